@@ -1,0 +1,18 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+void Log::write(std::string_view line) {
+    lines_.emplace_back(line);
+    if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+std::vector<std::string> Log::take_new_lines() {
+    std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(read_upto_), lines_.end());
+    read_upto_ = lines_.size();
+    return fresh;
+}
+
+}  // namespace engine

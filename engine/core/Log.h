@@ -1,0 +1,28 @@
+#pragma once
+// The engine log: debug lines of the game and the engine. Lines are kept in
+// memory so that the driver and tests can read what was written since they
+// last looked; in a window they are also echoed to standard error.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log {
+public:
+    void write(std::string_view line);
+    // The lines written since the previous call, oldest first.
+    std::vector<std::string> take_new_lines();
+    const std::vector<std::string>& all_lines() const { return lines_; }
+    void set_echo(bool echo) { echo_ = echo; }
+
+private:
+    std::vector<std::string> lines_;
+    size_t read_upto_ = 0;
+    bool echo_ = false;
+};
+
+// Shorthand for the running engine's log.
+void log(std::string_view line);
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/core/Random.h"
+
+#include <string>
+
+namespace engine {
+
+int Random::range_int(int min_inclusive, int max_exclusive) {
+    if (!queued_.empty()) {
+        int value = queued_.front();
+        queued_.pop_front();
+        bool fits = max_exclusive <= min_inclusive ? value == min_inclusive
+                                                   : value >= min_inclusive && value < max_exclusive;
+        if (!fits) {
+            throw QueuedDrawOutOfRange("queued value " + std::to_string(value) + " is outside [" +
+                                       std::to_string(min_inclusive) + ", " + std::to_string(max_exclusive) +
+                                       ")");
+        }
+        return value;
+    }
+    if (max_exclusive <= min_inclusive) return min_inclusive;
+    std::uniform_int_distribution<int> pick(min_inclusive, max_exclusive - 1);
+    return pick(generator_);
+}
+
+float Random::range_float(float min_inclusive, float max_inclusive) {
+    if (max_inclusive <= min_inclusive) return min_inclusive;
+    // 2^24 + 1 equally likely steps so that both ends can come out.
+    constexpr uint32_t steps = 1u << 24;
+    std::uniform_int_distribution<uint32_t> pick(0, steps);
+    float t = static_cast<float>(pick(generator_)) / static_cast<float>(steps);
+    return min_inclusive + (max_inclusive - min_inclusive) * t;
+}
+
+}  // namespace engine
