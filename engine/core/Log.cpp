@@ -15,4 +15,17 @@ std::vector<std::string> Log::take_new_lines() {
     return fresh;
 }
 
+namespace {
+Log* current = nullptr;
+}
+
+Log& current_log() {
+    static Log process_log;
+    return current ? *current : process_log;
+}
+
+void set_current_log(Log* log) { current = log; }
+
+void log(std::string_view line) { current_log().write(line); }
+
 }  // namespace engine

@@ -22,7 +22,12 @@ private:
     bool echo_ = false;
 };
 
-// Shorthand for the running engine's log.
+// The log that engine::log writes to: the running engine's, or a process-wide
+// one before any engine exists.
+Log& current_log();
+void set_current_log(Log* log);
+
+// Shorthand for writing one line to the current log.
 void log(std::string_view line);
 
 }  // namespace engine
