@@ -31,4 +31,24 @@ float Random::range_float(float min_inclusive, float max_inclusive) {
     return min_inclusive + (max_inclusive - min_inclusive) * t;
 }
 
+namespace {
+Random* current_game = nullptr;
+Random* current_salt = nullptr;
+}  // namespace
+
+Random& game_random() {
+    static Random process_game(1);
+    return current_game ? *current_game : process_game;
+}
+
+Random& salt_random() {
+    static Random process_salt(2);
+    return current_salt ? *current_salt : process_salt;
+}
+
+void set_current_randoms(Random* game, Random* salt) {
+    current_game = game;
+    current_salt = salt;
+}
+
 }  // namespace engine

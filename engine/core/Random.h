@@ -37,4 +37,12 @@ private:
     std::deque<int> queued_;
 };
 
+// The running engine's two streams: game_random() for the game's rules (the one
+// the driver's "random next" feeds), salt_random() for the preference store's
+// salt choice, kept apart so that queued values reach only the rules. Before an
+// engine exists both are process-wide streams with a fixed seed.
+Random& game_random();
+Random& salt_random();
+void set_current_randoms(Random* game, Random* salt);
+
 }  // namespace engine
