@@ -1,0 +1,327 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+Engine* current_engine_ptr = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      device_clock_(config_.device_start_local, config_.utc_offset_minutes),
+      random_(config_.seed),
+      salt_random_(config_.seed ^ 0x5a17'5eedULL),
+      routines_(clock_),
+      screen_size_(config_.screen_size),
+      previous_(current_engine_ptr) {
+    current_engine_ptr = this;
+    set_current_log(&log_);
+    set_current_randoms(&random_, &salt_random_);
+    routines_.set_fault_reporter([this](const std::string& what) { report_fault(what); });
+    events_ = std::make_unique<EventSystem>(*this);
+    active_scene_ = std::make_unique<Scene>("", -1);
+    persistent_scene_ = std::make_unique<Scene>("kept across loads", -1);
+}
+
+Engine::~Engine() {
+    // Tear the world down with its callbacks, newest scene content first.
+    for (Scene* scene : {active_scene_.get(), persistent_scene_.get()}) {
+        for (GameObject* root : scene->root_objects()) destroy_now(*root);
+    }
+    modules_.clear();
+    current_engine_ptr = previous_;
+    if (current_engine_ptr) {
+        set_current_log(&current_engine_ptr->log_);
+        set_current_randoms(&current_engine_ptr->random_, &current_engine_ptr->salt_random_);
+    } else {
+        set_current_log(nullptr);
+        set_current_randoms(nullptr, nullptr);
+    }
+}
+
+Engine& Engine::current() {
+    if (!current_engine_ptr) throw std::logic_error("no engine is running");
+    return *current_engine_ptr;
+}
+
+bool Engine::exists() { return current_engine_ptr != nullptr; }
+
+template <class F>
+void Engine::guarded(std::string_view what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        report_fault(std::string(what) + " failed: " + e.what());
+    } catch (...) {
+        report_fault(std::string(what) + " failed");
+    }
+}
+
+void Engine::report_fault(const std::string& what) {
+    log_.write("error: " + what);
+    faults_.push_back(what);
+}
+
+std::vector<std::string> Engine::take_faults() { return std::exchange(faults_, {}); }
+
+// Frame ---------------------------------------------------------------------
+
+void Engine::step() {
+    clock_.advance_frame();
+    device_clock_.set_elapsed_us(clock_.real_us());
+    auto input_events = input_.begin_frame();
+    guarded("input", [&] { events_->process(input_events); });
+    run_updates();
+    routines_.resume_ready();
+    for (auto& [type, module] : modules_) guarded("physics", [&] { module->physics_step(); });
+    routines_.resume_end_of_frame();
+    for (auto& [type, module] : modules_) guarded("frame end", [&] { module->frame_end(); });
+    process_destruction();
+    if (auto index = scenes_.take_due_load()) replace_active_scene(*index);
+}
+
+void Engine::run_frames(int frames) {
+    for (int i = 0; i < frames && !quit_requested_; ++i) step();
+}
+
+void Engine::run_seconds(double seconds) {
+    run_frames(static_cast<int>(std::ceil(seconds * Clock::frames_per_second - 1e-9)));
+}
+
+void Engine::run_updates() {
+    // Components attached during this pass start next frame.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awoken_ && !c->started_ && c->is_active_and_enabled()) {
+            c->started_ = true;
+            guarded("start", [&] { c->start(); });
+        }
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->is_active_and_enabled()) guarded("update", [&] { c->update(); });
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->is_active_and_enabled()) guarded("late update", [&] { c->late_update(); });
+    }
+    std::erase(components_, nullptr);
+}
+
+// Lifecycle ----------------------------------------------------------------
+
+void Engine::construct(const std::function<void()>& build) {
+    ++construction_depth_;
+    try {
+        build();
+    } catch (...) {
+        --construction_depth_;
+        throw;
+    }
+    if (--construction_depth_ > 0) return;
+    auto waking = std::exchange(waking_, {});
+    for (Component* c : waking) {
+        if (!c->destroyed_ && !c->awoken_ && c->object_->active_in_hierarchy()) wake(*c);
+    }
+}
+
+void Engine::wake(Component& c) {
+    c.awoken_ = true;
+    guarded("awake", [&] { c.awake(); });
+    if (c.enabled_ && !c.destroyed_ && c.object_->active_in_hierarchy() && !c.enable_notified_) {
+        c.enable_notified_ = true;
+        guarded("on_enable", [&] { c.on_enable(); });
+    }
+}
+
+void Engine::component_attached(Component& c) {
+    components_.push_back(&c);
+    if (construction_depth_ > 0) {
+        waking_.push_back(&c);
+    } else if (c.object_->active_in_hierarchy()) {
+        wake(c);
+    }
+}
+
+void Engine::object_activation_changed(GameObject& object, bool now_active) {
+    if (now_active) {
+        activate(object);
+    } else {
+        deactivate(object);
+    }
+}
+
+void Engine::activate(GameObject& object) {
+    object.visit_depth_first([&](const GameObject& o) {
+        if (!o.active_self()) return false;
+        for (auto& c : o.components_) {
+            if (c->destroyed_) continue;
+            if (!c->awoken_) {
+                if (construction_depth_ == 0) wake(*c);
+            } else if (c->enabled_ && !c->enable_notified_) {
+                c->enable_notified_ = true;
+                guarded("on_enable", [&] { c->on_enable(); });
+            }
+        }
+        return true;
+    });
+}
+
+void Engine::deactivate(GameObject& object) {
+    object.visit_depth_first([&](const GameObject& o) {
+        if (!o.active_self() && &o != &object) return false;
+        for (auto& c : o.components_) {
+            routines_.stop_owned_by(c.get());
+            if (c->enable_notified_) {
+                c->enable_notified_ = false;
+                guarded("on_disable", [&] { c->on_disable(); });
+            }
+        }
+        return true;
+    });
+}
+
+void Engine::component_enabled_changed(Component& c) {
+    if (!c.object_->active_in_hierarchy() || c.destroyed_) return;
+    if (c.enabled_) {
+        if (!c.awoken_) {
+            if (construction_depth_ == 0) wake(c);
+        } else if (!c.enable_notified_) {
+            c.enable_notified_ = true;
+            guarded("on_enable", [&] { c.on_enable(); });
+        }
+    } else if (c.enable_notified_) {
+        c.enable_notified_ = false;
+        guarded("on_disable", [&] { c.on_disable(); });
+    }
+}
+
+// Objects -------------------------------------------------------------------
+
+GameObject& Engine::create_object(std::string name, GameObject* parent) {
+    Scene& scene = parent ? *parent->scene() : *active_scene_;
+    return scene.create(std::move(name), parent);
+}
+
+GameObject& Engine::instantiate(const Prefab& prefab, GameObject* parent) {
+    GameObject* made = nullptr;
+    construct([&] {
+        made = &create_object(prefab.name, parent);
+        if (prefab.build) prefab.build(*made);
+    });
+    return *made;
+}
+
+void Engine::destroy(GameObject& object, double delay_seconds) {
+    if (delay_seconds > 0) {
+        delayed_destroys_.push_back({object.weak(), clock_.scaled_us() + std::llround(delay_seconds * 1e6)});
+        return;
+    }
+    if (object.marked_for_destruction_) return;
+    object.marked_for_destruction_ = true;
+    marked_.push_back(object.weak());
+}
+
+void Engine::destroy_component_later(Component& component) {
+    if (component.destroyed_) return;
+    marked_components_.push_back(&component);
+}
+
+void Engine::process_destruction() {
+    for (auto& d : delayed_destroys_) {
+        if (auto object = d.object.lock(); object && clock_.scaled_us() >= d.due_us) destroy(*object);
+    }
+    std::erase_if(delayed_destroys_, [&](auto& d) { return d.object.expired() || clock_.scaled_us() >= d.due_us; });
+
+    for (Component* c : std::exchange(marked_components_, {})) {
+        GameObject& owner = *c->object_;
+        routines_.stop_owned_by(c);
+        if (c->enable_notified_) guarded("on_disable", [&] { c->on_disable(); });
+        c->destroyed_ = true;
+        if (c->awoken_) guarded("on_destroy", [&] { c->on_destroy(); });
+        for (auto& [type, module] : modules_) module->component_destroyed(*c);
+        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
+    }
+    for (auto& weak : std::exchange(marked_, {})) {
+        if (auto object = weak.lock()) destroy_now(*object);
+    }
+}
+
+void Engine::destroy_now(GameObject& object) {
+    auto keep = object.shared_from_this();
+    if (object.active_in_hierarchy()) deactivate(object);
+    object.visit_depth_first([&](const GameObject& o) {
+        for (auto& c : o.components_) {
+            routines_.stop_owned_by(c.get());
+            c->destroyed_ = true;
+            if (c->awoken_) guarded("on_destroy", [&] { c->on_destroy(); });
+            for (auto& [type, module] : modules_) module->component_destroyed(*c);
+            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            std::erase(waking_, c.get());
+        }
+        return true;
+    });
+    object.detach_from_parent();
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    if (GameObject* o = active_scene_->find(name)) return o;
+    return persistent_scene_->find(name);
+}
+
+GameObject* Engine::find_any(std::string_view name) const {
+    if (GameObject* o = active_scene_->find(name, true)) return o;
+    return persistent_scene_->find(name, true);
+}
+
+std::vector<GameObject*> Engine::draw_roots() const {
+    auto roots = active_scene_->root_objects();
+    for (GameObject* kept : persistent_scene_->root_objects()) roots.push_back(kept);
+    return roots;
+}
+
+void Engine::dont_destroy_on_load(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    if (root->scene() == persistent_scene_.get()) return;
+    auto self = root->shared_from_this();
+    root->detach_from_parent();
+    root->set_scene_recursive(persistent_scene_.get());
+    persistent_scene_->roots_.push_back(self);
+}
+
+// Scenes --------------------------------------------------------------------
+
+void Engine::open_scene_now(int build_index) { replace_active_scene(build_index); }
+
+void Engine::replace_active_scene(int build_index) {
+    for (GameObject* root : active_scene_->root_objects()) destroy_now(*root);
+    const std::string* name = scenes_.name_of(build_index);
+    active_scene_ = std::make_unique<Scene>(name ? *name : "", build_index);
+    if (!name) return;
+    construct([&] { guarded("scene build", [&] { scenes_.builder(build_index)(*active_scene_); }); });
+    for (const auto& duplicate : active_scene_->duplicate_names()) {
+        log_.write("scene '" + *name + "' has more than one object named '" + duplicate + "'");
+    }
+}
+
+// App -----------------------------------------------------------------------
+
+void Engine::set_application_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->is_active_and_enabled()) guarded("on_application_pause", [&] { c->on_application_pause(paused); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#pragma once
+// The engine: one clock, one object world, one frame loop.
+//
+// A frame, in order:
+//   1. input events are taken and routed to the UI;
+//   2. start() of new components, then update() and late_update() of every
+//      active component, in creation order;
+//   3. routines whose wait has run out resume, in the order they began waiting;
+//   4. physics modules step (trigger callbacks);
+//   5. end-of-frame waits, delayed and deferred destruction, then a pending
+//      scene load.
+// Headless, frames run only when step() is called; a window calls it to
+// follow real time.
+//
+// Exactly one Engine is current at a time (the last one constructed); game code
+// reaches it through Engine::current() and the shorthands below.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Clock.h"
+#include "engine/time/DeviceClock.h"
+
+namespace engine {
+
+class EventSystem;
+
+struct EngineConfig {
+    uint64_t seed = 1;
+    DateTime device_start_local{2026, 1, 1, 12, 0, 0};
+    int utc_offset_minutes = 0;
+    std::filesystem::path data_dir;          // empty: no persistent folder (tests)
+    std::string system_language = "English";  // "Korean", "Japanese", "English", "Thai", ...
+    std::string operating_system = "Linux";
+    Vec2 screen_size{1080, 1920};             // pixels of the window or offscreen frame
+};
+
+// Something the engine runs beside the objects (physics, audio, ...).
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void physics_step() {}
+    virtual void frame_end() {}
+    virtual void component_destroyed(Component&) {}
+};
+
+// A template to instantiate: builds an object's components and children.
+struct Prefab {
+    std::string name;
+    std::function<void(GameObject&)> build;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static bool exists();
+
+    const EngineConfig& config() const { return config_; }
+    Clock& clock() { return clock_; }
+    DeviceClock& device_clock() { return device_clock_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Random& salt_random() { return salt_random_; }
+    SceneManager& scenes() { return scenes_; }
+    Input& input() { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+    EventSystem& events() { return *events_; }
+
+    template <class T>
+    T& module() {
+        auto it = modules_.find(typeid(T));
+        if (it == modules_.end()) it = modules_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+        return static_cast<T&>(*it->second);
+    }
+
+    // The frame loop.
+    void step();
+    void run_frames(int frames);
+    void run_seconds(double seconds);  // whole frames of game time, rounded up
+
+    // Scenes.
+    Scene& active_scene() { return *active_scene_; }
+    Scene& persistent_scene() { return *persistent_scene_; }
+    // Builds a registered scene at once (used at start-up, before the first frame).
+    void open_scene_now(int build_index);
+    // Keeps a root object across scene loads.
+    void dont_destroy_on_load(GameObject& object);
+
+    // Objects.
+    GameObject& create_object(std::string name, GameObject* parent = nullptr);
+    GameObject& instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+    void destroy(GameObject& object, double delay_seconds = 0);
+    // An active object by name (active scene first, then kept objects).
+    GameObject* find(std::string_view name) const;
+    // Any object by name, hidden ones included.
+    GameObject* find_any(std::string_view name) const;
+    // Root objects in draw order: the active scene's, then the kept ones.
+    std::vector<GameObject*> draw_roots() const;
+    // Runs build() with object wake-up held until it returns, so that every
+    // object it creates exists before the first of them wakes.
+    void construct(const std::function<void()>& build);
+
+    // App state.
+    void set_application_paused(bool paused);
+    bool application_paused() const { return paused_; }
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+    Vec2 screen_size() const { return screen_size_; }
+    void set_screen_size(Vec2 size) { screen_size_ = size; }
+    int target_frame_rate = Clock::frames_per_second;
+    int vsync_count = 0;
+
+    // Faults: exceptions that game code let out of a callback or a routine.
+    // The game goes on; the driver reports them.
+    void report_fault(const std::string& what);
+    std::vector<std::string> take_faults();
+
+    // Engine side of objects and components.
+    void component_attached(Component& component);
+    void object_activation_changed(GameObject& object, bool now_active);
+    void component_enabled_changed(Component& component);
+    void destroy_component_later(Component& component);
+
+private:
+    void activate(GameObject& object);
+    void deactivate(GameObject& object);
+    void wake(Component& component);
+    void run_updates();
+    void destroy_now(GameObject& object);
+    void process_destruction();
+    void replace_active_scene(int build_index);
+    template <class F>
+    void guarded(std::string_view what, F&& call);
+
+    EngineConfig config_;
+    Clock clock_;
+    DeviceClock device_clock_;
+    Log log_;
+    Random random_;
+    Random salt_random_;
+    SceneManager scenes_;
+    Input input_;
+    RoutineScheduler routines_;
+    std::unique_ptr<EventSystem> events_;
+    std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+    std::unique_ptr<Scene> active_scene_;
+    std::unique_ptr<Scene> persistent_scene_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Component*> waking_;      // attached while construction is held
+    int construction_depth_ = 0;
+    struct DelayedDestroy {
+        std::weak_ptr<GameObject> object;
+        int64_t due_us;
+    };
+    std::vector<DelayedDestroy> delayed_destroys_;
+    std::vector<std::weak_ptr<GameObject>> marked_;
+    std::vector<Component*> marked_components_;
+    std::vector<std::string> faults_;
+    Vec2 screen_size_;
+    bool paused_ = false;
+    bool quit_requested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+// Shorthands for the current engine.
+inline Engine& current_engine() { return Engine::current(); }
+inline double time() { return Engine::current().clock().time(); }
+inline float delta_time() { return Engine::current().clock().delta_time(); }
+inline GameObject* find(std::string_view name) { return Engine::current().find(name); }
+inline void destroy(GameObject& object, double delay = 0) { Engine::current().destroy(object, delay); }
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/input/Input.h"
+
+namespace engine {
+
+std::vector<InputEvent> Input::begin_frame() {
+    pointer_went_down_ = pointer_went_up_ = back_pressed_ = false;
+    keys_down_.clear();
+    keys_up_.clear();
+    typed_text_.clear();
+    std::vector<InputEvent> events;
+    events.swap(queued_);
+    for (const auto& e : events) {
+        switch (e.type) {
+            case InputEvent::Type::pointer_down:
+                pointer_went_down_ = pointer_held_ = true;
+                pointer_position_ = e.position;
+                break;
+            case InputEvent::Type::pointer_move: pointer_position_ = e.position; break;
+            case InputEvent::Type::pointer_up:
+                pointer_went_up_ = true;
+                pointer_held_ = false;
+                pointer_position_ = e.position;
+                break;
+            case InputEvent::Type::key_down:
+                keys_down_.insert(e.key);
+                keys_held_.insert(e.key);
+                if (e.key == "Escape") back_pressed_ = true;
+                break;
+            case InputEvent::Type::key_up:
+                keys_up_.insert(e.key);
+                keys_held_.erase(e.key);
+                break;
+            case InputEvent::Type::back: back_pressed_ = true; break;
+            case InputEvent::Type::text: typed_text_ += e.text; break;
+            case InputEvent::Type::scroll: break;
+        }
+    }
+    return events;
+}
+
+}  // namespace engine

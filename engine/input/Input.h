@@ -1,0 +1,63 @@
+#pragma once
+// Player input. Back ends (the window, the driver, tests) push events; the
+// engine takes them at the start of the next frame, updates the polled state
+// and routes pointer events to the UI.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct InputEvent {
+    enum class Type { pointer_down, pointer_move, pointer_up, key_down, key_up, text, back, scroll };
+    Type type;
+    Vec2 position{};       // canvas units, for pointer events
+    std::string key;       // key name for key events ("Escape", "Space", "Left", "a", ...)
+    std::string text;      // typed text
+    float scroll = 0;      // wheel steps, positive up
+};
+
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+};
+
+class Input {
+public:
+    void push(InputEvent event) { queued_.push_back(std::move(event)); }
+    void press(Vec2 p) { push({InputEvent::Type::pointer_down, p}); }
+    void move(Vec2 p) { push({InputEvent::Type::pointer_move, p}); }
+    void release(Vec2 p) { push({InputEvent::Type::pointer_up, p}); }
+    void back() { push({InputEvent::Type::back}); }
+
+    // Polled state of the current frame.
+    bool pointer_down() const { return pointer_went_down_; }
+    bool pointer_held() const { return pointer_held_; }
+    bool pointer_up() const { return pointer_went_up_; }
+    Vec2 pointer_position() const { return pointer_position_; }
+    bool key_down(std::string_view key) const { return keys_down_.contains(std::string(key)); }
+    bool key_held(std::string_view key) const { return keys_held_.contains(std::string(key)); }
+    bool key_up(std::string_view key) const { return keys_up_.contains(std::string(key)); }
+    // The back key (Escape or the window's back button) went down this frame.
+    bool back_pressed() const { return back_pressed_; }
+    const std::string& typed_text() const { return typed_text_; }
+
+    // Motion sensors, set by the back end or the driver.
+    Vec3 acceleration{0, 0, -1};
+    Quaternion gyro_attitude{};
+    bool gyro_enabled = false;
+
+    // Engine side: takes the queued events for this frame and updates the state.
+    std::vector<InputEvent> begin_frame();
+
+private:
+    std::vector<InputEvent> queued_;
+    bool pointer_went_down_ = false, pointer_held_ = false, pointer_went_up_ = false, back_pressed_ = false;
+    Vec2 pointer_position_{};
+    std::unordered_set<std::string> keys_down_, keys_held_, keys_up_;
+    std::string typed_text_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// A component: one piece of behaviour or display attached to a GameObject.
+//
+// Lifecycle, driven by the engine:
+//   awake()      once, when its object is first active in the hierarchy (for a
+//                scene, after every object of the scene exists);
+//   on_enable()  after awake and whenever it becomes active and enabled again;
+//   start()      once, before its first update (every awake of a scene runs
+//                before any start);
+//   update() / late_update()  every frame while active and enabled;
+//   on_disable() when hidden or disabled; on_destroy() when destroyed.
+// Hiding the object or destroying the component ends the routines it started;
+// disabling the component alone does not.
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& game_object() const { return *object_; }
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    bool is_active_and_enabled() const;
+
+    RoutineHandle start_routine(Routine routine);
+    void stop_all_routines();
+
+    template <class T>
+    T* get_component() const;
+
+    virtual void awake() {}
+    virtual void on_enable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void late_update() {}
+    virtual void on_disable() {}
+    virtual void on_destroy() {}
+    // The app went to the background (true) or came back (false).
+    virtual void on_application_pause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enable_notified_ = false;  // on_enable ran without a matching on_disable
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

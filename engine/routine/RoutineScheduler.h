@@ -1,0 +1,65 @@
+#pragma once
+// Runs the routines of every component. The engine calls resume_ready() once
+// a frame after the updates and resume_end_of_frame() after physics.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Clock;
+
+struct RoutineTask {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    std::shared_ptr<RoutineState> state;
+    class RoutineScheduler* scheduler = nullptr;
+    RoutineTask* nested_child = nullptr;  // a routine awaited with co_await, ended together with this one
+    uint64_t wait_sequence = 0;
+    bool running = false;
+    bool dead = false;
+};
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Runs the routine at once up to its first wait.
+    RoutineHandle start(Component& owner, Routine routine);
+    void resume_ready();
+    void resume_end_of_frame();
+    // Ends every routine owned by the component (its object was hidden or the
+    // component destroyed).
+    void stop_owned_by(const Component* owner);
+    size_t live_count() const;
+
+    // Where a routine's uncaught exception is reported; the game goes on.
+    void set_fault_reporter(std::function<void(const std::string&)> reporter) { report_fault_ = std::move(reporter); }
+
+    // Used by the awaitables.
+    const Clock& clock() const { return clock_; }
+    uint64_t next_wait_sequence() { return ++wait_sequence_; }
+    RoutineTask* start_nested(RoutineTask& parent, Routine routine);
+    void kill(RoutineTask& task);
+
+private:
+    RoutineTask* adopt(Component& owner, Routine routine);
+    void run(RoutineTask& task);
+    void end(RoutineTask& task);
+    void resume_waiters_of(const std::shared_ptr<RoutineState>& state);
+    void sweep();
+
+    const Clock& clock_;
+    std::vector<std::unique_ptr<RoutineTask>> tasks_;
+    uint64_t wait_sequence_ = 0;
+    int passes_running_ = 0;
+    std::function<void(const std::string&)> report_fault_;
+};
+
+}  // namespace engine

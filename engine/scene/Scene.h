@@ -1,0 +1,42 @@
+#pragma once
+// One loaded scene: a name, a build index and its root objects.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int build_index() const { return build_index_; }
+
+    // A new object, as the last child of parent (or the last root).
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    std::vector<GameObject*> root_objects() const;
+
+    // Depth first in draw order. Without include_inactive, hidden objects and
+    // everything under them are skipped.
+    GameObject* find(std::string_view name, bool include_inactive = false) const;
+    // "root/child/grandchild", inactive objects included.
+    GameObject* find_path(std::string_view path) const;
+    // Names used by more than one object of the scene.
+    std::vector<std::string> duplicate_names() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    std::string name_;
+    int build_index_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// Keeps the first limit characters of UTF-8 text.
+std::string limit_characters(const std::string& text, int limit) {
+    if (limit <= 0) return text;
+    int count = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) return text.substr(0, i);
+    }
+    return text;
+}
+
+void drop_last_character(std::string& text) {
+    while (!text.empty()) {
+        bool lead = (static_cast<unsigned char>(text.back()) & 0xC0) != 0x80;
+        text.pop_back();
+        if (lead) break;
+    }
+}
+
+}  // namespace
+
+void InputField::set_text_without_notify(std::string text) {
+    text_ = limit_characters(text, character_limit);
+    refresh();
+}
+
+void InputField::apply(std::string text) {
+    text = limit_characters(text, character_limit);
+    if (text == text_) return;
+    text_ = std::move(text);
+    refresh();
+    if (on_value_changed) on_value_changed(text_);
+}
+
+void InputField::type_and_confirm(const std::string& text) {
+    focus();
+    apply(text);
+    end_edit();
+}
+
+void InputField::end_edit() {
+    if (!focused_) return;
+    focused_ = false;
+    if (on_end_edit) on_end_edit(text_);
+}
+
+void InputField::refresh() const {
+    if (text_component) text_component->text = text_;
+    if (placeholder) placeholder->game_object().set_active(text_.empty());
+}
+
+void InputField::update() {
+    if (!focused_) return;
+    Input& input = Engine::current().input();
+    if (!input.typed_text().empty()) apply(text_ + input.typed_text());
+    if (input.key_down("Backspace") && !text_.empty()) {
+        std::string shorter = text_;
+        drop_last_character(shorter);
+        apply(shorter);
+    }
+    if (input.key_down("Return")) end_edit();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A one-line text entry. A tap focuses it; typed text goes to the focused
+// field; Return ends the edit. The field shows its text in
+// text_component (or the placeholder while empty).
+#include <functional>
+#include <string>
+
+#include "engine/input/PointerHandlers.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+class Text;
+
+class InputField : public Component, public PointerClickHandler {
+public:
+    Text* text_component = nullptr;
+    Text* placeholder = nullptr;
+    int character_limit = 0;  // 0: none (counted in characters, not bytes)
+    bool interactable = true;
+    std::function<void(const std::string&)> on_value_changed;
+    std::function<void(const std::string&)> on_end_edit;
+
+    const std::string& text() const { return text_; }
+    // Sets the text without the player: no listener is called.
+    void set_text_without_notify(std::string text);
+    // As if the player typed the whole text and confirmed it.
+    void type_and_confirm(const std::string& text);
+    bool focused() const { return focused_; }
+    void focus() { focused_ = interactable; }
+    void end_edit();
+
+    void on_pointer_click(PointerEventData&) override { focus(); }
+    void update() override;
+
+private:
+    void apply(std::string text);
+    void refresh() const;
+    std::string text_;
+    bool focused_ = false;
+};
+
+}  // namespace engine
