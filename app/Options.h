@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the fenlowe executable.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    bool serve = false;                 // internal: a game process answering a script driver
+    std::filesystem::path data_dir;
+    uint64_t seed = 1;
+    std::optional<engine::DateTime> device_time;
+    std::string language;  // empty: the system's
+    bool show_help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets error.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+// The default data folder: fenlowe under $XDG_DATA_HOME (or ~/.local/share).
+std::filesystem::path default_data_dir();
+// The same options as command-line words, for starting a game process.
+std::vector<std::string> to_args(const Options& options);
+
+}  // namespace app
