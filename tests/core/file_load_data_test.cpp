@@ -91,12 +91,14 @@ TEST(CatalogDocuments, ValuesFitTheirUsers) {
     constexpr int max_level = 42;
 
     // Row 0 is the free starting item; everything else costs something, and the
-    // first-run purse (3000 coins, 50 rubies) buys the cheapest of each.
+    // first-run purse (3000 coins, 50 rubies) buys the cheapest of each. Food and
+    // treats are used up, so even their first row has a price.
     constexpr int32_t coins = 3000, rubies = 50;
     const struct {
         const char* catalog;
         std::span<const int32_t> price;
         int32_t purse;
+        bool used_up = false;
     } prices[] = {{"bowl", F::bowl_price, coins},
                   {"cousion", F::cousion_price, coins},
                   {"toilet", F::toilet_price, coins},
@@ -105,8 +107,8 @@ TEST(CatalogDocuments, ValuesFitTheirUsers) {
                   {"cattower", F::cat_cousion_price, coins},
                   {"cat toilet", F::cat_toilet_price, coins},
                   {"scratcher", F::scratcher_price, coins},
-                  {"food", F::food_price, coins},
-                  {"biscuit", F::biscuit_price, coins},
+                  {"food", F::food_price, coins, true},
+                  {"biscuit", F::biscuit_price, coins, true},
                   {"clothes", F::clothes_price, coins},
                   {"neck", F::neck_price, coins},
                   {"cat clothes", F::cat_clothes_price, coins},
@@ -117,7 +119,11 @@ TEST(CatalogDocuments, ValuesFitTheirUsers) {
                   {"hat", F::hat_price, rubies},
                   {"cat hat", F::cat_hat_price, rubies}};
     for (const auto& p : prices) {
-        EXPECT_EQ(p.price[0], 0) << p.catalog;
+        if (p.used_up) {
+            EXPECT_GT(p.price[0], 0) << p.catalog;
+        } else {
+            EXPECT_EQ(p.price[0], 0) << p.catalog;
+        }
         for (size_t i = 1; i < p.price.size(); ++i) EXPECT_GT(p.price[i], 0) << p.catalog << " row " << i;
         EXPECT_LE(*std::min_element(p.price.begin() + 1, p.price.end()), p.purse) << p.catalog;
     }
