@@ -17,6 +17,7 @@
 // convert stops the load there: the rows read before it stay, that row and
 // everything after it keep what they held, and one engine-log line names the
 // document and the row.
+#include "core/catalog_counts.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,23 +36,23 @@ public:
     using flags = std::array<bool, N>;
 
     // Counts.
-    static constexpr int32_t bowl_amount = 41;
-    static constexpr int32_t cousion_amount = 46;  // dog cushions and cat towers
-    static constexpr int32_t toilet_amount = 37;   // dog and cat toilets
-    static constexpr int32_t wall_num = 59;
-    static constexpr int32_t floor_num = 31;
-    static constexpr int32_t carpet_num = 41;
-    static constexpr int32_t biscuit_total_num = 14;
-    static constexpr int32_t petfood_num = 12;
-    static constexpr int32_t toys_num = 20;  // toys, squeaky toys and scratchers
-    static constexpr int32_t level_num = 45;
-    static constexpr int32_t clothes_num = 33;
-    static constexpr int32_t neck_num = 18;
-    static constexpr int32_t hat_num = 21;
-    static constexpr int32_t cat_clothes_num = 33;
-    static constexpr int32_t cat_neck_num = 18;
-    static constexpr int32_t cat_hat_num = 21;
-    static constexpr int32_t achievement_num = 14;
+    static constexpr int32_t bowl_amount = catalog::bowl_amount;
+    static constexpr int32_t cousion_amount = catalog::cousion_amount;  // dog cushions and cat towers
+    static constexpr int32_t toilet_amount = catalog::toilet_amount;   // dog and cat toilets
+    static constexpr int32_t wall_num = catalog::wall_num;
+    static constexpr int32_t floor_num = catalog::floor_num;
+    static constexpr int32_t carpet_num = catalog::carpet_num;
+    static constexpr int32_t biscuit_total_num = catalog::biscuit_total_num;
+    static constexpr int32_t petfood_num = catalog::petfood_num;
+    static constexpr int32_t toys_num = catalog::toys_num;  // toys, squeaky toys and scratchers
+    static constexpr int32_t level_num = catalog::level_num;
+    static constexpr int32_t clothes_num = catalog::clothes_num;
+    static constexpr int32_t neck_num = catalog::neck_num;
+    static constexpr int32_t hat_num = catalog::hat_num;
+    static constexpr int32_t cat_clothes_num = catalog::cat_clothes_num;
+    static constexpr int32_t cat_neck_num = catalog::cat_neck_num;
+    static constexpr int32_t cat_hat_num = catalog::cat_hat_num;
+    static constexpr int32_t achievement_num = catalog::achievement_num;
 
     // Tags of each document: a document is read column by column through them.
     static constexpr auto interior_item = std::to_array<std::string_view>(

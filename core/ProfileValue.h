@@ -108,8 +108,6 @@ public:
         return value.get() == text;
     }
 
-    const char* key() const { return key_; }
-
 private:
     const char* key_;
     value_type* mirror_;

@@ -24,5 +24,9 @@ inline constexpr std::size_t cat_clothes_num = 33;
 inline constexpr std::size_t cat_neck_num = 18;
 inline constexpr std::size_t cat_hat_num = 21;
 inline constexpr std::size_t achievement_num = 14;
+inline constexpr std::size_t biscuit_total_num = 14;
+inline constexpr std::size_t petfood_num = 12;
+// Rows of the experience table.
+inline constexpr std::size_t level_num = 45;
 
 }  // namespace catalog

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/files/DataFolder.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -20,7 +21,14 @@ Engine::Engine(EngineConfig config)
       routines_(clock_),
       screen_size_(config_.screen_size),
       previous_(current_engine_ptr) {
+    if (!config_.data_dir.empty()) {
+        config_.data_dir = open_data_folder(config_.data_dir);
+        prefs_ = std::make_unique<PreferenceStore>(config_.data_dir / PreferenceStore::file_name);
+    } else {
+        prefs_ = std::make_unique<PreferenceStore>();
+    }
     current_engine_ptr = this;
+    set_current_prefs(prefs_.get());
     set_current_log(&log_);
     set_current_randoms(&random_, &salt_random_);
     routines_.set_fault_reporter([this](const std::string& what) { report_fault(what); });
@@ -37,9 +45,11 @@ Engine::~Engine() {
     modules_.clear();
     current_engine_ptr = previous_;
     if (current_engine_ptr) {
+        set_current_prefs(current_engine_ptr->prefs_.get());
         set_current_log(&current_engine_ptr->log_);
         set_current_randoms(&current_engine_ptr->random_, &current_engine_ptr->salt_random_);
     } else {
+        set_current_prefs(nullptr);
         set_current_log(nullptr);
         set_current_randoms(nullptr, nullptr);
     }

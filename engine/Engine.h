@@ -29,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -43,7 +44,7 @@ struct EngineConfig {
     uint64_t seed = 1;
     DateTime device_start_local{2026, 1, 1, 12, 0, 0};
     int utc_offset_minutes = 0;
-    std::filesystem::path data_dir;          // empty: no persistent folder (tests)
+    std::filesystem::path data_dir;          // empty: nothing persists (the store lives in memory)
     std::string system_language = "English";  // "Korean", "Japanese", "English", "Thai", ...
     std::string operating_system = "Linux";
     Vec2 screen_size{1080, 1920};             // pixels of the window or offscreen frame
@@ -84,6 +85,9 @@ public:
     Input& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
     EventSystem& events() { return *events_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    // The persistent data folder; empty when nothing persists.
+    const std::filesystem::path& data_folder() const { return config_.data_dir; }
 
     template <class T>
     T& module() {
@@ -161,6 +165,7 @@ private:
     Input input_;
     RoutineScheduler routines_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<PreferenceStore> prefs_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
     std::unique_ptr<Scene> active_scene_;
     std::unique_ptr<Scene> persistent_scene_;

@@ -10,6 +10,7 @@ CommandRunner::CommandRunner(GameHost& host) : host_(host) {
     add_input_commands(*this);
     add_clock_commands(*this);
     add_app_commands(*this);
+    add_pref_commands(*this);
 }
 
 Reply CommandRunner::run(const std::string& line) {

@@ -76,6 +76,15 @@ TEST_F(EncryptedPlayerPrefsTest, TagCoversTypeSaltAndValueText) {
     }
 }
 
+TEST_F(EncryptedPlayerPrefsTest, SaltsComeFromTheSaltStreamNeverTheGameStream) {
+    engine::game_random().queue_next(4);
+    next_salt(1);
+    EncryptedPlayerPrefs::SetInt("Level", 3);
+    EXPECT_EQ(engine::game_random().queued_count(), 1u);
+    EXPECT_EQ(store.get_int("Level_used_key"), 1);
+    engine::game_random().range_int(0, 5);
+}
+
 TEST_F(EncryptedPlayerPrefsTest, WrittenValuesReadBackAndMissingOnesReadTheDefault) {
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("never"), 0);
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("never", 7), 7);
