@@ -21,7 +21,11 @@ GameHost::GameHost(const Options& options) : options_(options) {
     engine_ = std::make_unique<engine::Engine>(config_from(options_));
     engine_->log().set_echo(!options_.headless);
     register_scenes(engine_->scenes());
-    engine_->open_scene_now(0);
+    int first = 0;
+    if (!options_.first_scene.empty()) {
+        if (auto index = engine_->scenes().index_of(options_.first_scene)) first = *index;
+    }
+    engine_->open_scene_now(first);
 }
 
 GameHost::~GameHost() = default;

@@ -14,6 +14,7 @@ const char* const known_languages[] = {"Korean", "Japanese", "English", "Thai"};
 std::string usage() {
     return "usage: fenlowe [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
            "               [--device-time yyyy-MM-dd-HH-mm-ss] [--language Korean|Japanese|English|Thai]\n"
+           "               [--first-scene NAME]\n"
            "Without --headless the game opens a window. With --script it reads one command a line\n"
            "and prints one answer a line.\n";
 }
@@ -69,6 +70,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 error = "--device-time takes yyyy-MM-dd-HH-mm-ss";
                 return std::nullopt;
             }
+        } else if (a == "--first-scene") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.first_scene = *v;
         } else if (a == "--language") {
             auto* v = value();
             if (!v) return std::nullopt;
@@ -93,6 +98,7 @@ std::vector<std::string> to_args(const Options& o) {
     args.insert(args.end(), {"--data-dir", o.data_dir.string(), "--seed", std::to_string(o.seed)});
     if (o.device_time) args.insert(args.end(), {"--device-time", o.device_time->to_text()});
     if (!o.language.empty()) args.insert(args.end(), {"--language", o.language});
+    if (!o.first_scene.empty()) args.insert(args.end(), {"--first-scene", o.first_scene});
     return args;
 }
 

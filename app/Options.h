@@ -17,6 +17,7 @@ struct Options {
     uint64_t seed = 1;
     std::optional<engine::DateTime> device_time;
     std::string language;  // empty: the system's
+    std::string first_scene;  // empty: the boot; a developer's way to open one scene directly
     bool show_help = false;
 };
 

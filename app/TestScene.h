@@ -8,4 +8,7 @@ namespace app {
 
 void build_test_scene(engine::Scene& scene);
 
+// Opened instead of the boot with --first-scene driver_test.
+inline constexpr int test_scene_index = 99;
+
 }  // namespace app
