@@ -32,7 +32,7 @@ GameHost::~GameHost() = default;
 
 void GameHost::spend_time_in_background(long long seconds) {
     engine_->set_application_paused(true);
-    engine_->device_clock().add_seconds(seconds);
+    engine_->add_time_away(static_cast<double>(seconds));
     engine_->set_application_paused(false);
 }
 

@@ -84,7 +84,7 @@ std::vector<std::string> Engine::take_faults() { return std::exchange(faults_, {
 
 void Engine::step() {
     clock_.advance_frame();
-    device_clock_.set_elapsed_us(clock_.real_us());
+    device_clock_.set_elapsed_us(clock_.real_us() + away_us_);
     auto input_events = input_.begin_frame();
     guarded("input", [&] { events_->process(input_events); });
     run_updates();
@@ -324,6 +324,12 @@ void Engine::replace_active_scene(int build_index) {
 }
 
 // App -----------------------------------------------------------------------
+
+void Engine::add_time_away(double seconds) {
+    if (seconds <= 0) return;
+    away_us_ += std::llround(seconds * 1e6);
+    device_clock_.set_elapsed_us(clock_.real_us() + away_us_);
+}
 
 void Engine::set_application_paused(bool paused) {
     if (paused == paused_) return;

@@ -126,6 +126,12 @@ public:
     // App state.
     void set_application_paused(bool paused);
     bool application_paused() const { return paused_; }
+    // While the app is in the background no frame runs, but the device's
+    // monotonic clock and wall clock go on: the app tells how long it was away.
+    void add_time_away(double seconds);
+    // Seconds on the device's monotonic clock since start: the real time of the
+    // frames that ran plus the time spent in the background.
+    double monotonic_time() const { return static_cast<double>(clock_.real_us() + away_us_) / 1e6; }
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
     Vec2 screen_size() const { return screen_size_; }
@@ -182,6 +188,7 @@ private:
     std::vector<std::string> faults_;
     Vec2 screen_size_;
     bool paused_ = false;
+    int64_t away_us_ = 0;
     bool quit_requested_ = false;
     Engine* previous_ = nullptr;
 };
