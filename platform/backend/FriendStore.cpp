@@ -131,7 +131,8 @@ Reply FriendStore::send_request(const CallContext& context, const nlohmann::json
         if (exists(friendship_sql, context.account, target)) throw CallError("409", "already friends");
         if (exists(request_sql, context.account, target) || exists(request_sql, target, context.account))
             throw CallError("409", "a request is already open");
-        if (count("SELECT COUNT(*) FROM friends WHERE account = ?", context.account) >= max_friends ||
+        const char* friend_count = "SELECT COUNT(*) FROM friends WHERE account = ?";
+        if (count(friend_count, context.account) >= max_friends || count(friend_count, target) >= max_friends ||
             count("SELECT COUNT(*) FROM friend_requests WHERE sender = ?", context.account) >= max_requests ||
             count("SELECT COUNT(*) FROM friend_requests WHERE receiver = ?", target) >= max_requests)
             throw CallError("412", "friend or request limit reached");
