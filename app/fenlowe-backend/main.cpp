@@ -12,7 +12,7 @@ namespace {
 
 // The tool runs outside the game, so it keeps time by the system clock.
 class SystemClock : public backend::Clock {
-public:
+  public:
     int64_t now_utc_seconds() const override {
         using namespace std::chrono;
         return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();

@@ -21,7 +21,8 @@ size_t utf8_length(const std::string& text) {
 }  // namespace
 
 void check_nickname_text(const std::string& nickname) {
-    if (nickname.empty() || utf8_length(nickname) > 20) throw CallError("400", "nickname must be 1 to 20 characters");
+    if (nickname.empty() || utf8_length(nickname) > 20)
+        throw CallError("400", "nickname must be 1 to 20 characters");
     for (unsigned char c : nickname)
         if (c < 0x20 || c == 0x7f) throw CallError("400", "nickname holds a control character");
     if (std::isspace(static_cast<unsigned char>(nickname.front())) ||
@@ -36,8 +37,10 @@ AccountStore::AccountStore(ServiceDatabase& database, const ServerClock& clock)
 
 void AccountStore::register_calls(CallTable& calls) {
     using Access = CallTable::Access;
-    calls.add("custom_sign_up", Access::anyone, [this](const CallContext&, const auto& a) { return custom_sign_up(a); });
-    calls.add("custom_login", Access::anyone, [this](const CallContext&, const auto& a) { return custom_login(a); });
+    calls.add("custom_sign_up", Access::anyone,
+              [this](const CallContext&, const auto& a) { return custom_sign_up(a); });
+    calls.add("custom_login", Access::anyone,
+              [this](const CallContext&, const auto& a) { return custom_login(a); });
     calls.add("login_with_token", Access::anyone,
               [this](const CallContext&, const auto& a) { return login_with_token(a, true); });
     calls.add("refresh_token", Access::anyone,
@@ -50,8 +53,9 @@ void AccountStore::register_calls(CallTable& calls) {
               [this](const CallContext&, const auto& a) { return authorize_federation(a); });
     calls.add("withdraw_account", Access::signed_in,
               [this](const CallContext& c, const auto&) { return withdraw_account(c); });
-    calls.add("get_user_info", Access::signed_in,
-              [this](const CallContext& c, const auto&) { return ok({{"row", user_json(c.account)}}); });
+    calls.add("get_user_info", Access::signed_in, [this](const CallContext& c, const auto&) {
+        return ok({{"row", user_json(c.account)}});
+    });
     for (const char* name : {"create_nickname", "update_nickname"}) {
         calls.add(name, Access::signed_in, [this](const CallContext& c, const auto& a) {
             set_nickname(c.account, text_arg(a, "nickname", 128));
@@ -68,7 +72,8 @@ void AccountStore::register_calls(CallTable& calls) {
     });
     calls.add("get_user_by_nickname", Access::signed_in, [this](const CallContext&, const auto& a) {
         std::string nickname = text_arg(a, "nickname", 128);
-        auto select = database_.db().prepare("SELECT in_date FROM accounts WHERE nickname = ? AND withdrawn = 0");
+        auto select =
+            database_.db().prepare("SELECT in_date FROM accounts WHERE nickname = ? AND withdrawn = 0");
         select.bind(nickname);
         if (!select.step()) throw CallError("404", "no player has this nickname");
         return ok({{"row", {{"inDate", select.text(0)}, {"nickname", nickname}}}});
@@ -78,11 +83,18 @@ void AccountStore::register_calls(CallTable& calls) {
         if (code.size() != 2 || !std::isupper(static_cast<unsigned char>(code[0])) ||
             !std::isupper(static_cast<unsigned char>(code[1])))
             throw CallError("400", "country must be a two-letter code");
-        database_.db().prepare("UPDATE accounts SET country = ? WHERE in_date = ?").bind(code).bind(c.account).run();
+        database_.db()
+            .prepare("UPDATE accounts SET country = ? WHERE in_date = ?")
+            .bind(code)
+            .bind(c.account)
+            .run();
         return ok({}, "204");
     });
     calls.add("register_push_device", Access::signed_in, [this](const CallContext& c, const auto&) {
-        database_.db().prepare("UPDATE accounts SET push_registered = 1 WHERE in_date = ?").bind(c.account).run();
+        database_.db()
+            .prepare("UPDATE accounts SET push_registered = 1 WHERE in_date = ?")
+            .bind(c.account)
+            .run();
         return ok({}, "204");
     });
     calls.add("set_night_push_agreement", Access::signed_in, [this](const CallContext& c, const auto& a) {
@@ -151,7 +163,8 @@ std::string AccountStore::issue_token(const std::string& account) {
 }
 
 nlohmann::json AccountStore::user_json(const std::string& account) {
-    auto select = database_.db().prepare("SELECT uid, nickname, country, provider FROM accounts WHERE in_date = ?");
+    auto select =
+        database_.db().prepare("SELECT uid, nickname, country, provider FROM accounts WHERE in_date = ?");
     select.bind(account);
     if (!select.step()) throw CallError("404", "unknown account");
     auto or_null = [](const std::optional<std::string>& text) {
@@ -179,7 +192,8 @@ Reply AccountStore::custom_sign_up(const nlohmann::json& args) {
         std::string account = new_account(clock_.now());
         std::string salt = random_hex(16);
         database_.db()
-            .prepare("UPDATE accounts SET custom_id = ?, password_salt = ?, password_hash = ? WHERE in_date = ?")
+            .prepare(
+                "UPDATE accounts SET custom_id = ?, password_salt = ?, password_hash = ? WHERE in_date = ?")
             .bind(id)
             .bind(salt)
             .bind(salted_hash(salt, password))
@@ -197,7 +211,8 @@ Reply AccountStore::custom_login(const nlohmann::json& args) {
     select.bind(id);
     if (!select.step()) throw CallError("401", "no account with this id");
     std::string account = select.text(0);
-    if (!same_secret(salted_hash(select.text(1), password), select.text(2))) throw CallError("401", "wrong password");
+    if (!same_secret(salted_hash(select.text(1), password), select.text(2)))
+        throw CallError("401", "wrong password");
     if (select.integer(3)) throw CallError("410", "account withdrawn");
     refuse_if_blocked(account);
     return database_.db().in_transaction([&] { return signed_in(account, "200"); });
@@ -250,7 +265,8 @@ Reply AccountStore::change_custom_to_federation(const CallContext& context, cons
         if (account_of(id)) throw CallError("409", "this sign-in already has an account");
         auto current = database_.db().prepare("SELECT provider FROM accounts WHERE in_date = ?");
         current.bind(context.account);
-        if (current.step() && current.optional_text(0)) throw CallError("400", "account is already federated");
+        if (current.step() && current.optional_text(0))
+            throw CallError("400", "account is already federated");
         database_.db()
             .prepare("UPDATE accounts SET provider = ?, subject = ? WHERE in_date = ?")
             .bind(id.provider)
@@ -284,12 +300,16 @@ Reply AccountStore::withdraw_account(const CallContext& context) {
     db.in_transaction([&] {
         // The custom id stays reserved so that its login answers "410"; the
         // nickname and the federated sign-in are free for a new account.
-        db.prepare("UPDATE accounts SET withdrawn = 1, nickname = NULL, provider = NULL, subject = NULL "
-                   "WHERE in_date = ?")
+        db.prepare(
+              "UPDATE accounts SET withdrawn = 1, nickname = NULL, provider = NULL, subject = NULL "
+              "WHERE in_date = ?")
             .bind(context.account)
             .run();
         db.prepare("DELETE FROM tokens WHERE account = ?").bind(context.account).run();
-        db.prepare("DELETE FROM friends WHERE account = ? OR friend = ?").bind(context.account).bind(context.account).run();
+        db.prepare("DELETE FROM friends WHERE account = ? OR friend = ?")
+            .bind(context.account)
+            .bind(context.account)
+            .run();
         db.prepare("DELETE FROM friend_requests WHERE sender = ? OR receiver = ?")
             .bind(context.account)
             .bind(context.account)
@@ -308,14 +328,18 @@ void AccountStore::set_nickname(const std::string& account, const std::string& n
             if (holder.text(0) == account) return;
             throw CallError("409", "nickname is taken");
         }
-        database_.db().prepare("UPDATE accounts SET nickname = ? WHERE in_date = ?").bind(nickname).bind(account).run();
+        database_.db()
+            .prepare("UPDATE accounts SET nickname = ? WHERE in_date = ?")
+            .bind(nickname)
+            .bind(account)
+            .run();
     });
 }
 
 std::vector<AccountStore::Player> AccountStore::players() {
     std::vector<Player> list;
-    auto select =
-        database_.db().prepare("SELECT in_date, uid, nickname, suspended, withdrawn FROM accounts ORDER BY seq");
+    auto select = database_.db().prepare(
+        "SELECT in_date, uid, nickname, suspended, withdrawn FROM accounts ORDER BY seq");
     while (select.step())
         list.push_back({select.text(0), select.text(1), select.optional_text(2), select.integer(3) != 0,
                         select.integer(4) != 0});
@@ -324,7 +348,8 @@ std::vector<AccountStore::Player> AccountStore::players() {
 
 std::optional<std::string> AccountStore::find(const std::string& uid_nickname_or_key) {
     auto select = database_.db().prepare(
-        "SELECT in_date FROM accounts WHERE withdrawn = 0 AND (uid = ? OR nickname = ? OR in_date = ?) LIMIT 1");
+        "SELECT in_date FROM accounts WHERE withdrawn = 0 AND (uid = ? OR nickname = ? OR in_date = ?) LIMIT "
+        "1");
     select.bind(uid_nickname_or_key).bind(uid_nickname_or_key).bind(uid_nickname_or_key);
     if (!select.step()) return std::nullopt;
     return select.text(0);

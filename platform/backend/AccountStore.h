@@ -20,7 +20,7 @@
 namespace backend {
 
 class AccountStore {
-public:
+  public:
     // A session token stays valid this long after its last login or refresh.
     static constexpr int64_t token_lifetime_seconds = 30 * 24 * 3600;
 
@@ -47,7 +47,7 @@ public:
     // nickname is taken.
     std::string create_player(const std::string& nickname);
 
-private:
+  private:
     struct Identity {
         std::string provider, subject;
     };

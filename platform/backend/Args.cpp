@@ -5,7 +5,9 @@
 namespace backend {
 
 namespace {
-[[noreturn]] void bad(const char* name, const char* why) { throw CallError("400", std::string(name) + " " + why); }
+[[noreturn]] void bad(const char* name, const char* why) {
+    throw CallError("400", std::string(name) + " " + why);
+}
 
 const nlohmann::json& member(const nlohmann::json& args, const char* name) {
     if (!args.is_object() || !args.contains(name)) bad(name, "is missing");
@@ -29,7 +31,8 @@ int64_t integer_arg(const nlohmann::json& args, const char* name, int64_t min, i
     return number;
 }
 
-int64_t integer_arg_or(const nlohmann::json& args, const char* name, int64_t min, int64_t max, int64_t fallback) {
+int64_t integer_arg_or(const nlohmann::json& args, const char* name, int64_t min, int64_t max,
+                       int64_t fallback) {
     if (!args.is_object() || !args.contains(name)) return fallback;
     return integer_arg(args, name, min, max);
 }

@@ -6,12 +6,12 @@
 namespace backend {
 
 class CallError : public std::runtime_error {
-public:
+  public:
     CallError(std::string status_code, const std::string& message)
         : std::runtime_error(message), status_code_(std::move(status_code)) {}
     const std::string& status_code() const { return status_code_; }
 
-private:
+  private:
     std::string status_code_;
 };
 

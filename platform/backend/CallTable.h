@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/backend/Transport.h"
 
@@ -26,7 +25,7 @@ struct CallContext {
 using CallHandler = std::function<Reply(const CallContext&, const nlohmann::json& args)>;
 
 class CallTable {
-public:
+  public:
     enum class Access { anyone, signed_in };
 
     void add(const std::string& name, Access access, CallHandler handler);
@@ -36,7 +35,7 @@ public:
     };
     const Entry* find(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, Entry> entries_;
 };
 

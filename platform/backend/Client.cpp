@@ -12,16 +12,20 @@ const char* provider_text(Provider provider) { return provider == Provider::goog
 
 const char* kind_text(PostKind kind) {
     switch (kind) {
-        case PostKind::coupon: return "coupon";
-        case PostKind::admin: return "admin";
-        case PostKind::rank: break;
+        case PostKind::coupon:
+            return "coupon";
+        case PostKind::admin:
+            return "admin";
+        case PostKind::rank:
+            break;
     }
     return "rank";
 }
 
 nlohmann::json where_json(const Filter& filter) {
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& condition : filter) list.push_back({{"column", condition.column}, {"equals", condition.equals}});
+    for (const auto& condition : filter)
+        list.push_back({{"column", condition.column}, {"equals", condition.equals}});
     return list;
 }
 }  // namespace
@@ -33,7 +37,9 @@ Client::Client(std::unique_ptr<Transport> transport, CredentialStore& credential
       notifications_(link_),
       match_(link_) {}
 
-Result Client::call(const std::string& name, nlohmann::json args) { return link_.call(name, std::move(args)); }
+Result Client::call(const std::string& name, nlohmann::json args) {
+    return link_.call(name, std::move(args));
+}
 
 void Client::call_later(const std::string& name, nlohmann::json args, Callback done) {
     pending_.push_back(Pending{name, std::move(args), std::move(done)});
@@ -77,7 +83,8 @@ void Client::remember_user(const nlohmann::json& user) {
 }
 
 Result Client::signed_in(Result result) {
-    if (!result.is_success() || !result.json.contains("token") || !result.json["token"].is_string()) return result;
+    if (!result.is_success() || !result.json.contains("token") || !result.json["token"].is_string())
+        return result;
     std::string token = result.json["token"].get<std::string>();
     result.json.erase("token");
     link_.set_token(token);
@@ -126,7 +133,8 @@ Result Client::check_federation_account(const std::string& token, Provider provi
 }
 
 Result Client::change_custom_to_federation(const std::string& token, Provider provider) {
-    Result result = call("change_custom_to_federation", {{"token", token}, {"provider", provider_text(provider)}});
+    Result result =
+        call("change_custom_to_federation", {{"token", token}, {"provider", provider_text(provider)}});
     if (result.is_success()) remember_user(result.json.value("user", nlohmann::json()));
     return result;
 }
@@ -163,7 +171,9 @@ Result Client::update_country_code(const std::string& country) {
     return call("update_country_code", {{"country", country}});
 }
 Result Client::register_push_device() { return call("register_push_device"); }
-Result Client::set_night_push_agreement(bool agree) { return call("set_night_push_agreement", {{"agree", agree}}); }
+Result Client::set_night_push_agreement(bool agree) {
+    return call("set_night_push_agreement", {{"agree", agree}});
+}
 
 Result Client::get_my_rows(const std::string& table, int limit, const Filter& filter) {
     return call("get_my_rows", {{"table", table}, {"limit", limit}, {"where", where_json(filter)}});
@@ -189,13 +199,14 @@ void Client::insert_row(const std::string& table, const Param& values, Callback 
     call_later("insert_row", {{"table", table}, {"values", values}}, std::move(done));
 }
 
-Result Client::update_row(const std::string& table, const std::string& in_date, const std::string& owner_in_date,
-                          const Param& values) {
-    return call("update_row", {{"table", table}, {"inDate", in_date}, {"owner_inDate", owner_in_date}, {"values", values}});
+Result Client::update_row(const std::string& table, const std::string& in_date,
+                          const std::string& owner_in_date, const Param& values) {
+    return call("update_row",
+                {{"table", table}, {"inDate", in_date}, {"owner_inDate", owner_in_date}, {"values", values}});
 }
 
-void Client::update_row(const std::string& table, const std::string& in_date, const std::string& owner_in_date,
-                        const Param& values, Callback done) {
+void Client::update_row(const std::string& table, const std::string& in_date,
+                        const std::string& owner_in_date, const Param& values, Callback done) {
     call_later("update_row",
                {{"table", table}, {"inDate", in_date}, {"owner_inDate", owner_in_date}, {"values", values}},
                std::move(done));
@@ -236,21 +247,28 @@ Result Client::update_my_leaderboard_score(const std::string& board, const std::
 void Client::update_my_leaderboard_score(const std::string& board, const std::string& table,
                                          const std::string& row_in_date, const Param& values, Callback done) {
     call_later("update_my_leaderboard_score",
-               {{"board", board}, {"table", table}, {"inDate", row_in_date}, {"values", values}}, std::move(done));
+               {{"board", board}, {"table", table}, {"inDate", row_in_date}, {"values", values}},
+               std::move(done));
 }
 
 Result Client::get_friend_list() { return call("get_friend_list"); }
 Result Client::get_sent_request_list() { return call("get_sent_request_list"); }
 Result Client::get_received_request_list() { return call("get_received_request_list"); }
-Result Client::send_friend_request(const std::string& in_date) { return call("send_friend_request", {{"inDate", in_date}}); }
+Result Client::send_friend_request(const std::string& in_date) {
+    return call("send_friend_request", {{"inDate", in_date}});
+}
 Result Client::accept_friend_request(const std::string& in_date) {
     return call("accept_friend_request", {{"inDate", in_date}});
 }
 Result Client::reject_friend_request(const std::string& in_date) {
     return call("reject_friend_request", {{"inDate", in_date}});
 }
-Result Client::revoke_sent_request(const std::string& in_date) { return call("revoke_sent_request", {{"inDate", in_date}}); }
-Result Client::break_friend(const std::string& in_date) { return call("break_friend", {{"inDate", in_date}}); }
+Result Client::revoke_sent_request(const std::string& in_date) {
+    return call("revoke_sent_request", {{"inDate", in_date}});
+}
+Result Client::break_friend(const std::string& in_date) {
+    return call("break_friend", {{"inDate", in_date}});
+}
 
 Result Client::check_nickname_duplication(const std::string& nickname) {
     return call("check_nickname_duplication", {{"nickname", nickname}});

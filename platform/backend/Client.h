@@ -39,7 +39,7 @@ using Param = nlohmann::json;
 using Callback = std::function<void(const Result&)>;
 
 class Client {
-public:
+  public:
     Client(std::unique_ptr<Transport> transport, CredentialStore& credentials);
 
     // The result poll: answers of the callback calls, one at a time.
@@ -125,7 +125,7 @@ public:
     Notifications& notifications() { return notifications_; }
     MatchClient& match() { return match_; }
 
-private:
+  private:
     struct Pending {
         std::string call;
         nlohmann::json args;

@@ -6,20 +6,20 @@
 namespace backend {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since 1970-01-01 00:00:00 UTC.
     virtual int64_t now_utc_seconds() const = 0;
 };
 
 class ManualClock : public Clock {
-public:
+  public:
     explicit ManualClock(int64_t now = 0) : now_(now) {}
     int64_t now_utc_seconds() const override { return now_; }
     void set(int64_t now) { now_ = now; }
     void advance(int64_t seconds) { now_ += seconds; }
 
-private:
+  private:
     int64_t now_;
 };
 

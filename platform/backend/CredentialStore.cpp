@@ -26,7 +26,9 @@ std::optional<std::string> FileCredentialStore::get(const std::string& key) {
 }
 
 void FileCredentialStore::put(const std::string& key, const std::string& value) {
-    db_->prepare("INSERT INTO credentials (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+    db_->prepare(
+           "INSERT INTO credentials (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = "
+           "excluded.value")
         .bind(key)
         .bind(value)
         .run();

@@ -14,7 +14,7 @@ namespace backend {
 class Database;
 
 class CredentialStore {
-public:
+  public:
     virtual ~CredentialStore() = default;
     virtual std::optional<std::string> get(const std::string& key) = 0;
     virtual void put(const std::string& key, const std::string& value) = 0;
@@ -22,17 +22,17 @@ public:
 };
 
 class MemoryCredentialStore : public CredentialStore {
-public:
+  public:
     std::optional<std::string> get(const std::string& key) override;
     void put(const std::string& key, const std::string& value) override { values_[key] = value; }
     void erase(const std::string& key) override { values_.erase(key); }
 
-private:
+  private:
     std::map<std::string, std::string> values_;
 };
 
 class FileCredentialStore : public CredentialStore {
-public:
+  public:
     explicit FileCredentialStore(const std::filesystem::path& data_folder);
     ~FileCredentialStore() override;
 
@@ -40,7 +40,7 @@ public:
     void put(const std::string& key, const std::string& value) override;
     void erase(const std::string& key) override;
 
-private:
+  private:
     std::unique_ptr<Database> db_;
 };
 

@@ -14,7 +14,7 @@ struct sqlite3;
 namespace backend {
 
 class Database {
-public:
+  public:
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;
@@ -46,7 +46,7 @@ public:
         }
     }
 
-private:
+  private:
     void begin();
     void commit();
     void rollback();

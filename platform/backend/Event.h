@@ -8,7 +8,7 @@ namespace backend {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event& operator+=(Handler handler) {
@@ -20,7 +20,7 @@ public:
     }
     bool empty() const { return handlers_.empty(); }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };
 

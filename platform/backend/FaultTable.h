@@ -21,7 +21,7 @@ struct Fault {
 };
 
 class FaultTable {
-public:
+  public:
     explicit FaultTable(ServiceDatabase& database) : database_(database) {}
 
     void set(const std::string& call, const Fault& fault);
@@ -35,7 +35,7 @@ public:
     static std::optional<Fault::Mode> mode_from_text(const std::string& text);
     static const char* mode_text(Fault::Mode mode);
 
-private:
+  private:
     ServiceDatabase& database_;
 };
 

@@ -11,10 +11,12 @@ const char* const friends_sql =
     "SELECT f.friend, a.nickname, f.since FROM friends f JOIN accounts a ON a.in_date = f.friend "
     "WHERE f.account = ? ORDER BY f.seq LIMIT ?";
 const char* const sent_sql =
-    "SELECT r.receiver, a.nickname, r.created_at FROM friend_requests r JOIN accounts a ON a.in_date = r.receiver "
+    "SELECT r.receiver, a.nickname, r.created_at FROM friend_requests r JOIN accounts a ON a.in_date = "
+    "r.receiver "
     "WHERE r.sender = ? ORDER BY r.seq LIMIT ?";
 const char* const received_sql =
-    "SELECT r.sender, a.nickname, r.created_at FROM friend_requests r JOIN accounts a ON a.in_date = r.sender "
+    "SELECT r.sender, a.nickname, r.created_at FROM friend_requests r JOIN accounts a ON a.in_date = "
+    "r.sender "
     "WHERE r.receiver = ? ORDER BY r.seq LIMIT ?";
 const char* const friendship_sql = "SELECT 1 FROM friends WHERE account = ? AND friend = ?";
 const char* const request_sql = "SELECT 1 FROM friend_requests WHERE sender = ? AND receiver = ?";
@@ -49,7 +51,8 @@ nlohmann::json FriendStore::people(const char* sql, const std::string& account, 
 }
 
 void FriendStore::notify(const std::string& to, const char* type, const std::string& from) {
-    notifications_.publish(to, {{"type", type}, {"from", from}, {"nickname", accounts_.nickname_of(from).value_or("")}});
+    notifications_.publish(
+        to, {{"type", type}, {"from", from}, {"nickname", accounts_.nickname_of(from).value_or("")}});
 }
 
 void FriendStore::register_calls(CallTable& calls) {
@@ -132,7 +135,8 @@ Reply FriendStore::send_request(const CallContext& context, const nlohmann::json
         if (exists(request_sql, context.account, target) || exists(request_sql, target, context.account))
             throw CallError("409", "a request is already open");
         const char* friend_count = "SELECT COUNT(*) FROM friends WHERE account = ?";
-        if (count(friend_count, context.account) >= max_friends || count(friend_count, target) >= max_friends ||
+        if (count(friend_count, context.account) >= max_friends ||
+            count(friend_count, target) >= max_friends ||
             count("SELECT COUNT(*) FROM friend_requests WHERE sender = ?", context.account) >= max_requests ||
             count("SELECT COUNT(*) FROM friend_requests WHERE receiver = ?", target) >= max_requests)
             throw CallError("412", "friend or request limit reached");
@@ -156,7 +160,9 @@ Reply FriendStore::accept_request(const CallContext& context, const nlohmann::js
         if (count(friend_count, context.account) >= max_friends || count(friend_count, sender) >= max_friends)
             throw CallError("412", "friend limit reached");
         database_.db()
-            .prepare("DELETE FROM friend_requests WHERE (sender = ? AND receiver = ?) OR (sender = ? AND receiver = ?)")
+            .prepare(
+                "DELETE FROM friend_requests WHERE (sender = ? AND receiver = ?) OR (sender = ? AND receiver "
+                "= ?)")
             .bind(sender)
             .bind(context.account)
             .bind(context.account)
@@ -178,10 +184,13 @@ Reply FriendStore::accept_request(const CallContext& context, const nlohmann::js
 Reply FriendStore::send_message(const CallContext& context, const nlohmann::json& args) {
     std::string receiver = text_arg(args, "inDate", 64);
     std::string content = text_arg(args, "content", max_message_bytes);
-    if (!exists(friendship_sql, context.account, receiver)) throw CallError("403", "messages go to friends only");
+    if (!exists(friendship_sql, context.account, receiver))
+        throw CallError("403", "messages go to friends only");
     int64_t seq = database_.next_sequence();
     database_.db()
-        .prepare("INSERT INTO messages (in_date, seq, sender, receiver, content, created_at) VALUES (?, ?, ?, ?, ?, ?)")
+        .prepare(
+            "INSERT INTO messages (in_date, seq, sender, receiver, content, created_at) VALUES (?, ?, ?, ?, "
+            "?, ?)")
         .bind(format_in_date(clock_.now(), seq))
         .bind(seq)
         .bind(context.account)

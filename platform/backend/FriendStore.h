@@ -19,7 +19,7 @@
 namespace backend {
 
 class FriendStore {
-public:
+  public:
     static constexpr int64_t max_friends = 20;
     static constexpr int64_t max_requests = 20;
     static constexpr size_t max_message_bytes = 1000;
@@ -28,7 +28,7 @@ public:
                 NotificationHub& notifications);
     void register_calls(CallTable& calls);
 
-private:
+  private:
     int64_t count(const char* sql, const std::string& account);
     bool exists(const char* sql, const std::string& a, const std::string& b);
     nlohmann::json people(const char* sql, const std::string& account, int64_t limit);

@@ -7,7 +7,7 @@
 namespace backend {
 
 class InProcessTransport : public Transport {
-public:
+  public:
     explicit InProcessTransport(Service& service) : service_(service), connection_(service.connect()) {}
     ~InProcessTransport() override { service_.disconnect(connection_); }
     InProcessTransport(const InProcessTransport&) = delete;
@@ -15,7 +15,7 @@ public:
 
     Reply send(const Request& request) override { return service_.handle(connection_, request); }
 
-private:
+  private:
     Service& service_;
     ConnectionId connection_;
 };

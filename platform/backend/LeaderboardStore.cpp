@@ -9,7 +9,8 @@ namespace backend {
 
 namespace {
 std::string number_text(double score) {
-    if (std::floor(score) == score && std::fabs(score) < 1e15) return std::to_string(static_cast<int64_t>(score));
+    if (std::floor(score) == score && std::fabs(score) < 1e15)
+        return std::to_string(static_cast<int64_t>(score));
     return nlohmann::json(score).dump();
 }
 
@@ -32,7 +33,8 @@ LeaderboardStore::LeaderboardStore(ServiceDatabase& database, TableStore& tables
 
 void LeaderboardStore::register_calls(CallTable& calls) {
     using Access = CallTable::Access;
-    calls.add("get_leaderboard", Access::signed_in, [this](const CallContext&, const auto& a) { return page(a); });
+    calls.add("get_leaderboard", Access::signed_in,
+              [this](const CallContext&, const auto& a) { return page(a); });
     calls.add("get_my_leaderboard_rank", Access::signed_in,
               [this](const CallContext& c, const auto& a) { return my_rank(c, a); });
     calls.add("update_my_leaderboard_score", Access::signed_in,
@@ -43,9 +45,10 @@ void LeaderboardStore::define(const std::string& board, const std::string& table
     if (!is_plain_name(board) || !is_plain_name(table) || !is_plain_name(column))
         throw CallError("400", "board, table and column must be plain names");
     database_.db()
-        .prepare("INSERT INTO boards (board_id, table_name, column_name) VALUES (?, ?, ?) "
-                 "ON CONFLICT (board_id) DO UPDATE SET table_name = excluded.table_name, "
-                 "column_name = excluded.column_name")
+        .prepare(
+            "INSERT INTO boards (board_id, table_name, column_name) VALUES (?, ?, ?) "
+            "ON CONFLICT (board_id) DO UPDATE SET table_name = excluded.table_name, "
+            "column_name = excluded.column_name")
         .bind(board)
         .bind(table)
         .bind(column)
@@ -67,8 +70,9 @@ LeaderboardStore::Board LeaderboardStore::board(const std::string& id) {
 
 void LeaderboardStore::set_score(const std::string& board, const std::string& account, double score) {
     database_.db()
-        .prepare("INSERT INTO scores (board_id, account, score, seq) VALUES (?, ?, ?, ?) "
-                 "ON CONFLICT (board_id, account) DO UPDATE SET score = excluded.score, seq = excluded.seq")
+        .prepare(
+            "INSERT INTO scores (board_id, account, score, seq) VALUES (?, ?, ?, ?) "
+            "ON CONFLICT (board_id, account) DO UPDATE SET score = excluded.score, seq = excluded.seq")
         .bind(board)
         .bind(account)
         .bind(score)
@@ -104,8 +108,8 @@ Reply LeaderboardStore::my_rank(const CallContext& context, const nlohmann::json
     select.bind(id);
     for (int64_t rank = 1; select.step(); ++rank) {
         if (select.text(0) == context.account)
-            return ok({{"rows", nlohmann::json::array(
-                                    {ranked_row(rank, select.text(0), select.real(1), select.optional_text(2))})}});
+            return ok({{"rows", nlohmann::json::array({ranked_row(rank, select.text(0), select.real(1),
+                                                                  select.optional_text(2))})}});
     }
     throw CallError("404", "not listed on this leaderboard");
 }

@@ -15,7 +15,7 @@
 namespace backend {
 
 class LeaderboardStore {
-public:
+  public:
     LeaderboardStore(ServiceDatabase& database, TableStore& tables);
     void register_calls(CallTable& calls);
 
@@ -25,7 +25,7 @@ public:
     // an unknown board).
     void seed(const std::string& board, const std::string& account, double score);
 
-private:
+  private:
     struct Board {
         std::string table, column;
     };

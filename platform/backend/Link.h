@@ -11,7 +11,7 @@
 namespace backend {
 
 class Link {
-public:
+  public:
     explicit Link(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
 
     Reply send(const std::string& call, nlohmann::json args = nlohmann::json::object());
@@ -23,7 +23,7 @@ public:
     const std::string& token() const { return token_; }
     void set_token(std::string token) { token_ = std::move(token); }
 
-private:
+  private:
     std::unique_ptr<Transport> transport_;
     std::string token_;
 };

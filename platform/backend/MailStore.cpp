@@ -9,10 +9,12 @@
 
 namespace backend {
 
-MailStore::MailStore(ServiceDatabase& database, const ServerClock& clock) : database_(database), clock_(clock) {}
+MailStore::MailStore(ServiceDatabase& database, const ServerClock& clock)
+    : database_(database), clock_(clock) {}
 
 void MailStore::check_kind(const std::string& kind) {
-    if (kind != "coupon" && kind != "admin" && kind != "rank") throw CallError("400", "unknown post kind " + kind);
+    if (kind != "coupon" && kind != "admin" && kind != "rank")
+        throw CallError("400", "unknown post kind " + kind);
 }
 
 void MailStore::register_calls(CallTable& calls) {
@@ -26,7 +28,8 @@ void MailStore::register_calls(CallTable& calls) {
         select.bind(c.account).bind(kind).bind(integer_arg_or(a, "limit", 1, 100, 10));
         nlohmann::json posts = nlohmann::json::array();
         while (select.step())
-            posts.push_back({{"inDate", select.text(0)}, {"title", select.text(1)}, {"content", select.text(2)}});
+            posts.push_back(
+                {{"inDate", select.text(0)}, {"title", select.text(1)}, {"content", select.text(2)}});
         return listed("postList", std::move(posts));
     });
     calls.add("receive_post_item", Access::signed_in, [this](const CallContext& c, const auto& a) {
@@ -35,7 +38,8 @@ void MailStore::register_calls(CallTable& calls) {
         std::string in_date = text_arg(a, "inDate", 64);
         return database_.db().in_transaction([&] {
             auto select = database_.db().prepare(
-                "SELECT item, item_count FROM posts WHERE in_date = ? AND account = ? AND kind = ? AND claimed = 0");
+                "SELECT item, item_count FROM posts WHERE in_date = ? AND account = ? AND kind = ? AND "
+                "claimed = 0");
             select.bind(in_date).bind(c.account).bind(kind);
             if (!select.step()) throw CallError("404", "no such post, or already claimed");
             std::string item = select.text(0);
@@ -65,8 +69,10 @@ std::string MailStore::post(const std::string& account, const Mail& mail) {
         int64_t seq = database_.next_sequence();
         std::string in_date = format_in_date(clock_.now(), seq);
         database_.db()
-            .prepare("INSERT INTO posts (in_date, seq, account, kind, title, content, item, item_count, created_at) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .prepare(
+                "INSERT INTO posts (in_date, seq, account, kind, title, content, item, item_count, "
+                "created_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .bind(in_date)
             .bind(seq)
             .bind(account)
@@ -97,9 +103,10 @@ std::string MailStore::add_notice(const std::string& title, const std::string& c
     });
 }
 
-std::vector<std::string> MailStore::create_coupons(const std::string& title, const std::string& item, int64_t count,
-                                                   int codes, int64_t uses) {
-    if (item.empty() || codes < 1 || uses < 1) throw CallError("400", "a coupon needs an item, codes and uses");
+std::vector<std::string> MailStore::create_coupons(const std::string& title, const std::string& item,
+                                                   int64_t count, int codes, int64_t uses) {
+    if (item.empty() || codes < 1 || uses < 1)
+        throw CallError("400", "a coupon needs an item, codes and uses");
     return database_.db().in_transaction([&] {
         std::vector<std::string> made;
         while (static_cast<int>(made.size()) < codes) {
@@ -109,7 +116,8 @@ std::vector<std::string> MailStore::create_coupons(const std::string& title, con
             taken.bind(code);
             if (taken.step()) continue;
             database_.db()
-                .prepare("INSERT INTO coupons (code, title, item, item_count, uses_left) VALUES (?, ?, ?, ?, ?)")
+                .prepare(
+                    "INSERT INTO coupons (code, title, item, item_count, uses_left) VALUES (?, ?, ?, ?, ?)")
                 .bind(code)
                 .bind(title)
                 .bind(item)
@@ -124,14 +132,18 @@ std::vector<std::string> MailStore::create_coupons(const std::string& title, con
 
 void MailStore::redeem_coupon(const std::string& code, const std::string& account) {
     database_.db().in_transaction([&] {
-        auto select = database_.db().prepare("SELECT title, item, item_count, uses_left FROM coupons WHERE code = ?");
+        auto select =
+            database_.db().prepare("SELECT title, item, item_count, uses_left FROM coupons WHERE code = ?");
         select.bind(code);
         if (!select.step()) throw CallError("404", "no such coupon code");
         auto used = database_.db().prepare("SELECT 1 FROM coupon_redemptions WHERE code = ? AND account = ?");
         used.bind(code).bind(account);
         if (used.step()) throw CallError("409", "coupon already redeemed by this player");
         if (select.integer(3) < 1) throw CallError("410", "coupon used up");
-        database_.db().prepare("UPDATE coupons SET uses_left = uses_left - 1 WHERE code = ?").bind(code).run();
+        database_.db()
+            .prepare("UPDATE coupons SET uses_left = uses_left - 1 WHERE code = ?")
+            .bind(code)
+            .run();
         database_.db()
             .prepare("INSERT INTO coupon_redemptions (code, account) VALUES (?, ?)")
             .bind(code)

@@ -23,7 +23,7 @@ struct Mail {
 };
 
 class MailStore {
-public:
+  public:
     MailStore(ServiceDatabase& database, const ServerClock& clock);
     void register_calls(CallTable& calls);
 
@@ -37,7 +37,7 @@ public:
     // "410" when its uses are spent.
     void redeem_coupon(const std::string& code, const std::string& account);
 
-private:
+  private:
     static void check_kind(const std::string& kind);
 
     ServiceDatabase& database_;

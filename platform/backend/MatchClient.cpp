@@ -11,11 +11,13 @@ Result MatchClient::join_game_room(const std::string& room_token) {
 }
 
 Result MatchClient::request_match_making(MatchType, MatchMode, const std::string& match_card) {
-    return link_.call("request_match_making", {{"type", "random"}, {"mode", "one_on_one"}, {"card", match_card}});
+    return link_.call("request_match_making",
+                      {{"type", "random"}, {"mode", "one_on_one"}, {"card", match_card}});
 }
 
 Result MatchClient::join_in_game_server(const std::string& address, int port, bool reconnect) {
-    return link_.call("join_in_game_server", {{"address", address}, {"port", port}, {"reconnect", reconnect}});
+    return link_.call("join_in_game_server",
+                      {{"address", address}, {"port", port}, {"reconnect", reconnect}});
 }
 
 Result MatchClient::leave_in_game_server() {
@@ -39,7 +41,8 @@ Result MatchClient::report_match_end(const MatchResult& result) {
 void MatchClient::poll() {
     Result result = link_.call("poll_match_events");
     if (!result.is_success()) {
-        if (result.status_code != "401") events_.exception.fire("match events: " + result.status_code + " " + result.message);
+        if (result.status_code != "401")
+            events_.exception.fire("match events: " + result.status_code + " " + result.message);
         return;
     }
     if (!result.json.contains("events") || !result.json["events"].is_array()) return;
@@ -61,8 +64,8 @@ void MatchClient::dispatch(const nlohmann::json& event) {
     if (type == "match_room_created") events_.match_room_created.fire(code);
     if (type == "match_making_response") {
         const auto room = event.value("room", nlohmann::json::object());
-        events_.match_making_response.fire(code, RoomInfo{room.value("address", ""), room.value("port", 0),
-                                                           room.value("token", "")});
+        events_.match_making_response.fire(
+            code, RoomInfo{room.value("address", ""), room.value("port", 0), room.value("token", "")});
     }
     if (type == "in_game_server_joined") {
         if (code == 0) own_session_id_ = event.value("session_id", int64_t{0});
@@ -81,7 +84,8 @@ void MatchClient::dispatch(const nlohmann::json& event) {
     if (type == "player_offline") events_.player_offline.fire(event.value("session_id", int64_t{0}));
     if (type == "relay" && event.contains("bytes") && event["bytes"].is_binary())
         events_.relay_message.fire(event.value("sender", int64_t{0}), event["bytes"].get_binary());
-    if (type == "match_result") events_.match_result.fire(MatchResult{ids("winners"), ids("losers"), ids("draws")});
+    if (type == "match_result")
+        events_.match_result.fire(MatchResult{ids("winners"), ids("losers"), ids("draws")});
 }
 
 }  // namespace backend

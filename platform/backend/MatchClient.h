@@ -31,7 +31,7 @@ struct MatchResult {
 };
 
 class MatchClient {
-public:
+  public:
     struct Events {
         Event<int> match_making_server_joined;
         Event<int> match_making_server_left;
@@ -67,7 +67,7 @@ public:
 
     void poll();
 
-private:
+  private:
     void dispatch(const nlohmann::json& event);
 
     Link& link_;

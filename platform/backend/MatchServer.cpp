@@ -35,7 +35,9 @@ MatchServer::Player& MatchServer::player(const CallContext& context) {
     return found;
 }
 
-void MatchServer::push(ConnectionId to, nlohmann::json event) { players_[to].events.push_back(std::move(event)); }
+void MatchServer::push(ConnectionId to, nlohmann::json event) {
+    players_[to].events.push_back(std::move(event));
+}
 
 void MatchServer::to_room(const Room& room, const nlohmann::json& event, ConnectionId except) {
     for (ConnectionId member : room.joined)
@@ -113,16 +115,18 @@ Reply MatchServer::request_match(const CallContext& context, const nlohmann::jso
 
 void MatchServer::pair(ConnectionId asking, const std::string& card) {
     for (auto& [connection, other] : players_) {
-        if (connection == asking || other.waiting_card != card || other.account == players_[asking].account) continue;
+        if (connection == asking || other.waiting_card != card || other.account == players_[asking].account)
+            continue;
         std::string token = random_hex(16);
         rooms_[token].matched = {connection, asking};
         for (ConnectionId member : {connection, asking}) {
             Player& matched = players_[member];
             matched.waiting_card.reset();
             matched.room = token;
-            push(member, event("match_making_response",
-                               {{"code", code_success},
-                                {"room", {{"address", server_address}, {"port", server_port}, {"token", token}}}}));
+            push(member,
+                 event("match_making_response",
+                       {{"code", code_success},
+                        {"room", {{"address", server_address}, {"port", server_port}, {"token", token}}}}));
         }
         return;
     }
@@ -138,7 +142,8 @@ Reply MatchServer::join_in_game_server(const CallContext& context, const nlohman
         return ok({}, "204");
     }
     if (p.session_id == 0) p.session_id = next_session_++;
-    push(context.connection, event("in_game_server_joined", {{"code", code_success}, {"session_id", p.session_id}}));
+    push(context.connection,
+         event("in_game_server_joined", {{"code", code_success}, {"session_id", p.session_id}}));
     return ok({}, "204");
 }
 
@@ -155,7 +160,8 @@ Reply MatchServer::join_game_room(const CallContext& context, const nlohmann::js
     nlohmann::json sessions = nlohmann::json::array();
     for (ConnectionId member : room.joined) {
         const Player& in = players_[member];
-        sessions.push_back({{"session_id", in.session_id}, {"nickname", accounts_.nickname_of(in.account).value_or("")}});
+        sessions.push_back(
+            {{"session_id", in.session_id}, {"nickname", accounts_.nickname_of(in.account).value_or("")}});
     }
     push(context.connection, event("session_list", {{"code", code_success}, {"sessions", sessions}}));
     to_room(room, event("player_access", sessions.back()));
@@ -169,7 +175,8 @@ Reply MatchServer::send_to_room(const CallContext& context, const nlohmann::json
     if (bytes.size() > max_relay_bytes) throw CallError("400", "relay message too long");
     Player& p = player(context);
     if (!p.in_room) throw CallError("403", "not in a game room");
-    to_room(rooms_[p.room], event("relay", {{"sender", p.session_id}, {"bytes", nlohmann::json::binary(bytes)}}),
+    to_room(rooms_[p.room],
+            event("relay", {{"sender", p.session_id}, {"bytes", nlohmann::json::binary(bytes)}}),
             context.connection);
     return ok({}, "204");
 }

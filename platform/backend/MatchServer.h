@@ -22,7 +22,7 @@
 namespace backend {
 
 class MatchServer {
-public:
+  public:
     static constexpr const char* server_address = "127.0.0.1";
     static constexpr int server_port = 37100;
     static constexpr size_t max_relay_bytes = 1024;
@@ -36,7 +36,7 @@ public:
     void register_calls(CallTable& calls);
     void disconnect(ConnectionId connection);
 
-private:
+  private:
     struct Player {
         bool on_match_server = false;
         bool room_created = false;

@@ -7,16 +7,15 @@
 // "from", "nickname"}]). Types: "friend_request_received",
 // "friend_request_accepted", "message_received".
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/backend/CallTable.h"
 
 namespace backend {
 
 class NotificationHub {
-public:
+  public:
     // A connection keeps at most this many unpolled events; older ones go.
     static constexpr size_t max_waiting = 100;
 
@@ -24,7 +23,7 @@ public:
     void publish(const std::string& account, const nlohmann::json& event);
     void disconnect(ConnectionId connection) { listeners_.erase(connection); }
 
-private:
+  private:
     struct Listener {
         std::string account;
         nlohmann::json waiting = nlohmann::json::array();

@@ -14,7 +14,7 @@ struct Notice {
 };
 
 class Notifications {
-public:
+  public:
     explicit Notifications(Link& link) : link_(link) {}
 
     Event<const Notice&> friend_request_received;
@@ -24,7 +24,7 @@ public:
     Result connect();
     void poll();
 
-private:
+  private:
     Link& link_;
     bool connected_ = false;
 };

@@ -28,8 +28,9 @@ std::optional<int64_t> parse_integer(const std::string& text) {
 
 int64_t integer(const std::string& text, const char* what, int64_t min, int64_t max) {
     auto value = parse_integer(text);
-    if (!value || *value < min || *value > max) throw Usage{std::string(what) + " must be a whole number from " +
-                                                            std::to_string(min) + " to " + std::to_string(max)};
+    if (!value || *value < min || *value > max)
+        throw Usage{std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                    std::to_string(max)};
     return *value;
 }
 
@@ -54,8 +55,8 @@ void players(Service& service, const Args& args, std::ostream& out) {
     expect(args, 1, 1);
     for (const auto& player : service.accounts().players()) {
         const char* state = player.withdrawn ? "withdrawn" : player.suspended ? "suspended" : "active";
-        out << player.uid << '\t' << nlohmann::json(player.nickname.value_or("")).dump() << '\t' << player.in_date
-            << '\t' << state << '\n';
+        out << player.uid << '\t' << nlohmann::json(player.nickname.value_or("")).dump() << '\t'
+            << player.in_date << '\t' << state << '\n';
     }
 }
 
@@ -87,21 +88,24 @@ void coupon(Service& service, const Args& args, std::ostream& out) {
     int codes = static_cast<int>(args.size() > 5 ? integer(args[5], "CODES", 1, 10000) : 1);
     int64_t uses = args.size() > 6 ? integer(args[6], "USES", 1, 1000000) : 1;
     if (args[3].empty()) throw Usage{"ITEM must not be empty"};
-    for (const auto& code : service.mail().create_coupons(args[2], args[3], count, codes, uses)) out << code << '\n';
+    for (const auto& code : service.mail().create_coupons(args[2], args[3], count, codes, uses))
+        out << code << '\n';
 }
 
 void fail(Service& service, const Args& args, std::ostream& out) {
     if (args.size() == 2 && args[1] == "clear") return service.faults().clear_all();
     if (args.size() == 2 && args[1] == "list") {
         for (const auto& [call, fault] : service.faults().all())
-            out << call << '\t' << (fault.mode == Fault::Mode::error ? fault.code : FaultTable::mode_text(fault.mode))
-                << '\t' << fault.polls << '\t' << fault.times << '\n';
+            out << call << '\t'
+                << (fault.mode == Fault::Mode::error ? fault.code : FaultTable::mode_text(fault.mode)) << '\t'
+                << fault.polls << '\t' << fault.times << '\n';
         return;
     }
     expect(args, 3, 4);
     if (args[2] == "ok") return service.faults().clear(args[1]);
     auto mode = FaultTable::mode_from_text(args[2]);
-    if (!mode || *mode == Fault::Mode::delay) throw Usage{"CODE is a three-digit status code, none, missing or ok"};
+    if (!mode || *mode == Fault::Mode::delay)
+        throw Usage{"CODE is a three-digit status code, none, missing or ok"};
     int times = static_cast<int>(args.size() > 3 ? integer(args[3], "TIMES", 1, 1000000) : 0);
     service.faults().set(args[1], Fault{*mode, args[2], 0, times});
 }
@@ -186,7 +190,8 @@ const std::map<std::string, std::function<void(Service&, const Args&, std::ostre
 const char* operator_usage() {
     return "commands:\n"
            "  players\n"
-           "  post admin|rank TARGET TITLE ITEM COUNT [CONTENT]   (TARGET: UID, nickname, account key or all)\n"
+           "  post admin|rank TARGET TITLE ITEM COUNT [CONTENT]   (TARGET: UID, nickname, account key or "
+           "all)\n"
            "  notice TITLE CONTENT\n"
            "  coupon create TITLE ITEM COUNT [CODES [USES]]\n"
            "  coupon redeem CODE UID\n"

@@ -7,7 +7,8 @@ std::string in_date_of(const nlohmann::json& row) {
     if (!row.is_object() || !row.contains("inDate")) return {};
     const auto& value = row["inDate"];
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_object() && value.contains("S") && value["S"].is_string()) return value["S"].get<std::string>();
+    if (value.is_object() && value.contains("S") && value["S"].is_string())
+        return value["S"].get<std::string>();
     return {};
 }
 }  // namespace

@@ -2,9 +2,8 @@
 // What every backend call answers: a success flag, the status-code text
 // ("200", "204", "401", "404", ...), a message and the JSON value. Column
 // values in rows come typed: {"S": text}, {"N": number as text}.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace backend {
 

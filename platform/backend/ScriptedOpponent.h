@@ -14,7 +14,7 @@
 namespace backend {
 
 class ScriptedOpponent {
-public:
+  public:
     ScriptedOpponent(Client& client, std::string match_card);
 
     void start();
@@ -31,7 +31,7 @@ public:
     // Runs for every text the other side relays, after it is recorded.
     std::function<void(const std::string&)> on_heard;
 
-private:
+  private:
     void note_session(int64_t session);
 
     Client& client_;

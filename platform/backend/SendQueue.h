@@ -14,7 +14,7 @@ namespace backend {
 class Client;
 
 class SendQueue {
-public:
+  public:
     using Call = std::function<Result(Client&)>;
     using Done = std::function<void(const Result&)>;
     using ExceptionHandler = std::function<void(const std::string&)>;
@@ -32,7 +32,7 @@ public:
     void stop();
     size_t waiting() const { return waiting_.size(); }
 
-private:
+  private:
     struct Entry {
         Call call;
         Done done;

@@ -10,14 +10,14 @@
 namespace backend {
 
 class ServerClock {
-public:
+  public:
     ServerClock(const Clock& clock, ServiceDatabase& database);
 
     int64_t now() const { return clock_.now_utc_seconds() + offset_; }
     void set(int64_t epoch_seconds);
     void add(int64_t seconds);
 
-private:
+  private:
     void store();
 
     const Clock& clock_;

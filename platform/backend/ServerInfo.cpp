@@ -7,14 +7,16 @@ namespace backend {
 
 void ServerInfo::register_calls(CallTable& calls) {
     using Access = CallTable::Access;
-    calls.add("get_server_status", Access::anyone,
-              [this](const CallContext&, const auto&) { return ok({{"serverStatus", status()}}); });
+    calls.add("get_server_status", Access::anyone, [this](const CallContext&, const auto&) {
+        return ok({{"serverStatus", status()}});
+    });
     calls.add("get_latest_version", Access::anyone, [this](const CallContext&, const auto&) {
         return ok({{"version", database_.setting("latest_version").value_or("1.0.0")},
                    {"type", database_.setting("update_type").value_or("1")}});
     });
-    calls.add("get_server_time", Access::anyone,
-              [this](const CallContext&, const auto&) { return ok({{"utcTime", format_utc_time(clock_.now())}}); });
+    calls.add("get_server_time", Access::anyone, [this](const CallContext&, const auto&) {
+        return ok({{"utcTime", format_utc_time(clock_.now())}});
+    });
 }
 
 std::string ServerInfo::status() { return database_.setting("server_status").value_or("0"); }

@@ -14,7 +14,7 @@
 namespace backend {
 
 class ServerInfo {
-public:
+  public:
     ServerInfo(ServiceDatabase& database, const ServerClock& clock) : database_(database), clock_(clock) {}
     void register_calls(CallTable& calls);
 
@@ -22,7 +22,7 @@ public:
     void set_status(const std::string& status);
     void set_latest_version(const std::string& version, const std::string& type);
 
-private:
+  private:
     ServiceDatabase& database_;
     const ServerClock& clock_;
 };

@@ -42,8 +42,8 @@ std::optional<engine::DateTime> parse_utc_time(std::string_view text) {
         rest.remove_prefix(digits);
     }
     if (rest != "Z" && rest != "+00:00") return std::nullopt;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > engine::days_in_month(t.year, t.month) || t.hour > 23 ||
-        t.minute > 59 || t.second > 59)
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > engine::days_in_month(t.year, t.month) ||
+        t.hour > 23 || t.minute > 59 || t.second > 59)
         return std::nullopt;
     return t;
 }

@@ -58,7 +58,8 @@ Reply Service::handle(ConnectionId connection, const Request& request) {
 Reply Service::run(ConnectionId connection, const Request& request, const CallTable::Entry& entry) {
     try {
         CallContext context{clock_.now(), connection, {}};
-        if (entry.access == CallTable::Access::signed_in) context.account = accounts_.authenticate(request.token);
+        if (entry.access == CallTable::Access::signed_in)
+            context.account = accounts_.authenticate(request.token);
         return entry.handler(context, request.args);
     } catch (const CallError& refused) {
         return error_reply(refused.status_code(), refused.what());

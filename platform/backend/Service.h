@@ -24,7 +24,7 @@
 namespace backend {
 
 class Service {
-public:
+  public:
     Service(const std::filesystem::path& data_folder, const Clock& clock);
 
     ConnectionId connect() { return next_connection_++; }
@@ -40,7 +40,7 @@ public:
     MailStore& mail() { return mail_; }
     FaultTable& faults() { return faults_; }
 
-private:
+  private:
     Reply run(ConnectionId connection, const Request& request, const CallTable::Entry& entry);
 
     ServiceDatabase database_;

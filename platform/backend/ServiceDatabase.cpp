@@ -122,7 +122,9 @@ std::optional<std::string> ServiceDatabase::setting(const std::string& key) {
 }
 
 void ServiceDatabase::set_setting(const std::string& key, const std::string& value) {
-    db_.prepare("INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+    db_.prepare(
+           "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = "
+           "excluded.value")
         .bind(key)
         .bind(value)
         .run();

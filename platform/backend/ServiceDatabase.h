@@ -10,7 +10,7 @@
 namespace backend {
 
 class ServiceDatabase {
-public:
+  public:
     explicit ServiceDatabase(const std::filesystem::path& data_folder);
 
     Database& db() { return db_; }
@@ -20,7 +20,7 @@ public:
     // Strictly increasing over the life of the file.
     int64_t next_sequence();
 
-private:
+  private:
     Database db_;
 };
 

@@ -13,12 +13,12 @@ struct sqlite3_stmt;
 namespace backend {
 
 class DatabaseError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const std::string& sql);
     ~Statement();
     Statement(Statement&& other) noexcept;
@@ -45,7 +45,7 @@ public:
     int64_t integer(int column) const;
     double real(int column) const;
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     int next_parameter_ = 1;

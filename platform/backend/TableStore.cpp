@@ -33,13 +33,15 @@ nlohmann::json typed_columns(const nlohmann::json& values) {
     if (!values.is_object() || values.empty()) throw CallError("400", "values must name at least one column");
     nlohmann::json typed = nlohmann::json::object();
     for (const auto& [column, value] : values.items()) {
-        if (!is_plain_name(column) || is_reserved(column)) throw CallError("400", "bad column name " + column);
+        if (!is_plain_name(column) || is_reserved(column))
+            throw CallError("400", "bad column name " + column);
         typed[column] = typed_value(value);
     }
     return typed;
 }
 
-TableStore::TableStore(ServiceDatabase& database, const ServerClock& clock) : database_(database), clock_(clock) {}
+TableStore::TableStore(ServiceDatabase& database, const ServerClock& clock)
+    : database_(database), clock_(clock) {}
 
 void TableStore::register_calls(CallTable& calls) {
     using Access = CallTable::Access;
@@ -133,15 +135,17 @@ nlohmann::json TableStore::read(const std::string& table, const std::optional<st
     return rows;
 }
 
-std::string TableStore::insert_row(const std::string& table, const std::string& owner, const nlohmann::json& values) {
+std::string TableStore::insert_row(const std::string& table, const std::string& owner,
+                                   const nlohmann::json& values) {
     std::string columns = typed_columns(values).dump();
     if (columns.size() > max_row_bytes) throw CallError("400", "row too large");
     return database_.db().in_transaction([&] {
         int64_t seq = database_.next_sequence();
         std::string in_date = format_in_date(clock_.now(), seq);
         database_.db()
-            .prepare("INSERT INTO rows (in_date, seq, table_name, owner, columns, created_at, updated_at) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .prepare(
+                "INSERT INTO rows (in_date, seq, table_name, owner, columns, created_at, updated_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)")
             .bind(in_date)
             .bind(seq)
             .bind(table)
@@ -159,7 +163,8 @@ void TableStore::update_row(const std::string& table, const std::string& in_date
     if (in_date.empty()) throw CallError("400", "no row id given");
     nlohmann::json changes = typed_columns(values);
     database_.db().in_transaction([&] {
-        auto select = database_.db().prepare("SELECT owner, columns FROM rows WHERE in_date = ? AND table_name = ?");
+        auto select =
+            database_.db().prepare("SELECT owner, columns FROM rows WHERE in_date = ? AND table_name = ?");
         select.bind(in_date).bind(table);
         if (!select.step()) throw CallError("404", "no such row");
         if (select.text(0) != owner) throw CallError("403", "row belongs to another player");
@@ -177,8 +182,8 @@ void TableStore::update_row(const std::string& table, const std::string& in_date
 }
 
 nlohmann::json TableStore::all_rows(const std::string& table) {
-    auto select = database_.db().prepare(
-        "SELECT in_date, owner, columns FROM rows WHERE table_name = ? ORDER BY seq");
+    auto select =
+        database_.db().prepare("SELECT in_date, owner, columns FROM rows WHERE table_name = ? ORDER BY seq");
     select.bind(table);
     nlohmann::json rows = nlohmann::json::array();
     while (select.step()) {

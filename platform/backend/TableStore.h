@@ -15,7 +15,7 @@
 namespace backend {
 
 class TableStore {
-public:
+  public:
     static constexpr int max_rows_per_read = 100;
     static constexpr size_t max_row_bytes = 256 * 1024;
 
@@ -30,7 +30,7 @@ public:
     // Every row of a table, oldest first (for the operator).
     nlohmann::json all_rows(const std::string& table);
 
-private:
+  private:
     nlohmann::json read(const std::string& table, const std::optional<std::string>& owner,
                         const nlohmann::json& where, int64_t limit);
 

@@ -2,9 +2,8 @@
 // The seam between the client and the service: one request, one reply, both
 // plain JSON (relay bytes travel as JSON binary values). In-process today; a
 // later server process can take the same requests over loopback.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace backend {
 
@@ -28,7 +27,7 @@ struct Reply {
 };
 
 class Transport {
-public:
+  public:
     virtual ~Transport() = default;
     virtual Reply send(const Request& request) = 0;
 };

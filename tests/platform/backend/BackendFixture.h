@@ -18,7 +18,7 @@ namespace backend::testing {
 constexpr int64_t start_time = 1741608000;
 
 class BackendFixture : public ::testing::Test {
-protected:
+  protected:
     BackendFixture() {
         std::random_device seed;
         folder_ = std::filesystem::temp_directory_path() / ("fenlowe-backend-" + std::to_string(seed()));
@@ -33,7 +33,8 @@ protected:
 
     Client& new_client() {
         stores_.push_back(std::make_unique<MemoryCredentialStore>());
-        clients_.push_back(std::make_unique<Client>(std::make_unique<InProcessTransport>(*service_), *stores_.back()));
+        clients_.push_back(
+            std::make_unique<Client>(std::make_unique<InProcessTransport>(*service_), *stores_.back()));
         return *clients_.back();
     }
 

@@ -50,7 +50,8 @@ TEST_F(AccountsTest, StoredTokenLogsInAfterARestartUntilItExpires) {
     EXPECT_EQ(later.login_with_token().status_code, "401");
     EXPECT_EQ(later.refresh_token().status_code, "401");
 
-    Client fresh(std::make_unique<InProcessTransport>(*service_), *stores_.emplace_back(std::make_unique<MemoryCredentialStore>()));
+    Client fresh(std::make_unique<InProcessTransport>(*service_),
+                 *stores_.emplace_back(std::make_unique<MemoryCredentialStore>()));
     EXPECT_EQ(fresh.login_with_token().status_code, "401");
 }
 

@@ -14,8 +14,10 @@ TEST_F(FriendsTest, RequestIsNotifiedAcceptedByTheOtherAccountAndNotifiedBack) {
     Client& ann = player("Ann");
     Client& ben = player("Ben");
     std::vector<std::string> ann_heard, ben_heard;
-    ann.notifications().friend_request_accepted += [&](const Notice& n) { ann_heard.push_back("accepted " + n.nickname); };
-    ben.notifications().friend_request_received += [&](const Notice& n) { ben_heard.push_back("request " + n.nickname); };
+    ann.notifications().friend_request_accepted +=
+        [&](const Notice& n) { ann_heard.push_back("accepted " + n.nickname); };
+    ben.notifications().friend_request_received +=
+        [&](const Notice& n) { ben_heard.push_back("request " + n.nickname); };
     ASSERT_TRUE(ann.notifications().connect().is_success());
     ASSERT_TRUE(ben.notifications().connect().is_success());
 
@@ -53,7 +55,8 @@ TEST_F(FriendsTest, MissingRequestsAndPlayersAnswerNotFound) {
     Client& ben = player("Ben");
     EXPECT_EQ(ann.send_friend_request("no-such-key").status_code, "404");
     EXPECT_EQ(ann.send_friend_request(ann.account_in_date()).status_code, "400");
-    for (auto call : {&Client::accept_friend_request, &Client::reject_friend_request, &Client::revoke_sent_request})
+    for (auto call :
+         {&Client::accept_friend_request, &Client::reject_friend_request, &Client::revoke_sent_request})
         EXPECT_EQ((ann.*call)(ben.account_in_date()).status_code, "404");
     ASSERT_TRUE(ann.send_friend_request(ben.account_in_date()).is_success());
     ASSERT_TRUE(ann.revoke_sent_request(ben.account_in_date()).is_success());

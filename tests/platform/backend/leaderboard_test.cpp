@@ -6,13 +6,14 @@ namespace backend::testing {
 namespace {
 
 class LeaderboardTest : public BackendFixture {
-protected:
+  protected:
     LeaderboardTest() { service_->leaderboards().define("deco_board", "Ranking", "deco"); }
 
     // Inserts the player's "Ranking" row and puts the score on the board.
     std::string score(Client& client, int deco) {
         std::string row = client.insert_row("Ranking", {{"deco", deco}}).row_in_date();
-        EXPECT_TRUE(client.update_my_leaderboard_score("deco_board", "Ranking", row, {{"deco", deco}}).is_success());
+        EXPECT_TRUE(
+            client.update_my_leaderboard_score("deco_board", "Ranking", row, {{"deco", deco}}).is_success());
         return row;
     }
 };
@@ -51,16 +52,23 @@ TEST_F(LeaderboardTest, PagesRankPlayersBestFirstEarlierScoreWinningTies) {
 TEST_F(LeaderboardTest, ScoreUpdateWritesTheRowAndRefusesWhatDoesNotFit) {
     Client& client = player("Pat");
     std::string row = score(client, 10);
-    ASSERT_TRUE(client.update_my_leaderboard_score("deco_board", "Ranking", row, {{"deco", 30}}).is_success());
+    ASSERT_TRUE(
+        client.update_my_leaderboard_score("deco_board", "Ranking", row, {{"deco", 30}}).is_success());
     EXPECT_EQ(client.get_my_row("Ranking", row).json["row"]["deco"]["N"], "30");
     EXPECT_EQ(client.get_my_leaderboard_rank("deco_board").rows()[0]["score"]["N"], "30");
 
-    EXPECT_EQ(client.update_my_leaderboard_score("no_board", "Ranking", row, {{"deco", 1}}).status_code, "404");
-    EXPECT_EQ(client.update_my_leaderboard_score("deco_board", "Sport_Ranking", row, {{"deco", 1}}).status_code, "400");
-    EXPECT_EQ(client.update_my_leaderboard_score("deco_board", "Ranking", row, {{"win", 1}}).status_code, "400");
-    EXPECT_EQ(client.update_my_leaderboard_score("deco_board", "Ranking", "", {{"deco", 1}}).status_code, "400");
+    EXPECT_EQ(client.update_my_leaderboard_score("no_board", "Ranking", row, {{"deco", 1}}).status_code,
+              "404");
+    EXPECT_EQ(
+        client.update_my_leaderboard_score("deco_board", "Sport_Ranking", row, {{"deco", 1}}).status_code,
+        "400");
+    EXPECT_EQ(client.update_my_leaderboard_score("deco_board", "Ranking", row, {{"win", 1}}).status_code,
+              "400");
+    EXPECT_EQ(client.update_my_leaderboard_score("deco_board", "Ranking", "", {{"deco", 1}}).status_code,
+              "400");
     std::string others = player("Other").insert_row("Ranking", {{"deco", 5}}).row_in_date();
-    EXPECT_EQ(client.update_my_leaderboard_score("deco_board", "Ranking", others, {{"deco", 99}}).status_code, "403");
+    EXPECT_EQ(client.update_my_leaderboard_score("deco_board", "Ranking", others, {{"deco", 99}}).status_code,
+              "403");
     EXPECT_EQ(client.get_my_leaderboard_rank("deco_board").rows()[0]["score"]["N"], "30");
     EXPECT_EQ(client.get_leaderboard("no_board", 6, 0).status_code, "404");
 

@@ -36,8 +36,9 @@ TEST_F(MailTest, OperatorPostIsListedAndClaimedOnce) {
     EXPECT_EQ(claimed.json["postItems"][0]["item"]["item"], "ruby");
     EXPECT_EQ(claimed.json["postItems"][0]["item"]["itemCount"], "30");
     EXPECT_EQ(client.receive_post_item(PostKind::admin, id).status_code, "404");
-    EXPECT_EQ(player("Thief").receive_post_item(PostKind::admin, list.json["postList"][1]["inDate"]).status_code,
-              "404");
+    EXPECT_EQ(
+        player("Thief").receive_post_item(PostKind::admin, list.json["postList"][1]["inDate"]).status_code,
+        "404");
     EXPECT_EQ(client.get_post_list(PostKind::admin, 5).json["postList"].size(), 1u);
 }
 

@@ -46,7 +46,8 @@ struct Racer {
         events.relay_message += [this](int64_t sender, const std::vector<uint8_t>& bytes) {
             received.push_back(std::to_string(sender) + ":" + std::string(bytes.begin(), bytes.end()));
         };
-        events.player_offline += [this](int64_t session) { log.push_back("offline " + std::to_string(session)); };
+        events.player_offline +=
+            [this](int64_t session) { log.push_back("offline " + std::to_string(session)); };
         events.match_result += [this](const MatchResult& r) { results.push_back(r); };
     }
     Client& client;
@@ -127,7 +128,8 @@ TEST_F(MatchTest, OnlySameCardsPairAndOutOfOrderCallsAnswerWithCodes) {
 
 TEST_F(MatchTest, LeavingOrDroppingTellsTheOtherSessionItWentOffline) {
     Racer dog(player("Dog"), "card");
-    auto rival_client = std::make_unique<Client>(std::make_unique<InProcessTransport>(*service_), *stores_.back());
+    auto rival_client =
+        std::make_unique<Client>(std::make_unique<InProcessTransport>(*service_), *stores_.back());
     ASSERT_TRUE(rival_client->custom_sign_up("rival", rival_client->install_secret()).is_success());
     ScriptedOpponent rival(*rival_client, "card");
     dog.client.match().join_match_making_server();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,10 +26,8 @@ int run(Service& service, const std::vector<std::string>& args, std::string* out
 
 std::string snapshot(Service& service) {
     std::string text, part;
-    for (std::vector<std::string> look : {std::vector<std::string>{"players"},
-                                          {"fail", "list"},
-                                          {"server-clock"},
-                                          {"rows", "Ranking"}}) {
+    for (std::vector<std::string> look :
+         {std::vector<std::string>{"players"}, {"fail", "list"}, {"server-clock"}, {"rows", "Ranking"}}) {
         run(service, look, &part);
         text += part;
     }

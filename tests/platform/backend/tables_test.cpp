@@ -16,8 +16,10 @@ TEST_F(TablesTest, OwnRowsComeBackTypedNewestFirstWithinTheLimit) {
     EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "204");
     EXPECT_EQ(client.get_my_rows("save_data", 1).row_in_date(), "");
 
-    std::string first = client.insert_row("save_data", {{"save_data_1", "1&2&"}, {"deco", 102}}).row_in_date();
-    std::string second = client.insert_row("save_data", {{"save_data_1", "later"}, {"half", 0.5}}).row_in_date();
+    std::string first =
+        client.insert_row("save_data", {{"save_data_1", "1&2&"}, {"deco", 102}}).row_in_date();
+    std::string second =
+        client.insert_row("save_data", {{"save_data_1", "later"}, {"half", 0.5}}).row_in_date();
     ASSERT_FALSE(first.empty());
     EXPECT_LT(first, second);
     player("Other").insert_row("save_data", {{"save_data_1", "not mine"}});
@@ -73,12 +75,11 @@ TEST_F(TablesTest, PublicRowsAreFoundByOwnerAndOtherPlayersTextStaysData) {
     ASSERT_EQ(found.rows().size(), 1u);
     EXPECT_EQ(found.rows()[0]["dog"]["S"], hostile);
     EXPECT_EQ(reader.get_rows("rank_Info", {{"dog", hostile}}, 5).rows().size(), 1u);
-    EXPECT_EQ(reader.get_rows("rank_Info", {{"owner_inDate", reader.account_in_date()}}, 1).status_code, "204");
+    EXPECT_EQ(reader.get_rows("rank_Info", {{"owner_inDate", reader.account_in_date()}}, 1).status_code,
+              "204");
 
-    for (const Param& bad : std::vector<Param>{Param::object(),
-                                               {{"inDate", "forged"}},
-                                               {{"bad name", 1}},
-                                               {{"list", Param::array({1, 2})}}})
+    for (const Param& bad : std::vector<Param>{
+             Param::object(), {{"inDate", "forged"}}, {{"bad name", 1}}, {{"list", Param::array({1, 2})}}})
         EXPECT_EQ(writer.insert_row("rank_Info", bad).status_code, "400") << bad.dump();
     EXPECT_EQ(writer.insert_row("../etc", {{"a", 1}}).status_code, "400");
     EXPECT_EQ(writer.get_my_rows("rank_Info", 0).status_code, "400");
@@ -87,7 +88,8 @@ TEST_F(TablesTest, PublicRowsAreFoundByOwnerAndOtherPlayersTextStaysData) {
 TEST_F(TablesTest, CallbackCallsAnswerInsideALaterPoll) {
     Client& client = player("Poll");
     std::vector<std::string> answers;
-    client.insert_row("save_data", {{"save_data_1", "a"}}, [&](const Result& r) { answers.push_back(r.row_in_date()); });
+    client.insert_row("save_data", {{"save_data_1", "a"}},
+                      [&](const Result& r) { answers.push_back(r.row_in_date()); });
     client.get_my_rows("save_data", 1, [&](const Result& r) {
         answers.push_back("read " + r.status_code);
         // A call made from a callback answers in a poll after this one.
