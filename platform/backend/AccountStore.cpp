@@ -133,8 +133,10 @@ void AccountStore::refuse_if_blocked(const std::string& account) {
 std::string AccountStore::new_account(int64_t now) {
     int64_t seq = database_.next_sequence();
     std::string key = format_in_date(now, seq);
-    for (;;) {
-        std::string uid = random_hex(6);
+    // The UID is shown to the player, so it follows from the account key
+    // alone: the same run of the game shows the same UID.
+    for (int attempt = 0;; ++attempt) {
+        std::string uid = salted_hash("uid:" + std::to_string(attempt) + ":", key).substr(0, 12);
         for (char& c : uid) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         auto taken = database_.db().prepare("SELECT 1 FROM accounts WHERE uid = ?");
         taken.bind(uid);
@@ -334,6 +336,21 @@ void AccountStore::set_nickname(const std::string& account, const std::string& n
             .bind(account)
             .run();
     });
+}
+
+bool AccountStore::hand_guest_login(const std::string& from_account, const std::string& custom_id) {
+    auto select = database_.db().prepare(
+        "SELECT password_salt, password_hash FROM accounts WHERE in_date = ? AND password_hash IS NOT NULL");
+    select.bind(from_account);
+    if (!select.step()) return false;
+    database_.db()
+        .prepare(
+            "UPDATE accounts SET password_salt = ?, password_hash = ? WHERE custom_id = ? AND withdrawn = 0")
+        .bind(select.text(0))
+        .bind(select.text(1))
+        .bind(custom_id)
+        .run();
+    return database_.db().changes() > 0;
 }
 
 std::vector<AccountStore::Player> AccountStore::players() {

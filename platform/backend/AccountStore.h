@@ -43,6 +43,10 @@ class AccountStore {
     bool is_live(const std::string& account);
     // Returns false when there is no such account.
     bool set_suspended(const std::string& account, bool suspended);
+    // Lets the install behind from_account (a guest) log into the guest
+    // account custom_id with its own secret: how an operator moves a guest
+    // account to a new device. False when either side has no password.
+    bool hand_guest_login(const std::string& from_account, const std::string& custom_id);
     // A player without credentials (for leaderboard seeding); "409" when the
     // nickname is taken.
     std::string create_player(const std::string& nickname);

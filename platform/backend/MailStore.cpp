@@ -9,8 +9,8 @@
 
 namespace backend {
 
-MailStore::MailStore(ServiceDatabase& database, const ServerClock& clock)
-    : database_(database), clock_(clock) {}
+MailStore::MailStore(ServiceDatabase& database, const ServerClock& clock, AccountStore& accounts)
+    : database_(database), clock_(clock), accounts_(accounts) {}
 
 void MailStore::check_kind(const std::string& kind) {
     if (kind != "coupon" && kind != "admin" && kind != "rank")
@@ -38,13 +38,15 @@ void MailStore::register_calls(CallTable& calls) {
         std::string in_date = text_arg(a, "inDate", 64);
         return database_.db().in_transaction([&] {
             auto select = database_.db().prepare(
-                "SELECT item, item_count FROM posts WHERE in_date = ? AND account = ? AND kind = ? AND "
+                "SELECT item, item_count, content FROM posts WHERE in_date = ? AND account = ? AND kind = ? "
+                "AND "
                 "claimed = 0");
             select.bind(in_date).bind(c.account).bind(kind);
             if (!select.step()) throw CallError("404", "no such post, or already claimed");
             std::string item = select.text(0);
             std::string count = std::to_string(select.integer(1));
             database_.db().prepare("UPDATE posts SET claimed = 1 WHERE in_date = ?").bind(in_date).run();
+            if (kind == "admin" && item == "uuid") accounts_.hand_guest_login(c.account, select.text(2));
             nlohmann::json entry = {{"item", {{"item", item}, {"itemCount", count}}}, {"itemCount", count}};
             return ok({{"postItems", nlohmann::json::array({entry})}});
         });

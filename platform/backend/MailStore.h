@@ -7,9 +7,14 @@
 // Calls: get_post_list ("postList": inDate, title, content),
 // receive_post_item ("postItems": [{"item": {"item", "itemCount"}}]),
 // get_notice_list ("rows": inDate, title, content as {"S": ..}).
+//
+// Claiming an admin post "uuid" (switch to the guest account named in its
+// content) also lets the claiming install log into that account with its
+// own install secret, since no two installs share a guest password.
 #include <string>
 #include <vector>
 
+#include "platform/backend/AccountStore.h"
 #include "platform/backend/CallTable.h"
 #include "platform/backend/ServerClock.h"
 #include "platform/backend/ServiceDatabase.h"
@@ -24,7 +29,7 @@ struct Mail {
 
 class MailStore {
   public:
-    MailStore(ServiceDatabase& database, const ServerClock& clock);
+    MailStore(ServiceDatabase& database, const ServerClock& clock, AccountStore& accounts);
     void register_calls(CallTable& calls);
 
     // "400" for an unknown kind or an empty item; returns the post's id.
@@ -42,6 +47,7 @@ class MailStore {
 
     ServiceDatabase& database_;
     const ServerClock& clock_;
+    AccountStore& accounts_;
 };
 
 }  // namespace backend

@@ -20,7 +20,7 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock)
       accounts_(database_, clock_),
       tables_(database_, clock_),
       leaderboards_(database_, tables_),
-      mail_(database_, clock_),
+      mail_(database_, clock_, accounts_),
       friends_(database_, clock_, accounts_, notifications_),
       matches_(accounts_),
       faults_(database_) {

@@ -42,6 +42,21 @@ TEST_F(MailTest, OperatorPostIsListedAndClaimedOnce) {
     EXPECT_EQ(client.get_post_list(PostKind::admin, 5).json["postList"].size(), 1u);
 }
 
+TEST_F(MailTest, AccountSwitchMailLetsTheNewInstallIntoTheOldGuestAccount) {
+    Client& old_device = player("Old");
+    std::string old_account = old_device.account_in_date();
+    Client& new_device = player("New");
+    ASSERT_EQ(run(*service_, {"post", "admin", "New", "Your account", "uuid", "0", "guest-Old"}), 0);
+    EXPECT_EQ(new_device.custom_login("guest-Old", new_device.install_secret()).status_code, "401");
+
+    Result list = new_device.get_post_list(PostKind::admin, 5);
+    ASSERT_TRUE(
+        new_device.receive_post_item(PostKind::admin, list.json["postList"][0]["inDate"]).is_success());
+    ASSERT_TRUE(new_device.custom_login("guest-Old", new_device.install_secret()).is_success());
+    EXPECT_EQ(new_device.account_in_date(), old_account);
+    EXPECT_EQ(old_device.custom_login("guest-Old", old_device.install_secret()).status_code, "401");
+}
+
 TEST_F(MailTest, CouponCodeRedeemedForAUidBecomesACouponPostOncePerPlayer) {
     Client& client = player("Rin");
     std::string codes;
