@@ -16,7 +16,6 @@ class ManualClock : public Clock {
   public:
     explicit ManualClock(int64_t now = 0) : now_(now) {}
     int64_t now_utc_seconds() const override { return now_; }
-    void set(int64_t now) { now_ = now; }
     void advance(int64_t seconds) { now_ += seconds; }
 
   private:

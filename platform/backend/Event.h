@@ -18,7 +18,6 @@ class Event {
     void fire(Args... args) const {
         for (const auto& handler : handlers_) handler(args...);
     }
-    bool empty() const { return handlers_.empty(); }
 
   private:
     std::vector<Handler> handlers_;

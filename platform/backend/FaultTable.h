@@ -1,9 +1,10 @@
 #pragma once
 // Failure injection by call name, kept in the service database so that the
 // operator tool and the driver reach a running game's service alike. A rule
-// answers with an error code, gives no answer, answers without members, or
-// holds a polled answer back for some polls; it applies to the next `times`
-// calls, or to every call when times is 0.
+// answers with an error code or gives no answer (the call is then not carried
+// out), answers without members, or holds a polled answer back for some
+// polls; it applies to the next `times` calls, or to every call when times
+// is 0.
 #include <optional>
 #include <string>
 #include <vector>

@@ -42,10 +42,6 @@ Statement& Statement::bind(std::nullopt_t) {
     return *this;
 }
 
-Statement& Statement::bind(const std::optional<std::string>& text) {
-    return text ? bind(std::string_view(*text)) : bind(std::nullopt);
-}
-
 bool Statement::step() {
     int code = sqlite3_step(stmt_);
     if (code == SQLITE_ROW) return true;

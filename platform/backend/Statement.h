@@ -33,7 +33,6 @@ class Statement {
     Statement& bind(int number) { return bind(static_cast<int64_t>(number)); }
     Statement& bind(double number);
     Statement& bind(std::nullopt_t);
-    Statement& bind(const std::optional<std::string>& text);
 
     // Steps once: true while a row is available.
     bool step();
