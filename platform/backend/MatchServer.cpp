@@ -36,7 +36,9 @@ MatchServer::Player& MatchServer::player(const CallContext& context) {
 }
 
 void MatchServer::push(ConnectionId to, nlohmann::json event) {
-    players_[to].events.push_back(std::move(event));
+    auto& events = players_[to].events;
+    if (events.size() >= max_waiting_events) events.erase(events.begin());
+    events.push_back(std::move(event));
 }
 
 void MatchServer::to_room(const Room& room, const nlohmann::json& event, ConnectionId except) {

@@ -26,6 +26,8 @@ class MatchServer {
     static constexpr const char* server_address = "127.0.0.1";
     static constexpr int server_port = 37100;
     static constexpr size_t max_relay_bytes = 1024;
+    // A connection that stops polling keeps only its newest events.
+    static constexpr size_t max_waiting_events = 1000;
     // Result codes carried by the events.
     static constexpr int code_success = 0;
     static constexpr int code_failed = 1;
