@@ -1,0 +1,223 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+// The type column of the entries table.
+enum class StoredType : int { whole = 0, real = 1, text = 2 };
+
+StoredType stored_type(const PrefValue& value) {
+    if (std::holds_alternative<int32_t>(value)) return StoredType::whole;
+    if (std::holds_alternative<float>(value)) return StoredType::real;
+    return StoredType::text;
+}
+
+// One row of the file as an entry, or nothing when the row is not one this store writes.
+std::optional<PrefValue> row_value(sqlite3_stmt* row) {
+    int type = sqlite3_column_int(row, 1);
+    int kind = sqlite3_column_type(row, 2);
+    switch (static_cast<StoredType>(type)) {
+        case StoredType::whole: {
+            if (kind != SQLITE_INTEGER) return std::nullopt;
+            sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+                return std::nullopt;
+            }
+            return PrefValue(static_cast<int32_t>(value));
+        }
+        case StoredType::real:
+            // SQLite keeps a NaN as NULL.
+            if (kind == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+            if (kind != SQLITE_FLOAT && kind != SQLITE_INTEGER) return std::nullopt;
+            return PrefValue(static_cast<float>(sqlite3_column_double(row, 2)));
+        case StoredType::text: {
+            if (kind != SQLITE_TEXT) return std::nullopt;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+            return PrefValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+        }
+    }
+    return std::nullopt;
+}
+
+void bind_value(sqlite3_stmt* statement, int index, const PrefValue& value) {
+    if (auto* whole = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(statement, index, *whole);
+    } else if (auto* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(statement, index, static_cast<double>(*real));
+    } else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+    try {
+        open(file);
+        load();
+    } catch (...) {
+        sqlite3_finalize(upsert_);
+        sqlite3_finalize(delete_);
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(delete_);
+    sqlite3_close(db_);
+}
+
+void PreferenceStore::open(const std::filesystem::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        fail("cannot open " + file.string());
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    upsert_ = prepare(
+        "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    delete_ = prepare("DELETE FROM entries WHERE key = ?1");
+}
+
+void PreferenceStore::load() {
+    sqlite3_stmt* rows = prepare("SELECT key, type, value FROM entries");
+    int step;
+    while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+        if (sqlite3_column_type(rows, 0) != SQLITE_TEXT) continue;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+        if (auto value = row_value(rows)) {
+            entries_.insert_or_assign(std::string(key, static_cast<size_t>(sqlite3_column_bytes(rows, 0))),
+                                      std::move(*value));
+        }
+    }
+    sqlite3_finalize(rows);
+    if (step != SQLITE_DONE) fail("cannot read the entries");
+}
+
+void PreferenceStore::exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(sql);
+}
+
+sqlite3_stmt* PreferenceStore::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) fail(sql);
+    return statement;
+}
+
+std::string PreferenceStore::describe(std::string_view what) const {
+    std::string message = "preference store: ";
+    message += what;
+    if (db_) {
+        message += ": ";
+        message += sqlite3_errmsg(db_);
+    }
+    return message;
+}
+
+void PreferenceStore::fail(std::string_view what) { throw PreferenceStoreError(describe(what)); }
+
+void PreferenceStore::rollback_and_fail(std::string_view what) {
+    std::string message = describe(what);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw PreferenceStoreError(message);
+}
+
+int32_t PreferenceStore::get_int(std::string_view key) const {
+    const auto* value = entry(key);
+    const auto* whole = value ? std::get_if<int32_t>(value) : nullptr;
+    return whole ? *whole : 0;
+}
+
+float PreferenceStore::get_float(std::string_view key) const {
+    const auto* value = entry(key);
+    const auto* real = value ? std::get_if<float>(value) : nullptr;
+    return real ? *real : 0.0f;
+}
+
+std::string PreferenceStore::get_string(std::string_view key) const {
+    const auto* value = entry(key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string();
+}
+
+bool PreferenceStore::has_key(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+const PrefValue* PreferenceStore::entry(std::string_view key) const {
+    auto found = entries_.find(key);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::set_int(std::string_view key, int32_t value) {
+    PrefEntry one{std::string(key), value};
+    set_entries({&one, 1});
+}
+
+void PreferenceStore::set_float(std::string_view key, float value) {
+    PrefEntry one{std::string(key), value};
+    set_entries({&one, 1});
+}
+
+void PreferenceStore::set_string(std::string_view key, std::string_view value) {
+    PrefEntry one{std::string(key), std::string(value)};
+    set_entries({&one, 1});
+}
+
+void PreferenceStore::set_entries(std::span<const PrefEntry> entries) {
+    if (db_) write_to_file(entries);
+    for (const auto& entry : entries) entries_.insert_or_assign(entry.key, entry.value);
+}
+
+void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
+    exec("BEGIN IMMEDIATE");
+    for (const auto& entry : entries) {
+        sqlite3_bind_text(upsert_, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(stored_type(entry.value)));
+        bind_value(upsert_, 3, entry.value);
+        int step = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        if (step != SQLITE_DONE) rollback_and_fail("cannot write " + entry.key);
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) rollback_and_fail("cannot commit");
+}
+
+void PreferenceStore::delete_key(std::string_view key) {
+    if (db_) {
+        sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        int step = sqlite3_step(delete_);
+        sqlite3_reset(delete_);
+        if (step != SQLITE_DONE) fail("cannot delete " + std::string(key));
+    }
+    if (auto found = entries_.find(key); found != entries_.end()) entries_.erase(found);
+}
+
+void PreferenceStore::delete_all() {
+    if (db_) exec("DELETE FROM entries");
+    entries_.clear();
+}
+
+namespace {
+PreferenceStore* current = nullptr;
+}
+
+PreferenceStore& prefs() {
+    static PreferenceStore process_store;
+    return current ? *current : process_store;
+}
+
+void set_current_prefs(PreferenceStore* store) { current = store; }
+
+}  // namespace engine

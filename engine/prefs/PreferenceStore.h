@@ -1,0 +1,92 @@
+#pragma once
+// The engine's preference store: typed entries (whole number, float, text) under text keys, kept in one
+// SQLite file in the data folder.
+//
+// Reads are served from memory, since the game reads some values every frame. Every write reaches the
+// file and is durable before the call returns (write-ahead log, full sync), so a game that is killed
+// loses nothing it had written. A read with the wrong type, like a read of a missing key, gives the
+// type's default: 0, 0.0f or "".
+//
+// Anything in the file that is not an entry this store could have written (an unknown type, a value of
+// the wrong kind, a whole number out of range) is left out when the file is loaded: it reads as missing
+// and the next write of that key replaces it.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+using PrefValue = std::variant<int32_t, float, std::string>;
+
+struct PrefEntry {
+    std::string key;
+    PrefValue value;
+};
+
+// The store file can't be opened, isn't a store, or refused a write.
+class PreferenceStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PreferenceStore {
+public:
+    // The store's file name inside the data folder.
+    static constexpr const char* file_name = "prefs.sqlite";
+
+    // A store kept in memory only: nothing outlives the process.
+    PreferenceStore();
+    // Opens the store file, creating it when missing, and loads every entry.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int32_t get_int(std::string_view key) const;
+    float get_float(std::string_view key) const;
+    std::string get_string(std::string_view key) const;
+    bool has_key(std::string_view key) const;
+    // The entry with its type, as stored; nullptr when there is none.
+    const PrefValue* entry(std::string_view key) const;
+    size_t size() const { return entries_.size(); }
+
+    // Writes replace an entry of any type. A write the file refuses throws PreferenceStoreError and
+    // leaves both the file and the memory as they were.
+    void set_int(std::string_view key, int32_t value);
+    void set_float(std::string_view key, float value);
+    void set_string(std::string_view key, std::string_view value);
+    // Writes every entry in one transaction: after a crash either all of them are there or none.
+    void set_entries(std::span<const PrefEntry> entries);
+    void delete_key(std::string_view key);
+    void delete_all();
+
+private:
+    void open(const std::filesystem::path& file);
+    void load();
+    void exec(const char* sql);
+    sqlite3_stmt* prepare(const char* sql);
+    std::string describe(std::string_view what) const;
+    [[noreturn]] void fail(std::string_view what);
+    [[noreturn]] void rollback_and_fail(std::string_view what);
+    void write_to_file(std::span<const PrefEntry> entries);
+
+    std::map<std::string, PrefValue, std::less<>> entries_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+};
+
+// The store that the game's profile reads and writes: the running engine's, or a process-wide store
+// kept in memory before any engine exists.
+PreferenceStore& prefs();
+void set_current_prefs(PreferenceStore* store);
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/prefs/PreferenceStore.h"
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/TempFolder.h"
+
+using engine::PreferenceStore;
+using engine::PreferenceStoreError;
+using engine::PrefValue;
+
+namespace {
+
+// Runs one statement straight on the store file, as a hand edit would.
+void edit_file(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+TEST(PreferenceStore, TypedEntriesRoundTripAndSurviveReopening) {
+    TempFolder folder;
+    auto file = folder / PreferenceStore::file_name;
+    {
+        PreferenceStore store(file);
+        store.set_int("Money", -3000);
+        store.set_float("Hungry", 0.1f);
+        store.set_float("Huge", std::numeric_limits<float>::infinity());
+        store.set_float("Broken", std::numeric_limits<float>::quiet_NaN());
+        store.set_string("Dogname", "\xeb\xbd\x80\xeb\xbd\x80, \"it's\"");
+        store.set_string("Empty", "");
+        store.set_int("Changed", 1);
+        store.set_string("Changed", "now text");
+        EXPECT_TRUE(std::filesystem::exists(file.string() + "-wal")) << "the store keeps a write-ahead log";
+    }
+    PreferenceStore store(file);
+    EXPECT_EQ(store.size(), 7u);
+    EXPECT_EQ(store.get_int("Money"), -3000);
+    EXPECT_EQ(store.get_float("Hungry"), 0.1f);
+    EXPECT_EQ(store.get_float("Huge"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(store.get_float("Broken")));
+    EXPECT_EQ(store.get_string("Dogname"), "\xeb\xbd\x80\xeb\xbd\x80, \"it's\"");
+    EXPECT_TRUE(store.has_key("Empty"));
+    EXPECT_EQ(*store.entry("Empty"), PrefValue(std::string()));
+    EXPECT_EQ(*store.entry("Changed"), PrefValue(std::string("now text")));
+}
+
+TEST(PreferenceStore, WrongTypeAndMissingReadsGiveTheTypeDefault) {
+    PreferenceStore store;
+    store.set_int("whole", 7);
+    store.set_float("real", 2.5f);
+    store.set_string("text", "7");
+    EXPECT_EQ(store.get_float("whole"), 0.0f);
+    EXPECT_EQ(store.get_string("whole"), "");
+    EXPECT_EQ(store.get_int("real"), 0);
+    EXPECT_EQ(store.get_string("real"), "");
+    EXPECT_EQ(store.get_int("text"), 0);
+    EXPECT_EQ(store.get_float("text"), 0.0f);
+    EXPECT_EQ(store.get_int("missing"), 0);
+    EXPECT_EQ(store.get_string("missing"), "");
+    EXPECT_FALSE(store.has_key("missing"));
+    EXPECT_EQ(store.entry("missing"), nullptr);
+}
+
+TEST(PreferenceStore, DeleteAndDeleteAllReachTheFile) {
+    TempFolder folder;
+    auto file = folder / PreferenceStore::file_name;
+    {
+        PreferenceStore store(file);
+        store.set_int("a", 1);
+        store.set_int("b", 2);
+        store.delete_key("a");
+        store.delete_key("never there");
+        EXPECT_FALSE(store.has_key("a"));
+    }
+    {
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.has_key("a"));
+        EXPECT_EQ(store.get_int("b"), 2);
+        store.delete_all();
+        EXPECT_EQ(store.size(), 0u);
+        store.set_string("after", "wipe");
+    }
+    PreferenceStore store(file);
+    EXPECT_EQ(store.size(), 1u);
+    EXPECT_EQ(store.get_string("after"), "wipe");
+}
+
+TEST(PreferenceStore, RowsItCouldNotHaveWrittenReadAsMissing) {
+    TempFolder folder;
+    auto file = folder / PreferenceStore::file_name;
+    {
+        PreferenceStore store(file);
+        store.set_int("kept", 5);
+    }
+    edit_file(file,
+              "INSERT INTO entries VALUES ('text as whole', 0, 'abc'), ('too big', 0, 4294967296), "
+              "('unknown type', 9, 1), ('blob text', 2, x'41'), ('whole as real', 1, 3)");
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("kept"), 5);
+    for (const char* key : {"text as whole", "too big", "unknown type", "blob text"}) {
+        EXPECT_FALSE(store.has_key(key)) << key;
+    }
+    EXPECT_EQ(store.get_float("whole as real"), 3.0f);
+    store.set_int("too big", 1);
+    EXPECT_EQ(PreferenceStore(file).get_int("too big"), 1);
+}
+
+TEST(PreferenceStore, AFileThatIsNoStoreIsRefused) {
+    TempFolder folder;
+    auto file = folder / "not_a_store";
+    std::ofstream(file) << "this is not a database, just some text that is long enough to have a header";
+    EXPECT_THROW(PreferenceStore store(file), PreferenceStoreError);
+    EXPECT_THROW(PreferenceStore store(folder / "missing_folder" / "prefs.sqlite"), PreferenceStoreError);
+}
+
+TEST(PreferenceStore, EntriesWrittenTogetherAllArrive) {
+    TempFolder folder;
+    auto file = folder / PreferenceStore::file_name;
+    {
+        PreferenceStore store(file);
+        std::vector<engine::PrefEntry> entries{{"value", 12}, {"value_check", std::string("tag")}, {"value_salt", 3}};
+        store.set_entries(entries);
+    }
+    PreferenceStore store(file);
+    EXPECT_EQ(store.get_int("value"), 12);
+    EXPECT_EQ(store.get_string("value_check"), "tag");
+    EXPECT_EQ(store.get_int("value_salt"), 3);
+}
+
+// A writer that dies right after a write returned, or in the middle of its writes, must find every
+// acknowledged write on the next start.
+enum class Death { sigkill_after_last_write, exit_without_closing, killed_while_writing };
+
+class KilledWriter : public testing::TestWithParam<Death> {};
+
+TEST_P(KilledWriter, LosesNothingItHadAcknowledged) {
+    const Death death = GetParam();
+    const int32_t writes = death == Death::killed_while_writing ? 100000 : 60;
+    TempFolder folder;
+    auto file = folder / PreferenceStore::file_name;
+    int acks[2];
+    ASSERT_EQ(pipe(acks), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(acks[0]);
+        PreferenceStore store(file);
+        for (int32_t i = 0; i < writes; ++i) {
+            store.set_entries(std::vector<engine::PrefEntry>{{"n" + std::to_string(i), i},
+                                                             {"t" + std::to_string(i), std::to_string(i)}});
+            if (write(acks[1], &i, sizeof i) != sizeof i) _exit(2);
+        }
+        if (death == Death::sigkill_after_last_write) raise(SIGKILL);
+        _exit(0);
+    }
+    close(acks[1]);
+    int32_t acknowledged = -1, got;
+    while (read(acks[0], &got, sizeof got) == sizeof got) {
+        acknowledged = got;
+        if (death == Death::killed_while_writing && acknowledged == 30) kill(child, SIGKILL);
+    }
+    close(acks[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (death == Death::exit_without_closing) {
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_EQ(acknowledged, writes - 1);
+    } else {
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_GE(acknowledged, 30);
+    }
+    PreferenceStore store(file);
+    for (int32_t i = 0; i <= acknowledged; ++i) {
+        ASSERT_EQ(store.get_int("n" + std::to_string(i)), i) << i;
+        ASSERT_EQ(store.get_string("t" + std::to_string(i)), std::to_string(i)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, KilledWriter,
+                         testing::Values(Death::sigkill_after_last_write, Death::exit_without_closing,
+                                         Death::killed_while_writing),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Death::sigkill_after_last_write: return "SigkillAfterLastWrite";
+                                 case Death::exit_without_closing: return "ExitWithoutClosing";
+                                 case Death::killed_while_writing: return "KilledWhileWriting";
+                             }
+                             return "";
+                         });
+
+TEST(PreferenceStore, CurrentStoreIsTheEnginesOnceSet) {
+    engine::prefs().set_int("process wide", 1);
+    PreferenceStore running;
+    engine::set_current_prefs(&running);
+    EXPECT_FALSE(engine::prefs().has_key("process wide"));
+    engine::prefs().set_int("running", 2);
+    EXPECT_EQ(running.get_int("running"), 2);
+    engine::set_current_prefs(nullptr);
+    EXPECT_EQ(engine::prefs().get_int("process wide"), 1);
+    engine::prefs().delete_all();
+}
