@@ -29,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -43,7 +44,7 @@ struct EngineConfig {
     uint64_t seed = 1;
     DateTime device_start_local{2026, 1, 1, 12, 0, 0};
     int utc_offset_minutes = 0;
-    std::filesystem::path data_dir;          // empty: no persistent folder (tests)
+    std::filesystem::path data_dir;          // empty: nothing persists (the store lives in memory)
     std::string system_language = "English";  // "Korean", "Japanese", "English", "Thai", ...
     std::string operating_system = "Linux";
     Vec2 screen_size{1080, 1920};             // pixels of the window or offscreen frame
@@ -84,11 +85,17 @@ public:
     Input& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
     EventSystem& events() { return *events_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    // The persistent data folder; empty when nothing persists.
+    const std::filesystem::path& data_folder() const { return config_.data_dir; }
 
     template <class T>
     T& module() {
         auto it = modules_.find(typeid(T));
-        if (it == modules_.end()) it = modules_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+        if (it == modules_.end()) {
+            it = modules_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+            module_order_.push_back(it->second.get());
+        }
         return static_cast<T&>(*it->second);
     }
 
@@ -122,6 +129,12 @@ public:
     // App state.
     void set_application_paused(bool paused);
     bool application_paused() const { return paused_; }
+    // While the app is in the background no frame runs, but the device's
+    // monotonic clock and wall clock go on: the app tells how long it was away.
+    void add_time_away(double seconds);
+    // Seconds on the device's monotonic clock since start: the real time of the
+    // frames that ran plus the time spent in the background.
+    double monotonic_time() const { return static_cast<double>(clock_.real_us() + away_us_) / 1e6; }
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
     Vec2 screen_size() const { return screen_size_; }
@@ -150,6 +163,8 @@ private:
     void replace_active_scene(int build_index);
     template <class F>
     void guarded(std::string_view what, F&& call);
+    template <class F>
+    void for_each_module(F&& call);
 
     EngineConfig config_;
     Clock clock_;
@@ -161,7 +176,11 @@ private:
     Input input_;
     RoutineScheduler routines_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<PreferenceStore> prefs_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+    // Creation order; walked by index because a module may be created while
+    // the others are being called.
+    std::vector<EngineModule*> module_order_;
     std::unique_ptr<Scene> active_scene_;
     std::unique_ptr<Scene> persistent_scene_;
     std::vector<Component*> components_;  // creation order; null once destroyed
@@ -177,6 +196,7 @@ private:
     std::vector<std::string> faults_;
     Vec2 screen_size_;
     bool paused_ = false;
+    int64_t away_us_ = 0;
     bool quit_requested_ = false;
     Engine* previous_ = nullptr;
 };

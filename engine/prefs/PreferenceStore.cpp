@@ -80,7 +80,8 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::open(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         fail("cannot open " + file.string());
     }
     sqlite3_busy_timeout(db_, 2000);
@@ -191,7 +192,8 @@ void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
         sqlite3_reset(upsert_);
         if (step != SQLITE_DONE) rollback_and_fail("cannot write " + entry.key);
     }
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) rollback_and_fail("cannot commit");
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        rollback_and_fail("cannot commit");
 }
 
 void PreferenceStore::delete_key(std::string_view key) {

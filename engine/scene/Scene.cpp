@@ -31,7 +31,7 @@ GameObject* Scene::find(std::string_view name, bool include_inactive) const {
         root->visit_depth_first([&](const GameObject& o) {
             if (found) return false;
             if (!include_inactive && !o.active_self()) return false;
-            if (o.name() == name && !o.marked_for_destruction()) {
+            if (o.name() == name) {
                 found = const_cast<GameObject*>(&o);
                 return false;
             }

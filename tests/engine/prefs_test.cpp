@@ -1,5 +1,4 @@
-#include "engine/prefs/PreferenceStore.h"
-
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -9,8 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "engine/prefs/PreferenceStore.h"
 #include "tests/support/TempFolder.h"
 
 using engine::PreferenceStore;
@@ -132,7 +130,8 @@ TEST(PreferenceStore, EntriesWrittenTogetherAllArrive) {
     auto file = folder / PreferenceStore::file_name;
     {
         PreferenceStore store(file);
-        std::vector<engine::PrefEntry> entries{{"value", 12}, {"value_check", std::string("tag")}, {"value_salt", 3}};
+        std::vector<engine::PrefEntry> entries{
+            {"value", 12}, {"value_check", std::string("tag")}, {"value_salt", 3}};
         store.set_entries(entries);
     }
     PreferenceStore store(file);
@@ -196,9 +195,12 @@ INSTANTIATE_TEST_SUITE_P(Deaths, KilledWriter,
                                          Death::killed_while_writing),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case Death::sigkill_after_last_write: return "SigkillAfterLastWrite";
-                                 case Death::exit_without_closing: return "ExitWithoutClosing";
-                                 case Death::killed_while_writing: return "KilledWhileWriting";
+                                 case Death::sigkill_after_last_write:
+                                     return "SigkillAfterLastWrite";
+                                 case Death::exit_without_closing:
+                                     return "ExitWithoutClosing";
+                                 case Death::killed_while_writing:
+                                     return "KilledWhileWriting";
                              }
                              return "";
                          });

@@ -1,0 +1,114 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+const char* const known_languages[] = {"Korean", "Japanese", "English", "Thai"};
+
+}  // namespace
+
+std::string usage() {
+    return "usage: fenlowe [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
+           "               [--device-time yyyy-MM-dd-HH-mm-ss] [--language Korean|Japanese|English|Thai]\n"
+           "               [--first-scene NAME]\n"
+           "Without --headless the game opens a window. With --script it reads one command a line\n"
+           "and prints one answer a line.\n";
+}
+
+std::filesystem::path default_data_dir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "fenlowe";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "fenlowe";
+    }
+    return std::filesystem::current_path() / "fenlowe-data";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    o.data_dir = default_data_dir();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--serve") {
+            o.serve = o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.show_help = true;
+        } else if (a == "--script") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.script = *v;
+            o.headless = true;
+        } else if (a == "--data-dir") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.data_dir = *v;
+        } else if (a == "--seed") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), o.seed);
+            if (ec != std::errc() || p != v->data() + v->size()) {
+                error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+        } else if (a == "--device-time") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.device_time = engine::DateTime::parse(*v);
+            if (!o.device_time) {
+                error = "--device-time takes yyyy-MM-dd-HH-mm-ss";
+                return std::nullopt;
+            }
+        } else if (a == "--true-time") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.true_time = engine::DateTime::parse(*v);
+            if (!o.true_time) {
+                error = "--true-time takes yyyy-MM-dd-HH-mm-ss";
+                return std::nullopt;
+            }
+        } else if (a == "--first-scene") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.first_scene = *v;
+        } else if (a == "--language") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            bool known = false;
+            for (const char* l : known_languages) known = known || *v == l;
+            if (!known) {
+                error = "--language takes Korean, Japanese, English or Thai";
+                return std::nullopt;
+            }
+            o.language = *v;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::vector<std::string> to_args(const Options& o) {
+    std::vector<std::string> args;
+    if (o.headless) args.push_back("--headless");
+    args.insert(args.end(), {"--data-dir", o.data_dir.string(), "--seed", std::to_string(o.seed)});
+    if (o.device_time) args.insert(args.end(), {"--device-time", o.device_time->to_text()});
+    if (!o.language.empty()) args.insert(args.end(), {"--language", o.language});
+    if (o.true_time) args.insert(args.end(), {"--true-time", o.true_time->to_text()});
+    if (!o.first_scene.empty()) args.insert(args.end(), {"--first-scene", o.first_scene});
+    return args;
+}
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#pragma once
+// The command line of the fenlowe executable.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    bool serve = false;                 // internal: a game process answering a script driver
+    std::filesystem::path data_dir;
+    uint64_t seed = 1;
+    std::optional<engine::DateTime> device_time;
+    // Internal, set by the script driver on restart: the UTC moment the
+    // backend's clock goes on from, unmoved by changes to the device clock.
+    std::optional<engine::DateTime> true_time;
+    std::string language;  // empty: the system's
+    std::string first_scene;  // empty: the boot; a developer's way to open one scene directly
+    bool show_help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets error.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+// The default data folder: fenlowe under $XDG_DATA_HOME (or ~/.local/share).
+std::filesystem::path default_data_dir();
+// The same options as command-line words, for starting a game process.
+std::vector<std::string> to_args(const Options& options);
+
+}  // namespace app

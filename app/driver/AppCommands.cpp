@@ -1,0 +1,36 @@
+// background SECONDS, log, random next N..., screenshot PATH
+#include "app/GameHost.h"
+#include "app/driver/CommandRunner.h"
+
+namespace app {
+
+void add_app_commands(CommandRunner& runner) {
+    runner.add("background", [&runner](const Command& c) {
+        auto s = parse_whole(c.word(1));
+        if (!s || *s < 0) return Reply::error("background takes whole seconds");
+        runner.host().spend_time_in_background(*s);
+        runner.host().engine().step();
+        return Reply::ok();
+    });
+    runner.add("log", [&runner](const Command&) {
+        std::string joined;
+        for (const auto& line : runner.host().engine().log().take_new_lines()) {
+            if (!joined.empty()) joined += " | ";
+            joined += line;
+        }
+        return Reply::value(joined);
+    });
+    runner.add("random", [&runner](const Command& c) {
+        if (c.word(1) != "next" || c.size() < 3) return Reply::error("random takes next N...");
+        std::vector<int> values;
+        for (size_t i = 2; i < c.size(); ++i) {
+            auto v = parse_whole(c.word(i));
+            if (!v) return Reply::error("random next takes whole numbers");
+            values.push_back(static_cast<int>(*v));
+        }
+        for (int v : values) runner.host().engine().random().queue_next(v);
+        return Reply::ok();
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// frames N, wait SECONDS, until NAME active|inactive SECONDS
+#include "app/GameHost.h"
+#include "app/driver/CommandRunner.h"
+#include "app/driver/ObjectLookup.h"
+
+namespace app {
+
+void add_frame_commands(CommandRunner& runner) {
+    runner.add("frames", [&runner](const Command& c) {
+        auto n = parse_whole(c.word(1));
+        if (!n || *n < 0) return Reply::error("frames takes a whole number");
+        runner.host().engine().run_frames(static_cast<int>(*n));
+        return Reply::ok();
+    });
+    runner.add("wait", [&runner](const Command& c) {
+        auto s = parse_decimal(c.word(1));
+        if (!s || *s < 0) return Reply::error("wait takes seconds");
+        runner.host().engine().run_seconds(*s);
+        return Reply::ok();
+    });
+    runner.add("until", [&runner](const Command& c) {
+        const std::string& name = c.word(1);
+        const std::string& state = c.word(2);
+        auto limit = parse_decimal(c.word(3));
+        if (name.empty() || (state != "active" && state != "inactive") || !limit) {
+            return Reply::error("until takes NAME active|inactive SECONDS");
+        }
+        engine::Engine& engine = runner.host().engine();
+        const bool want_active = state == "active";
+        auto reached = [&] {
+            auto* o = object_named(engine, name);
+            bool active = o && o->active_in_hierarchy();
+            return active == want_active;
+        };
+        const double deadline = engine.clock().time() + *limit;
+        while (!reached()) {
+            if (engine.clock().time() >= deadline) return Reply::error(name + " is not " + state + " after " + c.word(3) + " s");
+            engine.step();
+            if (engine.quit_requested()) return Reply::quit();
+        }
+        return Reply::ok();
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,135 @@
+#include "core/EncryptedPlayerPrefs.h"
+
+#include <openssl/evp.h>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "core/profile_secrets.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+constexpr std::string_view tag_suffix = "_encryption_check";
+constexpr std::string_view salt_suffix = "_used_key";
+
+std::string with_suffix(std::string_view key, std::string_view suffix) {
+    std::string joined(key);
+    joined += suffix;
+    return joined;
+}
+
+std::string int_text(int32_t value) { return std::to_string(value); }
+
+// The value times 1000 in single precision, rounded toward minus infinity, as a whole number; from
+// 10,000,000 on (and for values that are not finite) the general form with 7 significant digits.
+std::string float_text(float value) {
+    float thousandths = std::floor(value * 1000.0f);
+    if (std::fabs(thousandths) < 1e7f) return std::to_string(static_cast<int32_t>(thousandths));
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, thousandths, std::chars_format::general, 7).ptr;
+    std::string text(buffer, end);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+    }
+    return text;
+}
+
+std::array<std::string, 5> salts_from_settings() {
+    std::array<std::string, 5> salts;
+    for (size_t i = 0; i < salts.size(); ++i) salts[i] = std::string(profile_secrets::salts()[i]);
+    return salts;
+}
+
+}  // namespace
+
+const std::string EncryptedPlayerPrefs::privateKey{profile_secrets::private_key()};
+const std::array<std::string, 5> EncryptedPlayerPrefs::keys = salts_from_settings();
+
+std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest, &length, EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("MD5 is not available");
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(2 * length);
+    for (unsigned int i = 0; i < length; ++i) {
+        text += hex[digest[i] >> 4];
+        text += hex[digest[i] & 0xf];
+    }
+    return text;
+}
+
+std::string EncryptedPlayerPrefs::tag(std::string_view type, int salt, std::string_view value_text) {
+    std::string joined;
+    joined.reserve(type.size() + privateKey.size() + keys[static_cast<size_t>(salt)].size() +
+                   value_text.size() + 3);
+    joined.append(type).append("_").append(privateKey).append("_").append(keys[static_cast<size_t>(salt)]);
+    joined.append("_").append(value_text);
+    return Md5(joined);
+}
+
+void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, engine::PrefValue value,
+                                          std::string_view type, std::string_view value_text) {
+    int salt = engine::salt_random().range_int(0, static_cast<int>(keys.size()));
+    std::vector<engine::PrefEntry> entries;
+    entries.reserve(3);
+    entries.push_back({std::string(key), std::move(value)});
+    entries.push_back({with_suffix(key, tag_suffix), tag(type, salt, value_text)});
+    entries.push_back({with_suffix(key, salt_suffix), salt});
+    engine::prefs().set_entries(entries);
+}
+
+bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type,
+                                           std::string_view value_text) {
+    const auto& store = engine::prefs();
+    int32_t salt = store.get_int(with_suffix(key, salt_suffix));
+    if (salt < 0 || salt >= static_cast<int32_t>(keys.size())) return false;
+    const auto* stored = store.entry(with_suffix(key, tag_suffix));
+    const auto* stored_tag = stored ? std::get_if<std::string>(stored) : nullptr;
+    return stored_tag && *stored_tag == tag(type, salt, value_text);
+}
+
+void EncryptedPlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    SaveEncryption(key, value, "int", int_text(value));
+}
+
+void EncryptedPlayerPrefs::SetFloat(std::string_view key, float value) {
+    SaveEncryption(key, value, "float", float_text(value));
+}
+
+void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    SaveEncryption(key, std::string(value), "string", value);
+}
+
+int32_t EncryptedPlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    const auto* stored = engine::prefs().entry(key);
+    const auto* value = stored ? std::get_if<int32_t>(stored) : nullptr;
+    return value && CheckEncryption(key, "int", int_text(*value)) ? *value : defaultValue;
+}
+
+float EncryptedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    const auto* stored = engine::prefs().entry(key);
+    const auto* value = stored ? std::get_if<float>(stored) : nullptr;
+    return value && std::isfinite(*value) && CheckEncryption(key, "float", float_text(*value)) ? *value
+                                                                                               : defaultValue;
+}
+
+std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const auto* stored = engine::prefs().entry(key);
+    const auto* value = stored ? std::get_if<std::string>(stored) : nullptr;
+    return value && CheckEncryption(key, "string", *value) ? *value : std::string(defaultValue);
+}
+
+bool EncryptedPlayerPrefs::HasKey(std::string_view key) { return engine::prefs().has_key(key); }
+
+void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
+    auto& store = engine::prefs();
+    store.delete_key(key);
+    store.delete_key(with_suffix(key, tag_suffix));
+    store.delete_key(with_suffix(key, salt_suffix));
+}

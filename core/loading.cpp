@@ -1,0 +1,45 @@
+#include "core/loading.h"
+
+#include <cmath>
+
+#include "core/logo.h"
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+
+std::string loading::progress_text(float progress) {
+    // lrint rounds halves to the even number in the default rounding mode.
+    long percent = std::lrint(static_cast<double>(progress) * 100.0);
+    return "Loading..." + std::to_string(percent) + "%";
+}
+
+void loading::open(int build_index) {
+    Loadlevel = build_index;
+    engine::Engine::current().scenes().load("loading");
+}
+
+void loading::start() {
+    auto& engine = engine::Engine::current();
+    int w = logo::width, h = logo::height;
+    if (w > 0 && h > 0) engine.set_screen_size({static_cast<float>(w), static_cast<float>(h)});
+    change_txt();
+    start_routine(Load());
+}
+
+void loading::change_txt() {
+    const std::string& font = logo::language == "Japanese" ? japan_font : basic_font;
+    for (engine::GameObject* root : engine::Engine::current().active_scene().root_objects()) {
+        for (engine::Text* text : root->get_components_in_children<engine::Text>(true)) text->font = font;
+    }
+}
+
+engine::Routine loading::Load() {
+    co_await engine::next_frame();
+    auto operation = engine::Engine::current().scenes().load_async(Loadlevel);
+    operation->allow_scene_activation = false;
+    while (!operation->is_done) {
+        std::string text = progress_text(operation->progress);
+        if (progressLabel) progressLabel->text = text;
+        if (text == "Loading...90%") operation->allow_scene_activation = true;
+        co_await engine::next_frame();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The loader scene "loading": every scene change but a mini-game restart and
+// the re-boot goes through it. The caller stores the wanted build index in
+// Loadlevel and loads "loading" by name; the loader loads that scene in the
+// background, shows "Loading...N%" and lets it replace itself at 90 %.
+#include <string>
+
+#include "engine/object/Component.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+class Text;
+}
+
+class loading : public engine::Component {
+public:
+    // Build index of the scene to open next; kept for the whole run.
+    static inline int Loadlevel = 0;
+
+    engine::Text* progressLabel = nullptr;
+    std::string basic_font = "basic";
+    std::string japan_font = "japanese";
+
+    void start() override;
+    // Puts the language's font on every text of the loader, hidden ones included.
+    void change_txt();
+    engine::Routine Load();
+
+    // "Loading..." and the progress in whole percent, halves to even.
+    static std::string progress_text(float progress);
+
+    // The scene change every caller makes.
+    static void open(int build_index);
+};

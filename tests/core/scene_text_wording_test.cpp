@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+
+#include "core/SceneTextWording.h"
+
+using scene_text_wording::korean;
+using scene_text_wording::slot_count;
+using scene_text_wording::written_text;
+
+TEST(SceneTextWording, JapaneseForJapaneseEnglishForEveryOtherLanguageNothingForKorean) {
+    const struct {
+        int slot;
+        const char* language;
+        std::optional<std::string_view> text;
+    } cases[] = {{5, "English", "Brolvane\ninstall"},
+                 {5, "Thai", "Brolvane\ninstall"},
+                 {5, "Japanese", "Brolvane\ninstall"},
+                 {9, "Japanese", "<緑区域> 移動可能な領域"},
+                 {9, "Thai", "<Green Area>Movable area"},
+                 {59, "English", "When the gauge is full, press the button.\nA cat makes a fishing jump.^^"},
+                 {9, "Korean", std::nullopt},
+                 {4, "English", std::nullopt},
+                 {-1, "English", std::nullopt},
+                 {slot_count, "English", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(written_text(c.slot, c.language), c.text) << c.slot << ' ' << c.language;
+}
+
+TEST(SceneTextWording, FortyOneSlotsChangeWithTheLanguageAndEachHasKoreanWording) {
+    int written = 0;
+    for (int slot = 0; slot < slot_count; ++slot) {
+        const bool changes = written_text(slot, "English").has_value();
+        EXPECT_EQ(written_text(slot, "Japanese").has_value(), changes) << slot;
+        EXPECT_FALSE(written_text(slot, "Korean")) << slot;
+        EXPECT_EQ(korean(slot).has_value(), changes) << slot;
+        if (changes) {
+            EXPECT_NE(korean(slot), written_text(slot, "English")) << slot;
+            ++written;
+        }
+    }
+    EXPECT_EQ(written, 41);
+}
