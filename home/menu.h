@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
+#include "pets/PetKind.h"
 
 namespace engine {
 class Image;
@@ -22,9 +23,11 @@ class Text;
 
 class menu : public engine::Component {
 public:
-    // The live hub; after the room is gone it still names the last one, whose cash clip the rewards of
-    // the mini-games and races play.
+    // The live hub, none once the room is gone.
     static inline menu* scrip = nullptr;
+    // The coin-payout sound of the last hub: the rewards of the mini-games and races play it after the
+    // room itself has gone.
+    static inline engine::AudioClip last_cash;
 
     // Scene fields.
     engine::GameObject* training_G = nullptr;  // the dog's trick buttons
@@ -82,7 +85,8 @@ public:
     engine::AudioClip turn_off_sound;
     std::array<engine::AudioClip, 5> back_bgm;  // "background_0" ... "background_4"
     engine::AudioClip sleep_bgm;                // "sleep_back"
-    float temp_shower = 0;
+    float temp_shower = 0;  // the bathed pet's cleanliness when its bath began
+    PetKind bath_pet = PetKind::dog;  // the pet in the bath
     engine::GameObject* temp_btn = nullptr;
     float temp_y = 0;
     bool move_ad_top = false;
@@ -111,18 +115,18 @@ public:
     void update() override;
     void on_destroy() override;
 
+    // The bath of a pet: its button, and the way out by the bath's button (`pressed`) or the back key
+    // (none).
+    void enter_bath(PetKind kind, engine::GameObject& btn);
+    void leave_bath(engine::GameObject* pressed);
+    // The online race of a pet: ten a day, then one more for each rewarded video.
+    void race(PetKind kind);
+    // Withdraws the account and wipes the profile for a fresh start.
+    void reset_account();
+
 private:
     void show_tap_burst();
     void back_key();
     void play_room_music() const;
     void stop_room_music() const;
-
-    // Parts of on_btn, by the kind of button.
-    bool room_object(const std::string& name);
-    bool pet_button(const std::string& name, engine::GameObject& btn);
-    bool panel_button(const std::string& name, engine::GameObject& btn);
-    bool setting_button(const std::string& name, engine::GameObject& btn);
-    bool leave_button(const std::string& name, engine::GameObject& btn);
-    void race(const std::string& name);
-    void reset_account();
 };

@@ -23,9 +23,12 @@ public:
     virtual void alram_win_open(const std::string& type) = 0;
     // Saves the whole profile to the cloud (offline: message 10 and nothing else).
     virtual void SaveToCloud() = 0;
+    // Whether the account code has started the backend client.
+    virtual bool backend_initialized() const = 0;
 
     // The calls the room makes.
     static void open_dialog(const std::string& type);
     // A cloud save, for a linked account only (logo::login_type neither "" nor "uuid").
     static void save_linked_account();
+    static bool backend_ready();
 };

@@ -4,7 +4,6 @@
 #include "home/SystemDialog.h"
 #include "home/seams/RoomAccount.h"
 #include "home/seams/RoomAds.h"
-#include "home/seams/RoomBackend.h"
 #include "home/seams/RoomMissions.h"
 #include "home/seams/RoomPools.h"
 #include "home/seams/RoomShop.h"
@@ -49,33 +48,12 @@ void RoomAccount::save_linked_account() {
     scrip->SaveToCloud();
 }
 
+bool RoomAccount::backend_ready() { return scrip && scrip->backend_initialized(); }
+
 void RoomMissions::refresh_line(const std::string& name) {
     if (mission_scrip) mission_scrip->mission_text(name);
 }
 
 void RoomMissions::refresh_achievements() {
     if (mission_scrip) mission_scrip->achievement_set();
-}
-
-bool RoomBackend::ready() { return current && current->is_initialized(); }
-
-void RoomBackend::game_log(const std::string& type, const std::string& key, int value,
-                           std::function<void(bool ok)> done) {
-    if (current) {
-        current->insert_game_log(type, key, value, std::move(done));
-    } else if (done) {
-        done(false);
-    }
-}
-
-void RoomBackend::stop_queue() {
-    if (current) current->stop_send_queue();
-}
-
-void RoomBackend::withdraw(std::function<void(bool ok)> done) {
-    if (current) {
-        current->withdraw_account(std::move(done));
-    } else if (done) {
-        done(false);
-    }
 }
