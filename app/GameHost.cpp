@@ -10,6 +10,7 @@ engine::EngineConfig config_from(const Options& o) {
     engine::EngineConfig config;
     config.seed = o.seed;
     if (o.device_time) config.device_start_local = *o.device_time;
+    config.utc_offset_minutes = o.utc_offset_minutes;
     config.data_dir = o.data_dir;
     if (!o.language.empty()) config.system_language = o.language;
     return config;
