@@ -1,0 +1,4 @@
+#pragma once
+// The message popup as the pets use it: message `number` of the message table (0 the pet is busy, 4 tired,
+// 15 in a bad mood, 25 hungry).
+void show_pet_message(int number);
