@@ -45,7 +45,7 @@ public:
     // Idles and reactions (into `basic`).
     engine::Routine sit_ani();
     engine::Routine laying_ani();
-    engine::Routine scared_ani();
+    engine::Routine scared_ani() override;
     engine::Routine angry_ani(int mode) override;
     engine::Routine happy_ani() override;
     // Actions (into `move`).
@@ -82,9 +82,12 @@ protected:
     engine::Routine idle_choice() override;
     engine::Routine treat_animation(engine::GameObject& treat) override { return biscuit_ani(treat); }
     engine::Sprite bath_frame() const override;
+    void paid(const std::string& key) override;
 
 private:
-    engine::Routine trick(int k, std::string body_array, std::string suffix, std::vector<Step> steps);
+    // The start of a successful try: progress, the next lock, the reward.
+    void learn(int k);
+    // After any try the dog sits.
     void end_trick();
     void set_up_tricks();
 };

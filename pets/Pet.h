@@ -18,7 +18,6 @@
 // the moment it starts, so nothing that ends its sequence early (a hidden pet, an empty heart pool)
 // loses a payment; only the hearts rise over the following fractions of a second.
 #include <array>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +27,7 @@
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Sprite.h"
+#include "pets/PetFigure.h"
 #include "pets/PetKind.h"
 #include "pets/PetSound.h"
 
@@ -104,6 +104,8 @@ public:
     virtual engine::Routine sleep_ani(std::string mode) = 0;
     virtual engine::Routine stretching_ani() = 0;
     virtual engine::Routine ball_ani() = 0;
+    // The timid idle below level 2.
+    virtual engine::Routine scared_ani() = 0;
     // mode 0 angry, 1 very angry.
     virtual engine::Routine angry_ani(int mode) = 0;
     virtual engine::Routine happy_ani() = 0;
@@ -126,24 +128,15 @@ public:
     void show_worn_overlays();
 
 protected:
-    // One frame step: a body frame and the overlay frame of each slot (clothes, neck, hat); a negative
-    // overlay frame leaves that overlay as it is.
-    struct Step {
-        int body;
-        std::array<int, 3> overlay;
-        Step(int body_frame, int overlay_frame) : body(body_frame), overlay{overlay_frame, overlay_frame, overlay_frame} {}
-        Step(int body_frame, std::array<int, 3> overlays) : body(body_frame), overlay(overlays) {}
-    };
-    static constexpr int keep = -1;
-    // A run of steps, each followed by a wait of `wait` seconds.
-    static std::vector<Step> run(int first, int last, std::initializer_list<int> overlays = {});
+    static constexpr int keep = Step::keep;
+    // The pet's own figure: its body image and room overlays.
+    PetFigure figure() const;
 
-    // Shows one step of the body array and the overlay arrays prefix + kind + "_" + suffix
-    // ("dog_clothes_sitdown"); an empty suffix leaves the overlays as they are.
-    void show(std::string_view body_array, std::string_view suffix, const Step& step);
-    void show_body(const engine::Sprite& sprite);
+    void show(std::string_view body_array, std::string_view suffix, const Step& step) { figure().show(body_array, suffix, step); }
+    void show_body(const engine::Sprite& sprite) { figure().show_body(sprite); }
     // Shows the steps with a wait after each.
-    engine::Routine frames(std::string body_array, std::string suffix, std::vector<Step> steps, double wait);
+    // The array names are literals of the sets, which outlive every sequence.
+    engine::Routine frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps, double wait);
 
     void place_at(engine::GameObject* anchor);
     void place_behind(int room_index);
@@ -160,6 +153,8 @@ protected:
     virtual engine::Routine idle_choice() = 0;
     virtual engine::Routine treat_animation(engine::GameObject& treat) = 0;
     virtual engine::Sprite bath_frame() const = 0;
+    // What a pet adds of its own when a reward of `key` is paid, before the need changes.
+    virtual void paid(const std::string& /*key*/) {}
 
     // The night rule at sleep and the day rule at waking.
     void night_rule();
@@ -170,6 +165,16 @@ protected:
     void level_check();
     // The day counter, at creation.
     void count_days();
-    // The start step's shared part: level-up animation when the level rose while away, poos, "pass".
-    void restore_room_state();
+    // Start-step parts: the poos left in the room shown again; the level-up animation when the level rose
+    // while the room was not shown.
+    void restore_poos();
+    void level_up_if_risen();
+    // Ends what runs on the pet's behalf elsewhere; the twins call it when they are destroyed.
+    void release_tick_host();
+
+private:
+    // The need tick runs on a small object of its own beside the pet, so that hiding the pet (the petting
+    // window, the edit mode) does not stop the needs from ticking; the tick ends when the status changes.
+    engine::Component& tick_host();
+    engine::GameObject* tick_object_ = nullptr;
 };

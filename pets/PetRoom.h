@@ -41,6 +41,8 @@ public:
     // Music: plays track `index` of the room's music list (kind "bgm", volume 0.7, looping) under the
     // track's own name "background_" + index.
     virtual void play_room_music(int index) = 0;
+    // The hub's sound of lying a pet down or waking it.
+    virtual void play_wake_sound() = 0;
     // True while the cat's teaser-rod window is shown.
     virtual bool fishing_window_shown() const = 0;
 
