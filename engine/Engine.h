@@ -92,7 +92,10 @@ public:
     template <class T>
     T& module() {
         auto it = modules_.find(typeid(T));
-        if (it == modules_.end()) it = modules_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+        if (it == modules_.end()) {
+            it = modules_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+            module_order_.push_back(it->second.get());
+        }
         return static_cast<T&>(*it->second);
     }
 
@@ -126,6 +129,12 @@ public:
     // App state.
     void set_application_paused(bool paused);
     bool application_paused() const { return paused_; }
+    // While the app is in the background no frame runs, but the device's
+    // monotonic clock and wall clock go on: the app tells how long it was away.
+    void add_time_away(double seconds);
+    // Seconds on the device's monotonic clock since start: the real time of the
+    // frames that ran plus the time spent in the background.
+    double monotonic_time() const { return static_cast<double>(clock_.real_us() + away_us_) / 1e6; }
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
     Vec2 screen_size() const { return screen_size_; }
@@ -154,6 +163,8 @@ private:
     void replace_active_scene(int build_index);
     template <class F>
     void guarded(std::string_view what, F&& call);
+    template <class F>
+    void for_each_module(F&& call);
 
     EngineConfig config_;
     Clock clock_;
@@ -167,6 +178,9 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+    // Creation order; walked by index because a module may be created while
+    // the others are being called.
+    std::vector<EngineModule*> module_order_;
     std::unique_ptr<Scene> active_scene_;
     std::unique_ptr<Scene> persistent_scene_;
     std::vector<Component*> components_;  // creation order; null once destroyed
@@ -182,6 +196,7 @@ private:
     std::vector<std::string> faults_;
     Vec2 screen_size_;
     bool paused_ = false;
+    int64_t away_us_ = 0;
     bool quit_requested_ = false;
     Engine* previous_ = nullptr;
 };
