@@ -34,7 +34,7 @@ public:
     std::array<engine::GameObject*, 4> training_lock{};  // over the four trick buttons
     std::array<engine::Image*, 4> training_fill{};       // progress bar of each trick
     engine::GameObject* bbok_space = nullptr;
-    PetClip sleeping, bbokbbok_sound, breathing_sound, barking_sound, cry_sound, little_angry_sound,
+    engine::AudioClip sleeping, bbokbbok_sound, breathing_sound, barking_sound, cry_sound, little_angry_sound,
         very_angry_sound, success_sound, lock_sound, curious_sound;
 
     PetKind kind() const override { return PetKind::dog; }

@@ -8,6 +8,7 @@
 #include "core/WornItems.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "pets/PetMessage.h"
@@ -86,13 +87,8 @@ void Pet::basic_set() {
 }
 
 void Pet::apply_dirt_tint() {
-    float c = PetNeeds::of(kind()).dirty;
-    float g = c < 0.1f ? 0.8f : c < 0.25f ? 0.85f : c < 0.5f ? 0.9f : 1.0f;
-    engine::Color grey{g, g, g, 1};
-    for (engine::Image* image : {clothes, neck, hat, body_image()}) {
-        if (image) image->color = grey;
-    }
-    if (dirty_effect) dirty_effect->set_active(c < 0.5f);
+    bool dirty = figure().tint_by_cleanliness(PetNeeds::of(kind()).dirty);
+    if (dirty_effect) dirty_effect->set_active(dirty);
 }
 
 void Pet::shower() {
@@ -157,6 +153,8 @@ void Pet::catch_treat(GameObject& treat) {
     if (PetRoom::current) PetRoom::current->refresh_bag_slot(name_num);
 }
 
+void Pet::on_trigger_enter_2d(engine::Collider2D& other) { catch_treat(other.game_object()); }
+
 Routine Pet::treat_flight(GameObject& treat) {
     auto* treat_image = treat.get_component<engine::Image>();
     auto weak_treat = treat.weak();
@@ -182,12 +180,12 @@ void Pet::night_rule() {
     if (other_status() != "sleep" && other_adopted()) return;
     if (dark_win) dark_win->set_active(true);
     stop_sound_named("background_" + std::to_string(static_cast<int>(logo::back_sound_select)));
-    if (!sound_playing(sleep_bgm)) play_pet_sound(sleep_bgm, "bgm", 0.4f, true);
+    if (!sound_playing(sleep_bgm.name())) play_pet_sound(sleep_bgm, "bgm", 0.4f, true);
 }
 
 void Pet::day_rule() {
     if (dark_win) dark_win->set_active(false);
-    stop_sound_named(sleep_bgm);
+    stop_sound_named(sleep_bgm.name());
     int track = logo::back_sound_select;
     if (!sound_playing("background_" + std::to_string(track)) && PetRoom::current) {
         PetRoom::current->play_room_music(track);

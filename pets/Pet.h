@@ -25,6 +25,7 @@
 
 #include "core/ProfileValue.h"
 #include "engine/object/Component.h"
+#include "engine/physics/ContactHandlers2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Sprite.h"
 #include "pets/PetFigure.h"
@@ -37,7 +38,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class Pet : public engine::Component {
+class Pet : public engine::Component, public engine::TriggerHandler2D {
 public:
     // Scene fields shared by both pets.
     engine::GameObject* coin_adopt = nullptr;  // hidden from level 15 on
@@ -63,7 +64,7 @@ public:
     float journeyTime = 1.0f;
     float startTime = 0.0f;
     // Sounds both pets have.
-    PetClip eating, playing, crunch, after_shower, sleep_bgm, happy_sound, levelup_sound;
+    engine::AudioClip eating, playing, crunch, after_shower, sleep_bgm, happy_sound, levelup_sound;
 
     // The running sequences (see above).
     engine::RoutineHandle move, basic, file, main;
@@ -93,8 +94,9 @@ public:
     void apply_dirt_tint();
     // The bath pose: only for an idle pet with cleanliness at most 0.5.
     void shower();
-    // A 2-D trigger entered the pet: a treat dragged from the bag is caught.
+    // A treat dragged from the bag onto the pet's trigger is caught.
     void catch_treat(engine::GameObject& treat);
+    void on_trigger_enter_2d(engine::Collider2D& other) override;
 
     // Action and reaction starters both pets have; each returns a new sequence that the caller starts on
     // the pet (actions into `move` through start_action, reactions into `basic`).

@@ -41,3 +41,11 @@ void PetFigure::show_overlays(std::string_view suffix, int frame) const {
         image->set_native_size();
     }
 }
+
+bool PetFigure::tint_by_cleanliness(float c) const {
+    float g = c < 0.1f ? 0.8f : c < 0.25f ? 0.85f : c < 0.5f ? 0.9f : 1.0f;
+    for (engine::Image* image : {clothes, neck, hat, body}) {
+        if (image) image->color = {g, g, g, 1};
+    }
+    return c < 0.5f;
+}

@@ -39,6 +39,9 @@ struct PetFigure {
     // an empty suffix leaves the overlays as they are.
     void show(std::string_view body_array, std::string_view suffix, const Step& step) const;
     void show_body(const engine::Sprite& sprite) const;
+    // The grey of dirt over the overlays and the body, by the pet's cleanliness: 0.8 below 0.1, 0.85 below
+    // 0.25, 0.9 below 0.5, none from 0.5 on. Returns whether the dirt effect shows (below 0.5).
+    bool tint_by_cleanliness(float cleanliness) const;
     // Sets each overlay image's sprite without touching the body.
     void show_overlays(std::string_view suffix, int frame) const;
 };

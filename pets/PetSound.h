@@ -1,17 +1,13 @@
 #pragma once
-// The sounds of the pets and the one way they are played. A looping sound lives as a scene object named
-// after its clip until that object is destroyed by name; a one-shot removes itself.
-//
-// PetClip is the clip a pet's field holds; it names the clip until the shared audio clips are in the
-// build, and becomes that clip type then.
-#include <string>
+// How the pets play their sounds: through the game's sound player, each under its clip's own name, so
+// that a looping sound is found again and stopped by that name.
 #include <string_view>
 
-using PetClip = std::string;
+#include "engine/audio/AudioClip.h"
 
 // Plays `clip` under its own name: kind "bgm" is music, anything else a sound.
-void play_pet_sound(const PetClip& clip, std::string_view kind, float volume, bool loop = false);
+void play_pet_sound(const engine::AudioClip& clip, std::string_view kind, float volume, bool loop = false);
 // Destroys the scene object named `name` (a playing looping sound), if there is one.
 void stop_sound_named(std::string_view name);
-// Whether a scene object named `name` exists (a looping sound that plays).
+// Whether a scene object named `name` exists (a sound that plays).
 bool sound_playing(std::string_view name);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "pets/Dog.h"
+#include "pets/MissionCount.h"
 #include "pets/Pet.h"
 #include "pets/PetNeeds.h"
 #include "pets/PetRoom.h"
@@ -60,13 +61,6 @@ void raise_counter(int counter) {
     logo::achievement_set();
 }
 
-void count_mission(PetKind pet, std::string_view kind) {
-    PetRoom* room = PetRoom::current;
-    if (!room || room->mission_kind(pet) != kind) return;
-    room->set_mission_count(pet, std::max(room->mission_count(pet) - 1, 0));
-    room->mission_text(pet);
-}
-
 int threshold(int level) {
     return level >= 0 && static_cast<size_t>(level) < File_Load::exp.size() ? File_Load::exp[static_cast<size_t>(level)] : 0;
 }
@@ -81,7 +75,7 @@ Routine Pet::profile(std::string status_) {
     if (row) {
         if (row->counter_first) raise_counter(row->counter);
         if (row->tick != TickEffect::keep && file) file.stop();
-        if (!row->mission.empty()) count_mission(pet, row->mission);
+        if (!row->mission.empty()) count_down_mission(pet, row->mission);
         if (row->hearts != Hearts::none && logo::level < logo::max_level) {
             hearts = row->hearts == Hearts::mission ? 10 : static_cast<int>(logo::exp_num);
             if (row->hearts == Hearts::mission) heart_wait = 0.1;
@@ -100,7 +94,7 @@ Routine Pet::profile(std::string status_) {
                                              : entry(File_Load::cat_cousion_num, cat::cousion_num);
             file = tick_host().start_routine(profile_ani(rest, -0.001f, -0.001f, 0, "sleep"));
         } else if (status_ == "eat_after") {
-            stop_sound_named(eating);
+            stop_sound_named(eating.name());
         }
     }
     level_check();

@@ -176,7 +176,7 @@ Routine cat::eat_ani() {
         start_routine(profile("eat"));
         co_await engine::seconds(0.1);
         if (logo::food_amount <= 0) {
-            stop_sound_named(eating);
+            stop_sound_named(eating.name());
             logo::food_amount = 0;
             if (food_img) food_img->set_active(false);
             move = {};
@@ -186,7 +186,7 @@ Routine cat::eat_ani() {
         }
     }
     start_routine(profile("eat_after"));
-    stop_sound_named(eating);
+    stop_sound_named(eating.name());
     basic_set();
     move = {};
 }
@@ -253,7 +253,7 @@ Routine cat::scratcher_ani() {
     play_pet_sound(scratcher_sound, "sound", 0.6f);
     co_await frames("scrat_sprite", "scratching", run(0, 6), 0.1);
     for (int pass = 0; pass < 3; ++pass) co_await frames("scrat_sprite", "scratching", run(4, 6), 0.1);
-    stop_sound_named(scratcher_sound);
+    stop_sound_named(scratcher_sound.name());
     start_routine(profile("scratcher"));
     move = {};
     basic_set();

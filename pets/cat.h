@@ -25,7 +25,7 @@ public:
     // Scene fields of the cat alone.
     engine::Image* cat_img = nullptr;
     engine::GameObject* scratcher_space = nullptr;
-    PetClip angry, scratcher_sound, happy_meow, dig;
+    engine::AudioClip angry, scratcher_sound, happy_meow, dig;
 
     PetKind kind() const override { return PetKind::cat; }
     engine::Image* body_image() const override { return cat_img; }

@@ -13,6 +13,7 @@
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Sprite.h"
+#include "pets/PetFigure.h"
 #include "pets/PetSound.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     engine::GameObject* fishing_item = nullptr;  // the toy on the rod, with an image
     engine::Sprite fishing_cat_left, fishing_cat_right, fishing_cat_basic;
     engine::Image* fishing_fill = nullptr;  // the gauge
-    PetClip btn_sound, bar_move_sound, jump_sound, star_sound;
+    engine::AudioClip btn_sound, bar_move_sound, jump_sound, star_sound;
     engine::RoutineHandle move;          // the running pose sequence
     engine::GameObject* obj = nullptr;   // the heart taken last
 
@@ -60,4 +61,9 @@ public:
 
     void awake() override;
     void on_destroy() override;
+
+private:
+    // The cat figure, and one still pose of it: a single body sprite with an overlay frame.
+    PetFigure figure() const;
+    void pose(std::string_view body, std::string_view overlay_suffix, int overlay_frame);
 };

@@ -10,6 +10,7 @@
 // object is named "pet" (the shown view's body carries it).
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
+#include "pets/PetFigure.h"
 #include "pets/PetKind.h"
 #include "pets/PetSound.h"
 
@@ -40,7 +41,7 @@ public:
     engine::GameObject* touch_win = nullptr;
     engine::Image* pet = nullptr;      // the dog view's body
     engine::Image* cat_pet = nullptr;  // the cat view's body
-    PetClip dog_barking, dog_heart, meow, purr;
+    engine::AudioClip dog_barking, dog_heart, meow, purr;
 
     // Sequences.
     engine::RoutineHandle ani_;         // drag_check
@@ -64,4 +65,8 @@ public:
 
     void start() override;
     void on_destroy() override;
+
+private:
+    // The dog's or the cat's close-up.
+    PetFigure view_of(bool dog) const;
 };
