@@ -8,7 +8,7 @@
 #include "engine/object/Component.h"
 
 class Language : public engine::Component {
-public:
+  public:
     std::string korea;
     std::string eng;
     // Kept with the others; Thai players read eng.

@@ -16,7 +16,7 @@ class Text;
 }
 
 class alram : public engine::Component {
-public:
+  public:
     // The live popup: the most recently created one of the running scene, none between scenes.
     static inline alram* current = nullptr;
 

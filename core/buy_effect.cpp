@@ -17,11 +17,13 @@ void buy_effect::on_destroy() {
 
 void buy_effect::effect_start(const engine::Sprite& sp, const std::string& text) { open_slot(sp, text, {}); }
 
-void buy_effect::effect_start(const engine::Sprite& sp, const std::string& text, const std::string& type, int num) {
+void buy_effect::effect_start(const engine::Sprite& sp, const std::string& text, const std::string& type,
+                              int num) {
     open_slot(sp, text, {.bonus = Bonus{type, num}});
 }
 
-void buy_effect::effect_start(const std::string& title_text, const engine::Sprite& sp, const std::string& text) {
+void buy_effect::effect_start(const std::string& title_text, const engine::Sprite& sp,
+                              const std::string& text) {
     open_slot(sp, text, {.title_text = title_text});
 }
 

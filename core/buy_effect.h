@@ -27,7 +27,7 @@ class Text;
 }  // namespace engine
 
 class buy_effect : public engine::Component {
-public:
+  public:
     static constexpr int slot_count = 5;
 
     // The live popup: the most recently created one of the running scene, none between scenes.
@@ -68,7 +68,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     struct Bonus {
         std::string kind;
         int amount = 0;

@@ -6,7 +6,7 @@
 #include "engine/object/Component.h"
 
 class language_trans : public engine::Component {
-public:
+  public:
     std::string korea;
     std::string eng;
     // Kept with the others; never shown.

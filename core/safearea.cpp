@@ -47,8 +47,10 @@ void safearea::place_rect() {
     const engine::Vec2 pmin = parent ? parent->rect_min() : canvas_min;
     const engine::Vec2 pmax = parent ? parent->rect_max() : canvas_max;
     const engine::Vec2 span = pmax - pmin;
-    const engine::Vec2 low = pmin + engine::Vec2{newAnchorMin.x * span.x, newAnchorMin.y * span.y} + offset_min;
-    const engine::Vec2 high = pmin + engine::Vec2{newAnchorMax.x * span.x, newAnchorMax.y * span.y} + offset_max;
+    const engine::Vec2 low =
+        pmin + engine::Vec2{newAnchorMin.x * span.x, newAnchorMin.y * span.y} + offset_min;
+    const engine::Vec2 high =
+        pmin + engine::Vec2{newAnchorMax.x * span.x, newAnchorMax.y * span.y} + offset_max;
     const engine::Vec2 size = high - low;
     const engine::Vec2 pivot = self.pivot();
     self.set_size(size);

@@ -17,7 +17,7 @@ struct ScreenRect {
 };
 
 class safearea : public engine::Component {
-public:
+  public:
     // The live instance.
     static inline safearea* scrip = nullptr;
     // The safe area of the device's screen; while empty, the whole screen is safe.
@@ -44,7 +44,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     void place_rect();
     void keep_menu_above_floor();
 };

@@ -4,8 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 
-void sound_script::PlayAudioClip(const engine::AudioClip& clip, const std::string& name, const std::string& kindof,
-                                 float volume, bool loop) {
+void sound_script::PlayAudioClip(const engine::AudioClip& clip, const std::string& name,
+                                 const std::string& kindof, float volume, bool loop) {
     const bool allowed = kindof == "bgm" ? bool(logo::bgm) : bool(logo::sound);
     if (!allowed) return;
     engine::Engine& engine = engine::Engine::current();

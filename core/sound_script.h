@@ -12,7 +12,7 @@
 #include "engine/object/Component.h"
 
 class sound_script : public engine::Component {
-public:
-    static void PlayAudioClip(const engine::AudioClip& clip, const std::string& name, const std::string& kindof,
-                              float volume, bool loop);
+  public:
+    static void PlayAudioClip(const engine::AudioClip& clip, const std::string& name,
+                              const std::string& kindof, float volume, bool loop);
 };

@@ -34,7 +34,8 @@ buy_effect& build_reward_popup(engine::Scene& scene, engine::GameObject& parent)
     auto& holder = scene.create("reward_popup", &parent);
     auto& popup = holder.add_component<buy_effect>();
 
-    popup.title = &scene_parts::text(scene, "reward_title", &holder, popup_title_place, "", text_size).game_object();
+    popup.title =
+        &scene_parts::text(scene, "reward_title", &holder, popup_title_place, "", text_size).game_object();
     popup.title->set_active(false);
 
     for (int k = 0; k < buy_effect::slot_count; ++k) {
@@ -43,20 +44,19 @@ buy_effect& build_reward_popup(engine::Scene& scene, engine::GameObject& parent)
         const Place slot_place{{0, first_slot_y - slot_step * static_cast<float>(k)}, slot_size};
         auto& slot = scene_parts::image(scene, "reward_slot_" + n, &holder, slot_place, scene_parts::butter);
         engine::GameObject& group = slot.game_object();
-        group.add_component<engine::Button>().add_listener([&popup, &group](engine::GameObject&) {
-            popup.close(group);
-        });
+        group.add_component<engine::Button>().add_listener(
+            [&popup, &group](engine::GameObject&) { popup.close(group); });
 
         auto& icon = scene_parts::image(scene, "reward_icon_" + n, &group, icon_place);
         icon.raycast_target = false;
         popup.buy_obj[i] = &icon;
-        popup.title_txt[i] = &scene_parts::text(scene, "reward_title_" + n, &group, title_place, "", title_size);
+        popup.title_txt[i] =
+            &scene_parts::text(scene, "reward_title_" + n, &group, title_place, "", title_size);
         popup.name_txt[i] = &scene_parts::text(scene, "reward_text_" + n, &group, text_place, "", text_size);
 
         auto& ad = scene_parts::image(scene, "reward_ad_" + n, &group, ad_place, scene_parts::blush);
-        ad.game_object().add_component<engine::Button>().add_listener([&popup, k](engine::GameObject&) {
-            popup.video_btn(k);
-        });
+        ad.game_object().add_component<engine::Button>().add_listener(
+            [&popup, k](engine::GameObject&) { popup.video_btn(k); });
         scene_parts::text(scene, "reward_ad_label_" + n, &ad.game_object(), ad_label_place, ad_label,
                           ad_label_size);
         popup.ad_btn[i] = &ad.game_object();

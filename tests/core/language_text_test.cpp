@@ -8,7 +8,7 @@
 namespace {
 
 class LanguageTextTest : public ServiceTest {
-protected:
+  protected:
     // The text an object shows once started, with a component set up by `setup`.
     template <class T, class Setup>
     std::string shown_text(const std::string& language, Setup setup) {
@@ -30,12 +30,8 @@ TEST_F(LanguageTextTest, LanguageShowsTheStringOfThePlayersLanguage) {
         const char* japan;
         const char* shown;
     } cases[] = {
-        {"Korean", "猫", "고양이"},
-        {"Japanese", "猫", "猫"},
-        {"Japanese", "", "cat\ntower"},
-        {"Thai", "猫", "cat\ntower"},
-        {"English", "猫", "cat\ntower"},
-        {"korean", "猫", "cat\ntower"},
+        {"Korean", "猫", "고양이"},   {"Japanese", "猫", "猫"},        {"Japanese", "", "cat\ntower"},
+        {"Thai", "猫", "cat\ntower"}, {"English", "猫", "cat\ntower"}, {"korean", "猫", "cat\ntower"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shown_text<Language>(c.language,

@@ -26,7 +26,8 @@ TEST(MessageTable, ChoosesTheColumnByLanguageAndEnglishForEveryOther) {
         {50, "English", std::nullopt},
         {-1, "Korean", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(message_table::text(c.number, c.language), c.text) << c.number << c.language;
+    for (const auto& c : cases)
+        EXPECT_EQ(message_table::text(c.number, c.language), c.text) << c.number << c.language;
 }
 
 TEST(MessageTable, EveryRowIsWordedInEveryLanguage) {
@@ -40,7 +41,7 @@ TEST(MessageTable, EveryRowIsWordedInEveryLanguage) {
 }
 
 class MessagePopupTest : public ServiceTest {
-protected:
+  protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine.construct([&] { popup = &build_message_popup(engine.active_scene(), canvas); });

@@ -12,11 +12,13 @@
 namespace {
 
 class RewardPopupTest : public ServiceTest {
-protected:
+  protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine.construct([&] { popup = &build_reward_popup(engine.active_scene(), canvas); });
-        buy_effect::show_ad = [this](const std::string& kind, int amount) { ads_asked.emplace_back(kind, amount); };
+        buy_effect::show_ad = [this](const std::string& kind, int amount) {
+            ads_asked.emplace_back(kind, amount);
+        };
     }
     void TearDown() override { buy_effect::show_ad = nullptr; }
 

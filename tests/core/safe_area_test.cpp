@@ -4,7 +4,7 @@
 namespace {
 
 class SafeAreaTest : public ServiceTest {
-protected:
+  protected:
     void TearDown() override { safearea::screen_safe_area = nullptr; }
 
     safearea& make_interface(engine::GameObject* menu = nullptr, engine::GameObject* marker = nullptr,

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "core/season_table.h"
+
+#include <gtest/gtest.h>
 
 TEST(SeasonTable, WeeksOfTheMonthAndTheHolidaysThatOverrideThem) {
     const struct {

@@ -5,13 +5,16 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/logo.h"
 #include "engine/Engine.h"
 
 class ServiceTest : public testing::Test {
-protected:
+  protected:
+    explicit ServiceTest(engine::EngineConfig config = {}) : engine(std::move(config)) {}
+
     void SetUp() override {
         logo::language = "English";
         canvas.set_size({1080, 1920});

@@ -1,4 +1,5 @@
 #include "core/sound_script.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "service_fixture.h"
@@ -6,7 +7,7 @@
 namespace {
 
 class SoundTest : public ServiceTest {
-protected:
+  protected:
     engine::AudioClip buzz = engine::audio().clip("buzz");
 };
 
@@ -18,9 +19,9 @@ TEST_F(SoundTest, MusicFollowsTheMusicSettingAndEveryOtherKindTheSoundSetting) {
         const char* kind;
         bool plays;
     } cases[] = {
-        {true, true, "bgm", true},     {false, true, "bgm", false},   {true, false, "bgm", true},
-        {true, true, "sound", true},   {true, false, "sound", false}, {false, true, "sound", true},
-        {false, true, "voice", true},  {true, false, "voice", false},
+        {true, true, "bgm", true},    {false, true, "bgm", false},   {true, false, "bgm", true},
+        {true, true, "sound", true},  {true, false, "sound", false}, {false, true, "sound", true},
+        {false, true, "voice", true}, {true, false, "voice", false},
     };
     for (const auto& c : cases) {
         logo::bgm = c.bgm;
