@@ -1,6 +1,7 @@
 #include "core/EncryptedPlayerPrefs.h"
 
-#include <openssl/evp.h>
+#include "platform/crypto/Digest.h"
+
 
 #include <charconv>
 #include <cmath>
@@ -48,21 +49,7 @@ std::array<std::string, 5> salts_from_settings() {
 const std::string EncryptedPlayerPrefs::privateKey{profile_secrets::private_key()};
 const std::array<std::string, 5> EncryptedPlayerPrefs::keys = salts_from_settings();
 
-std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest, &length, EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        text += hex[digest[i] >> 4];
-        text += hex[digest[i] & 0xf];
-    }
-    return text;
-}
+std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) { return platform::md5_hex(strToEncrypt); }
 
 std::string EncryptedPlayerPrefs::tag(std::string_view type, int salt, std::string_view value_text) {
     std::string joined;
