@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/list_text.h"
 #include "core/profile_secrets.h"
 #include "engine/core/Random.h"
 
@@ -29,13 +30,7 @@ std::string int_text(int32_t value) { return std::to_string(value); }
 std::string float_text(float value) {
     float thousandths = std::floor(value * 1000.0f);
     if (std::fabs(thousandths) < 1e7f) return std::to_string(static_cast<int32_t>(thousandths));
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, thousandths, std::chars_format::general, 7).ptr;
-    std::string text(buffer, end);
-    for (char& c : text) {
-        if (c == 'e') c = 'E';
-    }
-    return text;
+    return list_text::format_float(thousandths);
 }
 
 std::array<std::string, 5> salts_from_settings() {
