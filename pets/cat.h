@@ -62,6 +62,8 @@ protected:
     engine::Routine idle_choice() override;
     engine::Routine treat_animation(engine::GameObject& treat) override { return throw_biscuit_ani(treat); }
     engine::Sprite bath_frame() const override;
+    // The cat eats its treat once the flight has landed.
+    void treat_landed() override;
 
 private:
     // The teaser-rod window stands the cat's idles and sleep still.
