@@ -9,7 +9,7 @@
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
-#include "home/PetNeeds.h"
+#include "home/PetProfile.h"
 #include "home/Reminder.h"
 #include "home/RoomCalls.h"
 #include "home/UI.h"
@@ -37,7 +37,7 @@ void menu::awake() {
     if (from_boot) schedule_reminder();
     room::set_shown(title_win, from_boot);
 
-    for (const PetNeeds* pet : {&PetNeeds::cat(), &PetNeeds::dog()}) {
+    for (const PetProfile* pet : {&PetProfile::cat(), &PetProfile::dog()}) {
         bool owned = pet->owned();
         bool is_cat = pet->kind == PetKind::cat;
         room::set_shown(is_cat ? star_cat : star, owned);
