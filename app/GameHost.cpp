@@ -25,6 +25,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
     true_start_utc_ = (options_.true_time ? *options_.true_time : device.now_utc()).to_epoch_seconds();
     backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_);
     backend::set_current(backend_.get());
+    platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
     register_scenes(engine_->scenes());
     int first = 0;
     if (!options_.first_scene.empty()) {
@@ -36,6 +37,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
 GameHost::~GameHost() {
     // The game's objects may still talk to the backend while they are torn down.
     engine_.reset();
+    platform_.reset();
     backend::set_current(nullptr);
 }
 
