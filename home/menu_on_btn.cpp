@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/loading.h"
+#include "core/network.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,7 @@
 #include "home/grade_ani.h"
 #include "home/menu.h"
 #include "home/skin_change.h"
+#include "home/seams/RoomAccount.h"
 #include "home/seams/RoomAds.h"
 #include "home/seams/RoomShop.h"
 #include "pets/Dog.h"
@@ -27,6 +29,7 @@
 #include "pets/cat.h"
 #include "pets/fishing.h"
 #include "pets/pet_touch.h"
+#include "platform/backend/Backend.h"
 
 namespace {
 
