@@ -4,13 +4,13 @@
 
 #include "core/File_Load.h"
 #include "core/logo.h"
-#include "home/PetNeeds.h"
+#include "home/PetProfile.h"
 
 namespace {
 
 float unit(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
-bool pet_wants_food(const PetNeeds& pet) { return pet.owned() && pet.hungry < 1.0f; }
+bool pet_wants_food(const PetProfile& pet) { return pet.owned() && pet.hungry < 1.0f; }
 
 float food_strength(int food) {
     if (food < 0 || food >= static_cast<int>(File_Load::food_num.size())) return 0;
@@ -18,7 +18,7 @@ float food_strength(int food) {
 }
 
 // The cushion in use: the last "select" among the catalog's cushions, the first one when none is.
-size_t selected_cushion(const PetNeeds& pet) {
+size_t selected_cushion(const PetProfile& pet) {
     size_t found = 0;
     for (size_t i = 0; i < pet.cousion.size(); ++i) {
         if (pet.cousion[i] == "select") found = i;
@@ -42,18 +42,18 @@ int OfflineCatchUp::minutes_away(const engine::DateTime& now) {
 
 void OfflineCatchUp::feed_from_bowl(int minutes, const std::string& scene) {
     if (minutes < 30 || scene == "multi") return;
-    const PetNeeds& dog = PetNeeds::dog();
-    const PetNeeds& cat = PetNeeds::cat();
+    const PetProfile& dog = PetProfile::dog();
+    const PetProfile& cat = PetProfile::cat();
     while (logo::food_amount > 0 && (pet_wants_food(dog) || pet_wants_food(cat))) {
         logo::food_amount = logo::food_amount - 10;
         float portion = food_strength(logo::food_choice);
-        for (const PetNeeds* pet : {&dog, &cat}) {
+        for (const PetProfile* pet : {&dog, &cat}) {
             if (pet_wants_food(*pet)) pet->hungry = unit(pet->hungry + portion);
         }
     }
 }
 
-void OfflineCatchUp::make_poo(const PetNeeds& pet, int first_slots) {
+void OfflineCatchUp::make_poo(const PetProfile& pet, int first_slots) {
     for (int slot = 0; slot < first_slots; ++slot) {
         if (pet.poo[static_cast<size_t>(slot)]) continue;
         pet.poo[static_cast<size_t>(slot)] = true;
@@ -63,7 +63,7 @@ void OfflineCatchUp::make_poo(const PetNeeds& pet, int first_slots) {
     }
 }
 
-void OfflineCatchUp::age(const PetNeeds& pet, int minutes, const std::string& scene, engine::Random& random) {
+void OfflineCatchUp::age(const PetProfile& pet, int minutes, const std::string& scene, engine::Random& random) {
     if (scene == "multi" || scene == "walk") return;
     float h = static_cast<float>(minutes / 10) * 0.01f;
     float c = static_cast<float>(minutes / 20) * 0.01f;

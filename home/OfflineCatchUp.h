@@ -10,7 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 
-struct PetNeeds;
+struct PetProfile;
 
 class OfflineCatchUp {
 public:
@@ -24,7 +24,7 @@ public:
 
     // Hunger, mood and cleanliness fall, poos appear by one draw of `random`, the selected cushion gives
     // back energy; nothing after the walk or the race.
-    static void age(const PetNeeds& pet, int minutes, const std::string& scene, engine::Random& random);
+    static void age(const PetProfile& pet, int minutes, const std::string& scene, engine::Random& random);
 
     // The first scratcher is always the cat's own.
     static void fix_scratcher();
@@ -32,5 +32,5 @@ public:
     static void refund_retired_items();
 
 private:
-    static void make_poo(const PetNeeds& pet, int first_slots);
+    static void make_poo(const PetProfile& pet, int first_slots);
 };

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "home/OfflineCatchUp.h"
 #include "home/PetLooks.h"
-#include "home/PetNeeds.h"
+#include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
 #include "home/RoomTexts.h"
@@ -57,7 +57,7 @@ void UI::awake() {
         room::set_shown(help_win, false);
     }
 
-    for (const PetNeeds* pet : {&PetNeeds::dog(), &PetNeeds::cat()}) {
+    for (const PetProfile* pet : {&PetProfile::dog(), &PetProfile::cat()}) {
         if (pet->skin == 9) pet->skin = 32;
     }
     pet_looks::load_skins();
@@ -91,7 +91,7 @@ void UI::start() {
     int minutes = OfflineCatchUp::minutes_away(room::now());
     std::string scene = logo::scene;
     OfflineCatchUp::feed_from_bowl(minutes, scene);
-    for (const PetNeeds* pet : {&PetNeeds::dog(), &PetNeeds::cat()}) {
+    for (const PetProfile* pet : {&PetProfile::dog(), &PetProfile::cat()}) {
         engine::Text* label = pet->kind == PetKind::dog ? name : cat_name;
         if (!pet->owned()) {
             set_text(label, "");

@@ -12,9 +12,9 @@
 #include "home/RoomLinks.h"
 #include "home/RoomTexts.h"
 #include "home/UI.h"
-#include "home/seams/RoomMissions.h"
 #include "home/seams/RoomPools.h"
 #include "home/seams/RoomShop.h"
+#include "pets/MissionCount.h"
 #include "platform/backend/Backend.h"
 
 namespace {
@@ -154,12 +154,7 @@ void UI::cat_click_poo(engine::GameObject& obj) { pick_up_poo(obj, true); }
 
 void UI::pick_up_poo(engine::GameObject& obj, bool is_cat) {
     if (RoomShop::shop_scrip && RoomShop::shown(RoomShop::shop_scrip->see_win)) return;
-    ProfileText& mission = is_cat ? RoomMissions::cat_mission : RoomMissions::dog_mission;
-    ProfileInt& left = is_cat ? RoomMissions::cat_mission_num : RoomMissions::dog_mission_num;
-    if (std::string(mission) == "poo") {
-        left = std::max(0, left - 1);
-        RoomMissions::refresh_line(is_cat ? "cat" : "dog");
-    }
+    count_down_mission(is_cat ? PetKind::cat : PetKind::dog, "poo");
     logo::coin = logo::coin + poo_reward;
     logo::achievement_num[1] += poo_reward;
     logo::achievement_num[6] += 1;

@@ -9,7 +9,7 @@
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
-#include "home/PetNeeds.h"
+#include "home/PetProfile.h"
 #include "home/Reminder.h"
 #include "home/RoomCalls.h"
 #include "home/UI.h"
@@ -37,14 +37,13 @@ void menu::awake() {
     if (from_boot) schedule_reminder();
     room::set_shown(title_win, from_boot);
 
-    for (const PetNeeds* pet : {&PetNeeds::cat(), &PetNeeds::dog()}) {
+    for (const PetProfile* pet : {&PetProfile::cat(), &PetProfile::dog()}) {
         bool owned = pet->owned();
         bool is_cat = pet->kind == PetKind::cat;
         room::set_shown(is_cat ? star_cat : star, owned);
         if (!owned) {
-            for (size_t i : is_cat ? std::initializer_list<size_t>{7, 8, 9} : std::initializer_list<size_t>{0, 1, 4}) {
-                room::set_shown(main_group[i], false);
-            }
+            static constexpr std::array<size_t, 3> cat_group{7, 8, 9}, dog_group{0, 1, 4};
+            for (size_t i : is_cat ? cat_group : dog_group) room::set_shown(main_group[i], false);
             room::set_shown(is_cat ? cat_adopt : dog_adopt, true);
         }
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/object/GameObject.h"
 #include "home/Interior.h"
 #include "home/RoomCalls.h"
 #include "home/UI.h"

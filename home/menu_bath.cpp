@@ -4,7 +4,7 @@
 
 #include "core/logo.h"
 #include "engine/Engine.h"
-#include "home/PetNeeds.h"
+#include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
 #include "home/menu.h"
@@ -19,11 +19,11 @@ constexpr int bubble_count = 40;
 }  // namespace
 
 void menu::enter_bath(PetKind kind, engine::GameObject& btn) {
-    const PetNeeds& needs = PetNeeds::of(kind);
+    const PetProfile& needs = PetProfile::of(kind);
     logo::pet = needs.label;
     for (PetKind each : {PetKind::dog, PetKind::cat}) {
         Pet* pet = room_pets::pet(each);
-        if (pet && PetNeeds::of(each).owned()) room::set_shown(pet->level_up, false);
+        if (pet && PetProfile::of(each).owned()) room::set_shown(pet->level_up, false);
     }
     pulse(&btn);
     click();
@@ -53,7 +53,7 @@ void menu::leave_bath(engine::GameObject* pressed) {
     }
     if (Pet* pet = room_pets::pet(bath_pet)) {
         pet->game_object().set_parent(pet_pa);
-        if (float(PetNeeds::of(bath_pet).dirty) != temp_shower) {
+        if (float(PetProfile::of(bath_pet).dirty) != temp_shower) {
             pet->start_routine(pet->shower_ani());
         } else {
             pet->show_worn_overlays();

@@ -5,13 +5,14 @@
 #include <map>
 
 #include "core/loading.h"
+#include "core/network.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "home/Interior.h"
-#include "home/PetNeeds.h"
+#include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomDevice.h"
 #include "home/RoomLinks.h"
@@ -20,6 +21,7 @@
 #include "home/grade_ani.h"
 #include "home/menu.h"
 #include "home/skin_change.h"
+#include "home/seams/RoomAccount.h"
 #include "home/seams/RoomAds.h"
 #include "home/seams/RoomShop.h"
 #include "pets/Dog.h"
@@ -27,6 +29,7 @@
 #include "pets/cat.h"
 #include "pets/fishing.h"
 #include "pets/pet_touch.h"
+#include "platform/backend/Backend.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ bool shop_preview_open() { return RoomShop::shop_scrip && RoomShop::shown(RoomSh
 void play_with(PetKind kind, const std::function<engine::Routine(Pet&)>& action) {
     Pet* pet = room_pets::pet(kind);
     if (!pet) return;
-    float feel = PetNeeds::of(kind).feel;
+    float feel = PetProfile::of(kind).feel;
     if (pet->move) {
         room::show_message(busy);
     } else if (room_pets::status(kind) == "basic" && feel < 0.8f) {
@@ -72,7 +75,7 @@ void bowl(menu& hub, GameObject&) {
     hub.click();
     PetKind kind = room_pets::current();
     Pet* pet = room_pets::pet(kind);
-    float hunger = PetNeeds::of(kind).hungry;
+    float hunger = PetProfile::of(kind).hungry;
     if (room_pets::status(room_pets::other(kind)) == "eat") {
         room::show_message(other_pet_busy);
     } else if (logo::food_amount < 1) {
@@ -99,7 +102,7 @@ void cushion(menu& hub, PetKind kind) {
         pet->start_action(pet->stretching_ani());
     } else if (status != "basic") {
         room::show_message(busy);
-    } else if (PetNeeds::of(kind).energy < 0.8f) {
+    } else if (PetProfile::of(kind).energy < 0.8f) {
         room::play(hub.turn_off_sound);
         pet->start_action(pet->sleep_ani("start"));
     } else {
@@ -127,7 +130,7 @@ void petting(menu& hub, PetKind kind) {
 
 void teaser(menu& hub, GameObject& btn) {
     hub.pulse(&btn);
-    if (!PetNeeds::cat().owned()) {
+    if (!PetProfile::cat().owned()) {
         room::show_message(no_cat);
         return;
     }
@@ -138,7 +141,7 @@ void teaser(menu& hub, GameObject& btn) {
 void walk(menu& hub, GameObject& btn, PetKind kind) {
     hub.pulse(&btn);
     hub.click();
-    const PetNeeds& needs = PetNeeds::of(kind);
+    const PetProfile& needs = PetProfile::of(kind);
     if (needs.energy <= 0.1f) {
         room::show_message(tired);
     } else if (needs.hungry <= 0.1f) {
@@ -342,7 +345,7 @@ void menu::on_btn(GameObject& btn) {
 }
 
 void menu::race(PetKind kind) {
-    const PetNeeds& needs = PetNeeds::of(kind);
+    const PetProfile& needs = PetProfile::of(kind);
     bool dog = kind == PetKind::dog;
     if (!needs.owned()) {
         room::show_message(dog ? no_dog : no_cat);

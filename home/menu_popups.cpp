@@ -3,7 +3,7 @@
 #include "core/buy_effect.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
-#include "home/PetNeeds.h"
+#include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
 #include "home/menu.h"
@@ -27,7 +27,7 @@ void menu::choice_btn(engine::GameObject& btn) {
     if (name != "Dog") room::set_shown(dog_touch_g, false);
     pulse(&btn);
     click();
-    bool dog = PetNeeds::dog().owned(), cat = PetNeeds::cat().owned();
+    bool dog = PetProfile::dog().owned(), cat = PetProfile::cat().owned();
     if (dog && cat) {
         if (room::shown(choice_win) && temp_btn == &btn) {
             choice_win->set_active(false);

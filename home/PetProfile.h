@@ -1,6 +1,6 @@
 #pragma once
 // The profile values of one pet, so that the room's rules are written once for both twins:
-//     const PetNeeds& p = PetNeeds::of(PetKind::cat);
+//     const PetProfile& p = PetProfile::of(PetKind::cat);
 //     if (p.owned() && p.hungry < 0.1f) ...
 #include <array>
 #include <string>
@@ -9,7 +9,7 @@
 #include "core/logo.h"
 #include "pets/PetKind.h"
 
-struct PetNeeds {
+struct PetProfile {
     PetKind kind;
     ProfileInt& first;  // 1 when adopted
     ProfileText& name;
@@ -29,9 +29,9 @@ struct PetNeeds {
 
     bool owned() const { return first == 1; }
 
-    static const PetNeeds& dog();
-    static const PetNeeds& cat();
-    static const PetNeeds& of(PetKind kind) { return kind == PetKind::dog ? dog() : cat(); }
+    static const PetProfile& dog();
+    static const PetProfile& cat();
+    static const PetProfile& of(PetKind kind) { return kind == PetKind::dog ? dog() : cat(); }
     // The pet named by logo::pet: "dog" is the dog, anything else the cat.
-    static const PetNeeds& current();
+    static const PetProfile& current();
 };
