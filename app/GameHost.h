@@ -4,6 +4,7 @@
 // driver all drive one of these.
 #include <memory>
 
+#include "app/GamePlatform.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
 #include "platform/backend/Backend.h"
@@ -17,6 +18,7 @@ public:
 
     engine::Engine& engine() { return *engine_; }
     backend::Backend& backend() { return *backend_; }
+    GamePlatform& platform() { return *platform_; }
     // UTC now on the clock that no player setting moves: the start moment plus
     // the device's monotonic time. The backend's own clock runs from it.
     engine::DateTime true_utc() const;
@@ -37,6 +39,7 @@ private:
     int64_t true_start_utc_ = 0;
     ServerClockSource server_clock_{*this};
     std::unique_ptr<backend::Backend> backend_;
+    std::unique_ptr<GamePlatform> platform_;
 };
 
 }  // namespace app

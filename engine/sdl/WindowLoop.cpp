@@ -27,9 +27,10 @@ void run_window_loop(Engine& engine, WindowRenderer& window, WindowLoopOptions o
             owed_us -= (frames - options.max_frames_per_render) * Clock::frame_us;
             frames = options.max_frames_per_render;
         }
-        if (skipped_us >= 1'000'000) {
-            engine.device_clock().add_seconds(skipped_us / 1'000'000);
-            skipped_us %= 1'000'000;
+        if (skipped_us > 0) {
+            // Real time that ran no frames still passes on the device's clocks.
+            engine.add_time_away(static_cast<double>(skipped_us) / 1e6);
+            skipped_us = 0;
         }
         if (engine.application_paused()) {
             window.wait_for_events(100);
