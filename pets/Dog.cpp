@@ -21,6 +21,7 @@ void put_ball_back(engine::GameObject* ball) {
 void Dog::awake() {
     dog_scrip = this;
     count_days();
+    register_worn_images(resco_sc::dog_worn_images);
 }
 
 void Dog::start() {

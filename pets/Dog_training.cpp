@@ -1,5 +1,6 @@
 // The dog's four tricks: sit down, give a paw, lie down and bark, learned in that order.
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/logo.h"
@@ -59,8 +60,11 @@ void Dog::learn(int k) {
     set_status("training");
     auto& progress = logo::training;
     const auto index = static_cast<size_t>(k);
-    progress[index] += 1.0f / static_cast<float>(tricks[index].divisor * (k + 1));
-    if (progress[index] >= 1.0f) progress[index] = 1.0f;
+    // Progress counts whole successes: the share of the stored progress is rounded to a whole number of
+    // successes first, so that float sums and the stored text's seven digits never cost an extra try.
+    const int successes_needed = tricks[index].divisor * (k + 1);
+    const long successes = std::lround(progress[index] * static_cast<float>(successes_needed)) + 1;
+    progress[index] = successes >= successes_needed ? 1.0f : static_cast<float>(successes) / static_cast<float>(successes_needed);
     if (k <= 2 && progress[index] == 1.0f && progress[index + 1] == 0.0f) start_routine(lock_ani(k + 1));
     logo::training_set();
     start_routine(profile("training_success"));

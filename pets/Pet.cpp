@@ -244,6 +244,11 @@ void Pet::count_days() {
     if (date) date->text = std::to_string(day + 1) + (logo::language == "Korean" ? "일" : "Day");
 }
 
+void Pet::register_worn_images(WornItemImages& images) {
+    auto weak = [](engine::Image* image) { return image ? image->game_object().weak() : std::weak_ptr<GameObject>{}; };
+    images = {weak(clothes), weak(neck), weak(hat)};
+}
+
 void Pet::restore_poos() {
     const auto& flags = PetNeeds::of(kind()).poo;
     for (size_t k = 0; k < poo.size(); ++k) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/ProfileValue.h"
+#include "core/resco_sc.h"
 #include "engine/object/Component.h"
 #include "engine/physics/ContactHandlers2D.h"
 #include "engine/routine/Routine.h"
@@ -175,6 +176,8 @@ protected:
     // while the room was not shown.
     void restore_poos();
     void level_up_if_risen();
+    // Hands the pet's overlay images to the sprite registry, whose item loaders dress the live pet.
+    void register_worn_images(WornItemImages& images);
     // Ends what runs on the pet's behalf elsewhere; the twins call it when they are destroyed.
     void release_tick_host();
 

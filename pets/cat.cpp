@@ -12,6 +12,7 @@ using engine::Routine;
 void cat::awake() {
     count_days();
     cat_scrip = this;
+    register_worn_images(resco_sc::cat_worn_images);
 }
 
 void cat::start() {

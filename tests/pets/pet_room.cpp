@@ -336,6 +336,12 @@ void PetRoomTest::start_room() {
     }
 }
 
+void PetRoomTest::start_idle(Pet& pet) {
+    engine.random().queue_next(1);
+    engine.random().queue_next(0);
+    pet.restart_main();
+}
+
 GameObject& PetRoomTest::object(std::string_view name) const {
     GameObject* found = engine.find_any(name);
     if (!found) throw std::runtime_error("no object " + std::string(name));

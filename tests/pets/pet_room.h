@@ -83,6 +83,9 @@ protected:
     void build();
     // What the room's start does for the pets: a tired pet goes to sleep, each decision loop starts.
     void start_room();
+    // Starts a pet's decision loop with its first choice made idle (needs high: the energy is looked at,
+    // then the first idle of the mix).
+    void start_idle(Pet& pet);
 
     void tap(std::string_view name);
     void click(std::string_view name);

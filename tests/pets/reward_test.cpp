@@ -10,6 +10,7 @@ namespace {
 
 struct Payment {
     const char* name;
+    PetKind pet;
     float hungry, energy, feel;  // what sends the dog to the action (see the decision loop's table)
     std::vector<int> draws;
     double seconds;              // long enough for the action to end
@@ -24,46 +25,57 @@ class RewardTest : public PetRoomTest, public testing::WithParamInterface<Paymen
 
 TEST_P(RewardTest, AnActionPaysItsRow) {
     const Payment& p = GetParam();
-    logo::hungry = p.hungry;
-    logo::energy = p.energy;
-    logo::feel = p.feel;
+    const bool dog_acts = p.pet == PetKind::dog;
+    ProfileFloat& hungry = dog_acts ? logo::hungry : logo::cat_hungry;
+    ProfileFloat& energy = dog_acts ? logo::energy : logo::cat_energy;
+    ProfileFloat& feel = dog_acts ? logo::feel : logo::cat_feel;
+    ProfileFloat& clean = dog_acts ? logo::dirty : logo::cat_dirty;
+    hungry = p.hungry;
+    energy = p.energy;
+    feel = p.feel;
     logo::food_amount = 20;  // two bites
-    room.missions[PetKind::dog] = p.mission;
-    room.mission_counts[PetKind::dog] = 2;
+    room.missions[p.pet] = p.mission;
+    room.mission_counts[p.pet] = 2;
     build();
+    Pet& pet = dog_acts ? static_cast<Pet&>(dog()) : static_cast<Pet&>(kitty());
     for (int draw : p.draws) engine.random().queue_next(draw);
     const auto counters_before = logo::achievement_num;
 
-    dog().restart_main();
+    pet.restart_main();
     seconds(p.seconds);
 
     const bool counts_mission = *p.mission != 0;
     EXPECT_EQ(logo::exp, 1);
-    EXPECT_EQ(room.mission_counts[PetKind::dog], counts_mission ? 1 : 2);
-    EXPECT_EQ(room.mission_texts[PetKind::dog], counts_mission ? 1 : 0);
+    EXPECT_EQ(room.mission_counts[p.pet], counts_mission ? 1 : 2);
+    EXPECT_EQ(room.mission_texts[p.pet], counts_mission ? 1 : 0);
     auto counters_expected = counters_before;
     if (p.counter >= 0) counters_expected[static_cast<size_t>(p.counter)] += 1;
     EXPECT_EQ(logo::achievement_num, counters_expected);
     EXPECT_EQ(room.hearts_shown(), 1);
     // The idle that follows has ticked a little since; 0.01 covers it.
-    EXPECT_NEAR(logo::hungry - p.hungry, p.d_hungry, 0.01f);
-    EXPECT_NEAR(logo::energy - p.energy, p.d_energy, 0.01f);
-    EXPECT_NEAR(logo::feel - p.feel, p.d_feel, 0.01f);
-    EXPECT_NEAR(logo::dirty - 0.9f, p.d_clean, 0.005f);
-    EXPECT_EQ(Dog::dog_status.get(), "basic");
-    EXPECT_FALSE(dog().move);
+    EXPECT_NEAR(hungry - p.hungry, p.d_hungry, 0.01f);
+    EXPECT_NEAR(energy - p.energy, p.d_energy, 0.01f);
+    EXPECT_NEAR(feel - p.feel, p.d_feel, 0.01f);
+    EXPECT_NEAR(clean - 0.9f, p.d_clean, 0.005f);
+    EXPECT_EQ(pet.status(), "basic");
+    EXPECT_FALSE(pet.move);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, RewardTest,
     testing::Values(
-        // Toy strength 0.15, squeaky toy 0.12, toilet 0.05, food 0.2 a bite (see the fixture's catalog).
-        Payment{"ball", 0.9f, 0.9f, 0.2f, {51}, 3.5, "play", 3, -0.03f, -0.01f, 0.15f, 0},
-        Payment{"squeaky_toy", 0.9f, 0.9f, 0.2f, {50}, 4.5, "play", 3, -0.03f, -0.01f, 0.12f, 0},
-        Payment{"poo", 0.3f, 0.9f, 0.9f, {20}, 2.5, "", -1, -0.05f, -0.03f, 0, -0.05f},
+        // Toy strength 0.15, squeaky toy 0.12, scratcher 0.11, toilets 0.05 and 0.06, food 0.2 a bite (see
+        // the fixture's catalog).
+        Payment{"dog_ball", PetKind::dog, 0.9f, 0.9f, 0.2f, {51}, 3.5, "play", 3, -0.03f, -0.01f, 0.15f, 0},
+        Payment{"dog_squeaky_toy", PetKind::dog, 0.9f, 0.9f, 0.2f, {50}, 4.5, "play", 3, -0.03f, -0.01f, 0.12f, 0},
+        Payment{"dog_poo", PetKind::dog, 0.3f, 0.9f, 0.9f, {20}, 2.5, "", -1, -0.05f, -0.03f, 0, -0.05f},
         // Two bites empty the bowl: each feeds 0.2 and costs a little cleanliness and energy; the meal's
         // end pays the hearts.
-        Payment{"meal", 0.1f, 0.9f, 0.9f, {}, 4.5, "food", 2, 0.4f, -0.004f, 0, -0.02f}),
+        Payment{"dog_meal", PetKind::dog, 0.1f, 0.9f, 0.9f, {}, 4.5, "food", 2, 0.4f, -0.004f, 0, -0.02f},
+        Payment{"cat_ball", PetKind::cat, 0.9f, 0.9f, 0.2f, {51}, 3.5, "play", 3, -0.03f, -0.01f, 0.15f, 0},
+        Payment{"cat_scratcher", PetKind::cat, 0.9f, 0.9f, 0.2f, {50}, 2.5, "play", 3, -0.03f, -0.01f, 0.11f, 0},
+        Payment{"cat_poo", PetKind::cat, 0.3f, 0.9f, 0.9f, {20}, 3.0, "", -1, -0.05f, -0.03f, 0, -0.06f},
+        Payment{"cat_meal", PetKind::cat, 0.1f, 0.9f, 0.9f, {}, 3.5, "food", 2, 0.4f, -0.004f, 0, -0.02f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RewardTest, TheMealTakesFromTheBowlUntilItIsEmpty) {
