@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/BagView.h"
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
@@ -55,6 +56,28 @@ bool in_bag(int slot, size_t size) { return slot >= 0 && slot < static_cast<int>
 }  // namespace
 
 void Food::awake() { current = this; }
+
+void Food::start() {
+    if (RoomPools::current) return;
+    bag_view::show_food_bag(food_slots);
+    bag_view::show_cash_bag(cash_slots);
+}
+
+void Food::refresh_food_slot(int slot) {
+    if (RoomPools::current) {
+        RoomPools::current->pocket_setting(slot);
+    } else {
+        bag_view::show_food_bag(food_slots);
+    }
+}
+
+void Food::refresh_cash_slot(int slot) {
+    if (RoomPools::current) {
+        RoomPools::current->pocket_cash_setting(slot);
+    } else {
+        bag_view::show_cash_bag(cash_slots);
+    }
+}
 
 void Food::on_destroy() {
     if (current == this) current = nullptr;
@@ -118,7 +141,7 @@ void Food::use_double_experience() {
     logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
     logo::pocket_cash_set();
     if (shop) shop->owner().start_routine(shop->exp_time());
-    RoomPools::refresh_pocket_cash(name);
+    refresh_cash_slot(name);
     set_takes_pointer(temp_Img, true);
 }
 
@@ -148,7 +171,7 @@ void Food::use_drink(const std::string& kind) {
         if (Pet* live = room_pets::pet(pet.kind)) live->apply_dirt_tint();
     }
     room::set_shown(alram_, false);
-    RoomPools::refresh_pocket_cash(name);
+    refresh_cash_slot(name);
     set_takes_pointer(temp_Img, true);
 }
 
@@ -206,7 +229,7 @@ engine::Routine Food::food_give(engine::GameObject& Img) {
     Img.set_local_rotation(0);
     room::set_shown(food_in, false);
     Img.set_position(first);
-    RoomPools::refresh_pocket(name);
+    refresh_food_slot(name);
     co_await engine::seconds(0.1);
     set_takes_pointer(&Img, true);
 }

@@ -32,6 +32,9 @@ public:
     engine::Sprite sp;
     int name = 0;
     engine::GameObject* temp_Img = nullptr;
+    // The bag's slots.
+    std::array<engine::GameObject*, 7> food_slots{};
+    std::array<engine::GameObject*, 5> cash_slots{};
 
     void firstdrag(engine::GameObject& Img);
     void Ondrag(engine::GameObject& Img);
@@ -42,7 +45,13 @@ public:
     engine::Routine food_give(engine::GameObject& Img);
     engine::Routine button_ani(engine::GameObject& target);
 
+    // Refreshes a slot after its count changed: through the pools where they are, else the whole bag
+    // is shown again from the profile.
+    void refresh_food_slot(int slot);
+    void refresh_cash_slot(int slot);
+
     void awake() override;
+    void start() override;
     void on_destroy() override;
 
 private:
