@@ -17,9 +17,9 @@ using scene_kit::Place;
 
 constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 0.98f};
 constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};
-const Place window_place{{0, 80}, {960, 1300}};
+const Place window_place{{0, 80}, {900, 1300}};
 const Place small_window{{0, 80}, {860, 560}};
-const Place close_place{{400, 600}, {110, 90}};
+const Place close_place{{380, 600}, {110, 90}};
 const char* games[] = {"poo_game", "card_game", "mole_game", "3matching", "zigzag", "avoid",
                        "left_right", "top", "carchase", "airplane", "ice", "2048"};
 
