@@ -6,6 +6,8 @@
 #include "core/GameClock.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/BagView.h"
@@ -211,6 +213,14 @@ void Food::Ondrag(engine::GameObject& Img) {
 
 void Food::enddrag(engine::GameObject& Img) {
     if (!takes_pointer(Img) || Img.tag() == "pet_food") return;
+    // The bag lies over the room, so a treat is caught where it is let go, not wherever it passes.
+    if (Img.tag() == "biscuit") {
+        engine::Collider2D* under = engine::physics_2d().overlap_point(engine::Engine::current().input().pointer_position());
+        if (Pet* pet = under ? under->game_object().get_component_in_parent<Pet>() : nullptr) {
+            pet->catch_treat(Img);
+            return;
+        }
+    }
     Img.set_position(first);
     if (auto* image = Img.get_component<engine::Image>()) {
         image->sprite = sp;

@@ -1,6 +1,7 @@
 #pragma once
 // Food: the bag window's use of its items. A drag that starts on a food slot pours it into the empty
-// bowl at once; a treat is dragged onto a pet, which catches it; a potion or drink is used after a
+// bowl at once; a treat is dragged onto a pet, which catches it where it is let go; a potion or drink is
+// used after a
 // confirm popup that, with both pets owned, also asks for which pet (the double-experience potion serves
 // both). The slots' refresh after a use belongs to the pools.
 #include <array>

@@ -27,7 +27,8 @@ struct HomeSceneParts {
     // soap bubbles over the bathed pet.
     engine::GameObject& effect_group;
     engine::GameObject& play_area;
-    // The bag's slots, each named by its index with an image, a count text and a trigger.
+    // The bag's slots, each named by its index with an image and a count text. They carry no collider:
+    // the bag lies over the room, and a treat is given to the pet under the pointer when it is let go.
     std::array<engine::GameObject*, 7> food_slots{};
     std::array<engine::GameObject*, 5> cash_slots{};
     // Buttons whose action belongs to the layer above: the shop, the coupon window, the rankings and

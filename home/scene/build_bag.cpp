@@ -1,7 +1,6 @@
 // The bag window: seven food slots over five cash-item slots, and the confirm popup of a cash item.
 #include <string>
 
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "home/DragRelay.h"
@@ -28,7 +27,6 @@ GameObject& slot(HomeBuild& b, GameObject& parent, const std::string& bag, size_
     engine::Image& image = b.kit.picture(std::to_string(index), &parent, {{x, y}, slot_size}, "bag_slot", false);
     image.raycast_target = true;
     GameObject& o = image.game_object();
-    o.add_component<engine::BoxCollider2D>(slot_size).is_trigger = true;
     b.kit.text(bag + "_count_" + std::to_string(index), &o, {{30, -45}, {90, 40}}, "", 30);
     auto& relay = o.add_component<DragRelay>();
     relay.begin = [&food](GameObject& s) { food.firstdrag(s); };

@@ -28,21 +28,21 @@ constexpr engine::Color need_colours[4] = {
 const char* need_names[4] = {"hungry", "energy", "feel", "dirty"};
 
 const Place heart_place{{-442, 867}, {135, 120}};
-const Place bonus_place{{-442, 780}, {160, 40}};
+const Place bonus_place{{-442, 800}, {160, 36}};
 const Place coin_place{{-170, 867}, {322, 82}};
 const Place ruby_place{{192, 867}, {322, 82}};
-const Place skip_place{{192, 800}, {200, 44}};
+const Place skip_place{{192, 806}, {200, 40}};
 const Place setting_place{{450, 867}, {110, 110}};
-const Place coupon_place{{450, 760}, {90, 90}};
-const Place card_places[2] = {{{-262, 680}, {495, 202}}, {{262, 680}, {495, 202}}};
-const Vec2 face_at{-165, 20}, face_size{130, 110};
-const Vec2 name_at{-165, -68};
-const float bar_x = 65, bar_width = 225, bar_height = 22;
-const float bar_rows[4] = {60, 20, -20, -60};
-const float pet_button_y = 540;
-const Place side_bar{{478, 300}, {110, 620}};
+const Place coupon_place{{495, 284}, {60, 60}};
+const Place card_places[2] = {{{-285, 690}, {440, 180}}, {{170, 690}, {440, 180}}};
+const Vec2 face_at{-150, 18}, face_size{110, 96};
+const Vec2 name_at{-150, -62};
+const float bar_x = 70, bar_width = 190, bar_height = 22;
+const float bar_rows[4] = {54, 18, -18, -54};
+const float pet_button_y = 565;
+const Place side_bar{{495, 590}, {70, 410}};
 const char* side_buttons[] = {"mission", "skin", "interior", "help", "rank", "friends"};
-const Place side_toggle{{478, 640}, {90, 60}};
+const Place side_toggle{{495, 352}, {60, 60}};
 const Place ui_bar_place{{0, -825}, {1080, 270}};
 const char* bar_buttons[][2] = {{"food", "Bag"}, {"shop", "Shop"}, {"take_a_walk", "Walk"}, {"game", "Games"}, {"pet_sports", "Race"}};
 const Place ui_toggle{{478, -640}, {90, 60}};
@@ -102,11 +102,13 @@ void build_hud(HomeBuild& b) {
             kit.panel(prefix + "_" + need + "_track", &card, {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, track_colour);
             ui.*pet.fills[n] = &kit.bar(p == 0 ? need + "_fill" : "cat_" + need + "_fill", &card,
                                        {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, need_colours[n]);
-            kit.picture(prefix + "_" + need + "_icon", &card, {{bar_x - 150, bar_rows[n]}, {34, 34}});
+            kit.picture(prefix + "_" + need + "_icon", &card, {{bar_x - 125, bar_rows[n]}, {30, 30}});
         }
         float x = card_places[p].at.x;
-        GameObject& shower = kit.button(prefix + "_shower", &hud, {{x - 120, pet_button_y}, {200, 70}}, hub_button, "Bath").game_object();
-        GameObject& walk = kit.button(prefix + "_take_a_walk", &hud, {{x + 120, pet_button_y}, {200, 70}}, hub_button, "Walk").game_object();
+        GameObject& shower =
+            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, 54}}, hub_button, "Bath").game_object();
+        GameObject& walk =
+            kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "Walk").game_object();
         size_t first = p == 0 ? 0 : 7;
         hub.main_group[first] = &card;
         hub.main_group[first + 1] = &shower;
@@ -122,7 +124,7 @@ void build_hud(HomeBuild& b) {
     hub.side_menubar = &side;
     for (size_t k = 0; k < std::size(side_buttons); ++k) {
         std::string name = side_buttons[k];
-        Place place{{0, 250.0f - 100 * static_cast<float>(k)}, {90, 90}};
+        Place place{{0, 170.0f - 68 * static_cast<float>(k)}, {60, 60}};
         engine::Button& button = kit.button(name, &side, place, {}, name.substr(0, 2), pill_colour);
         if (name == "mission") button.add_listener([&hub](GameObject& o) { hub.mission_click(o); });
         if (name == "skin") button.add_listener(hub_button);

@@ -29,7 +29,7 @@ constexpr engine::Color floor_colour{0.95f, 0.81f, 0.62f, 1};
 constexpr engine::Color night_colour{0.1f, 0.1f, 0.25f, 0.45f};
 constexpr engine::Color box_colour{1, 1, 1, 0.3f};
 const Place wall_place{{0, 605}, {1080, 710}};
-const Place window_place{{0, 560}, {480, 340}};
+const Place window_place{{0, 390}, {400, 260}};
 const Place wainscot_place{{0, 200}, {1080, 100}};
 const Place floor_place{{0, -270}, {1080, 840}};
 // The room's own frame: the saved furniture places are relative to it.
@@ -69,7 +69,7 @@ constexpr Anchor anchors[] = {
 
 // The edit mode's bounds, in the room's frame: the free floor, and the walls around it.
 const Place move_zone{{0, -70}, {1060, 820}};
-const Place walls[] = {{{0, 380}, {1080, 80}}, {{0, -520}, {1080, 80}}, {{-580, -70}, {80, 900}}, {{580, -70}, {80, 900}}};
+const Place walls[] = {{{0, 380}, {1080, 80}}, {{0, -520}, {1080, 80}}, {{-590, -70}, {80, 900}}, {{590, -70}, {80, 900}}};
 const Place edit_panel{{0, 360}, {1000, 130}};
 
 const Vec2 pet_size{300, 300};
@@ -96,7 +96,7 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     pet.hat = &kit.picture(name + "_hat", &body->game_object(), {{0, 120}, {160, 80}}, "", false);
     pet.level_up = &kit.text(name + "_level_up", &root, {{0, 70}, {300, 60}}, "LEVEL UP", 44).game_object();
     pet.level_up->set_active(false);
-    pet.dirty_effect = &kit.picture(name + "_dirty_effect", &root, {{0, 60}, {260, 160}}, "", false).game_object();
+    pet.dirty_effect = &kit.picture(name + "_dirty_effect", &root, {{0, -120}, {160, 50}}, "", false).game_object();
     pet.date = &kit.text(name + "_date", &root, {{0, 190}, {200, 50}}, "", 32);
     pet.biscuit = &kit.picture(name + "_biscuit", &root, {{0, 0}, {70, 70}}, "", false).game_object();
     pet.start = &kit.object(name + "_biscuit_start", &root, {{-240, 260}});
