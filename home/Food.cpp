@@ -6,8 +6,11 @@
 #include "core/GameClock.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/BagView.h"
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
@@ -55,6 +58,28 @@ bool in_bag(int slot, size_t size) { return slot >= 0 && slot < static_cast<int>
 }  // namespace
 
 void Food::awake() { current = this; }
+
+void Food::start() {
+    if (RoomPools::current) return;
+    bag_view::show_food_bag(food_slots);
+    bag_view::show_cash_bag(cash_slots);
+}
+
+void Food::refresh_food_slot(int slot) {
+    if (RoomPools::current) {
+        RoomPools::current->pocket_setting(slot);
+    } else {
+        bag_view::show_food_bag(food_slots);
+    }
+}
+
+void Food::refresh_cash_slot(int slot) {
+    if (RoomPools::current) {
+        RoomPools::current->pocket_cash_setting(slot);
+    } else {
+        bag_view::show_cash_bag(cash_slots);
+    }
+}
 
 void Food::on_destroy() {
     if (current == this) current = nullptr;
@@ -118,7 +143,7 @@ void Food::use_double_experience() {
     logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
     logo::pocket_cash_set();
     if (shop) shop->owner().start_routine(shop->exp_time());
-    RoomPools::refresh_pocket_cash(name);
+    refresh_cash_slot(name);
     set_takes_pointer(temp_Img, true);
 }
 
@@ -148,7 +173,7 @@ void Food::use_drink(const std::string& kind) {
         if (Pet* live = room_pets::pet(pet.kind)) live->apply_dirt_tint();
     }
     room::set_shown(alram_, false);
-    RoomPools::refresh_pocket_cash(name);
+    refresh_cash_slot(name);
     set_takes_pointer(temp_Img, true);
 }
 
@@ -188,6 +213,14 @@ void Food::Ondrag(engine::GameObject& Img) {
 
 void Food::enddrag(engine::GameObject& Img) {
     if (!takes_pointer(Img) || Img.tag() == "pet_food") return;
+    // The bag lies over the room, so a treat is caught where it is let go, not wherever it passes.
+    if (Img.tag() == "biscuit") {
+        engine::Collider2D* under = engine::physics_2d().overlap_point(engine::Engine::current().input().pointer_position());
+        if (Pet* pet = under ? under->game_object().get_component_in_parent<Pet>() : nullptr) {
+            pet->catch_treat(Img);
+            return;
+        }
+    }
     Img.set_position(first);
     if (auto* image = Img.get_component<engine::Image>()) {
         image->sprite = sp;
@@ -206,7 +239,7 @@ engine::Routine Food::food_give(engine::GameObject& Img) {
     Img.set_local_rotation(0);
     room::set_shown(food_in, false);
     Img.set_position(first);
-    RoomPools::refresh_pocket(name);
+    refresh_food_slot(name);
     co_await engine::seconds(0.1);
     set_takes_pointer(&Img, true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Food: the bag window's use of its items. A drag that starts on a food slot pours it into the empty
-// bowl at once; a treat is dragged onto a pet, which catches it; a potion or drink is used after a
+// bowl at once; a treat is dragged onto a pet, which catches it where it is let go; a potion or drink is
+// used after a
 // confirm popup that, with both pets owned, also asks for which pet (the double-experience potion serves
 // both). The slots' refresh after a use belongs to the pools.
 #include <array>
@@ -32,6 +33,9 @@ public:
     engine::Sprite sp;
     int name = 0;
     engine::GameObject* temp_Img = nullptr;
+    // The bag's slots.
+    std::array<engine::GameObject*, 7> food_slots{};
+    std::array<engine::GameObject*, 5> cash_slots{};
 
     void firstdrag(engine::GameObject& Img);
     void Ondrag(engine::GameObject& Img);
@@ -42,7 +46,13 @@ public:
     engine::Routine food_give(engine::GameObject& Img);
     engine::Routine button_ani(engine::GameObject& target);
 
+    // Refreshes a slot after its count changed: through the pools where they are, else the whole bag
+    // is shown again from the profile.
+    void refresh_food_slot(int slot);
+    void refresh_cash_slot(int slot);
+
     void awake() override;
+    void start() override;
     void on_destroy() override;
 
 private:

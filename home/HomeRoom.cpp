@@ -67,7 +67,9 @@ engine::GameObject* HomeRoom::take_drag_particle() { return RoomPools::take(&Roo
 
 engine::Vec3 HomeRoom::bag_drag_start() const { return Food::first; }
 
-void HomeRoom::refresh_bag_slot(int slot) { RoomPools::refresh_pocket(slot); }
+void HomeRoom::refresh_bag_slot(int slot) {
+    if (Food::current) Food::current->refresh_food_slot(slot);
+}
 
 std::string HomeRoom::mission_kind(PetKind pet) const {
     return pet == PetKind::dog ? RoomMissions::dog_mission.get() : RoomMissions::cat_mission.get();

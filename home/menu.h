@@ -95,6 +95,9 @@ public:
     void on_btn(engine::GameObject& btn);
     void choice_btn(engine::GameObject& btn);
     void choice_btn_pet(const std::string& pet);
+    // A pet button of the choice popup: the choice, then the chosen pet's own button for the buttons
+    // that have one per pet ("take_a_walk", "shower").
+    void choice_pet_button(const std::string& pet);
     void mission_click(engine::GameObject& btn);
     void training();
     void touch_back();

@@ -128,6 +128,9 @@ void petting(menu& hub, PetKind kind) {
     if (pet_touch::scrip) pet_touch::scrip->open(kind);
 }
 
+// The play sits on the cat figure of its window, which wakes only once the window has been shown.
+fishing* teaser_play(menu& hub) { return hub.cat_fishing ? hub.cat_fishing->get_component<fishing>() : nullptr; }
+
 void teaser(menu& hub, GameObject& btn) {
     hub.pulse(&btn);
     if (!PetProfile::cat().owned()) {
@@ -135,7 +138,7 @@ void teaser(menu& hub, GameObject& btn) {
         return;
     }
     hub.click();
-    if (fishing::fishing_scrip) fishing::fishing_scrip->open();
+    if (fishing* play = teaser_play(hub)) play->open();
 }
 
 void walk(menu& hub, GameObject& btn, PetKind kind) {
@@ -244,7 +247,7 @@ const std::map<std::string, Row, std::less<>>& rows() {
         {"fishing", {false, teaser}},
         {"fishing_exit", {false, [](menu& h, GameObject&) {
              h.click();
-             if (fishing::fishing_scrip) fishing::fishing_scrip->close();
+             if (fishing* play = teaser_play(h)) play->close();
          }}},
         {"dog_shower", {true, [](menu& h, GameObject& b) { h.enter_bath(PetKind::dog, b); }}},
         {"cat_shower", {true, [](menu& h, GameObject& b) { h.enter_bath(PetKind::cat, b); }}},

@@ -51,6 +51,13 @@ void menu::choice_btn_pet(const std::string& pet) {
     room::set_shown(choice_win, false);
 }
 
+void menu::choice_pet_button(const std::string& pet) {
+    std::string pressed = temp_btn ? temp_btn->name() : "";
+    choice_btn_pet(pet);
+    if (pressed != "take_a_walk" && pressed != "shower") return;
+    if (engine::GameObject* own = engine::Engine::current().find_any(pet + "_" + pressed)) on_btn(*own);
+}
+
 void menu::mission_click(engine::GameObject& btn) {
     click();
     const std::string& name = btn.name();

@@ -32,6 +32,4 @@ public:
     // A getter as the room calls it, RoomPools::take(&RoomPools::GetPooledObject_touch): none while
     // there are no pools.
     static engine::GameObject* take(engine::GameObject* (RoomPools::*getter)());
-    static void refresh_pocket(int i);
-    static void refresh_pocket_cash(int i);
 };

@@ -26,14 +26,6 @@ engine::GameObject* RoomPools::take(engine::GameObject* (RoomPools::*getter)()) 
     return current ? (current->*getter)() : nullptr;
 }
 
-void RoomPools::refresh_pocket(int i) {
-    if (current) current->pocket_setting(i);
-}
-
-void RoomPools::refresh_pocket_cash(int i) {
-    if (current) current->pocket_cash_setting(i);
-}
-
 void RoomAccount::open_dialog(const std::string& type) {
     if (scrip) {
         scrip->alram_win_open(type);
