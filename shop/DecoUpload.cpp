@@ -1,0 +1,169 @@
+#include "shop/DecoUpload.h"
+
+#include <functional>
+#include <span>
+
+#include "core/WornItems.h"
+#include "core/list_text.h"
+#include "core/logo.h"
+#include "engine/core/Log.h"
+#include "platform/backend/Backend.h"
+#include "shop/ShopSettings.h"
+#include "shop/seams/BackendSession.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using backend::Client;
+using backend::Result;
+
+// The highest index of a list whose state is "select", 0 for none.
+int selected(std::span<const std::string> states) {
+    int found = 0;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i] == "select") found = static_cast<int>(i);
+    }
+    return found;
+}
+
+std::string worn_text(bool adopted, int clothes, int neck, int hat) {
+    if (!adopted) clothes = neck = hat = 0;
+    return std::to_string(clothes) + "&" + std::to_string(neck) + "&" + std::to_string(hat);
+}
+
+std::string name_or_dot(ProfileText& name) {
+    if (std::string(name).empty()) name = ".";
+    return name;
+}
+
+template <class List>
+std::string each_followed_by_amp(const List& values) {
+    std::string text;
+    for (const auto& v : values) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>) {
+            text += list_text::format_float(v) + "&";
+        } else {
+            text += std::to_string(v) + "&";
+        }
+    }
+    return text;
+}
+
+// Looks up the player's own row of a table; found(id) when there is one, else none().
+void find_row(Client& client, const std::string& table, std::function<void(const std::string&)> found,
+              std::function<void()> none) {
+    client.get_my_rows(table, 1, [found = std::move(found), none = std::move(none)](const Result& answer) {
+        std::string id = answer.is_success() ? answer.row_in_date() : "";
+        if (id.empty()) {
+            none();
+        } else {
+            found(id);
+        }
+    });
+}
+
+void update_snapshot(Client& client, const std::string& id, const Json& record, bool look_again);
+
+// Finds the snapshot row, or inserts the record as a new one, and keeps its id.
+void place_snapshot(Client& client, const Json& record) {
+    find_row(
+        client, shop_settings::snapshot_table,
+        [&client, record](const std::string& id) {
+            logo::rank_indate = id;
+            update_snapshot(client, id, record, false);
+        },
+        [&client, record] {
+            Result made = client.insert_row(shop_settings::snapshot_table, record);
+            if (made.is_success()) logo::rank_indate = made.row_in_date();
+        });
+}
+
+void update_snapshot(Client& client, const std::string& id, const Json& record, bool look_again) {
+    client.update_row(shop_settings::snapshot_table, id, client.account_in_date(), record,
+                      [&client, record, look_again](const Result& answer) {
+                          if (!answer.is_success() && look_again) place_snapshot(client, record);
+                      });
+}
+
+void update_board(Client& client, const std::string& id, const Json& record, bool look_again);
+
+// Finds the score row, or inserts it, then lists the player on the leaderboard with it.
+void place_ranking(Client& client, const Json& record) {
+    find_row(
+        client, shop_settings::ranking_table,
+        [&client, record](const std::string& id) {
+            logo::ranking_indate = id;
+            update_board(client, id, record, false);
+        },
+        [&client, record] {
+            client.insert_row(shop_settings::ranking_table, record, [&client, record](const Result& made) {
+                if (!made.is_success()) return;
+                logo::ranking_indate = made.row_in_date();
+                update_board(client, made.row_in_date(), record, false);
+            });
+        });
+}
+
+void update_board(Client& client, const std::string& id, const Json& record, bool look_again) {
+    client.update_my_leaderboard_score(shop_settings::deco_board, shop_settings::ranking_table, id, record,
+                                       [&client, record, look_again](const Result& answer) {
+                                           if (!answer.is_success() && look_again) place_ranking(client, record);
+                                       });
+}
+
+}  // namespace
+
+Json DecoUpload::snapshot(int deco) {
+    using L = logo;
+    const std::array<int, 11> room{selected(L::cousion),     selected(L::bowl),       selected(L::toilet),
+                                   selected(L::toy),         selected(L::bbok),       selected(L::carpet),
+                                   selected(L::cat_cousion), selected(L::cat_toilet), selected(L::scratcher),
+                                   selected(L::floor),       selected(L::wall)};
+    Json record = Json::object();
+    record["deco"] = deco;
+    record["dog"] = name_or_dot(L::dog_name);
+    record["cat"] = name_or_dot(L::cat_name);
+    record["level"] = int(L::level);
+    record["dog_clothes"] =
+        worn_text(L::dog_first == 1, WornItems::clothes_select, WornItems::neck_select, WornItems::hat_select);
+    record["cat_clothes"] = worn_text(L::cat_first == 1, WornItems::cat_clothes_select, WornItems::cat_neck_select,
+                                      WornItems::cat_hat_select);
+    record["interiol_img"] = each_followed_by_amp(room);
+    record["interiol_x"] = each_followed_by_amp(L::interior_location_x);
+    record["interiol_y"] = each_followed_by_amp(L::interior_location_y);
+    record["cat_skin"] = int(L::cat_skin);
+    record["dog_skin"] = int(L::dog_skin);
+    record["cat_grade"] = int(L::cat_grade);
+    record["dog_grade"] = int(L::dog_grade);
+    return record;
+}
+
+void DecoUpload::upload(int deco) {
+    Client* client = BackendSession::client();
+    if (!client) {
+        engine::log("deco upload skipped: not signed in");
+        return;
+    }
+    const Json record = snapshot(deco);
+    const std::string snapshot_id = logo::rank_indate;
+    if (snapshot_id.empty()) {
+        place_snapshot(*client, record);
+    } else {
+        update_snapshot(*client, snapshot_id, record, true);
+    }
+
+    const Json score{{shop_settings::deco_column, deco}};
+    const std::string ranking_id = logo::ranking_indate;
+    if (ranking_id.empty()) {
+        place_ranking(*client, score);
+    } else {
+        update_board(*client, ranking_id, score, true);
+    }
+}
+
+void DecoUpload::define_board() {
+    if (backend::Backend* running = backend::current()) {
+        running->service().leaderboards().define(shop_settings::deco_board, shop_settings::ranking_table,
+                                                 shop_settings::deco_column);
+    }
+}

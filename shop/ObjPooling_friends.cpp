@@ -1,0 +1,124 @@
+// The friends window's rows: friends, received requests and messages, wired to the window's handlers.
+#include <charconv>
+
+#include "core/logo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "shop/ObjPooling.h"
+#include "shop/seams/FriendsWindow.h"
+
+namespace {
+
+// The child positions of each kind of row: its label, its message text and its buttons in the order the
+// getters wire them.
+struct RowLayout {
+    int label;
+    int message;
+    std::vector<int> buttons;
+};
+const RowLayout friend_layout{0, -1, {3, 2, 4}};  // message, visit, delete
+const RowLayout request_layout{0, -1, {1, 2}};    // accept, reject
+const RowLayout message_layout{1, 2, {3, 4}};     // reply, delete
+
+const RowLayout& layout_of(const std::string& suffix) {
+    if (suffix == "friend") return friend_layout;
+    if (suffix == "request") return request_layout;
+    return message_layout;
+}
+
+engine::GameObject* named_child(engine::GameObject& row, int index) {
+    return index < 0 ? nullptr : row.child(static_cast<size_t>(index));
+}
+
+void wire(engine::Button* button, std::function<void(FriendsWindow&)> call) {
+    if (!button) return;
+    button->add_listener([call = std::move(call)](engine::GameObject&) {
+        if (FriendsWindow::script) call(*FriendsWindow::script);
+    });
+}
+
+}  // namespace
+
+void ObjPooling::make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab,
+                                  engine::GameObject* parent, int amount, const std::string& suffix) {
+    const RowLayout& layout = layout_of(suffix);
+    for (int i = 0; i < amount; ++i) {
+        engine::GameObject& o = make(prefab, parent, std::to_string(i) + suffix, 4);
+        o.set_active(true);
+        o.set_local_position({});
+        name_parts_after(o);
+        FriendRow row{&o, nullptr, nullptr, {}};
+        if (engine::GameObject* label = named_child(o, layout.label)) row.label = label->get_component<engine::Text>();
+        if (engine::GameObject* message = named_child(o, layout.message)) {
+            row.message = message->get_component<engine::Text>();
+        }
+        for (int b : layout.buttons) {
+            engine::GameObject* button = named_child(o, b);
+            row.buttons.push_back(button ? button->get_component<engine::Button>() : nullptr);
+        }
+        pool.push_back(std::move(row));
+    }
+}
+
+ObjPooling::FriendRow* ObjPooling::free_row(std::vector<FriendRow>& pool, int& number) {
+    for (size_t i = 0; i < pool.size(); ++i) {
+        if (!pool[i].row->active_in_hierarchy()) {
+            number = static_cast<int>(i);
+            return &pool[i];
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* ObjPooling::GetPooledObject_friends(const std::string& nick) {
+    int r = 0;
+    FriendRow* row = free_row(PoolObjs_friends, r);
+    if (!row) return nullptr;
+    if (row->label) row->label->text = nick;
+    wire(row->buttons[0], [nick](FriendsWindow& w) { w.sand_message_befor(nick, -1); });
+    wire(row->buttons[1], [r](FriendsWindow& w) { w.miri_click(r); });
+    wire(row->buttons[2], [r](FriendsWindow& w) { w.breach(r); });
+    return row->row;
+}
+
+engine::GameObject* ObjPooling::GetPooledObject_re_f(const std::string& nick) {
+    int r = 0;
+    FriendRow* row = free_row(PoolObjs_re_friends, r);
+    if (!row) return nullptr;
+    if (row->label) row->label->text = (logo::language == "Korean" ? "친구요청(" : "Request(") + nick + ")";
+    wire(row->buttons[0], [r](FriendsWindow& w) { w.apply(r); });
+    wire(row->buttons[1], [r](FriendsWindow& w) { w.reject(r); });
+    return row->row;
+}
+
+engine::GameObject* ObjPooling::GetPooledObject_message(const std::string& nick, const std::string& talk) {
+    int r = 0;
+    FriendRow* row = free_row(PoolObjs_message, r);
+    if (!row) return nullptr;
+    if (row->label) row->label->text = nick;
+    if (row->message) row->message->text = talk;
+    wire(row->buttons[0], [nick, r](FriendsWindow& w) { w.sand_message_befor(nick, r); });
+    wire(row->buttons[1], [r](FriendsWindow& w) { w.del_message(r); });
+    return row->row;
+}
+
+void ObjPooling::reset_rows(std::vector<FriendRow>& pool, const std::string& status) {
+    auto reset = [](FriendRow& row) {
+        row.row->set_active(false);
+        for (engine::Button* button : row.buttons) {
+            if (button) button->remove_all_listeners();
+        }
+    };
+    if (status == "all") {
+        for (FriendRow& row : pool) reset(row);
+        return;
+    }
+    int number = -1;
+    auto [end, error] = std::from_chars(status.data(), status.data() + status.size(), number);
+    if (error != std::errc() || end != status.data() + status.size()) return;
+    if (number >= 0 && number < static_cast<int>(pool.size())) reset(pool[static_cast<size_t>(number)]);
+}
+
+void ObjPooling::friends_reset(const std::string& status) { reset_rows(PoolObjs_friends, status); }
+void ObjPooling::friends_r_reset(const std::string& status) { reset_rows(PoolObjs_re_friends, status); }
+void ObjPooling::message_reset(const std::string& status) { reset_rows(PoolObjs_message, status); }

@@ -1,0 +1,75 @@
+#include "shop/scene/ShopScene.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "home/UI.h"
+#include "shop/Admob.h"
+#include "shop/ObjPooling.h"
+#include "shop/scene/ShopArt.h"
+#include "shop/scene/ShopBuild.h"
+#include "shop/seams/BackendSession.h"
+#include "shop/shop.h"
+
+namespace {
+
+// The ads component lives for the whole run, from the room's first build on.
+void make_ads() {
+    if (Admob::scrip) return;
+    engine::Engine& engine = engine::Engine::current();
+    engine::GameObject& holder = engine.create_object("Admob");
+    Admob& ads = holder.add_component<Admob>();
+    Admob::scrip = &ads;
+    ads.UI_sp = {shop_art::icon("ruby"), {}, shop_art::icon("skin_ticket"), shop_art::icon("coin")};
+    holder.add_component<BackendSession>();
+    engine.dont_destroy_on_load(holder);
+}
+
+}  // namespace
+
+namespace shop_scene {
+
+void extend_home_scene() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    HomeSceneExtensions::builders.push_back(build);
+}
+
+void build(HomeSceneParts& parts) {
+    ShopBuild b{scene_kit::Kit(parts.scene), parts};
+    engine::GameObject& canvas = parts.canvas;
+    // The shop draws over the room and under the message and reward popups.
+    b.top = &b.kit.object("shop_layer", &canvas, {{0, 0}, {1080, 1920}});
+    if (engine::GameObject* popup = b.room_object("reward_popup")) b.top->set_sibling_index(popup->sibling_index());
+    if (engine::GameObject* ui = b.room_object("UI")) b.display = ui->get_component<UI>();
+    b.store = &b.kit.object("shop_holder", b.top).add_component<shop>();
+
+    build_room_links(b);
+    build_pools(b);
+    build_room_extras(b);
+    build_shop_window(b);
+    build_cash_window(b);
+    build_dialogs(b);
+    parts.shop_button.add_listener([store = b.store](engine::GameObject& pressed) { store->clcik(pressed); });
+    make_ads();
+}
+
+}  // namespace shop_scene
+
+engine::GameObject* ShopBuild::room_object(const char* name) const { return parts.scene.find(name, true); }
+
+engine::Button& ShopBuild::button(const std::string& name, engine::GameObject* parent, scene_kit::Place place,
+                                  void (shop::*handler)(engine::GameObject&), const std::string& label, bool shown) {
+    return kit.button(
+        name, parent, place, [s = store, handler](engine::GameObject& pressed) { (s->*handler)(pressed); }, label,
+        scene_kit::Kit::cream, shown);
+}
+
+engine::Button& ShopBuild::cash_button(const std::string& name, engine::GameObject* parent, scene_kit::Place place,
+                                       const std::string& label, bool shown) {
+    return kit.button(
+        name, parent, place, [s = store, name](engine::GameObject&) { s->cash_item(name); }, label,
+        {0.99f, 0.93f, 0.86f, 1}, shown);
+}

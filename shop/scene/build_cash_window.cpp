@@ -1,0 +1,147 @@
+// The cash tab's window: the clothes packages, the video offers with their daily counters, the potions,
+// the coin packs and the renaming, in one scrolling list; and the lotto window over it.
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "shop/rules/cash_items.h"
+#include "shop/scene/ShopArt.h"
+#include "shop/scene/ShopBuild.h"
+#include "shop/shop.h"
+
+namespace {
+
+using engine::GameObject;
+using scene_kit::Place;
+
+constexpr engine::Color list_colour{0.97f, 0.93f, 0.87f, 1};
+constexpr engine::Color section_colour{1.0f, 0.99f, 0.96f, 1};
+constexpr engine::Color badge_colour{0.96f, 0.45f, 0.5f, 1};
+constexpr engine::Color white{1, 1, 1, 1};
+const Place list_place{{0, -150}, {1040, 1260}};
+const engine::Vec2 offer_size{300, 150};
+constexpr float section_width = 1000;
+
+struct Offer {
+    const char* name;
+    const char* label;
+};
+constexpr Offer video_offers[] = {{"video", "Video\n15 rubies"}, {"video1", "Video\n1000 coins"},
+                                  {"video2", "Video\nenergy"},   {"energy_video", "Video\nenergy drink"},
+                                  {"lotto", "Video\nlotto"},     {"dog_video", "Video\ndog's mission"},
+                                  {"cat_video", "Video\ncat's mission"}};
+constexpr Offer potion_offers[] = {{"hungry", "Gold bone\n10 rubies"}, {"feel", "Heart potion\n10 rubies"},
+                                   {"energy", "Energy drink\n20 rubies"}, {"all", "Bacas\n30 rubies"},
+                                   {"expx2", "EXP x2 1 hour\n50 rubies"}};
+constexpr Offer coin_offers[] = {{"coin_1", "10,000 coins\n100 rubies"}, {"coin_2", "55,000 coins\n500 rubies"},
+                                 {"coin_3", "120,000 coins\n1000 rubies"}};
+
+// A section of offers three to a row, with its title.
+GameObject& section(ShopBuild& b, GameObject& list, const std::string& name, const std::string& title, size_t offers) {
+    const size_t rows = (offers + 2) / 3;
+    const float height = 90 + static_cast<float>(rows) * (offer_size.y + 20);
+    GameObject& o = b.kit.panel(name, &list, {{0, 0}, {section_width, height}}, section_colour).game_object();
+    b.kit.text(name + "_title", &o, {{-section_width / 2 + 220, height / 2 - 45}, {400, 60}}, title, 40);
+    return o;
+}
+
+Place offer_place(size_t k, float section_height) {
+    const float x = (static_cast<float>(k % 3) - 1) * (offer_size.x + 20);
+    const float y = section_height / 2 - 90 - offer_size.y / 2 - static_cast<float>(k / 3) * (offer_size.y + 20);
+    return {{x, y}, offer_size};
+}
+
+GameObject& badge(ShopBuild& b, const std::string& name, GameObject& on, engine::Vec2 at) {
+    GameObject& o = b.kit.panel(name, &on, {at, {40, 40}}, badge_colour).game_object();
+    b.kit.text(name + "_mark", &o, {{0, 0}, {40, 40}}, "!", 30, white);
+    return o;
+}
+
+}  // namespace
+
+void build_cash_window(ShopBuild& b) {
+    shop& s = *b.store;
+    scene_kit::Kit& kit = b.kit;
+    engine::Image& viewport_image = kit.panel("cash_item_win", b.window, list_place, list_colour, false);
+    viewport_image.raycast_target = true;
+    GameObject& viewport = viewport_image.game_object();
+    viewport.add_component<engine::Mask>();
+    GameObject& list = kit.object("cash_content", &viewport, {{0, 0}, {list_place.size.x, 0}});
+    list.set_pivot({0.5f, 1});
+    auto& layout = list.add_component<engine::LayoutGroup>(engine::LayoutGroup::Kind::vertical);
+    layout.spacing = 16;
+    layout.padding_left = layout.padding_top = layout.padding_bottom = 20;
+    layout.fit_content = true;
+    auto& scroll = viewport.add_component<engine::ScrollRect>();
+    scroll.content = &list;
+    s.cash_item_win = &viewport;
+    s.cash_scroll = &scroll;
+
+    // The clothes packages.
+    GameObject& packs = section(b, list, "pack_section", "Halloween looks", 2);
+    for (size_t k = 0; k < 2; ++k) {
+        const shop_rules::PackageOffer& offer = *shop_rules::package_offer(k == 0 ? "package_dog" : "package_cat");
+        Place place = offer_place(k, packs.size().y);
+        place.size.x = 470;
+        place.at.x = k == 0 ? -245.0f : 245.0f;
+        GameObject& panel = kit.object(std::string(offer.id) + "_offer", &packs, place);
+        s.pack_item[k] = &panel;
+        kit.picture(std::string(offer.id) + "_icon", &panel, {{-160, 0}, {110, 110}}, "").sprite =
+            s.sp[static_cast<size_t>(offer.icon)];
+        b.cash_button(offer.id, &panel, {{70, 0}, {300, 130}}, std::string(offer.reward.other) + "\n3500 rubies");
+    }
+
+    // The video offers and their counters: text 0 the lotto, 1 the rubies, 2 the coins, 3 the energy.
+    GameObject& videos = section(b, list, "video_section", "Watch a video", std::size(video_offers));
+    for (size_t k = 0; k < std::size(video_offers); ++k) {
+        const Offer& offer = video_offers[k];
+        engine::Button& button = b.cash_button(offer.name, &videos, offer_place(k, videos.size().y), offer.label);
+        GameObject& o = button.game_object();
+        const std::string name = offer.name;
+        auto counter = [&](size_t index) {
+            s.video_num_txt[index] = &kit.text(name + "_count", &o, {{0, -55}, {200, 40}}, "", 28);
+        };
+        if (name == "lotto") counter(0);
+        if (name == "video") counter(1);
+        if (name == "video1") {
+            counter(2);
+            s.coin_title_txt = &kit.text("coin_title_txt", &o, {{0, 55}, {280, 40}}, "", 28);
+        }
+        if (name == "video2") counter(3);
+        if (name == "energy_video") s.notice[2] = &badge(b, "notice_2", o, {130, 55});
+    }
+    s.notice[1] = &badge(b, "notice_1", videos, {section_width / 2 - 40, videos.size().y / 2 - 40});
+    if (s.tap[4]) s.notice[0] = &badge(b, "notice_0", s.tap[4]->game_object(), {80, 35});
+
+    GameObject& potions = section(b, list, "potion_section", "Potions", std::size(potion_offers));
+    for (size_t k = 0; k < std::size(potion_offers); ++k) {
+        b.cash_button(potion_offers[k].name, &potions, offer_place(k, potions.size().y), potion_offers[k].label);
+    }
+    GameObject& coin_packs = section(b, list, "coin_section", "Coins", std::size(coin_offers));
+    for (size_t k = 0; k < std::size(coin_offers); ++k) {
+        b.cash_button(coin_offers[k].name, &coin_packs, offer_place(k, coin_packs.size().y), coin_offers[k].label);
+    }
+    GameObject& naming = section(b, list, "name_section", "Names", 1);
+    b.cash_button("name", &naming, offer_place(0, naming.size().y), "New name\n50 rubies");
+
+    // The lotto: the prize picture and the tap area that draws it.
+    GameObject& lotto = kit.panel("lotto_win", b.window, {{0, 0}, {1080, 1920}}, {0.2f, 0.18f, 0.22f, 0.6f}, false)
+                            .game_object();
+    lotto.get_component<engine::Image>()->raycast_target = true;
+    s.lotto_win = &lotto;
+    s.lotto_img = &kit.picture("lotto_img", &lotto, {{0, 250}, {300, 300}}, "");
+    engine::Button& tap_area = b.cash_button("lotto_click", &lotto, {{0, -200}, {500, 300}}, "Tap!");
+    s.lotto_click = tap_area.game_object().get_component<engine::Image>();
+    // The prizes' pictures by prize image, and the box that opens over the draw.
+    const char* prizes[] = {"", "coin", "coin_pack_1", "heart_potion", "gold_bone", "energy_drink", "ruby",
+                            "all_drink", "ruby_pile", "ruby_pile", "ruby_chest", "coin_pack_3", "ruby"};
+    for (size_t k = 1; k < s.lotto_sp.size(); ++k) s.lotto_sp[k] = shop_art::icon(prizes[k], {300, 300});
+    for (size_t k = 0; k < s.lotto_c_sp.size(); ++k) {
+        s.lotto_c_sp[k] = shop_art::icon(k + 1 < s.lotto_c_sp.size() ? "lotto_box" : "lotto_box_open", {500, 300});
+    }
+    s.lotto_click->sprite = s.lotto_c_sp[0];
+}

@@ -1,0 +1,180 @@
+// The object pools and their templates: the shop's row, the friends window's rows, and the room's
+// effects (tap bursts, hearts, petting hearts and trails, soap bubbles, coins, leaves, sparkles), with
+// the bag slots the room placed.
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/sprite/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "home/bubble.h"
+#include "home/effects/Ruby_effect.h"
+#include "home/effects/drag.h"
+#include "home/effects/fall_sc.h"
+#include "home/effects/go_to_coin.h"
+#include "home/effects/touch.h"
+#include "home/effects/touch_heart.h"
+#include "home/grade_alone_ani.h"
+#include "shop/ObjPooling.h"
+#include "shop/scene/ShopArt.h"
+#include "shop/scene/ShopBuild.h"
+
+namespace {
+
+using engine::GameObject;
+using scene_kit::Kit;
+using scene_kit::Place;
+
+constexpr engine::Color row_colour{1.0f, 0.99f, 0.96f, 1};
+constexpr engine::Color lock_colour{0.2f, 0.18f, 0.22f, 0.55f};
+constexpr engine::Color badge_colour{0.96f, 0.45f, 0.5f, 1};
+constexpr engine::Color deco_colour{0.78f, 0.89f, 0.98f, 1};
+constexpr engine::Color white{1, 1, 1, 1};
+const engine::Vec2 row_size{1000, 340};
+
+engine::Sprite ui_art(const char* name, engine::Vec2 size) {
+    return engine::SpriteLibrary::current().sprite_or_placeholder("ui", name, size);
+}
+
+engine::Image& icon(Kit& kit, const std::string& name, GameObject* parent, Place place, const char* art) {
+    engine::Image& image = kit.panel(name, parent, place, white);
+    image.sprite = ui_art(art, place.size);
+    return image;
+}
+
+// One shop row; its children in the order the pools read them (see ObjPooling::ShopRow).
+void build_shop_row(GameObject& row) {
+    Kit kit(*row.scene());
+    row.set_size(row_size);
+    engine::Image& body = kit.panel("item_btn", &row, {{0, 0}, {row_size.x, row_size.y - 10}}, row_colour);
+    body.raycast_target = true;
+    body.game_object().add_component<engine::Button>();
+    icon(kit, "coin_icon", &body.game_object(), {{290, -115}, {56, 56}}, "coin");
+    icon(kit, "ruby_icon", &body.game_object(), {{290, -115}, {56, 56}}, "ruby");
+    kit.text("price", &row, {{400, -115}, {180, 60}}, "", 40);
+    kit.panel("picture", &row, {{-270, 0}, {440, 320}}, white);
+    kit.text("item_name", &row, {{220, 110}, {520, 70}}, "", 40);
+    for (int k = 0; k < 7; ++k) {
+        engine::Image& star = kit.panel("star" + std::to_string(k + 1), &row, {{20.0f + 46 * k, 45}, {42, 42}}, white);
+        star.sprite = shop_art::icon("star", {42, 42});
+    }
+    kit.panel("lock", &row, {{-270, 0}, {440, 320}}, lock_colour);
+    kit.text("lock_text", &row, {{-270, 0}, {300, 90}}, "", 56, white);
+    engine::Image& badge = kit.panel("new", &row, {{-440, 135}, {110, 50}}, badge_colour);
+    kit.text("new_text", &badge.game_object(), {{0, 0}, {110, 50}}, "NEW", 30, white);
+    engine::Button& lock_buy = kit.button("lock_buy", &row, {{110, -115}, {230, 76}}, {}, "", deco_colour);
+    icon(kit, "lock_buy_ruby", &lock_buy.game_object(), {{-80, 0}, {44, 44}}, "ruby");
+    kit.text("lock_buy_price", &lock_buy.game_object(), {{25, 0}, {150, 60}}, "", 36);
+    kit.button("see", &row, {{400, -25}, {170, 66}}, {}, "Try", deco_colour);
+    kit.panel("deco", &row, {{410, 45}, {150, 56}}, deco_colour);
+    kit.text("deco_text", &row, {{410, 45}, {150, 56}}, "", 34);
+}
+
+// A row of the friends window: its texts and buttons at the positions the pools read (child 1 of a
+// friend row and child 0 of a message row are only spacers).
+void build_friend_row(GameObject& row, const std::vector<const char*>& parts) {
+    Kit kit(*row.scene());
+    row.set_size({225, 30});
+    float x = -90;
+    for (const char* part : parts) {
+        std::string name = part;
+        if (name == "nick" || name == "label" || name == "talk") {
+            kit.text(name, &row, {{x, 0}, {90, 28}}, "", 10);
+        } else if (name == "spacer") {
+            kit.object(name, &row, {{x, 0}, {1, 1}});
+        } else {
+            kit.button(name, &row, {{x, 0}, {40, 26}}, {}, "");
+        }
+        x += 45;
+    }
+}
+
+engine::Prefab picture_effect(const char* name, engine::Vec2 size, std::function<void(GameObject&)> extra) {
+    return {name, [name, size, extra = std::move(extra)](GameObject& o) {
+                o.set_size(size);
+                auto& image = o.add_component<engine::Image>(scene_kit::art(name, size));
+                image.raycast_target = false;
+                if (extra) extra(o);
+            }};
+}
+
+template <size_t N>
+std::array<engine::Sprite, N> frames(const std::string& name, engine::Vec2 size) {
+    std::array<engine::Sprite, N> all;
+    for (size_t k = 0; k < N; ++k) all[k] = scene_kit::art(name + "_" + std::to_string(k), size);
+    return all;
+}
+
+}  // namespace
+
+void build_pools(ShopBuild& b) {
+    Kit& kit = b.kit;
+    HomeSceneParts& parts = b.parts;
+    GameObject& holder = kit.object("ObjPooling", b.top);
+    ObjPooling& pools = holder.add_component<ObjPooling>();
+    b.pools = &pools;
+
+    pools.PoolObj_item = {"shop_row", build_shop_row};
+    pools.PoolObj_friends = {"friend_row", [](GameObject& o) {
+                                 build_friend_row(o, {"nick", "spacer", "visit", "message", "delete"});
+                             }};
+    pools.PoolObj_re_friends = {"request_row",
+                                [](GameObject& o) { build_friend_row(o, {"label", "accept", "reject"}); }};
+    pools.PoolObj_message = {"message_row", [](GameObject& o) {
+                                 build_friend_row(o, {"spacer", "nick", "talk", "reply", "delete"});
+                             }};
+    pools.PoolObj_grade = picture_effect("sparkle", {60, 60}, [](GameObject& o) { o.add_component<grade_alone_ani>(); });
+    pools.PoolObj_touch_heart =
+        picture_effect("touch_heart", {20, 20}, [](GameObject& o) { o.add_component<touch_heart>(); });
+    pools.PoolObj_heart = picture_effect("heart", {20, 20}, [](GameObject& o) {
+        auto& flight = o.add_component<go_to_coin>();
+        flight.taget_name = "level_heart";
+    });
+    pools.PoolObj_drag = picture_effect("drag", {40, 40}, [](GameObject& o) { o.add_component<drag>(); });
+    pools.PoolObj_touch = picture_effect("touch", {20, 20}, [](GameObject& o) {
+        o.add_component<touch>().effect_sp = frames<8>("touch", {20, 20});
+    });
+    pools.PoolObj_bubble = picture_effect("bubble", {20, 20}, [](GameObject& o) {
+        o.set_tag("bubble");
+        o.add_component<engine::BoxCollider2D>(engine::Vec2{20, 20}).is_trigger = true;
+        o.add_component<bubble>();
+    });
+    pools.PoolObj_coin = picture_effect("coin", {20, 20}, [](GameObject& o) {
+        auto& flight = o.add_component<go_to_coin>();
+        flight.taget_name = "coin_icon";
+        flight.coin_sound = scene_kit::sound("coin");
+    });
+    pools.PoolObj_fall = picture_effect("fall", {40, 40}, [](GameObject& o) {
+        o.add_component<fall_sc>().falling_sp = frames<8>("fall", {40, 40});
+    });
+    pools.PoolObj_ruby = {"ruby_effect", [](GameObject& o) {
+                              Kit kit(*o.scene());
+                              auto& image = o.add_component<engine::Image>(ui_art("ruby", {40, 40}));
+                              image.raycast_target = false;
+                              o.set_size({40, 40});
+                              auto& effect = o.add_component<Ruby_effect>();
+                              effect.img = &image;
+                              effect.txt = &kit.text("ruby_effect_text", &o, {{0, -30}, {120, 30}}, "+25", 20);
+                          }};
+
+    // The row lists and the friends window's lists, which that window takes into itself.
+    GameObject& social_rows = kit.object("social_rows", b.top, {}, false);
+    pools.friends_group = &kit.object("friends_group", &social_rows);
+    pools.message_group = &kit.object("message_group", &social_rows);
+    pools.back_group = &kit.object("back_group", &social_rows);
+    pools.touch_group = &parts.effect_group;
+    pools.fall_group = &parts.effect_group;
+    pools.coin_group = &parts.effect_group;
+    pools.Play_Obj = &parts.play_area;
+    for (size_t i = 0; i < pools.PoolObjs_pocket.size(); ++i) {
+        GameObject* slot = parts.food_slots[i];
+        pools.PoolObjs_pocket[i] = {slot, slot ? slot->get_component_in_children<engine::Text>(true) : nullptr};
+    }
+    for (size_t i = 0; i < pools.PoolObjs_pocket_cash.size(); ++i) {
+        GameObject* slot = parts.cash_slots[i];
+        pools.PoolObjs_pocket_cash[i] = {slot, slot ? slot->get_component_in_children<engine::Text>(true) : nullptr};
+    }
+}

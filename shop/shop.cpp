@@ -1,0 +1,69 @@
+// The shop's start in the room, its button pop and its picture sets.
+#include "shop/shop.h"
+
+#include "core/alram.h"
+#include "core/logo.h"
+#include "core/network.h"
+#include "home/RoomCalls.h"
+#include "shop/DecoUpload.h"
+
+void shop::awake() {
+    current = this;
+    shop_scrip = this;
+}
+
+void shop::start() {
+    logo::ad_type = "shop";
+    if (logo::deco_skin != 0) {
+        show_deco();
+    } else {
+        set_deco_interiol();
+        set_deco_furniture();
+        set_deco_clothes();
+        set_deco_skin();
+    }
+    current = this;
+    shop_scrip = this;
+    DecoUpload::define_board();
+    setting_item();
+    if (std::string(logo::exp_time) != "") {
+        if (network::reachable()) {
+            start_routine(exp_time());
+        } else {
+            room::show_message(19);
+        }
+    }
+    set_video();
+}
+
+void shop::on_destroy() {
+    if (current == this) current = nullptr;
+    if (shop_scrip == this) shop_scrip = nullptr;
+}
+
+void shop::pop(engine::GameObject* target) { room::pulse(*this, btn_ani, target); }
+
+engine::Routine shop::button_ani(engine::GameObject& btn) { return room::button_pulse(btn, btn_ani); }
+
+std::vector<engine::Sprite>* shop::sprites_of(std::string_view kind) {
+    struct Set {
+        std::string_view kind;
+        std::vector<engine::Sprite> shop::*sprites;
+    };
+    static constexpr Set sets[] = {
+        {"wall", &shop::wall_sp},           {"floor", &shop::floor_sp},
+        {"carpet", &shop::carpet_sp},       {"bowl", &shop::bowl_sp},
+        {"cousion", &shop::cousion_sp},     {"cat_cousion", &shop::cat_cousion_sp},
+        {"toy", &shop::toy_sp},             {"bbok", &shop::bbok_sp},
+        {"scratcher", &shop::cat_bbok_sp},  {"toilet", &shop::toilet_sp},
+        {"cat_toilet", &shop::cat_toilet_sp}, {"clothes", &shop::clothes_sp},
+        {"neck", &shop::neck_sp},           {"hat", &shop::hat_sp},
+        {"cat_clothes", &shop::cat_clothes_sp}, {"cat_neck", &shop::cat_neck_sp},
+        {"cat_hat", &shop::cat_hat_sp},     {"food", &shop::food_sp},
+        {"biscuit", &shop::biscuit_sp},
+    };
+    for (const Set& set : sets) {
+        if (set.kind == kind) return &(this->*set.sprites);
+    }
+    return nullptr;
+}

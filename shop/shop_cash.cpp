@@ -1,0 +1,215 @@
+// The cash-item window's ruby purchases: potions into the cash-item bag, coin packs, the clothes
+// packages and a pet's new name. Every button reaches cash_item with its own name; the offer buttons ask,
+// and only the dialog's OK buys.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "core/buy_effect.h"
+#include "core/logo.h"
+#include "core/network.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "home/RoomCalls.h"
+#include "shop/ItemCategory.h"
+#include "shop/ShopSettings.h"
+#include "shop/rules/bag_slots.h"
+#include "shop/rules/cash_items.h"
+#include "shop/shop.h"
+
+namespace {
+
+constexpr int rubies_short = 9;
+constexpr int bag_full = 8;
+constexpr int no_dog = 22;
+constexpr int no_cat = 23;
+constexpr int rename_price = 50;
+
+void show_reward(const engine::Sprite& icon, const std::string& text) {
+    if (buy_effect::current) buy_effect::current->effect_start(icon, text);
+}
+
+int saturated(int64_t value) {
+    return static_cast<int>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void shop::cash_item(const std::string& name) {
+    logo::ad_type = "shop";
+    temp_cash_item = name;
+    if (shop_rules::potion_offer(name)) {
+        buy_potion(name);
+    } else if (shop_rules::coin_pack_offer(name)) {
+        buy_coin_pack(name);
+    } else if (shop_rules::package_offer(name)) {
+        buy_package(name);
+    } else if (name == "name" || name == "dog_name" || name == "cat_name" || name == "name_exit" ||
+               name == "name_out") {
+        rename(name);
+    } else if (name == "clse_cash_win") {
+        room::play(open_sound);
+        room::set_shown(shop_cash_alram, false);
+    } else if (name == "video") {
+        ask_video(0);
+    } else if (name == "video1") {
+        ask_video(1);
+    } else if (name == "video2") {
+        ask_video(2);
+    } else if (name == "lotto") {
+        ask_video(3);
+    } else if (name == "dog_video") {
+        ask_video(5);
+    } else if (name == "cat_video") {
+        ask_video(6);
+    } else if (name == "energy_video") {
+        ask_video(7);
+    } else if (name == "lotto_click") {
+        if (lotto_click) {
+            if (auto* tap_area = lotto_click->game_object().get_component<engine::Button>()) tap_area->interactable = false;
+        }
+        start_routine(lotto_ani());
+    }
+}
+
+void shop::open_quantity(const std::string& question) {
+    amount = 1;
+    if (food_amount_txt) food_amount_txt->text = "1";
+    room::play(open_sound);
+    room::set_shown(food_shop_alram, true);
+    if (food_alram_txt) food_alram_txt->text = question;
+    pop(food_shop_alram);
+}
+
+void shop::buy_potion(const std::string& name) {
+    const shop_rules::PotionOffer& potion = *shop_rules::potion_offer(name);
+    if (!network::check()) return;
+    if (!confirming_) {
+        open_quantity(potion.question.pick(logo::language));
+        return;
+    }
+    if (!room::shown(food_shop_alram)) return;
+    const int64_t cost = static_cast<int64_t>(amount) * potion.rubies;
+    if (logo::ruby < cost) {
+        room::show_message(rubies_short);
+        return;
+    }
+    room::set_shown(food_shop_alram, false);
+    if (!shop_rules::put_in_bag(logo::pocket_cash, logo::pocket_cash_num, potion.id, amount)) {
+        room::show_message(bag_full);
+        return;
+    }
+    room::play(runu_use_sound);
+    logo::ruby = static_cast<int>(logo::ruby - cost);
+    logo::pocket_cash_set();
+    show_reward(sp[static_cast<size_t>(potion.icon)], potion.reward.pick(logo::language));
+}
+
+void shop::buy_coin_pack(const std::string& name) {
+    const shop_rules::CoinPackOffer& pack = *shop_rules::coin_pack_offer(name);
+    if (!confirming_) {
+        open_quantity(pack.question.pick(logo::language));
+        return;
+    }
+    if (!room::shown(food_shop_alram)) return;
+    const int64_t cost = static_cast<int64_t>(amount) * pack.rubies;
+    if (logo::ruby < cost) {
+        room::show_message(rubies_short);
+        return;
+    }
+    room::play(runu_use_sound);
+    room::set_shown(food_shop_alram, false);
+    logo::ruby = static_cast<int>(logo::ruby - cost);
+    const int64_t coins = static_cast<int64_t>(amount) * pack.coins;
+    logo::coin = saturated(logo::coin + coins);
+    logo::achievement_num[1] = saturated(logo::achievement_num[1] + coins);
+    logo::achievement_set();
+    show_reward(sp[static_cast<size_t>(pack.icon)],
+                std::to_string(coins) + (logo::language == "Korean" ? "코인" : "Coin"));
+}
+
+void shop::buy_package(const std::string& name) {
+    const shop_rules::PackageOffer& package = *shop_rules::package_offer(name);
+    if (!network::check()) return;
+    if ((package.cat ? logo::cat_first : logo::dog_first) != 1) {
+        room::show_message(package.cat ? no_cat : no_dog);
+        return;
+    }
+    if (!confirming_) {
+        room::play(open_sound);
+        room::set_shown(shop_cash_alram, true);
+        if (cash_alram_txt) cash_alram_txt->text = package.question.pick(logo::language);
+        pop(shop_cash_alram);
+        return;
+    }
+    if (!room::shown(shop_cash_alram)) return;
+    if (logo::ruby < shop_settings::package_price) {
+        room::show_message(rubies_short);
+        return;
+    }
+    room::play(runu_use_sound);
+    room::set_shown(shop_cash_alram, false);
+    logo::ruby = logo::ruby - shop_settings::package_price;
+    const shop_settings::PackageItems items = package.cat ? shop_settings::cat_package : shop_settings::dog_package;
+    const std::string prefix = package.cat ? "cat_" : "";
+    const std::pair<const char*, int> worn[] = {{"clothes", items.clothes}, {"neck", items.neck}, {"hat", items.hat}};
+    for (const auto& [kind, item] : worn) {
+        const ItemCategory& category = *ItemCategory::named(prefix + kind);
+        if (item < 0 || item >= category.count()) continue;
+        for (int j = 0; j < category.count(); ++j) {
+            if (category.states[static_cast<size_t>(j)] != "select") continue;
+            category.states[static_cast<size_t>(j)] = "buy";
+            relabel(category, j);
+        }
+        category.states[static_cast<size_t>(item)] = "select";
+        *category.worn = item;
+        category.store();
+    }
+    for (const auto& [kind, item] : worn) {
+        const ItemCategory& category = *ItemCategory::named(prefix + kind);
+        if (item >= 0 && item < category.count()) {
+            dress(category, item);
+            relabel(category, item);
+        }
+    }
+    if (buy_effect::current) {
+        buy_effect::current->effect_start_pack(sp[static_cast<size_t>(package.icon)],
+                                               package.reward.pick(logo::language));
+    }
+    room::set_shown(pack_item[static_cast<size_t>(package.offer)], false);
+    set_deco_clothes();
+}
+
+void shop::rename(const std::string& name) {
+    if (name == "name") {
+        room::play(open_sound);
+        room::set_shown(name_win, true);
+        pop(name_win);
+        return;
+    }
+    if (name == "name_exit" || name == "name_out") {
+        room::play(name == "name_exit" ? btn_sound : open_sound);
+        room::set_shown(name_win, false);
+        return;
+    }
+    if (!network::check()) return;
+    const bool cat_pet = name == "cat_name";
+    if ((cat_pet ? logo::cat_first : logo::dog_first) != 1) {
+        room::show_message(cat_pet ? no_cat : no_dog);
+        return;
+    }
+    if (logo::ruby < rename_price) {
+        room::show_message(rubies_short);
+        return;
+    }
+    const std::string typed = input ? input->text() : "";
+    if (typed.empty()) return;
+    room::play(runu_use_sound);
+    logo::ruby = logo::ruby - rename_price;
+    (cat_pet ? logo::cat_name : logo::dog_name) = typed;
+    if (engine::Text* label = cat_pet ? cat_name_txt : dog_name_txt) label->text = typed;
+    room::set_shown(name_win, false);
+}

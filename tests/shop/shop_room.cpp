@@ -1,0 +1,90 @@
+#include "tests/shop/shop_room.h"
+
+#include "core/logo.h"
+#include "core/scenes/CoreScenes.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "home/scene/HomeScene.h"
+#include "shop/scene/ShopScene.h"
+
+namespace {
+
+engine::EngineConfig config() {
+    engine::EngineConfig c;
+    c.seed = 7;
+    c.device_start_local = {2026, 3, 1, 10, 0, 0};
+    return c;
+}
+
+// The centres of the shop's tabs whose names the room uses too (layout of the shop window).
+engine::Vec2 tab_place(const std::string& tab) {
+    const char* main_tabs[] = {"food", "clothes", "house", "interior", "cash"};
+    for (int k = 0; k < 5; ++k) {
+        if (tab == main_tabs[k]) return {(k - 2) * 212.0f, 665};
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+ShopRoomTest::ShopRoomTest() : engine(config()) {
+    backend::set_current(&backend);
+    engine.scenes().register_scene(logo_scene_index, "logo", build_logo_scene);
+    shop_scene::extend_home_scene();
+    engine.scenes().register_scene(home_scene_index, "home", build_home_scene);
+}
+
+ShopRoomTest::~ShopRoomTest() { backend::set_current(nullptr); }
+
+void ShopRoomTest::open_room(const std::function<void()>& profile) {
+    engine.open_scene_now(logo_scene_index);
+    logo::dog_first = 1;
+    if (profile) profile();
+    engine.open_scene_now(home_scene_index);
+    frames(2);
+    log_read_ = engine.log().all_lines().size();
+}
+
+void ShopRoomTest::frames(int count) { engine.run_frames(count); }
+
+void ShopRoomTest::seconds(double duration) { engine.run_seconds(duration); }
+
+engine::GameObject* ShopRoomTest::shown(std::string_view name) const { return engine.find(name); }
+
+void ShopRoomTest::tap_at(engine::Vec2 point) {
+    engine.input().press(point);
+    engine.step();
+    engine.input().release(point);
+    engine.step();
+}
+
+void ShopRoomTest::tap(std::string_view name) {
+    engine::GameObject* o = shown(name);
+    ASSERT_NE(o, nullptr) << "nothing shown is named " << name;
+    tap_at(o->world_center());
+}
+
+std::string ShopRoomTest::text(std::string_view name) const {
+    engine::GameObject* o = engine.find_any(name);
+    if (!o) return "(none)";
+    auto* t = o->get_component<engine::Text>();
+    return t ? t->text : "(no text)";
+}
+
+std::vector<std::string> ShopRoomTest::new_log(std::string_view prefix) {
+    std::vector<std::string> found;
+    const auto& lines = engine.log().all_lines();
+    for (size_t i = log_read_; i < lines.size(); ++i) {
+        if (lines[i].starts_with(prefix)) found.push_back(lines[i]);
+    }
+    log_read_ = lines.size();
+    return found;
+}
+
+std::vector<int> ShopRoomTest::messages() {
+    std::vector<int> numbers;
+    for (const std::string& line : new_log("message ")) numbers.push_back(std::stoi(line.substr(8)));
+    return numbers;
+}
+
+void ShopRoomTest::open_shop_tab(const std::string& tab) { tap_at(tab_place(tab)); }

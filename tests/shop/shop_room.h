@@ -1,0 +1,49 @@
+#pragma once
+// The home room with the shop, headless: a fresh profile as the boot writes it on a first run, with the
+// dog adopted (and the cat where a test says so), fake platform seams and a local backend in a
+// temporary folder. Tests drive it as a player does: taps on named objects or at places, the clock and
+// the scripted ads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "platform/FakeServices.h"
+#include "platform/backend/Backend.h"
+#include "tests/support/TempFolder.h"
+
+class ShopRoomTest : public testing::Test {
+protected:
+    ShopRoomTest();
+    ~ShopRoomTest() override;
+
+    // The boot's first-run profile, then whatever `profile` sets, then the room and two frames.
+    void open_room(const std::function<void()>& profile = {});
+    void frames(int count);
+    void seconds(double duration);
+    // A tap at the middle of the first shown object of that name (the test fails when there is none).
+    void tap(std::string_view name);
+    void tap_at(engine::Vec2 point);
+    engine::GameObject* shown(std::string_view name) const;
+    bool is_shown(std::string_view name) const { return shown(name) != nullptr; }
+    std::string text(std::string_view name) const;
+    // The engine-log lines written since the last call that start with prefix.
+    std::vector<std::string> new_log(std::string_view prefix);
+    // The messages of the message popup shown since the last call.
+    std::vector<int> messages();
+
+    // The shop's tabs and sub-tabs whose names the room also uses, by place.
+    void open_shop_tab(const std::string& tab);
+
+    TempFolder folder;
+    engine::Engine engine;
+    platform::FakeServices fakes;
+    platform::UseServices use_fakes{fakes.services};
+    backend::ManualClock server_clock{1772359200};  // 2026-03-01 10:00 UTC
+    backend::Backend backend{folder.path(), server_clock};
+
+private:
+    size_t log_read_ = 0;
+};
