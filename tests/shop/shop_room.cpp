@@ -1,11 +1,16 @@
 #include "tests/shop/shop_room.h"
 
+#include "core/GameClock.h"
 #include "core/logo.h"
 #include "core/scenes/CoreScenes.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/scene/HomeScene.h"
+#include "shop/Admob.h"
+#include "shop/Sns_share.h"
 #include "shop/scene/ShopScene.h"
+#include "shop/shop.h"
 
 namespace {
 
@@ -16,7 +21,7 @@ engine::EngineConfig config() {
     return c;
 }
 
-// The centres of the shop's tabs whose names the room uses too (layout of the shop window).
+// The centres of the shop's tabs and sub-tabs (the layout of the shop window).
 engine::Vec2 tab_place(const std::string& tab) {
     const char* main_tabs[] = {"food", "clothes", "house", "interior", "cash"};
     for (int k = 0; k < 5; ++k) {
@@ -25,9 +30,28 @@ engine::Vec2 tab_place(const std::string& tab) {
     return {0, 0};
 }
 
+engine::Vec2 sub_tab_place(const std::string& sub_tab) {
+    const std::vector<std::vector<std::string>> bars{
+        {"wall", "floor", "carpet"}, {"clothes", "neck", "hat"}, {"bowl", "cousion", "toy", "toilet"}, {"food", "biscuit"}};
+    for (const auto& bar : bars) {
+        for (size_t k = 0; k < bar.size(); ++k) {
+            if (bar[k] == sub_tab) return {(static_cast<float>(k) - static_cast<float>(bar.size() - 1) / 2) * 246, 545};
+        }
+    }
+    return {0, 0};
+}
+
 }  // namespace
 
 ShopRoomTest::ShopRoomTest() : engine(config()) {
+    // What a run keeps in statics starts afresh, as in a new process.
+    GameClock::today_inDate = "";
+    shop::tap_tamp = shop::inter_tamp = shop::house_tamp = shop::food_tamp = shop::clothes_tamp = "";
+    shop::temp_num = shop::video_num = 0;
+    RoomShop::temp_deco_one = RoomShop::deco_num = 0;
+    Sns_share::shar_result = "";
+    Admob::rewards.clear();
+    logo::game_play_num = 0;
     backend::set_current(&backend);
     engine.scenes().register_scene(logo_scene_index, "logo", build_logo_scene);
     shop_scene::extend_home_scene();
@@ -87,4 +111,17 @@ std::vector<int> ShopRoomTest::messages() {
     return numbers;
 }
 
-void ShopRoomTest::open_shop_tab(const std::string& tab) { tap_at(tab_place(tab)); }
+void ShopRoomTest::press(std::string_view name) {
+    engine::GameObject* o = shown(name);
+    ASSERT_NE(o, nullptr) << "nothing shown is named " << name;
+    auto* button = o->get_component<engine::Button>();
+    ASSERT_NE(button, nullptr) << name << " is no button";
+    button->click();
+    frames(1);
+}
+
+void ShopRoomTest::open_shop(const std::string& tab, const std::string& sub_tab) {
+    if (!is_shown("shop_win")) tap("shop");
+    if (tab != "cash") tap_at(tab_place(tab));
+    if (!sub_tab.empty()) tap_at(sub_tab_place(sub_tab));
+}

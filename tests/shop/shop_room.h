@@ -34,8 +34,13 @@ protected:
     // The messages of the message popup shown since the last call.
     std::vector<int> messages();
 
-    // The shop's tabs and sub-tabs whose names the room also uses, by place.
-    void open_shop_tab(const std::string& tab);
+    // What a tap on a shown button does, wherever it is scrolled to.
+    void press(std::string_view name);
+    // Opens the shop on a main tab and one of its sub-tabs (the tabs share names with objects of the room,
+    // so they are tapped by their place).
+    void open_shop(const std::string& tab = "cash", const std::string& sub_tab = "");
+    // The shop's row list: item `index` of a category answers from row `row`.
+    std::string row_label(int row) const { return text("price_" + std::to_string(row)); }
 
     TempFolder folder;
     engine::Engine engine;
