@@ -27,12 +27,26 @@ const char* kind_word(Reply::Kind kind) {
 
 }  // namespace
 
+std::string escape_line_breaks(const std::string& line) {
+    std::string escaped;
+    for (char c : line) {
+        if (c == '\n') {
+            escaped += "\\n";
+        } else if (c != '\r') {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+
 int serve_commands(CommandRunner& runner, std::istream& in, std::ostream& out) {
     std::string line;
     while (std::getline(in, line)) {
         Reply reply = runner.run(line);
         out << kind_word(reply.kind) << ' ' << reply.lines.size() << '\n';
-        for (const auto& l : reply.lines) out << l << '\n';
+        // One answer line is one line on the wire: a text's own line breaks travel as "\n".
+        for (const auto& l : reply.lines) out << escape_line_breaks(l) << '\n';
         out.flush();
         if (reply.kind == Reply::Kind::quit) return 0;
     }

@@ -18,6 +18,10 @@ namespace app {
 
 class CommandRunner;
 
+// A text's own line breaks as the two characters "\n", so that one answer
+// line stays one line on the wire.
+std::string escape_line_breaks(const std::string& line);
+
 // The game side: answers commands from in until it ends or the game quits.
 // Returns the process exit code.
 int serve_commands(CommandRunner& runner, std::istream& in, std::ostream& out);

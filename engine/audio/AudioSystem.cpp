@@ -10,12 +10,13 @@ AudioSystem::AudioSystem(Engine&) : back_end_(std::make_unique<NullAudioBackEnd>
 
 AudioClip AudioSystem::clip(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    const auto file = asset_path("sounds/" + std::string(name) + ".wav");
+    const std::string relative = "sounds/" + std::string(name) + ".wav";
+    const auto file = asset_path(relative);
     AudioClip made(std::string(name), {}, 0);
     if (auto length = wav_length_seconds(file)) {
         made = AudioClip(std::string(name), file, *length);
     } else {
-        log("sound '" + std::string(name) + "' is missing or unreadable: " + file.string());
+        log("sound '" + std::string(name) + "' is missing or unreadable: " + relative);
     }
     return clips_.emplace(std::string(name), made).first->second;
 }
