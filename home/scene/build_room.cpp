@@ -121,6 +121,14 @@ void build_room(HomeBuild& b) {
     kit.panel("wainscot", &back, wainscot_place, wainscot_colour);
     kit.panel("floor", &back, floor_place, floor_colour);
 
+    // The edit mode's floor and walls, in the room's frame but outside its sorted children, and under
+    // everything, so that a look for what lies under the pointer finds the pets and pieces first.
+    GameObject& bounds = kit.object("room_bounds", b.canvas, {room_at});
+    trigger(kit.object("move_zone", &bounds, move_zone), move_zone.size, "move_zone");
+    for (size_t w = 0; w < std::size(walls); ++w) {
+        trigger(kit.object("wall_" + std::to_string(w), &bounds, walls[w]), walls[w].size, "wall");
+    }
+
     Interior& room = *b.interior;
     GameObject& pets_parent = kit.object("room", b.canvas, {room_at, {1080, 1000}});
     b.hub->pet_pa = &pets_parent;
@@ -193,12 +201,6 @@ void build_room(HomeBuild& b) {
     b.hub->star = room.dog;
     b.hub->star_cat = room.Cat;
 
-    // The edit mode's floor and walls, in the room's frame but outside its sorted children.
-    GameObject& bounds = kit.object("room_bounds", b.canvas, {room_at});
-    trigger(kit.object("move_zone", &bounds, move_zone), move_zone.size, "move_zone");
-    for (size_t w = 0; w < std::size(walls); ++w) {
-        trigger(kit.object("wall_" + std::to_string(w), &bounds, walls[w]), walls[w].size, "wall");
-    }
 
     GameObject& dark = kit.panel("dark_win", b.canvas, {{0, 0}, {1080, 1920}}, night_colour, false).game_object();
     b.hub->dark_win = &dark;
