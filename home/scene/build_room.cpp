@@ -206,6 +206,7 @@ void build_room(HomeBuild& b) {
     b.hub->dark_win = &dark;
     b.dog->dark_win = b.kitty->dark_win = &dark;
     b.effect_group = &kit.object("effect_group", b.canvas, {{0, 0}, {1080, 1920}});
+    b.fall_group = &kit.object("fall_group", b.effect_group, {{-540, 960}});
 
     GameObject& edit = kit.panel("interior_win", b.canvas, edit_panel, {1, 1, 1, 0.85f}, false).game_object();
     room.win = &edit;

@@ -3,28 +3,23 @@
 #include <vector>
 
 #include "core/logo.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/Image.h"
-#include "home/bubble.h"
+#include "home/EffectPrefabs.h"
 #include "home/seams/RoomPools.h"
 #include "pets/Dog.h"
 #include "room_fixture.h"
 
 namespace {
 
-// Pools with soap bubbles only, as the object pools would hold them.
+// Pools with soap bubbles only, made as the object pools make them.
 class BubblePools : public RoomPools {
 public:
     std::vector<engine::GameObject*> bubbles;
 
     void fill(engine::Engine& engine, engine::GameObject& parent, int count) {
         for (int i = 0; i < count; ++i) {
-            engine::GameObject& b = engine.create_object("bubble" + std::to_string(i), &parent);
-            b.set_tag("bubble");
-            b.set_size({30, 30});
-            b.add_component<engine::Image>().raycast_target = false;
-            b.add_component<engine::BoxCollider2D>().is_trigger = true;
-            b.add_component<bubble>();
+            engine::GameObject& b = engine.instantiate(effect_prefabs::bubble(), &parent);
+            b.set_name("bubble" + std::to_string(i));
+            b.set_local_scale(4);
             b.set_active(false);
             bubbles.push_back(&b);
         }
