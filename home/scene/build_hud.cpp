@@ -22,7 +22,6 @@ constexpr engine::Color pill_colour{1.0f, 0.98f, 0.94f, 1};
 constexpr engine::Color card_colour{1.0f, 0.98f, 0.94f, 0.95f};
 constexpr engine::Color track_colour{0.92f, 0.88f, 0.82f, 1};
 constexpr engine::Color bar_colour{0.98f, 0.97f, 0.95f, 1};
-constexpr engine::Color heart_colour{0.96f, 0.45f, 0.5f, 1};
 constexpr engine::Color need_colours[4] = {
     {0.94f, 0.64f, 0.36f, 1}, {0.98f, 0.82f, 0.3f, 1}, {0.95f, 0.45f, 0.55f, 1}, {0.42f, 0.7f, 0.9f, 1}};
 const char* need_names[4] = {"hungry", "energy", "feel", "dirty"};
@@ -44,7 +43,12 @@ const Place side_bar{{495, 590}, {70, 410}};
 const char* side_buttons[] = {"mission", "skin", "interior", "help", "rank", "friends"};
 const Place side_toggle{{495, 352}, {60, 60}};
 const Place ui_bar_place{{0, -825}, {1080, 270}};
-const char* bar_buttons[][2] = {{"food", "Bag"}, {"shop", "Shop"}, {"take_a_walk", "Walk"}, {"game", "Games"}, {"pet_sports", "Race"}};
+constexpr engine::Color bar_button_colours[] = {
+    {1.0f, 0.88f, 0.76f, 1}, {1.0f, 0.89f, 0.87f, 1}, {0.84f, 0.94f, 0.89f, 1}, {0.91f, 0.88f, 0.99f, 1}, {0.87f, 0.95f, 0.99f, 1}};
+// Name, label, picture.
+const char* bar_buttons[][3] = {{"food", "Bag", "hungry_icon"},     {"shop", "Shop", "shop_icon"},
+                                {"take_a_walk", "Walk", "walk_icon"}, {"game", "Games", "game_icon"},
+                                {"pet_sports", "Race", "race_icon"}};
 const Place ui_toggle{{478, -640}, {90, 60}};
 const Place choice_place{{0, 0}, {320, 130}};
 const Place tricks_place{{0, 380}, {1040, 200}};
@@ -73,7 +77,8 @@ void build_hud(HomeBuild& b) {
     auto hub_button = [&hub](GameObject& o) { on_hub(&hub, o); };
     GameObject& hud = kit.object("hud", b.canvas);
 
-    engine::Image& heart = kit.panel("level_heart", &hud, heart_place, heart_colour);
+    kit.picture("level_heart_back", &hud, heart_place, "level_heart").color = {1, 1, 1, 0.35f};
+    engine::Image& heart = kit.picture("level_heart", &hud, heart_place);
     heart.filled = true;
     heart.fill_method = engine::FillMethod::vertical;
     ui.heart = &heart;
@@ -86,8 +91,10 @@ void build_hud(HomeBuild& b) {
     kit.picture("ruby_icon", &rubies, {{-120, 0}, {64, 64}});
     ui.logo_txt = &kit.text("logo_txt", &rubies, {{30, 0}, {240, 70}}, "0", 44);
     ui.ad_skip_txt = &kit.text("ad_skip_txt", &hud, skip_place, "0", 30);
-    GameObject& setting = kit.button("setting", &hud, setting_place, hub_button, "=", pill_colour).game_object();
-    b.coupon_button = &kit.button("coupon_icon", &hud, coupon_place, {}, "C", pill_colour);
+    GameObject& setting = kit.button("setting", &hud, setting_place, hub_button, "", pill_colour).game_object();
+    kit.picture("setting_picture", &setting, {{0, 0}, {80, 80}}, "setting_icon");
+    b.coupon_button = &kit.button("coupon_icon", &hud, coupon_place, {}, "", pill_colour);
+    kit.picture("coupon_picture", &b.coupon_button->game_object(), {{0, 0}, coupon_place.size}, "coupon_icon");
     hub.coupon_icon = &b.coupon_button->game_object();
     kit.object("temp_taget", &hud, {coin_place.at});
 
@@ -102,7 +109,7 @@ void build_hud(HomeBuild& b) {
             kit.panel(prefix + "_" + need + "_track", &card, {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, track_colour);
             ui.*pet.fills[n] = &kit.bar(p == 0 ? need + "_fill" : "cat_" + need + "_fill", &card,
                                        {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, need_colours[n]);
-            kit.picture(prefix + "_" + need + "_icon", &card, {{bar_x - 125, bar_rows[n]}, {30, 30}});
+            kit.picture(prefix + "_" + need + "_icon", &card, {{bar_x - 125, bar_rows[n]}, {30, 30}}, need + "_icon");
         }
         float x = card_places[p].at.x;
         GameObject& shower =
@@ -125,7 +132,8 @@ void build_hud(HomeBuild& b) {
     for (size_t k = 0; k < std::size(side_buttons); ++k) {
         std::string name = side_buttons[k];
         Place place{{0, 170.0f - 68 * static_cast<float>(k)}, {60, 60}};
-        engine::Button& button = kit.button(name, &side, place, {}, name.substr(0, 2), pill_colour);
+        engine::Button& button = kit.button(name, &side, place, {}, "", pill_colour);
+        kit.picture(name + "_picture", &button.game_object(), {{0, 0}, place.size}, name + "_icon");
         if (name == "mission") button.add_listener([&hub](GameObject& o) { hub.mission_click(o); });
         if (name == "skin") button.add_listener(hub_button);
         if (name == "interior") {
@@ -136,7 +144,8 @@ void build_hud(HomeBuild& b) {
         if (name == "rank") b.rank_button = &button;
         if (name == "friends") b.friends_button = &button;
     }
-    kit.button("side_menu", &hud, side_toggle, hub_button, "...", pill_colour);
+    engine::Button& toggle = kit.button("side_menu", &hud, side_toggle, hub_button, "", pill_colour);
+    kit.picture("side_menu_picture", &toggle.game_object(), {{0, 0}, side_toggle.size}, "side_menu_icon");
 
     GameObject& bar = kit.panel("ui_bar", &hud, ui_bar_place, bar_colour).game_object();
     hub.ui_bar = &bar;
@@ -144,7 +153,8 @@ void build_hud(HomeBuild& b) {
     for (size_t k = 0; k < std::size(bar_buttons); ++k) {
         std::string name = bar_buttons[k][0];
         Place place{{-416.0f + 208 * static_cast<float>(k), 30}, {177, 158}};
-        engine::Button& button = kit.button(name, &bar, place, {}, "", {0.99f, 0.93f, 0.86f, 1});
+        engine::Button& button = kit.button(name, &bar, place, {}, "", bar_button_colours[k]);
+        kit.picture(name + "_icon", &button.game_object(), {{0, 0}, {120, 100}}, bar_buttons[k][2]);
         kit.text(name + "_label", &bar, {{place.at.x, -90}, {200, 50}}, bar_buttons[k][1], 34);
         if (name == "shop") {
             b.shop_button = &button;
@@ -157,7 +167,9 @@ void build_hud(HomeBuild& b) {
         if (name == "game") hub.main_group[3] = &button.game_object();
         if (name == "pet_sports") hub.main_group[5] = &button.game_object();
     }
-    hub.ui = kit.button("ui", &hud, ui_toggle, hub_button, "", pill_colour).game_object().get_component<engine::Image>();
+    hub.ui = &kit.picture("ui", &hud, ui_toggle, "ui_shown");
+    hub.ui->raycast_target = true;
+    hub.ui->game_object().add_component<engine::Button>().add_listener(hub_button);
     hub.ui_sp = {scene_kit::art("ui_shown", ui_toggle.size), scene_kit::art("ui_hidden", ui_toggle.size)};
 
     hub.background_win = &kit.object("background_win", &hud);

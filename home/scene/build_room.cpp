@@ -23,9 +23,6 @@ using engine::Vec2;
 using scene_kit::Place;
 
 // The room's picture behind the furniture.
-constexpr engine::Color wall_colour{0.84f, 0.94f, 0.89f, 1};
-constexpr engine::Color wainscot_colour{1.0f, 0.98f, 0.94f, 1};
-constexpr engine::Color floor_colour{0.95f, 0.81f, 0.62f, 1};
 constexpr engine::Color night_colour{0.1f, 0.1f, 0.25f, 0.45f};
 constexpr engine::Color box_colour{1, 1, 1, 0.3f};
 const Place wall_place{{0, 605}, {1080, 710}};
@@ -96,7 +93,7 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     pet.hat = &kit.picture(name + "_hat", &body->game_object(), {{0, 120}, {160, 80}}, "", false);
     pet.level_up = &kit.text(name + "_level_up", &root, {{0, 70}, {300, 60}}, "LEVEL UP", 44).game_object();
     pet.level_up->set_active(false);
-    pet.dirty_effect = &kit.picture(name + "_dirty_effect", &root, {{0, -120}, {160, 50}}, "", false).game_object();
+    pet.dirty_effect = &kit.picture(name + "_dirty_effect", &root, {{0, 150}, {160, 70}}, "dirty_effect", false).game_object();
     pet.date = &kit.text(name + "_date", &root, {{0, 190}, {200, 50}}, "", 32);
     pet.biscuit = &kit.picture(name + "_biscuit", &root, {{0, 0}, {70, 70}}, "", false).game_object();
     pet.start = &kit.object(name + "_biscuit_start", &root, {{-240, 260}});
@@ -108,7 +105,7 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
         *field = scene_kit::sound(name + "_" + clip);
     }
     pet.sleep_bgm = scene_kit::sound("sleep_back");
-    for (size_t k = 0; k < pet.scared.size(); ++k) pet.scared[k] = pet_frame(name + "_scared", static_cast<int>(k));
+    for (size_t k = 0; k < pet.scared.size(); ++k) pet.scared[k] = scene_kit::art(name + "_scared_" + std::to_string(k), pet_size);
 }
 
 }  // namespace
@@ -116,10 +113,10 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
 void build_room(HomeBuild& b) {
     scene_kit::Kit& kit = b.kit;
     GameObject& back = kit.object("room_back", b.canvas);
-    kit.panel("wall", &back, wall_place, wall_colour);
+    kit.picture("wall", &back, wall_place);
     kit.picture("window", &back, window_place);
-    kit.panel("wainscot", &back, wainscot_place, wainscot_colour);
-    kit.panel("floor", &back, floor_place, floor_colour);
+    kit.picture("wainscot", &back, wainscot_place);
+    kit.picture("floor", &back, floor_place);
 
     // The edit mode's floor and walls, in the room's frame but outside its sorted children, and under
     // everything, so that a look for what lies under the pointer finds the pets and pieces first.
@@ -175,8 +172,10 @@ void build_room(HomeBuild& b) {
         GameObject* toilet = room.Obj[is_dog ? 2 : 8];
         for (size_t k = 0; k < 3; ++k) {
             pet->toilet_space[k] = room.Obj_act[static_cast<size_t>(first_anchor + 2) + k];
-            engine::Button& poo = kit.button(prefix + "poo_" + std::to_string(k), toilet,
-                                             {{-50.0f + 50 * k, 10}, {50, 40}}, {}, "", {0.55f, 0.38f, 0.25f, 1}, false);
+            engine::Image& poo_image = kit.picture(prefix + "poo_" + std::to_string(k), toilet,
+                                                   {{-50.0f + 50 * k, 10}, {50, 40}}, "poo", false);
+            poo_image.raycast_target = true;
+            engine::Button& poo = poo_image.game_object().add_component<engine::Button>();
             poo.add_listener([ui = b.ui, is_dog](GameObject& o) { is_dog ? ui->click_poo_(o) : ui->cat_click_poo(o); });
             pet->poo[k] = &poo.game_object();
         }
