@@ -8,7 +8,7 @@
 namespace {
 
 class BagTest : public RoomTest {
-protected:
+  protected:
     void open_bag() {
         open_room();
         tap("food");

@@ -12,7 +12,7 @@ namespace {
 
 // Pools with soap bubbles only, made as the object pools make them.
 class BubblePools : public RoomPools {
-public:
+  public:
     std::vector<engine::GameObject*> bubbles;
 
     void fill(engine::Engine& engine, engine::GameObject& parent, int count) {
@@ -47,7 +47,7 @@ public:
 };
 
 class BathTest : public RoomTest {
-protected:
+  protected:
     void SetUp() override {
         RoomTest::SetUp();
         logo::dirty = 0.5f;

@@ -12,7 +12,7 @@
 namespace {
 
 class CatchUpTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::set_current_prefs(&store);
         logo::clear_lists();
@@ -56,8 +56,11 @@ TEST_F(CatchUpTest, MinutesAwayAreWholeAndNeverNegative) {
         const char* last;
         int minutes;
     };
-    for (Case c : {Case{"2026-03-01-11-31-00", 29}, {"2026-03-01-11-30-01", 29}, {"2026-03-01-11-30-00", 30},
-                   {"2026-02-28-12-00-00", 1440}, {"2026-03-01-13-00-00", 0}}) {
+    for (Case c : {Case{"2026-03-01-11-31-00", 29},
+                   {"2026-03-01-11-30-01", 29},
+                   {"2026-03-01-11-30-00", 30},
+                   {"2026-02-28-12-00-00", 1440},
+                   {"2026-03-01-13-00-00", 0}}) {
         logo::last_time = c.last;
         EXPECT_EQ(OfflineCatchUp::minutes_away(now), c.minutes) << c.last;
     }
@@ -114,10 +117,10 @@ TEST_F(CatchUpTest, TheBowlFeedsTheHungryOwnedPetsUntilFullOrEmpty) {
         int bowl_after;
         float dog_after, cat_after;
     };
-    for (Case c : {Case{100, 0.8f, 0.5f, false, 30, 1.0f, 0.5f},   // seven portions fill the dog, capped
-                   {50, 0.8f, 0.5f, false, 0, 0.95f, 0.5f},         // the bowl runs out first
-                   {100, 1.0f, 1.0f, true, 100, 1.0f, 1.0f},        // both full: nothing is taken
-                   {30, 0.9f, 0.9f, true, 0, 0.99f, 0.99f}}) {      // each portion feeds both
+    for (Case c : {Case{100, 0.8f, 0.5f, false, 30, 1.0f, 0.5f},  // seven portions fill the dog, capped
+                   {50, 0.8f, 0.5f, false, 0, 0.95f, 0.5f},       // the bowl runs out first
+                   {100, 1.0f, 1.0f, true, 100, 1.0f, 1.0f},      // both full: nothing is taken
+                   {30, 0.9f, 0.9f, true, 0, 0.99f, 0.99f}}) {    // each portion feeds both
         logo::food_amount = c.bowl;
         logo::hungry = c.dog;
         logo::cat_hungry = c.cat;

@@ -1,15 +1,18 @@
 // The edit mode through the player's hands: boxes go red over another piece, "done" refuses and keeps
 // the saved layout, "close" puts the pieces back; the draw order follows the heights.
+#include "home/Interior.h"
+
 #include "core/logo.h"
 #include "engine/ui/Image.h"
-#include "home/Interior.h"
 #include "room_fixture.h"
 
 namespace {
 
 class InteriorTest : public RoomTest {
-protected:
-    engine::Color box(int i) { return object("space_" + std::to_string(i)).get_component<engine::Image>()->color; }
+  protected:
+    engine::Color box(int i) {
+        return object("space_" + std::to_string(i)).get_component<engine::Image>()->color;
+    }
     void edit() {
         tap("interior");
         seconds(0.1);

@@ -91,7 +91,8 @@ std::vector<int> RoomTest::messages() {
     std::vector<int> numbers;
     const auto& lines = engine.log().all_lines();
     for (; log_seen_ < lines.size(); ++log_seen_) {
-        if (lines[log_seen_].starts_with("message ")) numbers.push_back(std::stoi(lines[log_seen_].substr(8)));
+        if (lines[log_seen_].starts_with("message "))
+            numbers.push_back(std::stoi(lines[log_seen_].substr(8)));
     }
     return numbers;
 }

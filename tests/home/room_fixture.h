@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 
 class RoomTest : public testing::Test {
-protected:
+  protected:
     RoomTest();
     ~RoomTest() override;
 
@@ -33,6 +33,6 @@ protected:
 
     engine::Engine engine;
 
-private:
+  private:
     size_t log_seen_ = 0;
 };

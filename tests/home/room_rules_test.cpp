@@ -74,7 +74,8 @@ TEST_F(RoomRules, TheAdoptionKeepsOnlyTheChosenPendingPrice) {
 TEST_F(RoomRules, SoundOffSilencesEveryLoopingSoundButTheMusic) {
     open_room();
     for (const char* name : {"dog_sleep", "dog_eating", "background_0"}) {
-        engine.create_object(name).add_component<engine::AudioSource>(engine::AudioClip(name, {}, 0), 1, true);
+        engine.create_object(name).add_component<engine::AudioSource>(engine::AudioClip(name, {}, 0), 1,
+                                                                      true);
     }
     tap("setting");
     tap("sound_on");
@@ -92,6 +93,14 @@ TEST_F(RoomRules, TheCoinBonusLabelShowsThePayoutsBonus) {
     logo::level = 10;
     PetRoom::current->show_coin_bonus("5%");
     EXPECT_EQ(object("coin_plus_txt").get_component<engine::Text>()->text, "11%");
+}
+
+TEST_F(RoomRules, JapaneseTextsTakeTheJapaneseFont) {
+    logo::language = "Japanese";
+    open_room();
+    auto* name = object("dog_name").get_component<engine::Text>();
+    EXPECT_EQ(name->font, "japanese");
+    EXPECT_TRUE(name->bold);
 }
 
 TEST_F(RoomRules, PastTenRacesADayTheRaceAsksForAVideo) {

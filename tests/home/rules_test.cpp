@@ -10,8 +10,14 @@ TEST(SkinDraw, GradesFollowTheOdds) {
     struct Case {
         int r, ruby, coin;
     };
-    for (Case c : {Case{0, 100, 100}, {69, 100, 100}, {70, 300, 100}, {79, 300, 100}, {80, 300, 300},
-                   {97, 300, 300}, {98, 1000, 300}, {99, 1000, 300}}) {
+    for (Case c : {Case{0, 100, 100},
+                   {69, 100, 100},
+                   {70, 300, 100},
+                   {79, 300, 100},
+                   {80, 300, 300},
+                   {97, 300, 300},
+                   {98, 1000, 300},
+                   {99, 1000, 300}}) {
         EXPECT_EQ(skin_draw::ruby_grade(c.r), c.ruby) << c.r;
         EXPECT_EQ(skin_draw::coin_grade(c.r), c.coin) << c.r;
     }
@@ -22,9 +28,14 @@ TEST(SkinDraw, ADrawNeverGivesBackTheSkinThePetHas) {
         PetKind pet;
         int e, current, skin;
     };
-    for (Case c : {Case{PetKind::dog, 3, 0, 3}, {PetKind::dog, 3, 3, 4}, {PetKind::dog, 7, 7, 30},
-                   {PetKind::dog, 8, 0, 30}, {PetKind::dog, 14, 36, 35}, {PetKind::dog, 14, 0, 36},
-                   {PetKind::cat, 13, 35, 34}, {PetKind::cat, 12, 34, 35}}) {
+    for (Case c : {Case{PetKind::dog, 3, 0, 3},
+                   {PetKind::dog, 3, 3, 4},
+                   {PetKind::dog, 7, 7, 30},
+                   {PetKind::dog, 8, 0, 30},
+                   {PetKind::dog, 14, 36, 35},
+                   {PetKind::dog, 14, 0, 36},
+                   {PetKind::cat, 13, 35, 34},
+                   {PetKind::cat, 12, 34, 35}}) {
         EXPECT_EQ(skin_draw::ruby_skin(c.pet, c.e, c.current), c.skin) << c.e << " from " << c.current;
     }
     EXPECT_EQ(skin_draw::ruby_draw_count(PetKind::dog), 15);
