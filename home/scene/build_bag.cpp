@@ -8,14 +8,15 @@
 #include "home/Interior.h"
 #include "home/menu.h"
 #include "home/scene/HomeBuild.h"
+#include "home/scene/RoomStyle.h"
 
 namespace {
 
 using engine::GameObject;
+using room_style::row_colour;
+using room_style::window_colour;
 using scene_kit::Place;
 
-constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 0.98f};
-constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};
 const Place bag_place{{0, -520}, {1040, 560}};
 const Place close_place{{460, 230}, {90, 80}};
 const engine::Vec2 slot_size{120, 120};

@@ -11,6 +11,7 @@
 #include "home/grade_ani.h"
 #include "home/menu.h"
 #include "home/scene/HomeBuild.h"
+#include "home/scene/RoomStyle.h"
 #include "home/title_pet.h"
 #include "pets/Dog.h"
 #include "pets/cat.h"
@@ -18,13 +19,13 @@
 namespace {
 
 using engine::GameObject;
+using room_style::close_place;
+using room_style::row_colour;
+using room_style::small_window;
+using room_style::window_colour;
+using room_style::window_place;
 using scene_kit::Place;
 
-constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 0.98f};
-constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};
-const Place window_place{{0, 80}, {900, 1300}};
-const Place small_window{{0, 80}, {860, 560}};
-const Place close_place{{380, 600}, {110, 90}};
 const char* help_pages[] = {
     "Feed: pour food into the bowl, drag treats onto your pets.",
     "Tap the bed to put a pet to sleep or wake it.",

@@ -6,19 +6,20 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/scene/HomeBuild.h"
+#include "home/scene/RoomStyle.h"
 #include "home/skin_change.h"
 
 namespace {
 
 using engine::GameObject;
+using room_style::close_place;
+using room_style::row_colour;
+using room_style::window_colour;
+using room_style::window_place;
 using scene_kit::Place;
 
-constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 0.98f};
-constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};
-const Place window_place{{0, 80}, {900, 1300}};
 const Place capsule_place{{0, 0}, {1080, 1920}};
 const Place offer_place{{0, 0}, {800, 520}};
-const Place close_place{{380, 600}, {110, 90}};
 
 struct Column {
     const char* pet;
