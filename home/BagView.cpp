@@ -17,7 +17,8 @@ void show_slot(engine::GameObject* slot, const std::string& id, int count, const
     if (!filled) return;
     slot->set_tag(tag);
     if (auto* image = slot->get_component<engine::Image>()) image->sprite = scene_kit::art(id, slot->size());
-    if (auto* label = slot->get_component_in_children<engine::Text>(true)) label->text = "x" + std::to_string(count);
+    if (auto* label = slot->get_component_in_children<engine::Text>(true))
+        label->text = "x" + std::to_string(count);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ class DragRelay : public engine::Component,
                   public engine::BeginDragHandler,
                   public engine::DragHandler,
                   public engine::EndDragHandler {
-public:
+  public:
     using Handler = std::function<void(engine::GameObject& dragged)>;
     Handler begin, drag, end;
 

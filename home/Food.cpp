@@ -47,9 +47,12 @@ int digits_of(const std::string& text) {
 std::string question(const std::string& kind) {
     bool korean = logo::language == "Korean";
     if (kind == "expx2") return korean ? "'exp2배'를\n사용하시겠습니까?" : "'EXP X2'\nDo you want to use?";
-    if (kind == "energy") return korean ? "'에너지드링크'를\n사용하시겠습니까?" : "'Energy drink'\nDo you want to use?";
-    if (kind == "feel") return korean ? "'고급하트병'를\n사용하시겠습니까?" : "'luxury\nheart potion'\nDo you want to use?";
-    if (kind == "hungry") return korean ? "'황금뼈다귀'를\n사용하시겠습니까?" : "'Gold bone'\nDo you want to use?";
+    if (kind == "energy")
+        return korean ? "'에너지드링크'를\n사용하시겠습니까?" : "'Energy drink'\nDo you want to use?";
+    if (kind == "feel")
+        return korean ? "'고급하트병'를\n사용하시겠습니까?" : "'luxury\nheart potion'\nDo you want to use?";
+    if (kind == "hungry")
+        return korean ? "'황금뼈다귀'를\n사용하시겠습니까?" : "'Gold bone'\nDo you want to use?";
     return korean ? "'s바카스'를\n사용하시겠습니까?" : "'Bacas'\nDo you want to use?";
 }
 
@@ -181,7 +184,7 @@ void Food::open_popup(const std::string& kind) {
     room::play(btn_sound);
     if (alram_text) alram_text->text = question(kind);
     alram_use_set();
-    room::pulse(*this, pulse_, alram_);
+    if (alram_ && !pulse_) pulse_ = start_routine(button_ani(*alram_));
     set_takes_pointer(temp_Img, false);
 }
 
@@ -215,7 +218,8 @@ void Food::enddrag(engine::GameObject& Img) {
     if (!takes_pointer(Img) || Img.tag() == "pet_food") return;
     // The bag lies over the room, so a treat is caught where it is let go, not wherever it passes.
     if (Img.tag() == "biscuit") {
-        engine::Collider2D* under = engine::physics_2d().overlap_point(engine::Engine::current().input().pointer_position());
+        engine::Collider2D* under =
+            engine::physics_2d().overlap_point(engine::Engine::current().input().pointer_position());
         if (Pet* pet = under ? under->game_object().get_component_in_parent<Pet>() : nullptr) {
             pet->catch_treat(Img);
             return;

@@ -16,14 +16,14 @@ class Text;
 }
 
 class Food : public engine::Component {
-public:
+  public:
     static inline Food* current = nullptr;
     // Where the current drag out of the bag began, in world units; the pets put a caught treat back here.
     static inline engine::Vec3 first{};
 
     // Scene fields.
     std::array<engine::GameObject*, 3> btn{};  // the popup's OK, dog and cat buttons
-    engine::GameObject* alram_ = nullptr;     // the confirm popup
+    engine::GameObject* alram_ = nullptr;      // the confirm popup
     engine::Text* alram_text = nullptr;
     engine::GameObject* food_in = nullptr;     // the food stream over the bowl
     engine::GameObject* food_space = nullptr;  // the bowl's pouring point
@@ -55,7 +55,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     void pour(engine::GameObject& slot);
     void use_double_experience();
     void use_drink(const std::string& kind);

@@ -50,7 +50,8 @@ void HomeRoom::set_bowl_fill(float fill) {
 }
 
 void HomeRoom::play_room_music(int index) {
-    if (menu::scrip) room::play(menu::scrip->back_bgm[static_cast<size_t>(std::clamp(index, 0, 4))], "bgm", 0.7f, true);
+    if (menu::scrip)
+        room::play(menu::scrip->back_bgm[static_cast<size_t>(std::clamp(index, 0, 4))], "bgm", 0.7f, true);
 }
 
 void HomeRoom::play_wake_sound() {
@@ -61,9 +62,13 @@ bool HomeRoom::fishing_window_shown() const { return menu::scrip && room::shown(
 
 engine::GameObject* HomeRoom::take_heart() { return RoomPools::take(&RoomPools::GetPooledObject_heart); }
 
-engine::GameObject* HomeRoom::take_touch_heart() { return RoomPools::take(&RoomPools::GetPooledObject_touch_heart); }
+engine::GameObject* HomeRoom::take_touch_heart() {
+    return RoomPools::take(&RoomPools::GetPooledObject_touch_heart);
+}
 
-engine::GameObject* HomeRoom::take_drag_particle() { return RoomPools::take(&RoomPools::GetPooledObject_drag); }
+engine::GameObject* HomeRoom::take_drag_particle() {
+    return RoomPools::take(&RoomPools::GetPooledObject_drag);
+}
 
 engine::Vec3 HomeRoom::bag_drag_start() const { return Food::first; }
 

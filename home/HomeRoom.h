@@ -7,7 +7,7 @@
 #include "pets/PetRoom.h"
 
 class HomeRoom : public engine::Component, public PetRoom {
-public:
+  public:
     engine::GameObject* room_object(int index) override;
     void set_obj_y() override;
     void show_level(const std::string& level_text, float exp_fill) override;

@@ -68,8 +68,9 @@ void Interior::awake() {
     for (int i = 0; i < obj_num; ++i) {
         if (!Obj[static_cast<size_t>(i)]) continue;
         engine::Vec3 p = Obj[static_cast<size_t>(i)]->local_position();
-        Obj[static_cast<size_t>(i)]->set_local_position(
-            {logo::interior_location_x[static_cast<size_t>(i)], logo::interior_location_y[static_cast<size_t>(i)], p.z});
+        Obj[static_cast<size_t>(i)]->set_local_position({logo::interior_location_x[static_cast<size_t>(i)],
+                                                         logo::interior_location_y[static_cast<size_t>(i)],
+                                                         p.z});
     }
     set_obj_y();
 }
@@ -163,11 +164,11 @@ void Interior::open_edit_mode() {
     if (room::sound_named("sleep_back")) {
         room::stop_sound("sleep_back");
         if (hub) {
-            room::play(hub->back_bgm[static_cast<size_t>(std::clamp<int>(logo::back_sound_select, 0, 4))], "bgm",
-                       0.7f, true);
+            room::play(hub->back_bgm[static_cast<size_t>(std::clamp<int>(logo::back_sound_select, 0, 4))],
+                       "bgm", 0.7f, true);
         }
     }
-    room::pulse(*this, pulse_, btn_icon);
+    if (btn_icon && !pulse_) pulse_ = start_routine(button_ani(*btn_icon));
     show_edit_panel(true);
     room::set_shown(dog, false);
     room::set_shown(Cat, false);
@@ -221,7 +222,8 @@ void Interior::place_saved(bool skip_unsaved) {
         float x = logo::interior_location_x[static_cast<size_t>(i)];
         // A piece without a saved place (x exactly 0) stays where it was dragged.
         if (!piece || (skip_unsaved && x == 0)) continue;
-        piece->set_local_position({x, logo::interior_location_y[static_cast<size_t>(i)], piece->local_position().z});
+        piece->set_local_position(
+            {x, logo::interior_location_y[static_cast<size_t>(i)], piece->local_position().z});
     }
 }
 

@@ -20,7 +20,7 @@ class Image;
 }
 
 class Interior : public engine::Component {
-public:
+  public:
     static inline Interior* script = nullptr;
     static constexpr int obj_num = 10;
 
@@ -52,7 +52,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     void open_edit_mode();
     void save_layout();
     void leave_edit_mode();

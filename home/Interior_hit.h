@@ -6,11 +6,11 @@
 #include "engine/physics/ContactHandlers2D.h"
 
 class Interior_hit : public engine::Component, public engine::TriggerHandler2D {
-public:
+  public:
     void on_trigger_enter_2d(engine::Collider2D& other) override;
     void on_trigger_stay_2d(engine::Collider2D& other) override;
     void on_trigger_exit_2d(engine::Collider2D& other) override;
 
-private:
+  private:
     void paint(engine::GameObject& box, const engine::Color& colour);
 };

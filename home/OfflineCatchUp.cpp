@@ -63,7 +63,8 @@ void OfflineCatchUp::make_poo(const PetProfile& pet, int first_slots) {
     }
 }
 
-void OfflineCatchUp::age(const PetProfile& pet, int minutes, const std::string& scene, engine::Random& random) {
+void OfflineCatchUp::age(const PetProfile& pet, int minutes, const std::string& scene,
+                         engine::Random& random) {
     if (scene == "multi" || scene == "walk") return;
     float h = static_cast<float>(minutes / 10) * 0.01f;
     float c = static_cast<float>(minutes / 20) * 0.01f;

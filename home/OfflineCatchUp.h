@@ -13,7 +13,7 @@
 struct PetProfile;
 
 class OfflineCatchUp {
-public:
+  public:
     // Whole minutes from logo::last_time to now; 0 when the clock went back. An unreadable last_time is
     // replaced by now and counts 0.
     static int minutes_away(const engine::DateTime& now);
@@ -31,6 +31,6 @@ public:
     // Profiles from before the big furniture rework get their seven retired items paid back, once.
     static void refund_retired_items();
 
-private:
+  private:
     static void make_poo(const PetProfile& pet, int first_slots);
 };

@@ -10,10 +10,12 @@ ReminderText reminder_text() {
     std::string text;
     if (logo::dog_first == 1 && logo::cat_first == 1) {
         text = dog + std::string(room_texts::by_language("(이)랑 ", "と ", " and ")) + cat +
-               std::string(room_texts::by_language("(이)가 기다리고 있어요", "が待っています。", " is waiting for you"));
+               std::string(room_texts::by_language("(이)가 기다리고 있어요", "が待っています。",
+                                                   " is waiting for you"));
     } else {
         text = (logo::dog_first == 1 ? dog : cat) +
-               std::string(room_texts::by_language("(이)가 기다리고 있어요", "が待っています。", " is waiting for you"));
+               std::string(room_texts::by_language("(이)가 기다리고 있어요", "が待っています。",
+                                                   " is waiting for you"));
     }
     return {std::string(room_texts::by_language("펜로우", "フェンロウ", "Fenlowe")), text};
 }

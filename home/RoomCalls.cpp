@@ -24,7 +24,9 @@ void stop_sound(std::string_view name) {
 }
 
 void stop_looping_sounds() {
-    auto is_music = [](const std::string& name) { return name == "sleep_back" || name.starts_with("background_"); };
+    auto is_music = [](const std::string& name) {
+        return name == "sleep_back" || name.starts_with("background_");
+    };
     for (engine::GameObject* root : engine::Engine::current().active_scene().root_objects()) {
         auto* source = root->get_component<engine::AudioSource>();
         if (source && source->loop && !is_music(root->name())) engine::destroy(*root);
@@ -47,11 +49,6 @@ engine::Routine button_pulse(engine::GameObject& btn, engine::RoutineHandle& han
     }
     btn.set_local_scale(s);
     handle = {};
-}
-
-void pulse(engine::Component& owner, engine::RoutineHandle& handle, engine::GameObject* btn) {
-    if (!btn || handle) return;
-    handle = owner.start_routine(button_pulse(*btn, handle));
 }
 
 void set_shown(engine::GameObject* object, bool shown) {

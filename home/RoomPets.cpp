@@ -11,7 +11,9 @@ Pet* pet(PetKind kind) {
     return cat::cat_scrip;
 }
 
-std::string status(PetKind kind) { return kind == PetKind::dog ? Dog::dog_status.get() : cat::cat_status.get(); }
+std::string status(PetKind kind) {
+    return kind == PetKind::dog ? Dog::dog_status.get() : cat::cat_status.get();
+}
 
 PetKind current() { return std::string(logo::pet) == "dog" ? PetKind::dog : PetKind::cat; }
 

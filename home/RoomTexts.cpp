@@ -7,7 +7,8 @@ namespace room_texts {
 std::string grouped(long long value) {
     if (value == 0) return "0";
     bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
+    std::string digits =
+        std::to_string(negative ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';

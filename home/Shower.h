@@ -14,9 +14,9 @@ class Image;
 }
 
 class Shower : public engine::Component {
-public:
-    engine::Image* star_img = nullptr;  // the dog's body during the bath
-    engine::Image* cat_img = nullptr;   // the cat's
+  public:
+    engine::Image* star_img = nullptr;                  // the dog's body during the bath
+    engine::Image* cat_img = nullptr;                   // the cat's
     std::array<engine::Sprite, 2> shower_water_sprite;  // at rest, with water
     std::array<engine::Sprite, 5> bublle_sprite;
     engine::GameObject* target = nullptr;
@@ -32,7 +32,7 @@ public:
     void enddrag_water(engine::GameObject& Obj);
     engine::Routine time_check();
 
-private:
+  private:
     engine::GameObject* follow_pointer(engine::GameObject& tool);
     void leave_bubble();
     void show_pet(const engine::GameObject* pet, bool happy);

@@ -29,10 +29,14 @@ int coin_skin(int s, int current) {
 
 int badge(int grade) {
     switch (grade) {
-        case 100: return 0;
-        case 300: return 1;
-        case 1000: return 2;
-        default: return -1;
+        case 100:
+            return 0;
+        case 300:
+            return 1;
+        case 1000:
+            return 2;
+        default:
+            return -1;
     }
 }
 

@@ -16,8 +16,9 @@ std::string question(const std::string& type) {
                                                    "Are you sure to\nexit the game?"));
     }
     if (type == "ad_dog" || type == "ad_cat") {
-        return std::string(room_texts::by_language("광고보고 운동회를 하시겠습니까?", "広告報告運動会を行いますか？",
-                                                   "Would you like to watch an advertisement and have a sports day?"));
+        return std::string(
+            room_texts::by_language("광고보고 운동회를 하시겠습니까?", "広告報告運動会を行いますか？",
+                                    "Would you like to watch an advertisement and have a sports day?"));
     }
     return "";
 }

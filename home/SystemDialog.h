@@ -11,7 +11,7 @@ class Text;
 }
 
 class SystemDialog : public engine::Component {
-public:
+  public:
     static inline SystemDialog* current = nullptr;
 
     engine::GameObject* alram_win = nullptr;

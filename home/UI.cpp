@@ -14,9 +14,10 @@
 #include "home/PetLooks.h"
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
+#include "home/RoomDevice.h"
 #include "home/RoomPets.h"
 #include "home/RoomTexts.h"
-#include "home/RoomDevice.h"
+#include "home/seams/RoomPools.h"
 #include "pets/Pet.h"
 
 namespace {
@@ -87,6 +88,8 @@ void UI::show_level() {
 }
 
 void UI::start() {
+    // The pools set the fonts once their objects exist; without them the room does it itself.
+    if (!RoomPools::current) change_txt();
     OfflineCatchUp::fix_scratcher();
     int minutes = OfflineCatchUp::minutes_away(room::now());
     std::string scene = logo::scene;
@@ -111,9 +114,10 @@ void UI::start() {
 }
 
 void UI::update() {
-    for (auto [shown, shop, value] : {std::tuple{coin_txt, coin_txt_shop, static_cast<int>(logo::coin)},
-                                      std::tuple{logo_txt, logo_txt_shop, static_cast<int>(logo::ruby)},
-                                      std::tuple{ad_skip_txt, ad_skip_txt_shop, static_cast<int>(logo::ad_skip)}}) {
+    for (auto [shown, shop, value] :
+         {std::tuple{coin_txt, coin_txt_shop, static_cast<int>(logo::coin)},
+          std::tuple{logo_txt, logo_txt_shop, static_cast<int>(logo::ruby)},
+          std::tuple{ad_skip_txt, ad_skip_txt_shop, static_cast<int>(logo::ad_skip)}}) {
         std::string text = room_texts::grouped(value);
         set_text(shown, text);
         set_text(shop, text);

@@ -18,7 +18,7 @@ class Text;
 }  // namespace engine
 
 class UI : public engine::Component, public WornItems {
-public:
+  public:
     static inline UI* scrip = nullptr;
 
     // Scene fields.
@@ -89,7 +89,7 @@ public:
     void on_destroy() override;
     void on_application_pause(bool paused) override;
 
-private:
+  private:
     void click() const;
     void pulse(engine::GameObject* btn);
     void start_pet(bool is_cat);

@@ -28,19 +28,22 @@ std::string adopt_question(bool dog) {
     if (logo::language == "Thai") {
         return dog ? "ต้องการรับเลี้ยงสุนัขจากสถานสงเคราะห์สัตว์หรือไม่" : "ต้องการรับเลี้ยงสุแมวจากสถานสงเคราะห์สัตว์หรือไม่";
     }
-    return std::string(dog ? room_texts::by_language("유기 동물 보호소에서\n강아지를 입양하시겠\n습니까 ?",
-                                                     "遺棄動物保護所で子犬を 養子縁組しますか?",
-                                                     "Would you like to\nadopt a dog at an\norganic animal\nshelter?")
-                           : room_texts::by_language("유기 동물 보호소에서\n고양이를 입양하시겠\n습니까 ?",
-                                                     "遺棄動物保護所で子猫を 養子縁組しますか?",
-                                                     "Would you like to\nadopt a cat at an\norganic animal\nshelter?"));
+    return std::string(
+        dog ? room_texts::by_language("유기 동물 보호소에서\n강아지를 입양하시겠\n습니까 ?",
+                                      "遺棄動物保護所で子犬を 養子縁組しますか?",
+                                      "Would you like to\nadopt a dog at an\norganic animal\nshelter?")
+            : room_texts::by_language("유기 동물 보호소에서\n고양이를 입양하시겠\n습니까 ?",
+                                      "遺棄動物保護所で子猫を 養子縁組しますか?",
+                                      "Would you like to\nadopt a cat at an\norganic animal\nshelter?"));
 }
 
 }  // namespace
 
 void UI::click() const { room::play(btn); }
 
-void UI::pulse(engine::GameObject* target) { room::pulse(*this, btn_ani, target); }
+void UI::pulse(engine::GameObject* target) {
+    if (target && !btn_ani) btn_ani = start_routine(button_ani(*target));
+}
 
 engine::Routine UI::button_ani(engine::GameObject& target) { return room::button_pulse(target, btn_ani); }
 

@@ -5,6 +5,6 @@
 #include "engine/physics/ContactHandlers2D.h"
 
 class bubble : public engine::Component, public engine::TriggerHandler2D {
-public:
+  public:
     void on_trigger_stay_2d(engine::Collider2D& other) override;
 };

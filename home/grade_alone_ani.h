@@ -4,7 +4,7 @@
 #include "engine/object/Component.h"
 
 class grade_alone_ani : public engine::Component {
-public:
+  public:
     engine::RoutineHandle ani;
 
     void update() override;

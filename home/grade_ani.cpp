@@ -68,8 +68,8 @@ engine::Routine grade_ani::back_ani() {
         sparkle->set_active(true);
         auto* image = sparkle->get_component<engine::Image>();
         if (image) image->color = {1, 1, 1, 1};
-        sparkle->set_local_position(
-            {static_cast<float>(random.range_int(-40, 40)), static_cast<float>(random.range_int(-50, 40)), 0});
+        sparkle->set_local_position({static_cast<float>(random.range_int(-40, 40)),
+                                     static_cast<float>(random.range_int(-50, 40)), 0});
         int grade = dog ? logo::dog_grade : logo::cat_grade;
         if (grade != 300 && grade != 1000) {
             ani = {};

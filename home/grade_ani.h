@@ -11,7 +11,7 @@
 #include "engine/sprite/Sprite.h"
 
 class grade_ani : public engine::Component {
-public:
+  public:
     // Each emitter makes itself one of these when it starts, by the name of its pet ("Dog" or "Cat").
     static inline grade_ani* scrip_dog = nullptr;
     static inline grade_ani* scrip_cat = nullptr;
@@ -35,7 +35,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     engine::GameObject& make_sparkle(int number);
     bool is_dog() const;
 };

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/safearea.h"
 #include "core/logo.h"
+#include "core/safearea.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "home/PetProfile.h"
@@ -56,9 +56,9 @@ void menu::awake() {
 }
 
 void menu::start() {
-    if (RoomAds* ads = RoomAds::scrip;
-        ads && std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
-        ads->has_banner_view() && ad_position && ad_no_position) {
+    if (RoomAds* ads = RoomAds::scrip; ads && std::string(logo::baner_video_st) == "false" &&
+                                       std::string(logo::ad_st) == "false" && ads->has_banner_view() &&
+                                       ad_position && ad_no_position) {
         ads->show_banner_view_at_top();
         engine::Vec3 p = ad_position->local_position();
         p.y -= ads->banner_view_height_px() / canvas_scale;
@@ -105,13 +105,17 @@ void menu::show_tap_burst() {
 
 void menu::click() const { room::play(btn_sound); }
 
-void menu::pulse(engine::GameObject* btn) { room::pulse(*this, btn_ani, btn); }
+void menu::pulse(engine::GameObject* btn) {
+    if (btn && !btn_ani) btn_ani = start_routine(button_ani(*btn));
+}
 
 engine::Routine menu::button_ani(engine::GameObject& btn) { return room::button_pulse(btn, btn_ani); }
 
 void menu::play_room_music() const { room::play(back_bgm[chosen_track()], "bgm", 0.7f, true); }
 
-void menu::stop_room_music() const { room::stop_sound("background_" + std::to_string(int(logo::back_sound_select))); }
+void menu::stop_room_music() const {
+    room::stop_sound("background_" + std::to_string(int(logo::back_sound_select)));
+}
 
 void menu::select_sound(engine::GameObject& obj) {
     click();

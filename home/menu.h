@@ -22,7 +22,7 @@ class Text;
 }  // namespace engine
 
 class menu : public engine::Component {
-public:
+  public:
     // The live hub, none once the room is gone.
     static inline menu* scrip = nullptr;
     // The coin-payout sound of the last hub: the rewards of the mini-games and races play it after the
@@ -30,7 +30,7 @@ public:
     static inline engine::AudioClip last_cash;
 
     // Scene fields.
-    engine::GameObject* training_G = nullptr;  // the dog's trick buttons
+    engine::GameObject* training_G = nullptr;    // the dog's trick buttons
     engine::GameObject* ad_alram_win = nullptr;  // the ad-skip prompt
     engine::Text* dog_sport_num = nullptr;
     engine::Text* cat_sport_num = nullptr;
@@ -75,18 +75,18 @@ public:
     std::array<engine::GameObject*, 2> sound{};  // the same for sound
     engine::GameObject* star = nullptr;          // the dog's root object in the room
     engine::GameObject* star_cat = nullptr;
-    engine::GameObject* dark_win = nullptr;  // the night overlay while the pets sleep
+    engine::GameObject* dark_win = nullptr;             // the night overlay while the pets sleep
     std::array<engine::GameObject*, 5> shower_group{};  // the bath; entry 0 tells whether one runs
     std::array<engine::GameObject*, 10> main_group{};   // 0, 1, 4 the dog's; 7, 8, 9 the cat's
-    engine::GameObject* food = nullptr;  // the bag window
-    engine::GameObject* game = nullptr;  // the mini-game panel
+    engine::GameObject* food = nullptr;                 // the bag window
+    engine::GameObject* game = nullptr;                 // the mini-game panel
     engine::AudioClip cash;
     engine::AudioClip btn_sound;
     engine::AudioClip turn_off_sound;
     std::array<engine::AudioClip, 5> back_bgm;  // "background_0" ... "background_4"
     engine::AudioClip sleep_bgm;                // "sleep_back"
-    float temp_shower = 0;  // the bathed pet's cleanliness when its bath began
-    PetKind bath_pet = PetKind::dog;  // the pet in the bath
+    float temp_shower = 0;                      // the bathed pet's cleanliness when its bath began
+    PetKind bath_pet = PetKind::dog;            // the pet in the bath
     engine::GameObject* temp_btn = nullptr;
     float temp_y = 0;
     bool move_ad_top = false;
@@ -127,7 +127,7 @@ public:
     // Withdraws the account and wipes the profile for a fresh start.
     void reset_account();
 
-private:
+  private:
     void show_tap_burst();
     void back_key();
     void play_room_music() const;

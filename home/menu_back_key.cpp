@@ -54,11 +54,13 @@ const std::vector<Row>& chain() {
          }},
         {of(RoomSocial::current, &RoomSocial::alram_)},
         {of(RoomSocial::current, &RoomSocial::message_sand_win)},
-        {of(RoomSocial::current, &RoomSocial::miri_win), [](menu&) { RoomSocial::current->out_miri_click(); }},
+        {of(RoomSocial::current, &RoomSocial::miri_win),
+         [](menu&) { RoomSocial::current->out_miri_click(); }},
         {of(RoomSocial::current, &RoomSocial::win),
          [](menu&) {
              RoomSocial& social = *RoomSocial::current;
-             for (GameObject* w : {social.win, social.frands_win, social.message_win}) room::set_shown(w, false);
+             for (GameObject* w : {social.win, social.frands_win, social.message_win})
+                 room::set_shown(w, false);
          },
          true},
         {of(RoomSocial::current, &RoomSocial::rank_win), {}, true},

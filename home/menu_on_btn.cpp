@@ -5,8 +5,8 @@
 #include <map>
 
 #include "core/loading.h"
-#include "core/network.h"
 #include "core/logo.h"
+#include "core/network.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
@@ -20,10 +20,10 @@
 #include "home/RoomTexts.h"
 #include "home/grade_ani.h"
 #include "home/menu.h"
-#include "home/skin_change.h"
 #include "home/seams/RoomAccount.h"
 #include "home/seams/RoomAds.h"
 #include "home/seams/RoomShop.h"
+#include "home/skin_change.h"
 #include "pets/Dog.h"
 #include "pets/Pet.h"
 #include "pets/cat.h"
@@ -129,7 +129,9 @@ void petting(menu& hub, PetKind kind) {
 }
 
 // The play sits on the cat figure of its window, which wakes only once the window has been shown.
-fishing* teaser_play(menu& hub) { return hub.cat_fishing ? hub.cat_fishing->get_component<fishing>() : nullptr; }
+fishing* teaser_play(menu& hub) {
+    return hub.cat_fishing ? hub.cat_fishing->get_component<fishing>() : nullptr;
+}
 
 void teaser(menu& hub, GameObject& btn) {
     hub.pulse(&btn);
@@ -157,7 +159,8 @@ void walk(menu& hub, GameObject& btn, PetKind kind) {
 }
 
 void race_tickets(menu& hub, GameObject&) {
-    std::string prefix(room_texts::by_language("오늘 입장 가능 횟수 : ", "今日入場可能回数：", "Today play ticket : "));
+    std::string prefix(
+        room_texts::by_language("오늘 입장 가능 횟수 : ", "今日入場可能回数：", "Today play ticket : "));
     auto left = [](int played) { return std::to_string(std::max(0, 10 - played)); };
     if (hub.dog_sport_num) hub.dog_sport_num->text = prefix + left(logo::day_dog_sport);
     if (hub.cat_sport_num) hub.cat_sport_num->text = prefix + left(logo::day_cat_sport);
@@ -221,8 +224,8 @@ void music_switch(menu& hub, bool on) {
     if (room::shown(hub.dark_win)) {
         room::play(hub.sleep_bgm, "bgm", 0.4f, true);
     } else {
-        room::play(hub.back_bgm[static_cast<size_t>(std::clamp<int>(logo::back_sound_select, 0, 4))], "bgm", 0.7f,
-                   true);
+        room::play(hub.back_bgm[static_cast<size_t>(std::clamp<int>(logo::back_sound_select, 0, 4))], "bgm",
+                   0.7f, true);
     }
 }
 
@@ -235,8 +238,16 @@ void flip_text_flag(ProfileText& flag, GameObject* shown_when_true) {
 const std::map<std::string, Row, std::less<>>& rows() {
     static const std::map<std::string, Row, std::less<>> table = {
         {"ball", {true, ball}},
-        {"toy_bbok", {true, [](menu&, GameObject&) { play_with(PetKind::dog, [](Pet& p) { return static_cast<Dog&>(p).bbok_ani(); }); }}},
-        {"scratcher", {true, [](menu&, GameObject&) { play_with(PetKind::cat, [](Pet& p) { return static_cast<cat&>(p).scratcher_ani(); }); }}},
+        {"toy_bbok",
+         {true,
+          [](menu&, GameObject&) {
+              play_with(PetKind::dog, [](Pet& p) { return static_cast<Dog&>(p).bbok_ani(); });
+          }}},
+        {"scratcher",
+         {true,
+          [](menu&, GameObject&) {
+              play_with(PetKind::cat, [](Pet& p) { return static_cast<cat&>(p).scratcher_ani(); });
+          }}},
         {"bowl_food", {true, bowl}},
         {"cusion", {true, [](menu& h, GameObject&) { cushion(h, PetKind::dog); }}},
         {"cusion_cat", {true, [](menu& h, GameObject&) { cushion(h, PetKind::cat); }}},
@@ -245,10 +256,12 @@ const std::map<std::string, Row, std::less<>>& rows() {
         {"dog_touch_btn", {false, [](menu& h, GameObject&) { petting(h, PetKind::dog); }}},
         {"cat_touch_btn", {false, [](menu& h, GameObject&) { petting(h, PetKind::cat); }}},
         {"fishing", {false, teaser}},
-        {"fishing_exit", {false, [](menu& h, GameObject&) {
-             h.click();
-             if (fishing* play = teaser_play(h)) play->close();
-         }}},
+        {"fishing_exit",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              if (fishing* play = teaser_play(h)) play->close();
+          }}},
         {"dog_shower", {true, [](menu& h, GameObject& b) { h.enter_bath(PetKind::dog, b); }}},
         {"cat_shower", {true, [](menu& h, GameObject& b) { h.enter_bath(PetKind::cat, b); }}},
         {"shower_out", {false, [](menu& h, GameObject& b) { h.leave_bath(&b); }}},
@@ -257,75 +270,101 @@ const std::map<std::string, Row, std::less<>>& rows() {
         {"mult_dog", {false, [](menu& h, GameObject&) { h.race(PetKind::dog); }}},
         {"cat_sport", {false, [](menu& h, GameObject&) { h.race(PetKind::cat); }}},
         {"pet_sports", {false, race_tickets}},
-        {"help_sports", {false, [](menu& h, GameObject&) {
-             h.click();
-             h.pulse(h.help_sports_win);
-             room::set_shown(h.help_sports_win, true);
-         }}},
-        {"exit_help_sports", {false, [](menu& h, GameObject&) {
-             h.click();
-             room::set_shown(h.help_sports_win, false);
-         }}},
-        {"food", {false, [](menu& h, GameObject&) {
-             h.pulse(h.food);
-             h.click();
-             room::set_shown(h.food, true);
-         }}},
+        {"help_sports",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              h.pulse(h.help_sports_win);
+              room::set_shown(h.help_sports_win, true);
+          }}},
+        {"exit_help_sports",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              room::set_shown(h.help_sports_win, false);
+          }}},
+        {"food",
+         {false,
+          [](menu& h, GameObject&) {
+              h.pulse(h.food);
+              h.click();
+              room::set_shown(h.food, true);
+          }}},
         {"game", {false, [](menu& h, GameObject&) { open_panel(h, h.game, true); }}},
-        {"skin", {false, [](menu& h, GameObject&) {
-             h.click();
-             if (skin_change::scrip) skin_change::scrip->open_win();
-         }}},
+        {"skin",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              if (skin_change::scrip) skin_change::scrip->open_win();
+          }}},
         {"setting", {false, [](menu& h, GameObject&) { open_panel(h, h.setting_win, true); }}},
-        {"close_setting", {false, [](menu& h, GameObject& b) {
-             h.pulse(&b);
-             h.click();
-             room::set_shown(h.setting_win, false);
-             RoomAds::release_banner();
-         }}},
-        {"close_menu", {false, [](menu& h, GameObject&) {
-             h.click();
-             for (GameObject* panel : {h.sports_win, h.game, h.food}) room::set_shown(panel, false);
-             RoomAds::release_banner();
-         }}},
-        {"left", {false, [](menu& h, GameObject&) {
-             h.click();
-             if (h.scrollbar_menu) h.scrollbar_menu->set_value(0);
-         }}},
-        {"right", {false, [](menu& h, GameObject&) {
-             h.click();
-             if (h.scrollbar_menu) h.scrollbar_menu->set_value(1);
-         }}},
-        {"side_menu", {false, [](menu& h, GameObject&) {
-             h.click();
-             flip_text_flag(logo::side_menu, h.side_menubar);
-         }}},
-        {"title", {false, [](menu& h, GameObject&) {
-             h.click();
-             room::set_shown(h.title_win, false);
-         }}},
-        {"ui", {false, [](menu& h, GameObject&) {
-             h.click();
-             bool on = !logo::ui_status;
-             logo::ui_status = on;
-             room::set_shown(h.ui_bar, on);
-             if (h.ui) h.ui->sprite = h.ui_sp[on ? 0 : 1];
-         }}},
-        {"camera", {false, [](menu& h, GameObject&) {
-             h.click();
-             bool off = !logo::t_camera;
-             logo::t_camera = off;
-             if (h.camera_img) h.camera_img->sprite = h.camera_sp[off ? 1 : 0];
-         }}},
+        {"close_setting",
+         {false,
+          [](menu& h, GameObject& b) {
+              h.pulse(&b);
+              h.click();
+              room::set_shown(h.setting_win, false);
+              RoomAds::release_banner();
+          }}},
+        {"close_menu",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              for (GameObject* panel : {h.sports_win, h.game, h.food}) room::set_shown(panel, false);
+              RoomAds::release_banner();
+          }}},
+        {"left",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              if (h.scrollbar_menu) h.scrollbar_menu->set_value(0);
+          }}},
+        {"right",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              if (h.scrollbar_menu) h.scrollbar_menu->set_value(1);
+          }}},
+        {"side_menu",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              flip_text_flag(logo::side_menu, h.side_menubar);
+          }}},
+        {"title",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              room::set_shown(h.title_win, false);
+          }}},
+        {"ui",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              bool on = !logo::ui_status;
+              logo::ui_status = on;
+              room::set_shown(h.ui_bar, on);
+              if (h.ui) h.ui->sprite = h.ui_sp[on ? 0 : 1];
+          }}},
+        {"camera",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              bool off = !logo::t_camera;
+              logo::t_camera = off;
+              if (h.camera_img) h.camera_img->sprite = h.camera_sp[off ? 1 : 0];
+          }}},
         {"effect", {false, toggle_effects}},
         {"sound_on", {false, [](menu& h, GameObject&) { sound_switch(h, false); }}},
         {"sound_off", {false, [](menu& h, GameObject&) { sound_switch(h, true); }}},
         {"back_sound_on", {false, [](menu& h, GameObject&) { music_switch(h, false); }}},
         {"back_sound_off", {false, [](menu& h, GameObject&) { music_switch(h, true); }}},
-        {"exit", {false, [](menu& h, GameObject&) {
-             h.click();
-             RoomAccount::open_dialog("exit");
-         }}},
+        {"exit",
+         {false,
+          [](menu& h, GameObject&) {
+              h.click();
+              RoomAccount::open_dialog("exit");
+          }}},
         {"Privacy", {false, [](menu&, GameObject&) { room_device::open_link(room_links::privacy_page); }}},
         {"reset_win", {false, [](menu& h, GameObject&) { room::set_shown(h.reset_win, true); }}},
         {"reset_close", {false, [](menu& h, GameObject&) { room::set_shown(h.reset_win, false); }}},

@@ -14,7 +14,9 @@
 namespace {
 
 // The buttons whose pet choice sits over the room's menu rather than over the background.
-bool menu_choice(const std::string& name) { return name == "take_a_walk" || name == "shower" || name == "skin"; }
+bool menu_choice(const std::string& name) {
+    return name == "take_a_walk" || name == "shower" || name == "skin";
+}
 
 constexpr int mission_reward = 1500;
 
@@ -76,8 +78,10 @@ void menu::mission_click(engine::GameObject& btn) {
         logo::achievement_num[11] += 1;
         logo::achievement_set();
         if (buy_effect::current) {
-            engine::Sprite icon = RoomMissions::mission_scrip ? RoomMissions::mission_scrip->coin_icon() : engine::Sprite{};
-            buy_effect::current->effect_start(icon, std::to_string(mission_reward) + "Coin", "coin", mission_reward);
+            engine::Sprite icon =
+                RoomMissions::mission_scrip ? RoomMissions::mission_scrip->coin_icon() : engine::Sprite{};
+            buy_effect::current->effect_start(icon, std::to_string(mission_reward) + "Coin", "coin",
+                                              mission_reward);
         }
         btn.set_active(false);
         room::set_shown(mission_win, false);

@@ -61,7 +61,8 @@ void skin_change::refresh_counters() {
 }
 
 void skin_change::refresh_badges() {
-    for (auto [image, value] : {std::pair{grade_cat, int(logo::cat_grade)}, std::pair{grade_dog, int(logo::dog_grade)}}) {
+    for (auto [image, value] :
+         {std::pair{grade_cat, int(logo::cat_grade)}, std::pair{grade_dog, int(logo::dog_grade)}}) {
         int badge = skin_draw::badge(value);
         if (image && badge >= 0) image->sprite = grade_sp[static_cast<size_t>(badge)];
     }
@@ -184,7 +185,8 @@ void skin_change::set_skin_rand(const std::string& pay) {
     if (pay == "ruby") {
         temp_grade = p.grade;
         new_grade = skin_draw::ruby_grade(random.range_int(0, 100));
-        new_skin = skin_draw::ruby_skin(which, random.range_int(0, skin_draw::ruby_draw_count(which)), before);
+        new_skin =
+            skin_draw::ruby_skin(which, random.range_int(0, skin_draw::ruby_draw_count(which)), before);
     } else {
         temp_grade = 0;
         new_grade = skin_draw::coin_grade(random.range_int(0, 100));

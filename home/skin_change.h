@@ -18,7 +18,7 @@ class Text;
 }  // namespace engine
 
 class skin_change : public engine::Component {
-public:
+  public:
     static inline skin_change* scrip = nullptr;
 
     // Scene fields.
@@ -40,9 +40,9 @@ public:
     engine::Text* ticket_num_cat = nullptr;
     engine::Image* grade = nullptr;  // the badge in the capsule window
     std::array<engine::Sprite, 3> grade_sp;
-    std::array<engine::GameObject*, 2> buy_btn{};  // 0 the pay buttons, 1 the ticket buttons
+    std::array<engine::GameObject*, 2> buy_btn{};   // 0 the pay buttons, 1 the ticket buttons
     engine::GameObject* skin_cash_alram = nullptr;  // the skin window
-    engine::Image* pet = nullptr;  // the revealed pet in the capsule window
+    engine::Image* pet = nullptr;                   // the revealed pet in the capsule window
     engine::Image* lid = nullptr;
     engine::Image* shine = nullptr;
     engine::GameObject* end_win = nullptr;
@@ -73,7 +73,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     bool level_reached() const;
     void show_capsule(const std::string& pay);
     void refresh_counters();

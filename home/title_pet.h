@@ -11,7 +11,7 @@ class Image;
 }
 
 class title_pet : public engine::Component {
-public:
+  public:
     engine::Image* dog_title = nullptr;
     engine::Image* cat_title = nullptr;
     std::array<engine::Image*, 3> dog_clothes{};

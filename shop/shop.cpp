@@ -43,7 +43,9 @@ void shop::on_destroy() {
     if (shop_scrip == this) shop_scrip = nullptr;
 }
 
-void shop::pop(engine::GameObject* target) { room::pulse(*this, btn_ani, target); }
+void shop::pop(engine::GameObject* target) {
+    if (target && !btn_ani) btn_ani = start_routine(button_ani(*target));
+}
 
 engine::Routine shop::button_ani(engine::GameObject& btn) { return room::button_pulse(btn, btn_ani); }
 

@@ -8,7 +8,7 @@ class Text;
 }  // namespace engine
 
 class Ruby_effect : public engine::Component {
-public:
+  public:
     engine::Text* txt = nullptr;
     engine::Image* img = nullptr;
 

@@ -8,7 +8,7 @@ class Image;
 }
 
 class drag : public engine::Component {
-public:
+  public:
     engine::Image* obj = nullptr;
     engine::RoutineHandle ani;
 

@@ -8,7 +8,7 @@
 #include "engine/sprite/Sprite.h"
 
 class fall_sc : public engine::Component {
-public:
+  public:
     engine::RoutineHandle ani;
     std::array<engine::Sprite, 8> falling_sp;
 

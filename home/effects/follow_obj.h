@@ -3,7 +3,7 @@
 #include "engine/object/Component.h"
 
 class follow_obj : public engine::Component {
-public:
+  public:
     engine::GameObject* obj = nullptr;
     engine::GameObject* taget = nullptr;
 

@@ -10,7 +10,7 @@
 #include "engine/object/Component.h"
 
 class go_to_coin : public engine::Component {
-public:
+  public:
     std::string taget_name;
     engine::Vec3 taget{};
     engine::RoutineHandle ani;
@@ -20,6 +20,6 @@ public:
     void update() override;
     engine::Routine go_move();
 
-private:
+  private:
     void find_target();
 };

@@ -6,7 +6,7 @@
 #include "engine/sprite/Sprite.h"
 
 class touch : public engine::Component {
-public:
+  public:
     std::array<engine::Sprite, 8> effect_sp;
     engine::RoutineHandle ani;
 

@@ -3,7 +3,7 @@
 #include "engine/object/Component.h"
 
 class touch_heart : public engine::Component {
-public:
+  public:
     engine::RoutineHandle ani;
 
     void update() override;

@@ -34,6 +34,7 @@ struct HomeBuild {
     cat* kitty = nullptr;
     engine::GameObject* effect_group = nullptr;
     engine::GameObject* play_area = nullptr;
+    engine::GameObject* fall_group = nullptr;
     std::array<engine::GameObject*, 7> food_slots{};
     std::array<engine::GameObject*, 5> cash_slots{};
     engine::Button* shop_button = nullptr;

@@ -51,8 +51,8 @@ void build_home_scene(engine::Scene& scene) {
     build_reward_popup(scene, *b.canvas);
     build_message_popup(scene, *b.canvas);
 
-    HomeSceneParts offered{scene,          *b.canvas,        *b.effect_group,    *b.play_area,
-                           b.food_slots,   b.cash_slots,     *b.shop_button,     *b.coupon_button,
-                           *b.rank_button, *b.friends_button, *b.mission_list};
+    HomeSceneParts offered{
+        scene,        *b.canvas,      *b.effect_group,  *b.play_area,   *b.fall_group,     b.food_slots,
+        b.cash_slots, *b.shop_button, *b.coupon_button, *b.rank_button, *b.friends_button, *b.mission_list};
     for (const auto& extend : HomeSceneExtensions::builders) extend(offered);
 }

@@ -27,6 +27,9 @@ struct HomeSceneParts {
     // soap bubbles over the bathed pet.
     engine::GameObject& effect_group;
     engine::GameObject& play_area;
+    // The parent of the falling leaves: its origin is the screen's top-left corner, which their places
+    // are measured from.
+    engine::GameObject& fall_group;
     // The bag's slots, each named by its index with an image and a count text. They carry no collider:
     // the bag lies over the room, and a treat is given to the pet under the pointer when it is let go.
     std::array<engine::GameObject*, 7> food_slots{};

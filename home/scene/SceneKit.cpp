@@ -17,11 +17,13 @@ engine::Sprite art(const std::string& name, engine::Vec2 size) {
 
 engine::AudioClip sound(const std::string& name) {
     std::error_code ignored;
-    if (std::filesystem::exists(engine::asset_path("sounds/" + name + ".wav"), ignored)) return engine::audio().clip(name);
+    if (std::filesystem::exists(engine::asset_path("sounds/" + name + ".wav"), ignored))
+        return engine::audio().clip(name);
     return engine::AudioClip(name, {}, 0);
 }
 
-engine::GameObject& Kit::object(const std::string& name, engine::GameObject* parent, Place place, bool shown) {
+engine::GameObject& Kit::object(const std::string& name, engine::GameObject* parent, Place place,
+                                bool shown) {
     engine::GameObject& o = scene_.create(name, parent);
     o.set_local_position(place.at);
     o.set_size(place.size);
@@ -29,8 +31,8 @@ engine::GameObject& Kit::object(const std::string& name, engine::GameObject* par
     return o;
 }
 
-engine::Image& Kit::panel(const std::string& name, engine::GameObject* parent, Place place, engine::Color colour,
-                          bool shown) {
+engine::Image& Kit::panel(const std::string& name, engine::GameObject* parent, Place place,
+                          engine::Color colour, bool shown) {
     auto& image = object(name, parent, place, shown).add_component<engine::Image>();
     image.color = colour;
     image.raycast_target = false;
@@ -39,8 +41,8 @@ engine::Image& Kit::panel(const std::string& name, engine::GameObject* parent, P
 
 engine::Image& Kit::picture(const std::string& name, engine::GameObject* parent, Place place,
                             const std::string& picture, bool shown) {
-    auto& image = object(name, parent, place, shown).add_component<engine::Image>(
-        art(picture.empty() ? name : picture, place.size));
+    auto& image = object(name, parent, place, shown)
+                      .add_component<engine::Image>(art(picture.empty() ? name : picture, place.size));
     image.raycast_target = false;
     return image;
 }
@@ -66,7 +68,8 @@ engine::Button& Kit::button(const std::string& name, engine::GameObject* parent,
     return b;
 }
 
-engine::Image& Kit::bar(const std::string& name, engine::GameObject* parent, Place place, engine::Color colour) {
+engine::Image& Kit::bar(const std::string& name, engine::GameObject* parent, Place place,
+                        engine::Color colour) {
     engine::Image& image = panel(name, parent, place, colour);
     image.filled = true;
     image.fill_method = engine::FillMethod::horizontal;

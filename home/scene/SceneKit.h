@@ -29,14 +29,14 @@ engine::Sprite art(const std::string& name, engine::Vec2 size);
 engine::AudioClip sound(const std::string& name);
 
 class Kit {
-public:
+  public:
     explicit Kit(engine::Scene& scene) : scene_(scene) {}
 
     engine::GameObject& object(const std::string& name, engine::GameObject* parent, Place place = {},
                                bool shown = true);
     // An image in a flat colour, taking no taps.
-    engine::Image& panel(const std::string& name, engine::GameObject* parent, Place place, engine::Color colour,
-                         bool shown = true);
+    engine::Image& panel(const std::string& name, engine::GameObject* parent, Place place,
+                         engine::Color colour, bool shown = true);
     // An image of the room's art (named after the object unless `picture` says otherwise).
     engine::Image& picture(const std::string& name, engine::GameObject* parent, Place place,
                            const std::string& picture = "", bool shown = true);
@@ -47,14 +47,15 @@ public:
                            std::function<void(engine::GameObject&)> pressed, const std::string& label = "",
                            engine::Color colour = cream, bool shown = true);
     // A bar that fills from the left.
-    engine::Image& bar(const std::string& name, engine::GameObject* parent, Place place, engine::Color colour);
+    engine::Image& bar(const std::string& name, engine::GameObject* parent, Place place,
+                       engine::Color colour);
 
     engine::Scene& scene() { return scene_; }
 
     static constexpr engine::Color ink{0.36f, 0.24f, 0.2f, 1};
     static constexpr engine::Color cream{1.0f, 0.98f, 0.94f, 1};
 
-private:
+  private:
     engine::Scene& scene_;
 };
 

@@ -8,14 +8,15 @@
 #include "home/Interior.h"
 #include "home/menu.h"
 #include "home/scene/HomeBuild.h"
+#include "home/scene/RoomStyle.h"
 
 namespace {
 
 using engine::GameObject;
+using room_style::row_colour;
+using room_style::window_colour;
 using scene_kit::Place;
 
-constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 0.98f};
-constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};
 const Place bag_place{{0, -520}, {1040, 560}};
 const Place close_place{{460, 230}, {90, 80}};
 const engine::Vec2 slot_size{120, 120};
@@ -24,7 +25,8 @@ const Place popup_place{{0, -420}, {800, 460}};
 
 GameObject& slot(HomeBuild& b, GameObject& parent, const std::string& bag, size_t index, float x, float y) {
     Food& food = *b.food;
-    engine::Image& image = b.kit.picture(std::to_string(index), &parent, {{x, y}, slot_size}, "bag_slot", false);
+    engine::Image& image =
+        b.kit.picture(std::to_string(index), &parent, {{x, y}, slot_size}, "bag_slot", false);
     image.raycast_target = true;
     GameObject& o = image.game_object();
     b.kit.text(bag + "_count_" + std::to_string(index), &o, {{30, -45}, {90, 40}}, "", 30);
@@ -42,12 +44,15 @@ void build_bag(HomeBuild& b) {
     Food& food = *b.food;
     GameObject& bag = kit.panel("food_win", b.canvas, bag_place, window_colour, false).game_object();
     b.hub->food = &bag;
-    kit.button("close_menu", &bag, close_place, [hub = b.hub](GameObject& o) { hub->on_btn(o); }, "X");
+    kit.button(
+        "close_menu", &bag, close_place, [hub = b.hub](GameObject& o) { hub->on_btn(o); }, "X");
     for (size_t i = 0; i < food.food_slots.size(); ++i) {
-        food.food_slots[i] = b.food_slots[i] = &slot(b, bag, "food", i, -420 + slot_step * static_cast<float>(i), food_row);
+        food.food_slots[i] = b.food_slots[i] =
+            &slot(b, bag, "food", i, -420 + slot_step * static_cast<float>(i), food_row);
     }
     for (size_t i = 0; i < food.cash_slots.size(); ++i) {
-        food.cash_slots[i] = b.cash_slots[i] = &slot(b, bag, "cash", i, -280 + slot_step * static_cast<float>(i), cash_row);
+        food.cash_slots[i] = b.cash_slots[i] =
+            &slot(b, bag, "cash", i, -280 + slot_step * static_cast<float>(i), cash_row);
     }
 
     GameObject& popup = kit.panel("use_alram", b.canvas, popup_place, window_colour, false).game_object();
@@ -59,16 +64,18 @@ void build_bag(HomeBuild& b) {
         const char* label;
         float x;
     };
-    constexpr Choice buttons[] = {{"use_ok", "ok", "OK", -200}, {"use_dog", "dog", "Dog", -300}, {"use_cat", "cat", "Cat", 0}};
+    constexpr Choice buttons[] = {
+        {"use_ok", "ok", "OK", -200}, {"use_dog", "dog", "Dog", -300}, {"use_cat", "cat", "Cat", 0}};
     for (size_t k = 0; k < 3; ++k) {
         std::string pet = buttons[k].pet;
-        food.btn[k] = &kit.button(buttons[k].name, &popup, {{buttons[k].x, -120}, {240, 110}}, [&food, pet](GameObject&) {
-                          food.use_btn(pet);
-                      }, buttons[k].label, row_colour)
+        food.btn[k] = &kit.button(
+                              buttons[k].name, &popup, {{buttons[k].x, -120}, {240, 110}},
+                              [&food, pet](GameObject&) { food.use_btn(pet); }, buttons[k].label, row_colour)
                            .game_object();
     }
-    kit.button("use_close", &popup, {{300, -120}, {240, 110}}, [&food](GameObject&) { food.close_btn(); }, "Close",
-               row_colour);
+    kit.button(
+        "use_close", &popup, {{300, -120}, {240, 110}}, [&food](GameObject&) { food.close_btn(); }, "Close",
+        row_colour);
 
     GameObject* bowl = b.interior->Obj[1];
     food.food_space = &kit.object("food_space", bowl, {{0, 0}});

@@ -29,7 +29,8 @@ void build_bath(HomeBuild& b) {
     menu& hub = *b.hub;
     Shower& shower = *b.shower;
     GameObject& bath = kit.object("bath", b.canvas);
-    hub.shower_group[0] = &kit.panel("shower_back", &bath, scenery, {0.86f, 0.94f, 0.98f, 1}, false).game_object();
+    hub.shower_group[0] =
+        &kit.panel("shower_back", &bath, scenery, {0.86f, 0.94f, 0.98f, 1}, false).game_object();
     hub.shower_group[4] = &kit.picture("bath_tub", &bath, tub, "", false).game_object();
     hub.shower_pa = &kit.object("shower_pa", &bath);
     b.play_area = &kit.object("play_area", &bath);
@@ -42,7 +43,8 @@ void build_bath(HomeBuild& b) {
 
     engine::Image& shower_head = kit.picture("shower_head", &bath, head, "", false);
     shower_head.raycast_target = true;
-    shower.shower_water_sprite = {scene_kit::art("shower_head", head.size), scene_kit::art("shower_head_water", head.size)};
+    shower.shower_water_sprite = {scene_kit::art("shower_head", head.size),
+                                  scene_kit::art("shower_head_water", head.size)};
     shower_head.sprite = shower.shower_water_sprite[0];
     GameObject& stream = kit.object("shower", &shower_head.game_object(), water);
     stream.set_tag("shower");
@@ -52,9 +54,10 @@ void build_bath(HomeBuild& b) {
     spray.end = [&shower](GameObject& o) { shower.enddrag_water(o); };
     hub.shower_group[2] = &shower_head.game_object();
 
-    hub.shower_group[3] =
-        &kit.button("shower_out", &bath, exit_place, [&hub](GameObject& o) { hub.on_btn(o); }, "Done", kit.cream, false)
-             .game_object();
+    hub.shower_group[3] = &kit.button(
+                                  "shower_out", &bath, exit_place, [&hub](GameObject& o) { hub.on_btn(o); },
+                                  "Done", kit.cream, false)
+                               .game_object();
 
     shower.star_img = b.dog->dog_img;
     shower.cat_img = b.kitty->cat_img;

@@ -22,7 +22,6 @@ constexpr engine::Color pill_colour{1.0f, 0.98f, 0.94f, 1};
 constexpr engine::Color card_colour{1.0f, 0.98f, 0.94f, 0.95f};
 constexpr engine::Color track_colour{0.92f, 0.88f, 0.82f, 1};
 constexpr engine::Color bar_colour{0.98f, 0.97f, 0.95f, 1};
-constexpr engine::Color heart_colour{0.96f, 0.45f, 0.5f, 1};
 constexpr engine::Color need_colours[4] = {
     {0.94f, 0.64f, 0.36f, 1}, {0.98f, 0.82f, 0.3f, 1}, {0.95f, 0.45f, 0.55f, 1}, {0.42f, 0.7f, 0.9f, 1}};
 const char* need_names[4] = {"hungry", "energy", "feel", "dirty"};
@@ -44,7 +43,17 @@ const Place side_bar{{495, 590}, {70, 410}};
 const char* side_buttons[] = {"mission", "skin", "interior", "help", "rank", "friends"};
 const Place side_toggle{{495, 352}, {60, 60}};
 const Place ui_bar_place{{0, -825}, {1080, 270}};
-const char* bar_buttons[][2] = {{"food", "Bag"}, {"shop", "Shop"}, {"take_a_walk", "Walk"}, {"game", "Games"}, {"pet_sports", "Race"}};
+constexpr engine::Color bar_button_colours[] = {{1.0f, 0.88f, 0.76f, 1},
+                                                {1.0f, 0.89f, 0.87f, 1},
+                                                {0.84f, 0.94f, 0.89f, 1},
+                                                {0.91f, 0.88f, 0.99f, 1},
+                                                {0.87f, 0.95f, 0.99f, 1}};
+// Name, label, picture.
+const char* bar_buttons[][3] = {{"food", "Bag", "hungry_icon"},
+                                {"shop", "Shop", "shop_icon"},
+                                {"take_a_walk", "Walk", "walk_icon"},
+                                {"game", "Games", "game_icon"},
+                                {"pet_sports", "Race", "race_icon"}};
 const Place ui_toggle{{478, -640}, {90, 60}};
 const Place choice_place{{0, 0}, {320, 130}};
 const Place tricks_place{{0, 380}, {1040, 200}};
@@ -52,13 +61,18 @@ const char* tricks[] = {"sitdown", "hand", "lie", "barking"};
 
 struct PetHud {
     const char* prefix;  // "dog" or "cat"
-    engine::Image* UI::* fills[4];
-    engine::Text* UI::* name;
-    GameObject* menu::* adopt;
+    engine::Image* UI::*fills[4];
+    engine::Text* UI::*name;
+    GameObject* menu::*adopt;
 };
 const PetHud pet_huds[2] = {
-    {"dog", {&UI::hungry_fill, &UI::energy_fill, &UI::feel_fill, &UI::dirty_fill}, &UI::name, &menu::dog_adopt},
-    {"cat", {&UI::cat_hungry_fill, &UI::cat_energy_fill, &UI::cat_feel_fill, &UI::cat_dirty_fill}, &UI::cat_name,
+    {"dog",
+     {&UI::hungry_fill, &UI::energy_fill, &UI::feel_fill, &UI::dirty_fill},
+     &UI::name,
+     &menu::dog_adopt},
+    {"cat",
+     {&UI::cat_hungry_fill, &UI::cat_energy_fill, &UI::cat_feel_fill, &UI::cat_dirty_fill},
+     &UI::cat_name,
      &menu::cat_adopt},
 };
 
@@ -73,11 +87,13 @@ void build_hud(HomeBuild& b) {
     auto hub_button = [&hub](GameObject& o) { on_hub(&hub, o); };
     GameObject& hud = kit.object("hud", b.canvas);
 
-    engine::Image& heart = kit.panel("level_heart", &hud, heart_place, heart_colour);
+    kit.picture("level_heart_back", &hud, heart_place, "level_heart").color = {1, 1, 1, 0.35f};
+    engine::Image& heart = kit.picture("level_heart", &hud, heart_place);
     heart.filled = true;
     heart.fill_method = engine::FillMethod::vertical;
     ui.heart = &heart;
-    ui.heart_txt = &kit.text("heart_txt", &heart.game_object(), {{0, 0}, heart_place.size}, "0", 52, {1, 1, 1, 1});
+    ui.heart_txt =
+        &kit.text("heart_txt", &heart.game_object(), {{0, 0}, heart_place.size}, "0", 52, {1, 1, 1, 1});
     ui.coin_plus_txt = &kit.text("coin_plus_txt", &hud, bonus_place, "0%", 28);
     GameObject& coins = kit.panel("coin_back", &hud, coin_place, pill_colour).game_object();
     kit.picture("coin_icon", &coins, {{-120, 0}, {64, 64}});
@@ -86,8 +102,12 @@ void build_hud(HomeBuild& b) {
     kit.picture("ruby_icon", &rubies, {{-120, 0}, {64, 64}});
     ui.logo_txt = &kit.text("logo_txt", &rubies, {{30, 0}, {240, 70}}, "0", 44);
     ui.ad_skip_txt = &kit.text("ad_skip_txt", &hud, skip_place, "0", 30);
-    GameObject& setting = kit.button("setting", &hud, setting_place, hub_button, "=", pill_colour).game_object();
-    b.coupon_button = &kit.button("coupon_icon", &hud, coupon_place, {}, "C", pill_colour);
+    GameObject& setting =
+        kit.button("setting", &hud, setting_place, hub_button, "", pill_colour).game_object();
+    kit.picture("setting_picture", &setting, {{0, 0}, {80, 80}}, "setting_icon");
+    b.coupon_button = &kit.button("coupon_icon", &hud, coupon_place, {}, "", pill_colour);
+    kit.picture("coupon_picture", &b.coupon_button->game_object(), {{0, 0}, coupon_place.size},
+                "coupon_icon");
     hub.coupon_icon = &b.coupon_button->game_object();
     kit.object("temp_taget", &hud, {coin_place.at});
 
@@ -99,23 +119,28 @@ void build_hud(HomeBuild& b) {
         ui.*pet.name = &kit.text(prefix + "_name", &card, {name_at, {180, 44}}, "", 34);
         for (size_t n = 0; n < 4; ++n) {
             std::string need = need_names[n];
-            kit.panel(prefix + "_" + need + "_track", &card, {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, track_colour);
+            kit.panel(prefix + "_" + need + "_track", &card, {{bar_x, bar_rows[n]}, {bar_width, bar_height}},
+                      track_colour);
             ui.*pet.fills[n] = &kit.bar(p == 0 ? need + "_fill" : "cat_" + need + "_fill", &card,
-                                       {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, need_colours[n]);
-            kit.picture(prefix + "_" + need + "_icon", &card, {{bar_x - 125, bar_rows[n]}, {30, 30}});
+                                        {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, need_colours[n]);
+            kit.picture(prefix + "_" + need + "_icon", &card, {{bar_x - 125, bar_rows[n]}, {30, 30}},
+                        need + "_icon");
         }
         float x = card_places[p].at.x;
         GameObject& shower =
-            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, 54}}, hub_button, "Bath").game_object();
+            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, 54}}, hub_button, "Bath")
+                .game_object();
         GameObject& walk =
-            kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "Walk").game_object();
+            kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "Walk")
+                .game_object();
         size_t first = p == 0 ? 0 : 7;
         hub.main_group[first] = &card;
         hub.main_group[first + 1] = &shower;
         (p == 0 ? hub.main_group[4] : hub.main_group[9]) = &walk;
-        hub.*pet.adopt = &kit.button(prefix + "_adopt", &hud, card_places[p],
-                                     [u = &ui, prefix](GameObject&) { u->click_adopt(prefix); },
-                                     "Adopt a " + prefix, pill_colour, false)
+        hub.*pet.adopt = &kit.button(
+                                 prefix + "_adopt", &hud, card_places[p],
+                                 [u = &ui, prefix](GameObject&) { u->click_adopt(prefix); },
+                                 "Adopt a " + prefix, pill_colour, false)
                               .game_object();
     }
     hub.main_group[6] = &setting;
@@ -125,7 +150,8 @@ void build_hud(HomeBuild& b) {
     for (size_t k = 0; k < std::size(side_buttons); ++k) {
         std::string name = side_buttons[k];
         Place place{{0, 170.0f - 68 * static_cast<float>(k)}, {60, 60}};
-        engine::Button& button = kit.button(name, &side, place, {}, name.substr(0, 2), pill_colour);
+        engine::Button& button = kit.button(name, &side, place, {}, "", pill_colour);
+        kit.picture(name + "_picture", &button.game_object(), {{0, 0}, place.size}, name + "_icon");
         if (name == "mission") button.add_listener([&hub](GameObject& o) { hub.mission_click(o); });
         if (name == "skin") button.add_listener(hub_button);
         if (name == "interior") {
@@ -136,7 +162,8 @@ void build_hud(HomeBuild& b) {
         if (name == "rank") b.rank_button = &button;
         if (name == "friends") b.friends_button = &button;
     }
-    kit.button("side_menu", &hud, side_toggle, hub_button, "...", pill_colour);
+    engine::Button& toggle = kit.button("side_menu", &hud, side_toggle, hub_button, "", pill_colour);
+    kit.picture("side_menu_picture", &toggle.game_object(), {{0, 0}, side_toggle.size}, "side_menu_icon");
 
     GameObject& bar = kit.panel("ui_bar", &hud, ui_bar_place, bar_colour).game_object();
     hub.ui_bar = &bar;
@@ -144,7 +171,8 @@ void build_hud(HomeBuild& b) {
     for (size_t k = 0; k < std::size(bar_buttons); ++k) {
         std::string name = bar_buttons[k][0];
         Place place{{-416.0f + 208 * static_cast<float>(k), 30}, {177, 158}};
-        engine::Button& button = kit.button(name, &bar, place, {}, "", {0.99f, 0.93f, 0.86f, 1});
+        engine::Button& button = kit.button(name, &bar, place, {}, "", bar_button_colours[k]);
+        kit.picture(name + "_icon", &button.game_object(), {{0, 0}, {120, 100}}, bar_buttons[k][2]);
         kit.text(name + "_label", &bar, {{place.at.x, -90}, {200, 50}}, bar_buttons[k][1], 34);
         if (name == "shop") {
             b.shop_button = &button;
@@ -157,21 +185,27 @@ void build_hud(HomeBuild& b) {
         if (name == "game") hub.main_group[3] = &button.game_object();
         if (name == "pet_sports") hub.main_group[5] = &button.game_object();
     }
-    hub.ui = kit.button("ui", &hud, ui_toggle, hub_button, "", pill_colour).game_object().get_component<engine::Image>();
+    hub.ui = &kit.picture("ui", &hud, ui_toggle, "ui_shown");
+    hub.ui->raycast_target = true;
+    hub.ui->game_object().add_component<engine::Button>().add_listener(hub_button);
     hub.ui_sp = {scene_kit::art("ui_shown", ui_toggle.size), scene_kit::art("ui_hidden", ui_toggle.size)};
 
     hub.background_win = &kit.object("background_win", &hud);
     GameObject& choice = kit.panel("choice_win", &hud, choice_place, {1, 1, 1, 0.95f}, false).game_object();
     hub.choice_win = &choice;
-    for (auto [name, pet, x] : {std::tuple{"choice_dog", "dog", -80.0f}, std::tuple{"choice_cat", "cat", 80.0f}}) {
+    for (auto [name, pet, x] :
+         {std::tuple{"choice_dog", "dog", -80.0f}, std::tuple{"choice_cat", "cat", 80.0f}}) {
         std::string which = pet;
-        kit.button(name, &choice, {{x, 0}, {140, 100}}, [&hub, which](GameObject&) { hub.choice_pet_button(which); }, which);
+        kit.button(
+            name, &choice, {{x, 0}, {140, 100}}, [&hub, which](GameObject&) { hub.choice_pet_button(which); },
+            which);
     }
 
     // The buttons beside a tapped pet ride on the pet.
     hub.dog_touch_g = &kit.object("dog_touch_g", &b.dog->game_object(), {{0, 230}}, false);
     kit.button("dog_touch_btn", hub.dog_touch_g, {{-90, 0}, {150, 80}}, hub_button, "Pet");
-    kit.button("training", hub.dog_touch_g, {{90, 0}, {150, 80}}, [&hub](GameObject&) { hub.training(); }, "Tricks");
+    kit.button(
+        "training", hub.dog_touch_g, {{90, 0}, {150, 80}}, [&hub](GameObject&) { hub.training(); }, "Tricks");
     hub.cat_touch_g = &kit.object("cat_touch_g", &b.kitty->game_object(), {{0, 230}}, false);
     kit.button("cat_touch_btn", hub.cat_touch_g, {{-90, 0}, {150, 80}}, hub_button, "Pet");
     kit.button("fishing", hub.cat_touch_g, {{90, 0}, {150, 80}}, hub_button, "Play");
@@ -181,9 +215,12 @@ void build_hud(HomeBuild& b) {
     Dog& dog = *b.dog;
     for (size_t k = 0; k < 4; ++k) {
         Vec2 at{-390.0f + 260 * static_cast<float>(k), 20};
-        kit.button(tricks[k], &trick_bar, {at, {220, 110}}, [&dog](GameObject& o) { dog.training(o); }, tricks[k]);
+        kit.button(
+            tricks[k], &trick_bar, {at, {220, 110}}, [&dog](GameObject& o) { dog.training(o); }, tricks[k]);
         dog.training_lock[k] =
-            &kit.picture("training_lock_" + std::to_string(k), &trick_bar, {at, {60, 60}}, "training_lock").game_object();
-        dog.training_fill[k] = &kit.bar("training_fill_" + std::to_string(k), &trick_bar, {{at.x, -65}, {200, 18}}, need_colours[1]);
+            &kit.picture("training_lock_" + std::to_string(k), &trick_bar, {at, {60, 60}}, "training_lock")
+                 .game_object();
+        dog.training_fill[k] = &kit.bar("training_fill_" + std::to_string(k), &trick_bar,
+                                        {{at.x, -65}, {200, 18}}, need_colours[1]);
     }
 }

@@ -39,20 +39,24 @@ void build_pet_windows(HomeBuild& b) {
 
     // Petting: its component on an object that stays shown, the close-ups in a window.
     auto& petting = kit.object("pet_touch", b.canvas).add_component<pet_touch>();
-    GameObject& touch_win = kit.panel("touch_win", b.canvas, window_place, window_colour, false).game_object();
+    GameObject& touch_win =
+        kit.panel("touch_win", b.canvas, window_place, window_colour, false).game_object();
     petting.touch_win = &touch_win;
     petting.dog_win = &kit.object("dog_win", &touch_win);
     petting.cat_win = &kit.object("cat_win", &touch_win);
     petting.pet = &kit.picture("dog_touch_body", petting.dog_win, pet_place, "dog_body");
     petting.cat_pet = &kit.picture("cat_touch_body", petting.cat_win, pet_place, "cat_body");
     overlays(kit, petting.pet->game_object(), "dog_touch", petting.clothes, petting.neck, petting.hat);
-    overlays(kit, petting.cat_pet->game_object(), "cat_touch", petting.cat_clothes, petting.cat_neck, petting.cat_hat);
+    overlays(kit, petting.cat_pet->game_object(), "cat_touch", petting.cat_clothes, petting.cat_neck,
+             petting.cat_hat);
     petting.dirty = &kit.picture("dog_touch_dirty", petting.dog_win, pet_place, "dirty", false).game_object();
-    petting.cat_dirty = &kit.picture("cat_touch_dirty", petting.cat_win, pet_place, "dirty", false).game_object();
+    petting.cat_dirty =
+        &kit.picture("cat_touch_dirty", petting.cat_win, pet_place, "dirty", false).game_object();
     petting.heart_position = &kit.object("heart_position", petting.dog_win, {{0, 450}});
     petting.cat_heart_position = &kit.object("cat_heart_position", petting.cat_win, {{0, 450}});
     kit.object("pet", &touch_win, pet_place).add_component<engine::BoxCollider2D>(pet_place.size);
-    kit.button("exit", &touch_win, exit_place, [&petting](GameObject& o) { petting.on_click(o); }, "Done");
+    kit.button(
+        "exit", &touch_win, exit_place, [&petting](GameObject& o) { petting.on_click(o); }, "Done");
     petting.star = &b.dog->game_object();
     petting.cat_star = &b.kitty->game_object();
     petting.dog_barking = scene_kit::sound("barking");
@@ -61,7 +65,8 @@ void build_pet_windows(HomeBuild& b) {
     petting.purr = scene_kit::sound("purr");
 
     // The teaser rod: the cat figure carries the play; the handle runs along the bar.
-    GameObject& fishing_win = kit.panel("fishing_win", b.canvas, window_place, window_colour, false).game_object();
+    GameObject& fishing_win =
+        kit.panel("fishing_win", b.canvas, window_place, window_colour, false).game_object();
     hub.fishing_win = &fishing_win;
     engine::Image& figure = kit.picture("cat_fishing", &fishing_win, pet_place, "cat_body");
     hub.cat_fishing = &figure.game_object();
@@ -81,13 +86,14 @@ void build_pet_windows(HomeBuild& b) {
     handle.begin = [&play](GameObject& o) { play.firstdrag(o); };
     handle.drag = [&play](GameObject& o) { play.Ondrag(o); };
     handle.end = [&play](GameObject& o) { play.enddrag(o); };
-    engine::Button& gauge = kit.button("fishing_fill", &fishing_win, fill_place, [&play](GameObject&) { play.jump(); },
-                                       "", {0.95f, 0.5f, 0.6f, 1});
+    engine::Button& gauge = kit.button("fishing_fill", &fishing_win, fill_place,
+                                       [&play](GameObject&) { play.jump(); }, "", {0.95f, 0.5f, 0.6f, 1});
     play.fishing_fill = gauge.game_object().get_component<engine::Image>();
     play.fishing_fill->filled = true;
     play.fishing_fill->raycast_target = false;
     hub.fishing_fill = play.fishing_fill;
-    kit.button("fishing_exit", &fishing_win, exit_place, [&hub](GameObject& o) { hub.on_btn(o); }, "Done");
+    kit.button(
+        "fishing_exit", &fishing_win, exit_place, [&hub](GameObject& o) { hub.on_btn(o); }, "Done");
     play.btn_sound = scene_kit::sound("click");
     play.bar_move_sound = scene_kit::sound("bar_move");
     play.jump_sound = scene_kit::sound("jump");

@@ -9,7 +9,7 @@ class GameObject;
 }
 
 class RoomAccount {
-public:
+  public:
     static inline RoomAccount* scrip = nullptr;
 
     virtual ~RoomAccount() = default;

@@ -2,7 +2,7 @@
 // RoomAds: what the home room uses of the advertising component. The ads layer implements it and makes
 // itself scrip for the whole run; without it the room shows no ads and a rewarded entry does nothing.
 class RoomAds {
-public:
+  public:
     static inline RoomAds* scrip = nullptr;
 
     virtual ~RoomAds() = default;

@@ -8,7 +8,7 @@
 #include "engine/sprite/Sprite.h"
 
 class RoomMissions {
-public:
+  public:
     static inline RoomMissions* mission_scrip = nullptr;
 
     // Each pet's mission kind of the day ("food", "play", "poo", ..., "success" once done) and the count

@@ -11,7 +11,7 @@ class GameObject;
 }
 
 class RoomPools {
-public:
+  public:
     static inline RoomPools* current = nullptr;
 
     virtual ~RoomPools() = default;

@@ -10,7 +10,7 @@ class GameObject;
 }  // namespace engine
 
 class RoomShop {
-public:
+  public:
     static inline RoomShop* shop_scrip = nullptr;
 
     // The decoration score when the shop window opened and now.

@@ -6,7 +6,7 @@ class GameObject;
 }
 
 class RoomSocial {
-public:
+  public:
     static inline RoomSocial* current = nullptr;
 
     virtual ~RoomSocial() = default;

@@ -1,0 +1,38 @@
+#pragma once
+// The home room, headless: a fresh in-memory profile with the adopted dog, the room built from its
+// scene, and the player's hands: taps, drags and the back key by object name, the clock, and the
+// messages the room showed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+
+class RoomTest : public testing::Test {
+  protected:
+    RoomTest();
+    ~RoomTest() override;
+
+    // Both pets' needs at 0.9, the first layout, a full bag, level 2; the cat only when asked.
+    void SetUp() override;
+    // Builds the room and runs its first frame. The dog's first choice is to idle for a minute.
+    void open_room();
+
+    engine::GameObject& object(std::string_view name) const;
+    bool shown(std::string_view name) const;
+    void tap(std::string_view name);
+    // Presses on `from`, moves in eight frames to the canvas point `to`, releases there.
+    void drag(std::string_view from, engine::Vec2 to);
+    void drag(engine::GameObject& from, engine::Vec2 to);
+    void back();
+    void seconds(double s) { engine.run_seconds(s); }
+    // The numbers of the messages shown since the last call.
+    std::vector<int> messages();
+
+    engine::Engine engine;
+
+  private:
+    size_t log_seen_ = 0;
+};
