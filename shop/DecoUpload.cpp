@@ -144,6 +144,7 @@ void DecoUpload::upload(int deco) {
         engine::log("deco upload skipped: not signed in");
         return;
     }
+    engine::log("deco upload " + std::to_string(deco));
     const Json record = snapshot(deco);
     const std::string snapshot_id = logo::rank_indate;
     if (snapshot_id.empty()) {
