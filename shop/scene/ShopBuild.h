@@ -28,9 +28,10 @@ struct ShopBuild {
     engine::Button& button(const std::string& name, engine::GameObject* parent, scene_kit::Place place,
                            void (shop::*handler)(engine::GameObject&), const std::string& label = "",
                            bool shown = true);
-    // A button of the cash-item window: its name is the cash item it asks for.
+    // A button of the cash-item window: its name is the cash item it asks for, unless another object of
+    // the room already has that name.
     engine::Button& cash_button(const std::string& name, engine::GameObject* parent, scene_kit::Place place,
-                                const std::string& label, bool shown = true);
+                                const std::string& label, const std::string& item = "");
 };
 
 void build_room_links(ShopBuild& b);

@@ -68,8 +68,8 @@ engine::Button& ShopBuild::button(const std::string& name, engine::GameObject* p
 }
 
 engine::Button& ShopBuild::cash_button(const std::string& name, engine::GameObject* parent, scene_kit::Place place,
-                                       const std::string& label, bool shown) {
+                                       const std::string& label, const std::string& item) {
     return kit.button(
-        name, parent, place, [s = store, name](engine::GameObject&) { s->cash_item(name); }, label,
-        {0.99f, 0.93f, 0.86f, 1}, shown);
+        name, parent, place, [s = store, asked = item.empty() ? name : item](engine::GameObject&) { s->cash_item(asked); },
+        label, {0.99f, 0.93f, 0.86f, 1});
 }

@@ -67,8 +67,9 @@ void build_dialogs(ShopBuild& b) {
     auto& input = field.game_object().add_component<engine::InputField>();
     input.text_component = &kit.text("name_input_text", &field.game_object(), {{0, 0}, {580, 90}}, "", 44);
     s.input = &input;
-    b.cash_button("dog_name", &naming, {{-190, -60}, {300, 100}}, "Dog");
-    b.cash_button("cat_name", &naming, {{190, -60}, {300, 100}}, "Cat");
+    // The room's name labels are "dog_name" and "cat_name".
+    b.cash_button("rename_dog", &naming, {{-190, -60}, {300, 100}}, "Dog", "dog_name");
+    b.cash_button("rename_cat", &naming, {{190, -60}, {300, 100}}, "Cat", "cat_name");
     b.cash_button("name_exit", &naming, {{0, -190}, {300, 100}}, "Close");
 
     GameObject& preview = kit.panel("see_win", b.top, preview_bar, dialog_colour, false).game_object();
