@@ -10,6 +10,7 @@ engine::EngineConfig config_from(const Options& o) {
     engine::EngineConfig config;
     config.seed = o.seed;
     if (o.device_time) config.device_start_local = *o.device_time;
+    config.utc_offset_minutes = o.utc_offset_minutes;
     config.data_dir = o.data_dir;
     if (!o.language.empty()) config.system_language = o.language;
     return config;
@@ -20,6 +21,11 @@ engine::EngineConfig config_from(const Options& o) {
 GameHost::GameHost(const Options& options) : options_(options) {
     engine_ = std::make_unique<engine::Engine>(config_from(options_));
     engine_->log().set_echo(!options_.headless);
+    const engine::DeviceClock& device = engine_->device_clock();
+    true_start_utc_ = (options_.true_time ? *options_.true_time : device.now_utc()).to_epoch_seconds();
+    backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_);
+    backend::set_current(backend_.get());
+    platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
     register_scenes(engine_->scenes());
     int first = 0;
     if (!options_.first_scene.empty()) {
@@ -28,7 +34,17 @@ GameHost::GameHost(const Options& options) : options_(options) {
     engine_->open_scene_now(first);
 }
 
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+    // The game's objects may still talk to the backend while they are torn down.
+    engine_.reset();
+    platform_.reset();
+    backend::set_current(nullptr);
+}
+
+engine::DateTime GameHost::true_utc() const {
+    return engine::DateTime::from_epoch_seconds(true_start_utc_ +
+                                                static_cast<int64_t>(engine_->monotonic_time()));
+}
 
 void GameHost::spend_time_in_background(long long seconds) {
     engine_->set_application_paused(true);

@@ -70,6 +70,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 error = "--device-time takes yyyy-MM-dd-HH-mm-ss";
                 return std::nullopt;
             }
+        } else if (a == "--true-time") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.true_time = engine::DateTime::parse(*v);
+            if (!o.true_time) {
+                error = "--true-time takes yyyy-MM-dd-HH-mm-ss";
+                return std::nullopt;
+            }
         } else if (a == "--first-scene") {
             auto* v = value();
             if (!v) return std::nullopt;
@@ -98,6 +106,7 @@ std::vector<std::string> to_args(const Options& o) {
     args.insert(args.end(), {"--data-dir", o.data_dir.string(), "--seed", std::to_string(o.seed)});
     if (o.device_time) args.insert(args.end(), {"--device-time", o.device_time->to_text()});
     if (!o.language.empty()) args.insert(args.end(), {"--language", o.language});
+    if (o.true_time) args.insert(args.end(), {"--true-time", o.true_time->to_text()});
     if (!o.first_scene.empty()) args.insert(args.end(), {"--first-scene", o.first_scene});
     return args;
 }

@@ -16,6 +16,10 @@ struct Options {
     std::filesystem::path data_dir;
     uint64_t seed = 1;
     std::optional<engine::DateTime> device_time;
+    int utc_offset_minutes = 0;  // the device's zone; headless runs keep UTC
+    // Internal, set by the script driver on restart: the UTC moment the
+    // backend's clock goes on from, unmoved by changes to the device clock.
+    std::optional<engine::DateTime> true_time;
     std::string language;  // empty: the system's
     std::string first_scene;  // empty: the boot; a developer's way to open one scene directly
     bool show_help = false;

@@ -42,6 +42,7 @@ Engine::~Engine() {
     for (Scene* scene : {active_scene_.get(), persistent_scene_.get()}) {
         for (GameObject* root : scene->root_objects()) destroy_now(*root);
     }
+    module_order_.clear();
     modules_.clear();
     current_engine_ptr = previous_;
     if (current_engine_ptr) {
@@ -73,6 +74,11 @@ void Engine::guarded(std::string_view what, F&& call) {
     }
 }
 
+template <class F>
+void Engine::for_each_module(F&& call) {
+    for (size_t i = 0; i < module_order_.size(); ++i) call(*module_order_[i]);
+}
+
 void Engine::report_fault(const std::string& what) {
     log_.write("error: " + what);
     faults_.push_back(what);
@@ -89,9 +95,9 @@ void Engine::step() {
     guarded("input", [&] { events_->process(input_events); });
     run_updates();
     routines_.resume_ready();
-    for (auto& [type, module] : modules_) guarded("physics", [&] { module->physics_step(); });
+    for_each_module([&](EngineModule& module) { guarded("physics", [&] { module.physics_step(); }); });
     routines_.resume_end_of_frame();
-    for (auto& [type, module] : modules_) guarded("frame end", [&] { module->frame_end(); });
+    for_each_module([&](EngineModule& module) { guarded("frame end", [&] { module.frame_end(); }); });
     process_destruction();
     if (auto index = scenes_.take_due_load()) replace_active_scene(*index);
 }
@@ -256,7 +262,7 @@ void Engine::process_destruction() {
         if (c->enable_notified_) guarded("on_disable", [&] { c->on_disable(); });
         c->destroyed_ = true;
         if (c->awoken_) guarded("on_destroy", [&] { c->on_destroy(); });
-        for (auto& [type, module] : modules_) module->component_destroyed(*c);
+        for_each_module([&](EngineModule& module) { module.component_destroyed(*c); });
         std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
         std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
     }
@@ -273,7 +279,7 @@ void Engine::destroy_now(GameObject& object) {
             routines_.stop_owned_by(c.get());
             c->destroyed_ = true;
             if (c->awoken_) guarded("on_destroy", [&] { c->on_destroy(); });
-            for (auto& [type, module] : modules_) module->component_destroyed(*c);
+            for_each_module([&](EngineModule& module) { module.component_destroyed(*c); });
             std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
             std::erase(waking_, c.get());
         }

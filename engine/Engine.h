@@ -92,7 +92,10 @@ public:
     template <class T>
     T& module() {
         auto it = modules_.find(typeid(T));
-        if (it == modules_.end()) it = modules_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+        if (it == modules_.end()) {
+            it = modules_.emplace(typeid(T), std::make_unique<T>(*this)).first;
+            module_order_.push_back(it->second.get());
+        }
         return static_cast<T&>(*it->second);
     }
 
@@ -160,6 +163,8 @@ private:
     void replace_active_scene(int build_index);
     template <class F>
     void guarded(std::string_view what, F&& call);
+    template <class F>
+    void for_each_module(F&& call);
 
     EngineConfig config_;
     Clock clock_;
@@ -173,6 +178,9 @@ private:
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
+    // Creation order; walked by index because a module may be created while
+    // the others are being called.
+    std::vector<EngineModule*> module_order_;
     std::unique_ptr<Scene> active_scene_;
     std::unique_ptr<Scene> persistent_scene_;
     std::vector<Component*> components_;  // creation order; null once destroyed

@@ -1,6 +1,8 @@
 // background SECONDS, log, random next N..., screenshot PATH
 #include "app/GameHost.h"
 #include "app/driver/CommandRunner.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/OffscreenRenderer.h"
 
 namespace app {
 
@@ -19,6 +21,16 @@ void add_app_commands(CommandRunner& runner) {
             joined += line;
         }
         return Reply::value(joined);
+    });
+    runner.add("screenshot", [&runner](const Command& c) {
+        if (c.size() < 2) return Reply::error("screenshot takes PATH");
+        engine::Engine& engine = runner.host().engine();
+        engine::OffscreenRenderer renderer(static_cast<int>(engine.screen_size().x),
+                                           static_cast<int>(engine.screen_size().y));
+        renderer.present(engine::build_draw_list(engine));
+        std::string error;
+        if (!renderer.save_png(c.rest_from(1), error)) return Reply::error(error);
+        return Reply::ok();
     });
     runner.add("random", [&runner](const Command& c) {
         if (c.word(1) != "next" || c.size() < 3) return Reply::error("random takes next N...");

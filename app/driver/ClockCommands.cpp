@@ -1,4 +1,4 @@
-// clock, clock set T, clock add SECONDS
+// clock, clock set T, clock add SECONDS, clock true (the unmoved UTC clock)
 #include "app/GameHost.h"
 #include "app/driver/CommandRunner.h"
 
@@ -20,6 +20,7 @@ void add_clock_commands(CommandRunner& runner) {
             clock.add_seconds(*s);
             return Reply::ok();
         }
+        if (c.word(1) == "true" && c.size() == 2) return Reply::value(runner.host().true_utc().to_text());
         return Reply::error("clock takes nothing, set T or add SECONDS");
     });
 }

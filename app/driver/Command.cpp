@@ -32,6 +32,11 @@ std::optional<double> parse_decimal(std::string_view word) {
     return v;
 }
 
+std::string first_line(const std::string& text, const std::string& fallback) {
+    std::string line = text.substr(0, text.find('\n'));
+    return line.empty() ? fallback : line;
+}
+
 std::string format_float(float value) {
     char buffer[64];
     auto [p, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

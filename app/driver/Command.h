@@ -41,6 +41,8 @@ struct Reply {
 // Number parsing for command words; nullopt when the word is not one.
 std::optional<long long> parse_whole(std::string_view word);
 std::optional<double> parse_decimal(std::string_view word);
+// The first line of a text, or fallback when it has none.
+std::string first_line(const std::string& text, const std::string& fallback);
 // The shortest text that reads back as the same float ("0.5", "1", "0.1").
 std::string format_float(float value);
 

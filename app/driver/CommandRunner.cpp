@@ -11,6 +11,8 @@ CommandRunner::CommandRunner(GameHost& host) : host_(host) {
     add_clock_commands(*this);
     add_app_commands(*this);
     add_pref_commands(*this);
+    add_backend_commands(*this);
+    add_platform_commands(*this);
 }
 
 Reply CommandRunner::run(const std::string& line) {

@@ -41,5 +41,7 @@ void add_input_commands(CommandRunner& runner);
 void add_clock_commands(CommandRunner& runner);
 void add_app_commands(CommandRunner& runner);
 void add_pref_commands(CommandRunner& runner);
+void add_backend_commands(CommandRunner& runner);
+void add_platform_commands(CommandRunner& runner);
 
 }  // namespace app

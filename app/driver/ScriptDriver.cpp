@@ -33,6 +33,10 @@ int run_script(const Options& options, std::istream& script, std::ostream& out) 
             if (clock && clock->kind == Reply::Kind::value && !clock->lines.empty()) {
                 current.device_time = engine::DateTime::parse(clock->lines.front());
             }
+            auto true_clock = game->ask("clock true");
+            if (true_clock && true_clock->kind == Reply::Kind::value && !true_clock->lines.empty()) {
+                current.true_time = engine::DateTime::parse(true_clock->lines.front());
+            }
             game->kill();
             game = start_game(current);
             out << "ok" << std::endl;

@@ -1,0 +1,37 @@
+#include "core/alram.h"
+
+#include <string>
+
+#include "core/logo.h"
+#include "core/message_table.h"
+#include "core/sound_script.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+
+void alram::awake() { current = this; }
+
+void alram::on_destroy() {
+    if (current == this) current = nullptr;
+}
+
+void alram::alram_start(int txt) {
+    if (auto wording = message_table::text(txt, logo::language); wording && alram_txt) {
+        alram_txt->text = std::string(*wording);
+    }
+    engine::log("message " + std::to_string(txt));
+    if (ani.running()) {
+        if (alram_obj) alram_obj->set_active(false);
+        ani.stop();
+    }
+    ani = {};
+    ani = start_routine(alram_ani());
+}
+
+engine::Routine alram::alram_ani() {
+    sound_script::PlayAudioClip(buzz_sound, buzz_sound.name(), "sound", 1.0f, false);
+    if (alram_obj) alram_obj->set_active(true);
+    co_await engine::seconds(2.0);
+    if (alram_obj) alram_obj->set_active(false);
+    ani = {};
+}

@@ -1,0 +1,14 @@
+#pragma once
+// network: the check that guards every feature that needs the internet. It asks
+// the device's connection state only; no request is sent.
+#include "engine/object/Component.h"
+
+class network : public engine::Component {
+  public:
+    // True when the internet is reachable; otherwise shows message 10 and returns
+    // false.
+    static bool check();
+    // The connection state alone, without the message. Without a platform to ask,
+    // the game is offline.
+    static bool reachable();
+};

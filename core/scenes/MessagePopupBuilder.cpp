@@ -1,0 +1,33 @@
+#include "core/alram.h"
+#include "core/scenes/SceneParts.h"
+#include "core/scenes/SharedServices.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using scene_parts::Place;
+
+// Layout: a dark band across the upper middle of the screen, one line of light text in it.
+const Place box_place{{0, 420}, {960, 150}};
+const Place text_place{{0, 0}, {900, 130}};
+constexpr engine::Color box_color{0.36f, 0.3f, 0.38f, 0.9f};
+constexpr int text_size = 44;
+constexpr const char* buzz_clip = "buzz";
+
+}  // namespace
+
+alram& build_message_popup(engine::Scene& scene, engine::GameObject& parent) {
+    auto& holder = scene.create("message_popup", &parent);
+    auto& box = scene_parts::image(scene, "message_box", &holder, box_place, box_color);
+    box.raycast_target = false;
+    auto& text = scene_parts::text(scene, "message_text", &box.game_object(), text_place, "", text_size,
+                                   scene_parts::cream);
+    box.game_object().set_active(false);
+
+    auto& popup = holder.add_component<alram>();
+    popup.alram_obj = &box.game_object();
+    popup.alram_txt = &text;
+    popup.buzz_sound = engine::audio().clip(buzz_clip);
+    return popup;
+}

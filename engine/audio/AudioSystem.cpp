@@ -1,0 +1,27 @@
+#include "engine/audio/AudioSystem.h"
+
+#include "engine/audio/NullAudioBackEnd.h"
+#include "engine/audio/WavLength.h"
+#include "engine/files/AssetPath.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(Engine&) : back_end_(std::make_unique<NullAudioBackEnd>()) {}
+
+AudioClip AudioSystem::clip(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    const auto file = asset_path("sounds/" + std::string(name) + ".wav");
+    AudioClip made(std::string(name), {}, 0);
+    if (auto length = wav_length_seconds(file)) {
+        made = AudioClip(std::string(name), file, *length);
+    } else {
+        log("sound '" + std::string(name) + "' is missing or unreadable: " + file.string());
+    }
+    return clips_.emplace(std::string(name), made).first->second;
+}
+
+void AudioSystem::set_back_end(std::unique_ptr<AudioBackEnd> back_end) {
+    if (back_end) back_end_ = std::move(back_end);
+}
+
+}  // namespace engine

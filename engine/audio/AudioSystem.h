@@ -1,0 +1,39 @@
+#pragma once
+// The engine's sound: the clips of the sound folder and the back end they
+// play through. Headless (and until a window installs the mixer) the back end
+// is a NullAudioBackEnd that records every call.
+//
+//   AudioClip click = engine::audio().clip("click");   // assets/sounds/click.wav
+//   object.add_component<AudioSource>(click, 0.8f).play();
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioBackEnd.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioSystem : public EngineModule {
+  public:
+    explicit AudioSystem(Engine& engine);
+
+    // The clip sounds/<name>.wav of the asset folder, read once. A missing or
+    // unreadable file gives an empty clip of that name and one log line.
+    AudioClip clip(std::string_view name);
+
+    AudioBackEnd& back_end() { return *back_end_; }
+    // Install before anything plays: voices of the old back end are forgotten.
+    void set_back_end(std::unique_ptr<AudioBackEnd> back_end);
+
+  private:
+    std::map<std::string, AudioClip, std::less<>> clips_;
+    std::unique_ptr<AudioBackEnd> back_end_;
+};
+
+// The current engine's sound.
+inline AudioSystem& audio() { return Engine::current().module<AudioSystem>(); }
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/physics/PhysicsWorld2D.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+// A body lighter than this is treated as this light, so nothing divides by zero.
+constexpr float least_mass = 1e-6f;
+}  // namespace
+
+PhysicsWorld2D PhysicsWorld2D::gather(const Engine& engine) {
+    PhysicsWorld2D world;
+    for (GameObject* root : engine.draw_roots()) {
+        root->visit_depth_first([&](const GameObject& object) {
+            if (!object.active_in_hierarchy()) return false;
+            for (const auto& component : object.components()) {
+                if (!component->is_active_and_enabled()) continue;
+                if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
+                    const bool dynamic = body->body_type == BodyType2D::dynamic;
+                    world.bodies.push_back({body, dynamic ? 1 / std::max(body->mass, least_mass) : 0, {}});
+                } else if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
+                    world.colliders.push_back({collider, {}, -1});
+                }
+            }
+            return true;
+        });
+    }
+    std::unordered_map<const Rigidbody2D*, int> index;
+    for (size_t b = 0; b < world.bodies.size(); ++b) index[world.bodies[b].body] = static_cast<int>(b);
+    for (size_t c = 0; c < world.colliders.size(); ++c) {
+        auto found = index.find(world.colliders[c].collider->attached_body());
+        if (found == index.end()) continue;
+        world.colliders[c].body = found->second;
+        world.bodies[static_cast<size_t>(found->second)].colliders.push_back(c);
+    }
+    world.place_colliders();
+    return world;
+}
+
+void PhysicsWorld2D::place_colliders() {
+    for (auto& placed : colliders) placed.shape = placed.collider->world_shape();
+}
+
+void PhysicsWorld2D::integrate(Vec2 gravity, float seconds) {
+    for (auto& entry : bodies) {
+        Rigidbody2D& body = *entry.body;
+        const Vec2 force = std::exchange(body.pending_force_, {});
+        const auto move = std::exchange(body.pending_move_, std::nullopt);
+        if (body.body_type == BodyType2D::static_body) continue;
+        if (body.body_type == BodyType2D::dynamic) {
+            body.velocity += (gravity * body.gravity_scale + force * entry.inverse_mass) * seconds;
+        }
+        GameObject& object = body.game_object();
+        const Vec3 at = object.position();
+        const Vec2 to = move.value_or(at.xy() + body.velocity * seconds);
+        object.set_position({to.x, to.y, at.z});
+        if (body.angular_velocity != 0) {
+            object.set_local_rotation(object.local_rotation() + body.angular_velocity * seconds);
+        }
+    }
+    place_colliders();
+}
+
+void PhysicsWorld2D::shift(size_t b, Vec2 delta) {
+    GameObject& object = bodies[b].body->game_object();
+    const Vec3 at = object.position();
+    object.set_position({at.x + delta.x, at.y + delta.y, at.z});
+    for (size_t c : bodies[b].colliders) colliders[c].shape.center += delta;
+}
+
+Vec2 PhysicsWorld2D::velocity_of(int b) const {
+    if (b < 0) return {};
+    const Rigidbody2D& body = *bodies[static_cast<size_t>(b)].body;
+    return body.body_type == BodyType2D::static_body ? Vec2{} : body.velocity;
+}
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr Color letterbox{0.937f, 0.894f, 0.824f};    // #efe4d2
+constexpr Color background{1.0f, 0.980f, 0.941f};     // #fffaf0
+constexpr Color outline_brown{0.357f, 0.239f, 0.2f};  // #5b3d33
+// Soft card colours for placeholders, picked by the sprite's name.
+constexpr Color pastels[] = {
+    {1.0f, 0.878f, 0.761f},    // #ffe0c2
+    {1.0f, 0.890f, 0.875f},    // #ffe3df
+    {0.839f, 0.937f, 0.886f},  // #d6efe2
+    {0.914f, 0.882f, 0.992f},  // #e9e1fd
+    {0.875f, 0.953f, 0.988f},  // #dff3fc
+    {1.0f, 0.953f, 0.863f},    // #fff3dc
+};
+constexpr float card_corner_units = 32;
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(Color::clamp01(v) * 255)); }
+
+SDL_Color sdl_color(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+void set_draw_color(SDL_Renderer* r, Color c) {
+    SDL_SetRenderDrawColor(r, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
+const Color& pastel_for(const std::string& name) {
+    uint32_t hash = 2166136261u;
+    for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
+    return pastels[hash % std::size(pastels)];
+}
+
+int horizontal_of(TextAlign a) { return static_cast<int>(a) % 3; }
+int vertical_of(TextAlign a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer)
+    : renderer_(renderer), text_(renderer, fonts_), textures_(renderer) {}
+
+void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
+    CanvasView view(pixel_width, pixel_height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    set_draw_color(renderer_, letterbox);
+    SDL_RenderClear(renderer_);
+    PixelRect area = view.canvas_area();
+    SDL_Rect canvas{area.x, area.y, area.width, area.height};
+    set_draw_color(renderer_, background);
+    SDL_RenderFillRect(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (const DrawCommand& c : list.commands()) {
+        if (!clip_to(c, view)) continue;
+        if (c.kind == DrawCommand::Kind::image) {
+            draw_image(c, view);
+        } else {
+            draw_text(c, view);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Text and fonts a few seconds unused are let go.
+    text_.sweep(120);
+    fonts_.sweep(600);
+}
+
+bool Painter::clip_to(const DrawCommand& c, const CanvasView& view) {
+    PixelRect r = c.clip ? view.pixel_rect(c.clip->min, c.clip->max) : view.canvas_area();
+    if (r.width <= 0 || r.height <= 0) return false;
+    SDL_Rect rect{r.x, r.y, r.width, r.height};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
+}
+
+void Painter::draw_image(const DrawCommand& c, const CanvasView& view) {
+    Vec2 min = c.rect_min, max = c.rect_max;
+    const SpriteData* sprite = c.sprite.data();
+    if (sprite && c.preserve_aspect && sprite->native_size.y > 0) {
+        fit_aspect(min, max, sprite->native_size.x / sprite->native_size.y);
+    }
+    FillSpec fill;
+    if (c.filled) fill = {c.fill_method, c.fill_origin, c.fill_clockwise, c.fill_amount};
+    std::vector<Polygon> region = fill_region(fill, min, max);
+    if (region.empty()) return;
+
+    if (!sprite) {
+        draw_mesh(image_mesh(SliceGrid::whole(min, max), region), c, view, nullptr, {}, c.color);
+        return;
+    }
+    SDL_Texture* texture = sprite->placeholder ? nullptr : textures_.image(sprite->texture);
+    int tw = 0, th = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect frame{std::clamp(sprite->x, 0, tw), std::clamp(sprite->y, 0, th), 0, 0};
+    frame.w = std::clamp(sprite->width, 0, tw - frame.x);
+    frame.h = std::clamp(sprite->height, 0, th - frame.y);
+    if (!texture || frame.w == 0 || frame.h == 0) {
+        draw_placeholder(c, view, min, max, region);
+        return;
+    }
+    if (c.filled && c.fill_amount < 1) {
+        draw_mesh(image_mesh(SliceGrid::whole(min, max), region), c, view, texture, frame, c.color);
+    } else {
+        draw_quad(c, view, min, max, texture, frame, c.color);
+    }
+}
+
+void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
+                               const std::vector<Polygon>& region) {
+    constexpr float corner_uv = float(TextureStore::card_corner) / TextureStore::card_size;
+    SliceGrid grid = SliceGrid::nine(min, max, card_corner_units, corner_uv);
+    auto mesh = image_mesh(grid, region);
+    SDL_Rect whole{0, 0, TextureStore::card_size, TextureStore::card_size};
+    const std::string& name = c.sprite.name();
+    draw_mesh(mesh, c, view, textures_.card_face(), whole, multiply(pastel_for(name), c.color));
+    draw_mesh(mesh, c, view, textures_.card_outline_ring(), whole, multiply(outline_brown, c.color));
+
+    Vec2 size = max - min;
+    float inset = std::min(card_corner_units, std::min(size.x, size.y) / 2) * 0.45f;
+    DrawCommand label = c;
+    label.kind = DrawCommand::Kind::text;
+    label.text = name;
+    label.font = "basic";
+    label.font_size = std::clamp(static_cast<int>(std::min(size.x, size.y) * 0.16f), 12, 40);
+    label.bold = true;
+    label.italic = false;
+    label.wrap = true;
+    label.alignment = TextAlign::middle_center;
+    label.line_spacing = 1;
+    label.rect_min = min + Vec2{inset, inset};
+    label.rect_max = max - Vec2{inset, inset};
+    label.color = {outline_brown.r, outline_brown.g, outline_brown.b, c.color.a};
+    draw_text(label, view);
+}
+
+void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
+    Vec2 scale = c.transform.scale();
+    float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    if (sx <= 0 || sy <= 0 || c.font_size <= 0) return;
+    float k = view.scale() * sy;  // text pixels per object unit
+    int pixel_size = static_cast<int>(std::lround(c.font_size * k));
+    if (pixel_size < 1) return;
+    TextRequest request;
+    request.text = c.text;
+    request.face = c.font == "japanese" ? Face::japanese : Face::house;
+    request.style = {std::min(pixel_size, 1024), c.bold, c.italic};
+    request.wrap = c.wrap;
+    request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
+    request.line_spacing = c.line_spacing;
+    request.horizontal = horizontal_of(c.alignment);
+    const TextBlock& block = text_.block(request);
+    if (!block.texture) return;
+
+    Vec2 box{block.box_width / k, block.box_height / k};
+    float mid_x = (c.rect_min.x + c.rect_max.x) / 2, mid_y = (c.rect_min.y + c.rect_max.y) / 2;
+    float left = request.horizontal == 0   ? c.rect_min.x
+                 : request.horizontal == 1 ? mid_x - box.x / 2
+                                           : c.rect_max.x - box.x;
+    int v = vertical_of(c.alignment);
+    float top = v == 0 ? c.rect_max.y : v == 1 ? mid_y + box.y / 2 : c.rect_min.y + box.y;
+    Vec2 lo{left + block.texture_x / k, top - (block.texture_y + block.texture_height) / k};
+    Vec2 hi{lo.x + block.texture_width / k, top - block.texture_y / k};
+    const Transform2D& t = c.transform;
+    if (t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0) {
+        // Unrotated text lands on whole pixels, so its glyphs stay sharp.
+        Vec2 corner = view.to_pixels(t.apply({lo.x, hi.y}));
+        Vec2 shift{(std::round(corner.x) - corner.x) / (view.scale() * t.a),
+                   -(std::round(corner.y) - corner.y) / (view.scale() * t.d)};
+        lo += shift;
+        hi += shift;
+    }
+    draw_quad(c, view, lo, hi, block.texture, {0, 0, block.texture_width, block.texture_height}, c.color);
+}
+
+void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
+                        SDL_Texture* texture, SDL_Rect frame, Color color) {
+    const Transform2D& t = c.transform;
+    if (t.b != 0 || t.c != 0 || t.a == 0 || t.d == 0) {
+        draw_mesh(image_mesh(SliceGrid::whole(min, max), fill_region({}, min, max)), c, view, texture, frame,
+                  color);
+        return;
+    }
+    if (color.a <= 0) return;
+    Vec2 p0 = view.to_pixels(t.apply({min.x, max.y})), p1 = view.to_pixels(t.apply({max.x, min.y}));
+    SDL_FRect target{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
+                     std::abs(p1.y - p0.y)};
+    int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_Color tint = sdl_color(color);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,
+                        SDL_Texture* texture, SDL_Rect frame, Color color) {
+    if (mesh.empty() || color.a <= 0) return;
+    int tw = 1, th = 1;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        // The tint goes on the vertices; a copy's tint must not add to it.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_Color tint = sdl_color(color);
+    vertices_.clear();
+    for (const MeshVertex& m : mesh) {
+        Vec2 p = view.to_pixels(c.transform.apply(m.position));
+        SDL_FPoint uv{(frame.x + m.uv.x * frame.w) / tw, (frame.y + m.uv.y * frame.h) / th};
+        vertices_.push_back({{p.x, p.y}, tint, uv});
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+}  // namespace engine

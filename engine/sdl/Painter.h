@@ -1,0 +1,45 @@
+#pragma once
+// Draws a frame's DrawList with one SDL renderer: the canvas scaled to fit
+// and letterboxed, images as textured triangles (so rotation, scale and fill
+// amounts are one path), plain rectangles, placeholder cards with their
+// names, and text. Shared by the window and the offscreen renderer.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/CanvasView.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ImageMesh.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/TextRaster.h"
+#include "engine/sdl/TextureStore.h"
+
+namespace engine {
+
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    void paint(const DrawList& list, int pixel_width, int pixel_height);
+
+  private:
+    void draw_image(const DrawCommand& c, const CanvasView& view);
+    void draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
+                          const std::vector<Polygon>& region);
+    void draw_text(const DrawCommand& c, const CanvasView& view);
+    void draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,
+                   SDL_Texture* texture, SDL_Rect frame, Color color);
+    // A whole textured rectangle; unrotated ones are copied, which filters
+    // scaled textures even in the software renderer.
+    void draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max, SDL_Texture* texture,
+                   SDL_Rect frame, Color color);
+    bool clip_to(const DrawCommand& c, const CanvasView& view);
+
+    SDL_Renderer* renderer_;
+    FontLibrary fonts_;
+    TextRaster text_;
+    TextureStore textures_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/sdl/WindowRenderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/sdl/OffscreenRenderer.h"
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/WindowInput.h"
+
+namespace engine {
+
+struct WindowRenderer::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Painter> painter;
+    WindowInput input;
+    DrawList last_frame;
+    bool video_ready = false;
+
+    ~Impl() {
+        painter.reset();  // its textures belong to the renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (video_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Vec2 pixels_per_point() const {
+        int pw, ph, ww, wh;
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        SDL_GetWindowSize(window, &ww, &wh);
+        return {ww > 0 ? float(pw) / ww : 1.0f, wh > 0 ? float(ph) / wh : 1.0f};
+    }
+};
+
+WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<Impl>()) {
+    // The system back button arrives as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    impl_->video_ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!impl_->video_ready) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+    impl_->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl_->window) throw std::runtime_error(std::string("window: ") + SDL_GetError());
+    Uint32 flags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+    if (!impl_->renderer) throw std::runtime_error(std::string("window renderer: ") + SDL_GetError());
+    impl_->painter = std::make_unique<Painter>(impl_->renderer);
+}
+
+WindowRenderer::~WindowRenderer() = default;
+
+int WindowRenderer::pixel_width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return w;
+}
+
+int WindowRenderer::pixel_height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return h;
+}
+
+void WindowRenderer::present(const DrawList& list) {
+    impl_->last_frame = list;
+    impl_->painter->paint(list, pixel_width(), pixel_height());
+    SDL_RenderPresent(impl_->renderer);
+}
+
+bool WindowRenderer::save_png(const std::string& path, std::string& error) {
+    try {
+        OffscreenRenderer offscreen(pixel_width(), pixel_height());
+        offscreen.present(impl_->last_frame);
+        return offscreen.save_png(path, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+void WindowRenderer::wait_for_events(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+bool WindowRenderer::pump_events(Engine& engine) {
+    bool open = true;
+    engine.set_screen_size({float(pixel_width()), float(pixel_height())});
+    CanvasView view(pixel_width(), pixel_height());
+    Vec2 pixels_per_point = impl_->pixels_per_point();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.set_application_paused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.set_application_paused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.set_application_paused(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) engine.set_application_paused(false);
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    view = CanvasView(pixel_width(), pixel_height());
+                    pixels_per_point = impl_->pixels_per_point();
+                    engine.set_screen_size({float(pixel_width()), float(pixel_height())});
+                }
+                break;
+            default:
+                for (InputEvent& e : impl_->input.translate(event, view, pixels_per_point))
+                    engine.input().push(std::move(e));
+                break;
+        }
+    }
+    return open;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The game's desktop window: a resizable SDL window (portrait by default)
+// that shows each frame's DrawList with the canvas fitted and letterboxed,
+// and feeds the window's events to the engine.
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Engine;
+
+struct WindowOptions {
+    std::string title = "Fenlowe";
+    int width = 540, height = 960;  // window coordinates
+    bool vsync = true;
+};
+
+class WindowRenderer : public Renderer {
+  public:
+    // Throws std::runtime_error when no window can be opened.
+    explicit WindowRenderer(WindowOptions options = {});
+    ~WindowRenderer() override;
+
+    void present(const DrawList& list) override;
+    // The last frame, drawn again offscreen at the window's pixel size.
+    bool save_png(const std::string& path, std::string& error) override;
+
+    // Moves the pending window events into the engine: pointer, keys, text
+    // and wheel to its input, the window's pixel size to its screen size,
+    // minimising and restoring to its pause state. False once the window
+    // was closed.
+    bool pump_events(Engine& engine);
+    // Sleeps until an event arrives or the time runs out.
+    void wait_for_events(int milliseconds);
+
+    int pixel_width() const;
+    int pixel_height() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

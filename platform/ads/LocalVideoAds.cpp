@@ -1,0 +1,19 @@
+#include "platform/ads/LocalVideoAds.h"
+
+namespace platform {
+
+void LocalVideoAds::load(const std::string& placement, LoadDone done) {
+    auto [slot, made] = placements_.try_emplace(placement, engine_, "Fenlowe\n\nA short video from the house", seconds_);
+    slot->second.load(done);
+}
+
+void LocalVideoAds::show(const std::string& placement, ShowDone done) {
+    auto slot = placements_.find(placement);
+    if (slot == placements_.end()) {
+        done(AdResult::failed);
+        return;
+    }
+    slot->second.show(std::move(done));
+}
+
+}  // namespace platform

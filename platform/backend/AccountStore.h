@@ -1,0 +1,84 @@
+#pragma once
+// Accounts: custom id and password, federated identities keyed by provider
+// and subject, session tokens with expiry, UID, unique nicknames, country,
+// push settings, suspension and withdrawal. Passwords and tokens are kept
+// only as salted hashes.
+//
+// Calls: custom_sign_up, custom_login, login_with_token, refresh_token,
+// check_federation_account, change_custom_to_federation, authorize_federation,
+// withdraw_account, get_user_info, create_nickname, update_nickname,
+// check_nickname_duplication, get_user_by_nickname, update_country_code,
+// register_push_device, set_night_push_agreement.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/CallTable.h"
+#include "platform/backend/ServerClock.h"
+#include "platform/backend/ServiceDatabase.h"
+
+namespace backend {
+
+class AccountStore {
+  public:
+    // A session token stays valid this long after its last login or refresh.
+    static constexpr int64_t token_lifetime_seconds = 30 * 24 * 3600;
+
+    AccountStore(ServiceDatabase& database, const ServerClock& clock);
+    void register_calls(CallTable& calls);
+
+    // The account key behind a request's token; "401" for no or an expired
+    // token, "403" for a suspended account.
+    std::string authenticate(const std::string& token);
+
+    struct Player {
+        std::string in_date, uid;
+        std::optional<std::string> nickname;
+        bool suspended = false, withdrawn = false;
+    };
+    std::vector<Player> players();
+    // Finds a live account by UID, nickname or account key.
+    std::optional<std::string> find(const std::string& uid_nickname_or_key);
+    std::optional<std::string> nickname_of(const std::string& account);
+    bool is_live(const std::string& account);
+    // Returns false when there is no such account.
+    bool set_suspended(const std::string& account, bool suspended);
+    // Lets the install behind from_account (a guest) log into the guest
+    // account custom_id with its own secret: how an operator moves a guest
+    // account to a new device. False when either side has no password.
+    bool hand_guest_login(const std::string& from_account, const std::string& custom_id);
+    // A player without credentials (for leaderboard seeding); "409" when the
+    // nickname is taken.
+    std::string create_player(const std::string& nickname);
+
+  private:
+    struct Identity {
+        std::string provider, subject;
+    };
+    std::string new_account(int64_t now);
+    nlohmann::json user_json(const std::string& account);
+    Reply signed_in(const std::string& account, const std::string& status_code);
+    std::string issue_token(const std::string& account);
+    std::string token_hash(const std::string& token);
+    void refuse_if_blocked(const std::string& account);
+    Identity identity(const nlohmann::json& args);
+    std::optional<std::string> account_of(const Identity& identity);
+    void set_nickname(const std::string& account, const std::string& nickname);
+
+    Reply custom_sign_up(const nlohmann::json& args);
+    Reply custom_login(const nlohmann::json& args);
+    Reply login_with_token(const nlohmann::json& args, bool rotate);
+    Reply check_federation_account(const nlohmann::json& args);
+    Reply change_custom_to_federation(const CallContext& context, const nlohmann::json& args);
+    Reply authorize_federation(const nlohmann::json& args);
+    Reply withdraw_account(const CallContext& context);
+
+    ServiceDatabase& database_;
+    const ServerClock& clock_;
+};
+
+// "400" unless the nickname is 1 to 20 characters without surrounding
+// white space or control characters.
+void check_nickname_text(const std::string& nickname);
+
+}  // namespace backend

@@ -1,0 +1,35 @@
+#pragma once
+// The game's one connection to its backend: the local service on the data
+// folder and a client talking to it. Game code reaches the running one through
+// backend::current(); the app sets it up, tests make their own.
+#include <filesystem>
+#include <memory>
+
+#include "platform/backend/Client.h"
+#include "platform/backend/Clock.h"
+#include "platform/backend/CredentialStore.h"
+#include "platform/backend/Service.h"
+
+namespace backend {
+
+class Backend {
+public:
+    Backend(const std::filesystem::path& data_folder, const Clock& clock);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    Service& service() { return *service_; }
+    Client& client() { return *client_; }
+
+private:
+    std::unique_ptr<FileCredentialStore> credentials_;
+    std::unique_ptr<Service> service_;
+    std::unique_ptr<Client> client_;
+};
+
+// The running game's backend; null when there is none (callers skip the call).
+Backend* current();
+void set_current(Backend* backend);
+
+}  // namespace backend

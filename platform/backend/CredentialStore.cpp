@@ -1,0 +1,41 @@
+#include "platform/backend/CredentialStore.h"
+
+#include "platform/backend/Database.h"
+
+namespace backend {
+
+std::optional<std::string> MemoryCredentialStore::get(const std::string& key) {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+FileCredentialStore::FileCredentialStore(const std::filesystem::path& data_folder) {
+    std::filesystem::create_directories(data_folder);
+    db_ = std::make_unique<Database>(data_folder / "backend_client.sqlite");
+    db_->execute_script("CREATE TABLE IF NOT EXISTS credentials (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+}
+
+FileCredentialStore::~FileCredentialStore() = default;
+
+std::optional<std::string> FileCredentialStore::get(const std::string& key) {
+    auto select = db_->prepare("SELECT value FROM credentials WHERE key = ?");
+    select.bind(key);
+    if (!select.step()) return std::nullopt;
+    return select.text(0);
+}
+
+void FileCredentialStore::put(const std::string& key, const std::string& value) {
+    db_->prepare(
+           "INSERT INTO credentials (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = "
+           "excluded.value")
+        .bind(key)
+        .bind(value)
+        .run();
+}
+
+void FileCredentialStore::erase(const std::string& key) {
+    db_->prepare("DELETE FROM credentials WHERE key = ?").bind(key).run();
+}
+
+}  // namespace backend

@@ -1,0 +1,47 @@
+#pragma once
+// What a client keeps on the device between runs: its session token and the
+// install secret of its guest account. The file store keeps them in
+// <data>/backend_client.sqlite, apart from the service and the game's
+// preferences.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+class Database;
+
+class CredentialStore {
+  public:
+    virtual ~CredentialStore() = default;
+    virtual std::optional<std::string> get(const std::string& key) = 0;
+    virtual void put(const std::string& key, const std::string& value) = 0;
+    virtual void erase(const std::string& key) = 0;
+};
+
+class MemoryCredentialStore : public CredentialStore {
+  public:
+    std::optional<std::string> get(const std::string& key) override;
+    void put(const std::string& key, const std::string& value) override { values_[key] = value; }
+    void erase(const std::string& key) override { values_.erase(key); }
+
+  private:
+    std::map<std::string, std::string> values_;
+};
+
+class FileCredentialStore : public CredentialStore {
+  public:
+    explicit FileCredentialStore(const std::filesystem::path& data_folder);
+    ~FileCredentialStore() override;
+
+    std::optional<std::string> get(const std::string& key) override;
+    void put(const std::string& key, const std::string& value) override;
+    void erase(const std::string& key) override;
+
+  private:
+    std::unique_ptr<Database> db_;
+};
+
+}  // namespace backend

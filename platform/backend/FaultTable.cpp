@@ -1,0 +1,88 @@
+#include "platform/backend/FaultTable.h"
+
+#include <cctype>
+
+namespace backend {
+
+namespace {
+// Reads mode, code, polls and remaining from `first` on.
+Fault read_fault(const Statement& row, int first) {
+    std::string mode = row.text(first);
+    return Fault{mode == "error" ? Fault::Mode::error : *FaultTable::mode_from_text(mode),
+                 row.text(first + 1), static_cast<int>(row.integer(first + 2)),
+                 static_cast<int>(row.integer(first + 3))};
+}
+}  // namespace
+
+std::optional<Fault::Mode> FaultTable::mode_from_text(const std::string& text) {
+    if (text == "none") return Fault::Mode::no_answer;
+    if (text == "missing") return Fault::Mode::missing_members;
+    if (text == "delay") return Fault::Mode::delay;
+    if (text.size() == 3 && std::isdigit(static_cast<unsigned char>(text[0])) &&
+        std::isdigit(static_cast<unsigned char>(text[1])) &&
+        std::isdigit(static_cast<unsigned char>(text[2])))
+        return Fault::Mode::error;
+    return std::nullopt;
+}
+
+const char* FaultTable::mode_text(Fault::Mode mode) {
+    switch (mode) {
+        case Fault::Mode::no_answer:
+            return "none";
+        case Fault::Mode::missing_members:
+            return "missing";
+        case Fault::Mode::delay:
+            return "delay";
+        case Fault::Mode::error:
+            break;
+    }
+    return "error";
+}
+
+void FaultTable::set(const std::string& call, const Fault& fault) {
+    database_.db()
+        .prepare(
+            "INSERT INTO faults (call, mode, code, polls, remaining) VALUES (?, ?, ?, ?, ?) "
+            "ON CONFLICT (call) DO UPDATE SET mode = excluded.mode, code = excluded.code, "
+            "polls = excluded.polls, remaining = excluded.remaining")
+        .bind(call)
+        .bind(mode_text(fault.mode))
+        .bind(fault.code)
+        .bind(fault.polls)
+        .bind(fault.times)
+        .run();
+}
+
+void FaultTable::clear(const std::string& call) {
+    database_.db().prepare("DELETE FROM faults WHERE call = ?").bind(call).run();
+}
+
+void FaultTable::clear_all() { database_.db().execute_script("DELETE FROM faults"); }
+
+std::optional<Fault> FaultTable::take(const std::string& call) {
+    // Most calls have no rule: look before taking the write lock.
+    auto select = database_.db().prepare("SELECT mode, code, polls, remaining FROM faults WHERE call = ?");
+    select.bind(call);
+    if (!select.step()) return std::nullopt;
+    Fault fault = read_fault(select, 0);
+    database_.db().in_transaction([&] {
+        if (fault.times == 1)
+            clear(call);
+        else if (fault.times > 1)
+            database_.db()
+                .prepare("UPDATE faults SET remaining = remaining - 1 WHERE call = ?")
+                .bind(call)
+                .run();
+    });
+    return fault;
+}
+
+std::vector<std::pair<std::string, Fault>> FaultTable::all() {
+    std::vector<std::pair<std::string, Fault>> rules;
+    auto select =
+        database_.db().prepare("SELECT call, mode, code, polls, remaining FROM faults ORDER BY call");
+    while (select.step()) rules.push_back({select.text(0), read_fault(select, 1)});
+    return rules;
+}
+
+}  // namespace backend

@@ -1,0 +1,91 @@
+#include "platform/backend/MatchClient.h"
+
+namespace backend {
+
+Result MatchClient::join_match_making_server() { return link_.call("join_match_making_server"); }
+Result MatchClient::leave_match_making_server() { return link_.call("leave_match_making_server"); }
+Result MatchClient::create_match_room() { return link_.call("create_match_room"); }
+Result MatchClient::cancel_match_making() { return link_.call("cancel_match_making"); }
+Result MatchClient::join_game_room(const std::string& room_token) {
+    return link_.call("join_game_room", {{"token", room_token}});
+}
+
+Result MatchClient::request_match_making(MatchType, MatchMode, const std::string& match_card) {
+    return link_.call("request_match_making",
+                      {{"type", "random"}, {"mode", "one_on_one"}, {"card", match_card}});
+}
+
+Result MatchClient::join_in_game_server(const std::string& address, int port, bool reconnect) {
+    return link_.call("join_in_game_server",
+                      {{"address", address}, {"port", port}, {"reconnect", reconnect}});
+}
+
+Result MatchClient::leave_in_game_server() {
+    own_session_id_ = 0;
+    return link_.call("leave_in_game_server");
+}
+
+Result MatchClient::send_to_game_room(const std::vector<uint8_t>& bytes) {
+    return link_.call("send_to_game_room", {{"bytes", nlohmann::json::binary(bytes)}});
+}
+
+Result MatchClient::report_match_end(const MatchResult& result) {
+    nlohmann::json args = nlohmann::json::object();
+    // Lists the verdict does not use stay absent.
+    if (!result.winners.empty()) args["winners"] = result.winners;
+    if (!result.losers.empty()) args["losers"] = result.losers;
+    if (!result.draws.empty()) args["draws"] = result.draws;
+    return link_.call("report_match_end", args);
+}
+
+void MatchClient::poll() {
+    Result result = link_.call("poll_match_events");
+    if (!result.is_success()) {
+        if (result.status_code != "401")
+            events_.exception.fire("match events: " + result.status_code + " " + result.message);
+        return;
+    }
+    if (!result.json.contains("events") || !result.json["events"].is_array()) return;
+    for (const auto& event : result.json["events"]) dispatch(event);
+}
+
+void MatchClient::dispatch(const nlohmann::json& event) {
+    std::string type = event.value("type", "");
+    int code = event.value("code", 0);
+    auto ids = [&](const char* name) {
+        std::vector<int64_t> list;
+        if (event.contains(name) && event[name].is_array())
+            for (const auto& id : event[name])
+                if (id.is_number_integer()) list.push_back(id.get<int64_t>());
+        return list;
+    };
+    if (type == "match_making_server_joined") events_.match_making_server_joined.fire(code);
+    if (type == "match_making_server_left") events_.match_making_server_left.fire(code);
+    if (type == "match_room_created") events_.match_room_created.fire(code);
+    if (type == "match_making_response") {
+        const auto room = event.value("room", nlohmann::json::object());
+        events_.match_making_response.fire(
+            code, RoomInfo{room.value("address", ""), room.value("port", 0), room.value("token", "")});
+    }
+    if (type == "in_game_server_joined") {
+        if (code == 0) own_session_id_ = event.value("session_id", int64_t{0});
+        events_.in_game_server_joined.fire(code);
+    }
+    if (type == "in_game_server_left") events_.in_game_server_left.fire(code);
+    if (type == "session_list") {
+        std::vector<SessionInfo> sessions;
+        for (const auto& session : event.value("sessions", nlohmann::json::array()))
+            sessions.push_back({session.value("session_id", int64_t{0}), session.value("nickname", "")});
+        events_.session_list.fire(code, sessions);
+    }
+    if (type == "player_access")
+        events_.player_access.fire({event.value("session_id", int64_t{0}), event.value("nickname", "")});
+    if (type == "in_game_start") events_.in_game_start.fire();
+    if (type == "player_offline") events_.player_offline.fire(event.value("session_id", int64_t{0}));
+    if (type == "relay" && event.contains("bytes") && event["bytes"].is_binary())
+        events_.relay_message.fire(event.value("sender", int64_t{0}), event["bytes"].get_binary());
+    if (type == "match_result")
+        events_.match_result.fire(MatchResult{ids("winners"), ids("losers"), ids("draws")});
+}
+
+}  // namespace backend

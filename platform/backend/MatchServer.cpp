@@ -1,0 +1,223 @@
+#include "platform/backend/MatchServer.h"
+
+#include <algorithm>
+
+#include "platform/backend/Args.h"
+#include "platform/backend/CallError.h"
+#include "platform/backend/Secrets.h"
+
+namespace backend {
+
+namespace {
+nlohmann::json event(const char* type, nlohmann::json fields = nlohmann::json::object()) {
+    fields["type"] = type;
+    return fields;
+}
+
+nlohmann::json session_ids(const nlohmann::json& args, const char* name) {
+    nlohmann::json ids = nlohmann::json::array();
+    if (!args.contains(name)) return ids;
+    for (const auto& id : array_arg(args, name)) {
+        if (!id.is_number_integer()) throw CallError("400", std::string(name) + " holds session ids");
+        ids.push_back(id);
+    }
+    return ids;
+}
+}  // namespace
+
+MatchServer::Player& MatchServer::player(const CallContext& context) {
+    Player& found = players_[context.connection];
+    if (found.account != context.account) {
+        leave_room(context.connection);
+        found = Player{};
+        found.account = context.account;
+    }
+    return found;
+}
+
+void MatchServer::push(ConnectionId to, nlohmann::json event) {
+    auto& events = players_[to].events;
+    if (events.size() >= max_waiting_events) events.erase(events.begin());
+    events.push_back(std::move(event));
+}
+
+void MatchServer::to_room(const Room& room, const nlohmann::json& event, ConnectionId except) {
+    for (ConnectionId member : room.joined)
+        if (member != except) push(member, event);
+}
+
+void MatchServer::register_calls(CallTable& calls) {
+    using Access = CallTable::Access;
+    calls.add("join_match_making_server", Access::signed_in, [this](const CallContext& c, const auto&) {
+        player(c).on_match_server = true;
+        push(c.connection, event("match_making_server_joined", {{"code", code_success}}));
+        return ok({}, "204");
+    });
+    calls.add("leave_match_making_server", Access::signed_in, [this](const CallContext& c, const auto&) {
+        Player& p = player(c);
+        p.on_match_server = p.room_created = false;
+        p.waiting_card.reset();
+        push(c.connection, event("match_making_server_left", {{"code", code_success}}));
+        return ok({}, "204");
+    });
+    calls.add("create_match_room", Access::signed_in, [this](const CallContext& c, const auto&) {
+        Player& p = player(c);
+        p.room_created = p.on_match_server;
+        push(c.connection,
+             event("match_room_created", {{"code", p.room_created ? code_success : code_invalid_operation}}));
+        return ok({}, "204");
+    });
+    calls.add("request_match_making", Access::signed_in,
+              [this](const CallContext& c, const auto& a) { return request_match(c, a); });
+    calls.add("cancel_match_making", Access::signed_in, [this](const CallContext& c, const auto&) {
+        Player& p = player(c);
+        if (p.waiting_card) {
+            p.waiting_card.reset();
+            push(c.connection, event("match_making_response", {{"code", code_cancelled}}));
+        }
+        return ok({}, "204");
+    });
+    calls.add("join_in_game_server", Access::signed_in,
+              [this](const CallContext& c, const auto& a) { return join_in_game_server(c, a); });
+    calls.add("join_game_room", Access::signed_in,
+              [this](const CallContext& c, const auto& a) { return join_game_room(c, a); });
+    calls.add("leave_in_game_server", Access::signed_in, [this](const CallContext& c, const auto&) {
+        Player& p = player(c);
+        if (p.session_id != 0) {
+            leave_room(c.connection);
+            push(c.connection, event("in_game_server_left", {{"code", code_success}}));
+        }
+        return ok({}, "204");
+    });
+    calls.add("send_to_game_room", Access::signed_in,
+              [this](const CallContext& c, const auto& a) { return send_to_room(c, a); });
+    calls.add("report_match_end", Access::signed_in,
+              [this](const CallContext& c, const auto& a) { return report_end(c, a); });
+    calls.add("poll_match_events", Access::signed_in, [this](const CallContext& c, const auto&) {
+        Player& p = player(c);
+        nlohmann::json events = std::move(p.events);
+        p.events = nlohmann::json::array();
+        return ok({{"events", std::move(events)}});
+    });
+}
+
+Reply MatchServer::request_match(const CallContext& context, const nlohmann::json& args) {
+    if (text_arg(args, "type", 16) != "random" || text_arg(args, "mode", 16) != "one_on_one")
+        throw CallError("400", "only random one-against-one matches are offered");
+    std::string card = text_arg(args, "card", 64);
+    Player& p = player(context);
+    if (!p.on_match_server || !p.room_created || p.session_id != 0) {
+        push(context.connection, event("match_making_response", {{"code", code_invalid_operation}}));
+        return ok({}, "204");
+    }
+    p.waiting_card = card;
+    pair(context.connection, card);
+    return ok({}, "204");
+}
+
+void MatchServer::pair(ConnectionId asking, const std::string& card) {
+    for (auto& [connection, other] : players_) {
+        if (connection == asking || other.waiting_card != card || other.account == players_[asking].account)
+            continue;
+        std::string token = random_hex(16);
+        rooms_[token].matched = {connection, asking};
+        for (ConnectionId member : {connection, asking}) {
+            Player& matched = players_[member];
+            matched.waiting_card.reset();
+            matched.room = token;
+            push(member,
+                 event("match_making_response",
+                       {{"code", code_success},
+                        {"room", {{"address", server_address}, {"port", server_port}, {"token", token}}}}));
+        }
+        return;
+    }
+}
+
+Reply MatchServer::join_in_game_server(const CallContext& context, const nlohmann::json& args) {
+    std::string address = text_arg(args, "address", 64);
+    int64_t port = integer_arg(args, "port", 0, 65535);
+    Player& p = player(context);
+    bool matched = !p.room.empty() && rooms_.count(p.room) && !rooms_[p.room].finished;
+    if (!matched || address != server_address || port != server_port) {
+        push(context.connection, event("in_game_server_joined", {{"code", code_failed}}));
+        return ok({}, "204");
+    }
+    if (p.session_id == 0) p.session_id = next_session_++;
+    push(context.connection,
+         event("in_game_server_joined", {{"code", code_success}, {"session_id", p.session_id}}));
+    return ok({}, "204");
+}
+
+Reply MatchServer::join_game_room(const CallContext& context, const nlohmann::json& args) {
+    std::string token = text_arg(args, "token", 64);
+    Player& p = player(context);
+    auto found = rooms_.find(token);
+    if (p.session_id == 0 || token != p.room || found == rooms_.end() || found->second.finished)
+        throw CallError("404", "no such room to join");
+    Room& room = found->second;
+    if (p.in_room) return ok({}, "204");
+    p.in_room = true;
+    room.joined.push_back(context.connection);
+    nlohmann::json sessions = nlohmann::json::array();
+    for (ConnectionId member : room.joined) {
+        const Player& in = players_[member];
+        sessions.push_back(
+            {{"session_id", in.session_id}, {"nickname", accounts_.nickname_of(in.account).value_or("")}});
+    }
+    push(context.connection, event("session_list", {{"code", code_success}, {"sessions", sessions}}));
+    to_room(room, event("player_access", sessions.back()));
+    if (room.joined.size() == room.matched.size()) to_room(room, event("in_game_start"));
+    return ok({}, "204");
+}
+
+Reply MatchServer::send_to_room(const CallContext& context, const nlohmann::json& args) {
+    if (!args.contains("bytes") || !args["bytes"].is_binary()) throw CallError("400", "bytes must be binary");
+    const auto& bytes = args["bytes"].get_binary();
+    if (bytes.size() > max_relay_bytes) throw CallError("400", "relay message too long");
+    Player& p = player(context);
+    if (!p.in_room) throw CallError("403", "not in a game room");
+    to_room(rooms_[p.room],
+            event("relay", {{"sender", p.session_id}, {"bytes", nlohmann::json::binary(bytes)}}),
+            context.connection);
+    return ok({}, "204");
+}
+
+Reply MatchServer::report_end(const CallContext& context, const nlohmann::json& args) {
+    nlohmann::json result = {{"code", code_success},
+                             {"winners", session_ids(args, "winners")},
+                             {"losers", session_ids(args, "losers")},
+                             {"draws", session_ids(args, "draws")}};
+    Player& p = player(context);
+    if (!p.in_room) throw CallError("403", "not in a game room");
+    Room& room = rooms_[p.room];
+    if (!room.finished) {
+        room.finished = true;
+        to_room(room, event("match_result", result));
+    }
+    return ok({}, "204");
+}
+
+void MatchServer::leave_room(ConnectionId connection) {
+    auto found = players_.find(connection);
+    if (found == players_.end()) return;
+    Player& p = found->second;
+    auto room = rooms_.find(p.room);
+    if (room != rooms_.end()) {
+        auto& joined = room->second.joined;
+        joined.erase(std::remove(joined.begin(), joined.end(), connection), joined.end());
+        if (p.in_room) to_room(room->second, event("player_offline", {{"session_id", p.session_id}}));
+        // A room whose other player has yet to come in stays for that player.
+        if (joined.empty() && (p.in_room || room->second.finished)) rooms_.erase(room);
+    }
+    p.room.clear();
+    p.in_room = false;
+    p.session_id = 0;
+}
+
+void MatchServer::disconnect(ConnectionId connection) {
+    leave_room(connection);
+    players_.erase(connection);
+}
+
+}  // namespace backend

@@ -1,0 +1,30 @@
+#include "platform/backend/NotificationHub.h"
+
+namespace backend {
+
+void NotificationHub::register_calls(CallTable& calls) {
+    using Access = CallTable::Access;
+    calls.add("connect_notifications", Access::signed_in, [this](const CallContext& c, const auto&) {
+        auto& listener = listeners_[c.connection];
+        if (listener.account != c.account) listener = Listener{c.account};
+        return ok({}, "204");
+    });
+    calls.add("poll_notifications", Access::signed_in, [this](const CallContext& c, const auto&) {
+        auto found = listeners_.find(c.connection);
+        if (found == listeners_.end() || found->second.account != c.account)
+            return ok({{"events", nlohmann::json::array()}});
+        nlohmann::json events = std::move(found->second.waiting);
+        found->second.waiting = nlohmann::json::array();
+        return ok({{"events", std::move(events)}});
+    });
+}
+
+void NotificationHub::publish(const std::string& account, const nlohmann::json& event) {
+    for (auto& [connection, listener] : listeners_) {
+        if (listener.account != account) continue;
+        if (listener.waiting.size() >= max_waiting) listener.waiting.erase(listener.waiting.begin());
+        listener.waiting.push_back(event);
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,34 @@
+#pragma once
+// Real-time notifications: events for an account reach every connection that
+// has connected the notification service for that account, and wait there
+// until that connection polls.
+//
+// Calls: connect_notifications, poll_notifications ("events": [{"type",
+// "from", "nickname"}]). Types: "friend_request_received",
+// "friend_request_accepted", "message_received".
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/backend/CallTable.h"
+
+namespace backend {
+
+class NotificationHub {
+  public:
+    // A connection keeps at most this many unpolled events; older ones go.
+    static constexpr size_t max_waiting = 100;
+
+    void register_calls(CallTable& calls);
+    void publish(const std::string& account, const nlohmann::json& event);
+    void disconnect(ConnectionId connection) { listeners_.erase(connection); }
+
+  private:
+    struct Listener {
+        std::string account;
+        nlohmann::json waiting = nlohmann::json::array();
+    };
+    std::map<ConnectionId, Listener> listeners_;
+};
+
+}  // namespace backend

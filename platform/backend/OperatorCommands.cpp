@@ -1,0 +1,232 @@
+#include "platform/backend/OperatorCommands.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/backend/CallError.h"
+#include "platform/backend/ServerTime.h"
+
+namespace backend {
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// A bad argument: the command prints why and has changed nothing.
+struct Usage {
+    std::string why;
+};
+
+std::optional<int64_t> parse_integer(const std::string& text) {
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int64_t integer(const std::string& text, const char* what, int64_t min, int64_t max) {
+    auto value = parse_integer(text);
+    if (!value || *value < min || *value > max)
+        throw Usage{std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                    std::to_string(max)};
+    return *value;
+}
+
+void expect(const Args& args, size_t min, size_t max) {
+    if (args.size() < min || args.size() > max) throw Usage{"wrong number of arguments for " + args[0]};
+}
+
+std::string account(Service& service, const std::string& target) {
+    auto found = service.accounts().find(target);
+    if (!found) throw Usage{"no player " + target};
+    return *found;
+}
+
+int64_t epoch_from(const std::string& text) {
+    if (auto civil = engine::DateTime::parse(text)) return civil->to_epoch_seconds();
+    if (auto utc = parse_utc_time(text)) return utc->to_epoch_seconds();
+    if (auto seconds = parse_integer(text)) return *seconds;
+    throw Usage{"time must be yyyy-MM-dd-HH-mm-ss, an ISO UTC time or epoch seconds"};
+}
+
+void players(Service& service, const Args& args, std::ostream& out) {
+    expect(args, 1, 1);
+    for (const auto& player : service.accounts().players()) {
+        const char* state = player.withdrawn ? "withdrawn" : player.suspended ? "suspended" : "active";
+        out << player.uid << '\t' << nlohmann::json(player.nickname.value_or("")).dump() << '\t'
+            << player.in_date << '\t' << state << '\n';
+    }
+}
+
+void post(Service& service, const Args& args, std::ostream& out) {
+    expect(args, 6, 7);
+    Mail mail{args[1], args[3], args.size() == 7 ? args[6] : "", args[4],
+              integer(args[5], "COUNT", 0, 1000000000)};
+    if (mail.kind != "admin" && mail.kind != "rank") throw Usage{"post kind is admin or rank"};
+    if (mail.item.empty()) throw Usage{"ITEM must not be empty"};
+    std::vector<std::string> targets;
+    if (args[2] == "all") {
+        for (const auto& player : service.accounts().players())
+            if (!player.withdrawn) targets.push_back(player.in_date);
+    } else {
+        targets.push_back(account(service, args[2]));
+    }
+    for (const auto& target : targets) out << service.mail().post(target, mail) << '\n';
+}
+
+void coupon(Service& service, const Args& args, std::ostream& out) {
+    if (args.size() >= 2 && args[1] == "redeem") {
+        expect(args, 4, 4);
+        service.mail().redeem_coupon(args[2], account(service, args[3]));
+        return;
+    }
+    if (args.size() < 2 || args[1] != "create") throw Usage{"coupon create ... or coupon redeem ..."};
+    expect(args, 5, 7);
+    int64_t count = integer(args[4], "COUNT", 0, 1000000000);
+    int codes = static_cast<int>(args.size() > 5 ? integer(args[5], "CODES", 1, 10000) : 1);
+    int64_t uses = args.size() > 6 ? integer(args[6], "USES", 1, 1000000) : 1;
+    if (args[3].empty()) throw Usage{"ITEM must not be empty"};
+    for (const auto& code : service.mail().create_coupons(args[2], args[3], count, codes, uses))
+        out << code << '\n';
+}
+
+void fail(Service& service, const Args& args, std::ostream& out) {
+    if (args.size() == 2 && args[1] == "clear") return service.faults().clear_all();
+    if (args.size() == 2 && args[1] == "list") {
+        for (const auto& [call, fault] : service.faults().all())
+            out << call << '\t'
+                << (fault.mode == Fault::Mode::error ? fault.code : FaultTable::mode_text(fault.mode)) << '\t'
+                << fault.polls << '\t' << fault.times << '\n';
+        return;
+    }
+    expect(args, 3, 4);
+    if (args[2] == "ok") return service.faults().clear(args[1]);
+    auto mode = FaultTable::mode_from_text(args[2]);
+    if (!mode || *mode == Fault::Mode::delay)
+        throw Usage{"CODE is a three-digit status code, none, missing or ok"};
+    int times = static_cast<int>(args.size() > 3 ? integer(args[3], "TIMES", 1, 1000000) : 0);
+    service.faults().set(args[1], Fault{*mode, args[2], 0, times});
+}
+
+void delay(Service& service, const Args& args, std::ostream&) {
+    expect(args, 2, 4);
+    int polls = static_cast<int>(args.size() > 2 ? integer(args[2], "POLLS", 1, 1000000) : 50);
+    int times = static_cast<int>(args.size() > 3 ? integer(args[3], "TIMES", 1, 1000000) : 0);
+    service.faults().set(args[1], Fault{Fault::Mode::delay, "", polls, times});
+}
+
+void server_clock(Service& service, const Args& args, std::ostream& out) {
+    expect(args, 1, 3);
+    if (args.size() == 3 && args[1] == "set") {
+        service.server_clock().set(epoch_from(args[2]));
+    } else if (args.size() == 3 && args[1] == "add") {
+        service.server_clock().add(integer(args[2], "SECONDS", -100LL * 365 * 86400, 100LL * 365 * 86400));
+    } else if (args.size() != 1) {
+        throw Usage{"server-clock set TIME or server-clock add SECONDS"};
+    }
+    out << format_utc_time(service.server_clock().now()) << '\n';
+}
+
+const std::map<std::string, std::function<void(Service&, const Args&, std::ostream&)>>& commands() {
+    static const std::map<std::string, std::function<void(Service&, const Args&, std::ostream&)>> table = {
+        {"players", players},
+        {"post", post},
+        {"coupon", coupon},
+        {"fail", fail},
+        {"delay", delay},
+        {"server-clock", server_clock},
+        {"notice",
+         [](Service& s, const Args& a, std::ostream& out) {
+             expect(a, 3, 3);
+             out << s.mail().add_notice(a[1], a[2]) << '\n';
+         }},
+        {"suspend",
+         [](Service& s, const Args& a, std::ostream&) {
+             expect(a, 2, 2);
+             s.accounts().set_suspended(account(s, a[1]), true);
+         }},
+        {"unsuspend",
+         [](Service& s, const Args& a, std::ostream&) {
+             expect(a, 2, 2);
+             s.accounts().set_suspended(account(s, a[1]), false);
+         }},
+        {"board",
+         [](Service& s, const Args& a, std::ostream&) {
+             expect(a, 4, 4);
+             s.leaderboards().define(a[1], a[2], a[3]);
+         }},
+        {"seed",
+         [](Service& s, const Args& a, std::ostream& out) {
+             expect(a, 4, 4);
+             int64_t score = integer(a[3], "SCORE", -1000000000, 1000000000);
+             if (!s.leaderboards().exists(a[1])) throw Usage{"no leaderboard " + a[1]};
+             std::string player = s.accounts().create_player(a[2]);
+             s.leaderboards().seed(a[1], player, static_cast<double>(score));
+             out << player << '\n';
+         }},
+        {"rows",
+         [](Service& s, const Args& a, std::ostream& out) {
+             expect(a, 2, 2);
+             for (const auto& row : s.tables().all_rows(a[1])) out << row.dump() << '\n';
+         }},
+        {"status",
+         [](Service& s, const Args& a, std::ostream&) {
+             expect(a, 2, 2);
+             s.info().set_status(a[1]);
+         }},
+        {"version",
+         [](Service& s, const Args& a, std::ostream&) {
+             expect(a, 3, 3);
+             s.info().set_latest_version(a[1], a[2]);
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+const char* operator_usage() {
+    return "commands:\n"
+           "  players\n"
+           "  post admin|rank TARGET TITLE ITEM COUNT [CONTENT]   (TARGET: UID, nickname, account key or "
+           "all)\n"
+           "  notice TITLE CONTENT\n"
+           "  coupon create TITLE ITEM COUNT [CODES [USES]]\n"
+           "  coupon redeem CODE UID\n"
+           "  suspend TARGET | unsuspend TARGET\n"
+           "  board BOARD TABLE COLUMN\n"
+           "  seed BOARD NICKNAME SCORE\n"
+           "  rows TABLE\n"
+           "  fail CALL CODE|none|missing|ok [TIMES] | fail list | fail clear\n"
+           "  delay CALL [POLLS [TIMES]]\n"
+           "  server-clock [set TIME | add SECONDS]\n"
+           "  status 0|2\n"
+           "  version VERSION 1|2\n";
+}
+
+int run_operator_command(Service& service, const std::vector<std::string>& args, std::ostream& out,
+                         std::ostream& err) {
+    if (args.empty()) {
+        err << operator_usage();
+        return 2;
+    }
+    auto command = commands().find(args[0]);
+    if (command == commands().end()) {
+        err << "unknown command " << args[0] << "\n" << operator_usage();
+        return 2;
+    }
+    try {
+        command->second(service, args, out);
+        return 0;
+    } catch (const Usage& usage) {
+        err << usage.why << '\n';
+        return 2;
+    } catch (const CallError& refused) {
+        err << refused.status_code() << ' ' << refused.what() << '\n';
+        return refused.status_code() == "400" ? 2 : 1;
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,72 @@
+#include "platform/backend/Service.h"
+
+#include "platform/backend/CallError.h"
+
+namespace backend {
+
+namespace {
+Reply error_reply(const std::string& code, const std::string& message) {
+    Reply reply;
+    reply.status_code = code;
+    reply.message = message;
+    return reply;
+}
+}  // namespace
+
+Service::Service(const std::filesystem::path& data_folder, const Clock& clock)
+    : database_(data_folder),
+      clock_(clock, database_),
+      info_(database_, clock_),
+      accounts_(database_, clock_),
+      tables_(database_, clock_),
+      leaderboards_(database_, tables_),
+      mail_(database_, clock_, accounts_),
+      friends_(database_, clock_, accounts_, notifications_),
+      matches_(accounts_),
+      faults_(database_) {
+    info_.register_calls(calls_);
+    accounts_.register_calls(calls_);
+    tables_.register_calls(calls_);
+    leaderboards_.register_calls(calls_);
+    mail_.register_calls(calls_);
+    notifications_.register_calls(calls_);
+    friends_.register_calls(calls_);
+    matches_.register_calls(calls_);
+}
+
+void Service::disconnect(ConnectionId connection) {
+    matches_.disconnect(connection);
+    notifications_.disconnect(connection);
+}
+
+Reply Service::handle(ConnectionId connection, const Request& request) {
+    const CallTable::Entry* entry = calls_.find(request.call);
+    if (!entry) return error_reply("404", "unknown call " + request.call);
+    std::optional<Fault> fault = faults_.take(request.call);
+    if (fault && fault->mode == Fault::Mode::error) return error_reply(fault->code, "injected failure");
+    if (fault && fault->mode == Fault::Mode::no_answer) {
+        Reply silence;
+        silence.answered = false;
+        return silence;
+    }
+    Reply reply = run(connection, request, *entry);
+    if (fault && fault->mode == Fault::Mode::missing_members) reply.body = nlohmann::json::object();
+    if (fault && fault->mode == Fault::Mode::delay) reply.delay_polls = fault->polls;
+    return reply;
+}
+
+Reply Service::run(ConnectionId connection, const Request& request, const CallTable::Entry& entry) {
+    try {
+        CallContext context{clock_.now(), connection, {}};
+        if (entry.access == CallTable::Access::signed_in)
+            context.account = accounts_.authenticate(request.token);
+        return entry.handler(context, request.args);
+    } catch (const CallError& refused) {
+        return error_reply(refused.status_code(), refused.what());
+    } catch (const std::exception& broken) {
+        // A fault of the service itself, never of the caller's input.
+        return error_reply("500", broken.what());
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,61 @@
+#pragma once
+// The local backend service: every call the game's client makes, answered
+// from the SQLite file <data>/backend.sqlite. Clients reach it through a
+// Transport; each client is one connection, which carries its match-making
+// and notification state. The operator side (tool and driver) uses the
+// stores directly.
+#include <filesystem>
+
+#include "platform/backend/AccountStore.h"
+#include "platform/backend/CallTable.h"
+#include "platform/backend/Clock.h"
+#include "platform/backend/FaultTable.h"
+#include "platform/backend/FriendStore.h"
+#include "platform/backend/LeaderboardStore.h"
+#include "platform/backend/MailStore.h"
+#include "platform/backend/MatchServer.h"
+#include "platform/backend/NotificationHub.h"
+#include "platform/backend/ServerClock.h"
+#include "platform/backend/ServerInfo.h"
+#include "platform/backend/ServiceDatabase.h"
+#include "platform/backend/TableStore.h"
+#include "platform/backend/Transport.h"
+
+namespace backend {
+
+class Service {
+  public:
+    Service(const std::filesystem::path& data_folder, const Clock& clock);
+
+    ConnectionId connect() { return next_connection_++; }
+    // Ends the connection's matches and notifications.
+    void disconnect(ConnectionId connection);
+    Reply handle(ConnectionId connection, const Request& request);
+
+    ServerClock& server_clock() { return clock_; }
+    ServerInfo& info() { return info_; }
+    AccountStore& accounts() { return accounts_; }
+    TableStore& tables() { return tables_; }
+    LeaderboardStore& leaderboards() { return leaderboards_; }
+    MailStore& mail() { return mail_; }
+    FaultTable& faults() { return faults_; }
+
+  private:
+    Reply run(ConnectionId connection, const Request& request, const CallTable::Entry& entry);
+
+    ServiceDatabase database_;
+    ServerClock clock_;
+    ServerInfo info_;
+    AccountStore accounts_;
+    TableStore tables_;
+    LeaderboardStore leaderboards_;
+    MailStore mail_;
+    NotificationHub notifications_;
+    FriendStore friends_;
+    MatchServer matches_;
+    FaultTable faults_;
+    CallTable calls_;
+    ConnectionId next_connection_ = 1;
+};
+
+}  // namespace backend

@@ -1,0 +1,45 @@
+#pragma once
+// Game-data tables: rows owned by one account, each with a row id
+// ("inDate"), read back with their columns typed ({"S": text}, {"N":
+// number}, {"BOOL": flag}) plus "inDate", "owner_inDate" and "updatedAt".
+//
+// Calls: get_my_rows, get_rows (public, by filter), get_my_row (by id),
+// insert_row, update_row, insert_game_log.
+#include <optional>
+#include <string>
+
+#include "platform/backend/CallTable.h"
+#include "platform/backend/ServerClock.h"
+#include "platform/backend/ServiceDatabase.h"
+
+namespace backend {
+
+class TableStore {
+  public:
+    static constexpr int max_rows_per_read = 100;
+    static constexpr size_t max_row_bytes = 256 * 1024;
+
+    TableStore(ServiceDatabase& database, const ServerClock& clock);
+    void register_calls(CallTable& calls);
+
+    // Merges the values into the owner's row; "400" for an empty id or bad
+    // values, "404" for no such row, "403" for a row of someone else.
+    void update_row(const std::string& table, const std::string& in_date, const std::string& owner,
+                    const nlohmann::json& values);
+    std::string insert_row(const std::string& table, const std::string& owner, const nlohmann::json& values);
+    // Every row of a table, oldest first (for the operator).
+    nlohmann::json all_rows(const std::string& table);
+
+  private:
+    nlohmann::json read(const std::string& table, const std::optional<std::string>& owner,
+                        const nlohmann::json& where, int64_t limit);
+
+    ServiceDatabase& database_;
+    const ServerClock& clock_;
+};
+
+// Plain values {"deco": 102, "dog": "Bo"} as typed columns; "400" for
+// reserved or badly formed column names and unsupported value types.
+nlohmann::json typed_columns(const nlohmann::json& values);
+
+}  // namespace backend

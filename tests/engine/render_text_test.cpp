@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "render_scene.h"
+
+namespace {
+
+test::Frame text_frame(const std::string& text, const std::string& font,
+                       engine::TextAlign align = engine::TextAlign::middle_center) {
+    engine::Engine e;
+    auto& t = test::add_text(e, "label", text, {0, 0}, {800, 400}, 64, font);
+    t.alignment = align;
+    return test::render(e);
+}
+
+}  // namespace
+
+TEST(RenderText, EveryScriptIsDrawnWithRealGlyphs) {
+    // Two strings of one script and length: a face without those letters
+    // would draw the same boxes for both, or nothing at all.
+    struct Case {
+        const char* script;
+        const char* font;
+        const char* one;
+        const char* other;
+    } cases[] = {
+        {"Korean", "basic", "안녕하세요", "고양이강아"},
+        {"Japanese", "japanese", "こんにちは漢字", "ありがとう日本"},
+        {"kanji in the house face", "basic", "漢字", "日本"},
+        {"Thai", "basic", "สวัสดีครับ", "ขอบคุณมาก"},
+        {"English", "basic", "Hello", "World"},
+    };
+    for (const auto& c : cases) {
+        test::Frame one = text_frame(c.one, c.font), other = text_frame(c.other, c.font);
+        EXPECT_GT(test::ink(one).pixels, 300) << c.script;
+        EXPECT_GT(test::ink(other).pixels, 300) << c.script;
+        EXPECT_NE(one, other) << c.script;
+    }
+}
+
+TEST(RenderText, WrapsInsideItsRectangle) {
+    engine::Engine e;
+    test::add_text(e, "story", "Bori and Nabi play in the garden every sunny afternoon", {0, 0}, {400, 800},
+                   48);
+    test::Ink ink = test::ink(test::render(e));
+    // 400 canvas units are 200 pixels here; 48-unit lines are about 24.
+    EXPECT_GE(ink.min_x, 170);
+    EXPECT_LE(ink.max_x, 370);
+    EXPECT_GT(ink.max_y - ink.min_y, 3 * 24);
+}
+
+TEST(RenderText, StylesAndLineSpacingShowInTheGlyphs) {
+    auto ink_of = [](auto style) {
+        engine::Engine e;
+        auto& t = test::add_text(e, "label", "Bori\nNabi", {0, 0}, {800, 600}, 64);
+        style(t);
+        return test::ink(test::render(e));
+    };
+    test::Ink plain = ink_of([](engine::Text&) {});
+    test::Ink bold = ink_of([](engine::Text& t) { t.bold = true; });
+    test::Ink italic = ink_of([](engine::Text& t) { t.italic = true; });
+    test::Ink spaced = ink_of([](engine::Text& t) { t.line_spacing = 2; });
+    EXPECT_GT(bold.pixels, plain.pixels * 11 / 10);
+    EXPECT_NE(italic.max_x - italic.min_x, plain.max_x - plain.min_x);
+    EXPECT_GT(spaced.max_y - spaced.min_y, (plain.max_y - plain.min_y) * 3 / 2);
+}
+
+TEST(RenderText, AlignsToTheNineAnchorsOfItsRectangle) {
+    // The text's rectangle spans pixels 70-470 across and 380-580 down; the
+    // ink sits a little inside the line's box (ascent and descent).
+    const int left = 70, right = 470, top = 380, bottom = 580;
+    for (int a = 0; a < 9; ++a) {
+        auto align = static_cast<engine::TextAlign>(a);
+        test::Ink ink = test::ink(text_frame("Nabi", "basic", align));
+        int across[] = {ink.min_x - left, (ink.min_x + ink.max_x) / 2 - (left + right) / 2,
+                        ink.max_x - right};
+        int down[] = {ink.min_y - top, (ink.min_y + ink.max_y) / 2 - (top + bottom) / 2, ink.max_y - bottom};
+        EXPECT_NEAR(across[a % 3], 0, 6) << "alignment " << a;
+        EXPECT_NEAR(down[a / 3], 0, 10) << "alignment " << a;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A service on a fresh data folder with a manual clock, and signed-in
+// clients on it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/backend/Client.h"
+#include "platform/backend/InProcessTransport.h"
+#include "platform/backend/Service.h"
+
+namespace backend::testing {
+
+// 2025-03-10 12:00:00 UTC
+constexpr int64_t start_time = 1741608000;
+
+class BackendFixture : public ::testing::Test {
+  protected:
+    BackendFixture() {
+        std::random_device seed;
+        folder_ = std::filesystem::temp_directory_path() / ("fenlowe-backend-" + std::to_string(seed()));
+        std::filesystem::remove_all(folder_);
+        service_ = std::make_unique<Service>(folder_, clock_);
+    }
+    ~BackendFixture() override {
+        clients_.clear();
+        service_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    Client& new_client() {
+        stores_.push_back(std::make_unique<MemoryCredentialStore>());
+        clients_.push_back(
+            std::make_unique<Client>(std::make_unique<InProcessTransport>(*service_), *stores_.back()));
+        return *clients_.back();
+    }
+
+    // A guest signed up with its install secret and a nickname.
+    Client& player(const std::string& nickname) {
+        Client& client = new_client();
+        EXPECT_TRUE(client.custom_sign_up("guest-" + nickname, client.install_secret()).is_success());
+        EXPECT_TRUE(client.create_nickname(nickname).is_success());
+        return client;
+    }
+
+    // Closes every client and the service, and opens the service again on
+    // the same folder, as a new run of the game would.
+    void restart_service() {
+        clients_.clear();
+        service_.reset();
+        service_ = std::make_unique<Service>(folder_, clock_);
+    }
+
+    ManualClock clock_{start_time};
+    std::filesystem::path folder_;
+    std::unique_ptr<Service> service_;
+    std::vector<std::unique_ptr<MemoryCredentialStore>> stores_;
+    std::vector<std::unique_ptr<Client>> clients_;
+};
+
+}  // namespace backend::testing

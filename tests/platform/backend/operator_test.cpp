@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BackendFixture.h"
+#include "platform/backend/OperatorCommands.h"
+
+namespace backend::testing {
+namespace {
+
+using OperatorTest = BackendFixture;
+
+int run(Service& service, const std::vector<std::string>& args, std::string* out = nullptr,
+        std::string* err = nullptr) {
+    std::ostringstream printed, errors;
+    int code = run_operator_command(service, args, printed, errors);
+    if (out) *out = printed.str();
+    if (err) *err = errors.str();
+    return code;
+}
+
+std::string snapshot(Service& service) {
+    std::string text, part;
+    for (std::vector<std::string> look :
+         {std::vector<std::string>{"players"}, {"fail", "list"}, {"server-clock"}, {"rows", "Ranking"}}) {
+        run(service, look, &part);
+        text += part;
+    }
+    return text;
+}
+
+TEST_F(OperatorTest, BadArgumentsSayWhyAndChangeNothing) {
+    Client& client = player("Yui");
+    ASSERT_EQ(run(*service_, {"board", "deco_board", "Ranking", "deco"}), 0);
+    std::string before = snapshot(*service_);
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"launch"},
+        {"post", "admin", "Yui", "Title", "coin"},
+        {"post", "admin", "Yui", "Title", "coin", "ten"},
+        {"post", "gift", "Yui", "Title", "coin", "10"},
+        {"post", "admin", "Nobody", "Title", "coin", "10"},
+        {"post", "rank", "Yui", "Title", "", "10"},
+        {"notice", "only a title"},
+        {"coupon", "create", "Gift", "coin", "10", "0"},
+        {"coupon", "redeem", "CODE"},
+        {"suspend", "Nobody"},
+        {"seed", "no_board", "Seeded", "10"},
+        {"seed", "deco_board", "Seeded", "lots"},
+        {"fail", "get_my_rows", "4O4"},
+        {"delay", "get_my_rows", "-1"},
+        {"server-clock", "set", "yesterday"},
+        {"server-clock", "add", "1e3"},
+        {"status", "5"},
+        {"version", "1.0", "3"},
+    };
+    for (const auto& args : bad) {
+        std::string err;
+        EXPECT_EQ(run(*service_, args, nullptr, &err), 2) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_FALSE(err.empty());
+    }
+    EXPECT_EQ(snapshot(*service_), before);
+    EXPECT_EQ(client.get_post_list(PostKind::admin, 5).status_code, "204");
+    EXPECT_EQ(client.get_notice_list(5).status_code, "204");
+}
+
+TEST_F(OperatorTest, SeedSuspendFailAndDelayReachTheClients) {
+    Client& client = player("Kai");
+    ASSERT_EQ(run(*service_, {"board", "deco_board", "Ranking", "deco"}), 0);
+    ASSERT_EQ(run(*service_, {"seed", "deco_board", "Top dog", "900"}), 0);
+    Result page = client.get_leaderboard("deco_board", 6, 0);
+    ASSERT_EQ(page.rows().size(), 1u);
+    EXPECT_EQ(page.rows()[0]["nickname"]["S"], "Top dog");
+    EXPECT_EQ(page.rows()[0]["score"]["N"], "900");
+    std::string players;
+    run(*service_, {"players"}, &players);
+    EXPECT_NE(players.find("\"Top dog\""), std::string::npos);
+
+    ASSERT_EQ(run(*service_, {"fail", "get_notice_list", "503", "1"}), 0);
+    EXPECT_EQ(client.get_notice_list(2).status_code, "503");
+    EXPECT_EQ(client.get_notice_list(2).status_code, "204");
+    ASSERT_EQ(run(*service_, {"fail", "get_server_time", "none"}), 0);
+    EXPECT_EQ(client.get_server_time().status_code, "408");
+    ASSERT_EQ(run(*service_, {"fail", "get_server_time", "ok"}), 0);
+    EXPECT_TRUE(client.get_server_time().is_success());
+
+    ASSERT_EQ(run(*service_, {"delay", "insert_game_log", "3", "1"}), 0);
+    int answered = 0;
+    client.insert_game_log("skin", {{"dog_ruby", 31}}, [&](const Result&) {
+        ++answered;
+        client.insert_game_log("grade", {{"dog_grade", 300}}, [&](const Result&) { ++answered; });
+    });
+    for (int poll = 0; poll < 3; ++poll) client.poll();
+    EXPECT_EQ(answered, 0);
+    client.poll();
+    EXPECT_EQ(answered, 1);
+    client.poll();
+    EXPECT_EQ(answered, 2);
+
+    ASSERT_EQ(run(*service_, {"suspend", client.uid()}), 0);
+    EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "403");
+    ASSERT_EQ(run(*service_, {"unsuspend", "Kai"}), 0);
+    EXPECT_TRUE(client.get_my_rows("save_data", 1).is_success());
+}
+
+TEST_F(OperatorTest, ServerClockSetAndMovedStaysAcrossRestarts) {
+    std::string now;
+    ASSERT_EQ(run(*service_, {"server-clock", "set", "2025-12-31-23-59-00"}, &now), 0);
+    EXPECT_EQ(now, "2025-12-31T23:59:00.000Z\n");
+    ASSERT_EQ(run(*service_, {"server-clock", "add", "120"}, &now), 0);
+    EXPECT_EQ(now, "2026-01-01T00:01:00.000Z\n");
+    restart_service();
+    clock_.advance(5);
+    EXPECT_EQ(new_client().get_server_time().json["utcTime"], "2026-01-01T00:01:05.000Z");
+}
+
+TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
+    service_.reset();
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Service service(folder_, clock_);
+        FileCredentialStore device(folder_);
+        Client client(std::make_unique<InProcessTransport>(service), device);
+        client.custom_sign_up("killed", client.install_secret());
+        std::string row = client.insert_row("save_data", {{"save_data_1", "kept"}}).row_in_date();
+        std::string post = service.mail().post(client.account_in_date(), Mail{"admin", "t", "", "coin", 5});
+        std::string ack = row + "\n" + post;
+        if (write(pipe_ends[1], ack.data(), ack.size()) < 0) _exit(3);
+        raise(SIGKILL);
+    }
+    close(pipe_ends[1]);
+    char buffer[256] = {};
+    ssize_t got = read(pipe_ends[0], buffer, sizeof buffer - 1);
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(got, 0);
+    std::string ack(buffer, static_cast<size_t>(got));
+    std::string row = ack.substr(0, ack.find('\n'));
+
+    service_ = std::make_unique<Service>(folder_, clock_);
+    auto rows = service_->tables().all_rows("save_data");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["inDate"]["S"], row);
+    EXPECT_EQ(rows[0]["save_data_1"]["S"], "kept");
+    FileCredentialStore device(folder_);
+    Client again(std::make_unique<InProcessTransport>(*service_), device);
+    ASSERT_TRUE(again.custom_login("killed", again.install_secret()).is_success());
+    Result posts = again.get_post_list(PostKind::admin, 5);
+    ASSERT_EQ(posts.json["postList"].size(), 1u);
+    EXPECT_EQ(posts.json["postList"][0]["inDate"], ack.substr(ack.find('\n') + 1));
+}
+
+}  // namespace
+}  // namespace backend::testing

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BackendFixture.h"
+
+namespace backend::testing {
+namespace {
+
+using TablesTest = BackendFixture;
+
+TEST_F(TablesTest, OwnRowsComeBackTypedNewestFirstWithinTheLimit) {
+    Client& client = player("Bo");
+    ASSERT_TRUE(client.get_my_rows("save_data", 1).is_success());
+    EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "204");
+    EXPECT_EQ(client.get_my_rows("save_data", 1).row_in_date(), "");
+
+    std::string first =
+        client.insert_row("save_data", {{"save_data_1", "1&2&"}, {"deco", 102}}).row_in_date();
+    std::string second =
+        client.insert_row("save_data", {{"save_data_1", "later"}, {"half", 0.5}}).row_in_date();
+    ASSERT_FALSE(first.empty());
+    EXPECT_LT(first, second);
+    player("Other").insert_row("save_data", {{"save_data_1", "not mine"}});
+
+    Result rows = client.get_my_rows("save_data", 1);
+    ASSERT_EQ(rows.rows().size(), 1u);
+    EXPECT_EQ(rows.row_in_date(), second);
+    EXPECT_EQ(rows.rows()[0]["save_data_1"]["S"], "later");
+    EXPECT_EQ(rows.rows()[0]["half"]["N"], "0.5");
+    EXPECT_EQ(rows.rows()[0]["owner_inDate"]["S"], client.account_in_date());
+    EXPECT_EQ(client.get_my_rows("save_data", 10).rows().size(), 2u);
+    EXPECT_EQ(client.get_my_rows("save_data", 10, {{"deco", 102}}).row_in_date(), first);
+
+    Result by_id = client.get_my_row("save_data", first);
+    EXPECT_EQ(by_id.json["row"]["deco"]["N"], "102");
+    EXPECT_EQ(by_id.row_in_date(), first);
+}
+
+TEST_F(TablesTest, UpdateMergesColumnsAndRefusesEmptyUnknownOrForeignRows) {
+    Client& owner = player("Owner");
+    Client& other = player("Other");
+    std::string row = owner.insert_row("rank_Info", {{"deco", 10}, {"dog", "Bo"}}).row_in_date();
+
+    ASSERT_TRUE(owner.update_row("rank_Info", row, owner.account_in_date(), {{"deco", 20}}).is_success());
+    Result read = owner.get_my_row("rank_Info", row);
+    EXPECT_EQ(read.json["row"]["deco"]["N"], "20");
+    EXPECT_EQ(read.json["row"]["dog"]["S"], "Bo");
+
+    struct Case {
+        Client* client;
+        std::string in_date, owner_key, code;
+    } cases[] = {
+        {&owner, "", owner.account_in_date(), "400"},
+        {&owner, "2000-01-01T00:00:00Z-000000000999", owner.account_in_date(), "404"},
+        {&other, row, other.account_in_date(), "403"},
+        {&other, row, owner.account_in_date(), "403"},
+    };
+    for (const auto& c : cases) {
+        Result refused = c.client->update_row("rank_Info", c.in_date, c.owner_key, {{"deco", 99}});
+        EXPECT_FALSE(refused.is_success());
+        EXPECT_EQ(refused.status_code, c.code) << c.in_date;
+    }
+    EXPECT_EQ(owner.get_my_row("rank_Info", row).json["row"]["deco"]["N"], "20");
+    EXPECT_EQ(other.get_my_row("rank_Info", row).status_code, "404");
+}
+
+TEST_F(TablesTest, PublicRowsAreFoundByOwnerAndOtherPlayersTextStaysData) {
+    Client& writer = player("Writer");
+    std::string hostile = "x'); DROP TABLE rows; --";
+    writer.insert_row("rank_Info", {{"dog", hostile}, {"level", 7}});
+    Client& reader = player("Reader");
+    Result found = reader.get_rows("rank_Info", {{"owner_inDate", writer.account_in_date()}}, 1);
+    ASSERT_EQ(found.rows().size(), 1u);
+    EXPECT_EQ(found.rows()[0]["dog"]["S"], hostile);
+    EXPECT_EQ(reader.get_rows("rank_Info", {{"dog", hostile}}, 5).rows().size(), 1u);
+    EXPECT_EQ(reader.get_rows("rank_Info", {{"owner_inDate", reader.account_in_date()}}, 1).status_code,
+              "204");
+
+    for (const Param& bad : std::vector<Param>{
+             Param::object(), {{"inDate", "forged"}}, {{"bad name", 1}}, {{"list", Param::array({1, 2})}}})
+        EXPECT_EQ(writer.insert_row("rank_Info", bad).status_code, "400") << bad.dump();
+    EXPECT_EQ(writer.insert_row("../etc", {{"a", 1}}).status_code, "400");
+    EXPECT_EQ(writer.get_my_rows("rank_Info", 0).status_code, "400");
+}
+
+TEST_F(TablesTest, CallbackCallsAnswerInsideALaterPoll) {
+    Client& client = player("Poll");
+    std::vector<std::string> answers;
+    client.insert_row("save_data", {{"save_data_1", "a"}},
+                      [&](const Result& r) { answers.push_back(r.row_in_date()); });
+    client.get_my_rows("save_data", 1, [&](const Result& r) {
+        answers.push_back("read " + r.status_code);
+        // A call made from a callback answers in a poll after this one.
+        client.insert_game_log("load_data", {{"load", "Success"}},
+                               [&](const Result& log) { answers.push_back("log " + log.status_code); });
+    });
+    EXPECT_TRUE(answers.empty());
+    client.poll();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[0].empty());
+    EXPECT_EQ(answers[1], "read 200");
+    client.poll();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2], "log 204");
+}
+
+TEST_F(TablesTest, InjectedFaultsShapeTheAnswers) {
+    Client& client = player("Faulty");
+    client.insert_row("save_data", {{"save_data_1", "a"}});
+
+    service_->faults().set("get_my_rows", Fault{Fault::Mode::error, "500", 0, 1});
+    EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "500");
+    EXPECT_TRUE(client.get_my_rows("save_data", 1).is_success());  // the rule was for one call
+
+    service_->faults().set("get_my_rows", Fault{Fault::Mode::missing_members, "", 0, 1});
+    Result bare = client.get_my_rows("save_data", 1);
+    EXPECT_TRUE(bare.is_success());
+    EXPECT_FALSE(bare.json.contains("rows"));
+
+    service_->faults().set("insert_row", Fault{Fault::Mode::no_answer, "", 0, 0});
+    EXPECT_EQ(client.insert_row("save_data", {{"save_data_1", "b"}}).status_code, "408");
+    int answered = 0;
+    client.insert_row("save_data", {{"save_data_1", "c"}}, [&](const Result&) { ++answered; });
+    for (int i = 0; i < 3; ++i) client.poll();
+    EXPECT_EQ(answered, 0);
+    service_->faults().clear("insert_row");
+    EXPECT_EQ(client.get_my_rows("save_data", 10).rows().size(), 1u);  // unanswered calls did nothing
+
+    service_->faults().set("get_my_rows", Fault{Fault::Mode::delay, "", 2, 1});
+    client.get_my_rows("save_data", 1, [&](const Result&) { ++answered; });
+    client.poll();
+    client.poll();
+    EXPECT_EQ(answered, 0);
+    client.poll();
+    EXPECT_EQ(answered, 1);
+}
+
+}  // namespace
+}  // namespace backend::testing

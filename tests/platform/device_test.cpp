@@ -1,0 +1,73 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/device/LocalDevice.h"
+#include "platform/signin/LocalSignInKit.h"
+#include "tests/support/TempFolder.h"
+
+using namespace platform;
+
+namespace {
+
+// A random source that counts its uses and fills with that count.
+struct CountingRandom {
+    int draws = 0;
+    RandomBytes source() {
+        return [this](std::span<unsigned char> buffer) {
+            ++draws;
+            for (auto& b : buffer) b = static_cast<unsigned char>(0xa0 + draws);
+        };
+    }
+};
+
+const DeviceFacts facts{"Desktop (x86_64)", "Linux", "Thai"};
+
+}  // namespace
+
+TEST(LocalDevice, IdIsMadeOnceAndKeptInTheDataFolder) {
+    TempFolder folder;
+    CountingRandom random;
+    std::string id = LocalDevice(folder.path(), facts, random.source()).id();
+    EXPECT_EQ(id, "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1");
+
+    LocalDevice again(folder.path(), facts, random.source());
+    EXPECT_EQ(again.id(), id);
+    EXPECT_EQ(random.draws, 1);
+    EXPECT_EQ(again.system_language(), "Thai");
+    EXPECT_EQ(again.operating_system(), "Linux");
+}
+
+TEST(LocalDevice, DamagedIdFileGetsANewId) {
+    TempFolder folder;
+    std::ofstream(folder / LocalDevice::file_name) << "../../etc/passwd";
+    CountingRandom random;
+    EXPECT_EQ(LocalDevice(folder.path(), facts, random.source()).id(), "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1");
+    EXPECT_EQ(LocalDevice(folder.path(), facts, random.source()).id(), "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1");
+    EXPECT_EQ(random.draws, 1);
+}
+
+TEST(LocalSignInKit, TokenIsStablePerProviderAndHidesTheDeviceId) {
+    TempFolder folder;
+    CountingRandom random;
+    LocalDevice device(folder.path(), facts, random.source());
+    auto token_of = [](SignInKit& kit) {
+        SignInResult result;
+        kit.sign_in([&](const SignInResult& r) { result = r; });
+        EXPECT_EQ(result.status, SignInResult::Status::signed_in);
+        EXPECT_EQ(result.provider, kit.provider());
+        return result.token;
+    };
+    LocalSignInKit google("google", "", device);
+    LocalSignInKit apple("apple", "fenlowe.local.sign-in", device);
+    std::string google_token = token_of(google);
+    EXPECT_EQ(token_of(google), google_token);
+    EXPECT_NE(token_of(apple), google_token);
+    EXPECT_EQ(google_token.find(device.id()), std::string::npos);
+
+    TempFolder other_folder;
+    CountingRandom other_random{5};
+    LocalDevice other_install(other_folder.path(), facts, other_random.source());
+    LocalSignInKit other_google("google", "", other_install);
+    EXPECT_NE(token_of(other_google), google_token);
+}
