@@ -17,7 +17,7 @@ engine::GameObject* WalkPool::take() {
 
 engine::GameObject& WalkPool::make() {
     engine::GameObject& copy = engine::Engine::current().instantiate(*template_, parent_);
-    copy.set_name(std::to_string(objects_.size()));
+    copy.set_name(template_->name + "_" + std::to_string(objects_.size()));
     copy.set_local_scale(scale_);
     copy.set_active(false);
     objects_.push_back(&copy);

@@ -1,8 +1,8 @@
 #pragma once
 // One pool of the walk: copies of a template object under one parent. Taking gives the first copy, in
-// list order, that is not shown; when all are in use a new copy is made, named after the list's length,
-// under the same parent at the same scale, hidden, and appended. A pool only grows; a copy goes back by
-// being hidden.
+// list order, that is not shown; when all are in use a new copy is made, named after the template and
+// the list's length ("coin_5"), under the same parent at the same scale, hidden, and appended. A pool
+// only grows; a copy goes back by being hidden.
 #include <vector>
 
 #include "engine/Engine.h"
@@ -13,7 +13,7 @@ public:
     WalkPool(const engine::Prefab* object, engine::GameObject* parent, float scale)
         : template_(object), parent_(parent), scale_(scale) {}
 
-    // Makes `amount` copies named "0", "1", ... by index.
+    // Makes `amount` copies, numbered from 0.
     void fill(int amount);
     engine::GameObject* take();
     const std::vector<engine::GameObject*>& objects() const { return objects_; }

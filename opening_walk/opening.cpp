@@ -1,20 +1,39 @@
 // The opening's start, its buttons and the hand-over to the home room.
 #include "opening_walk/opening.h"
 
+#include "core/alram.h"
 #include "core/loading.h"
 #include "core/logo.h"
+#include "core/sound_script.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/opening_wording.h"
-#include "opening_walk/seams/BackendHooks.h"
-#include "opening_walk/seams/ServiceHooks.h"
+#include "platform/backend/Backend.h"
 
 namespace {
 
 constexpr int home_scene = 1;
+constexpr int coins_short_message = 5;
+constexpr int rubies_short_message = 9;
 constexpr engine::Color white{1, 1, 1, 1};
 constexpr engine::Color black{0, 0, 0, 1};
+
+void show_message(int id) {
+    if (alram::current) alram::current->alram_start(id);
+}
+
+// The adoption's entry in the backend's game log; it is only a record, so no failure of it stops the
+// adoption.
+void log_adoption(int rubies) {
+    backend::Backend* running = backend::current();
+    if (!running) return;
+    try {
+        running->client().insert_game_log("adopt_ruby", {{"cat", rubies}});
+    } catch (const std::exception& e) {
+        engine::log(std::string("adopt_ruby not logged: ") + e.what());
+    }
+}
 
 }  // namespace
 
@@ -22,7 +41,7 @@ void opening::start() {
     auto& engine = engine::Engine::current();
     engine.vsync_count = 0;
     engine.target_frame_rate = 50;
-    ServiceHooks::play_audio_clip(background_sound, background_sound, "bgm", 1.0f, true);
+    sound_script::PlayAudioClip(background_sound, background_sound.name(), "bgm", 1.0f, true);
     if (date) date->text = engine.device_clock().now_local().date_text();
 
     const std::string set = logo::opening_set;
@@ -109,11 +128,11 @@ void opening::confirm_name(engine::GameObject& btn) {
     const int ruby_price = logo::temp_ruby;
     const int coin_price = logo::temp_coin;
     if (ruby_price > logo::ruby) {
-        ServiceHooks::alram_start(9);
+        show_message(rubies_short_message);
         return;
     }
     if (coin_price > logo::coin) {
-        ServiceHooks::alram_start(5);
+        show_message(coins_short_message);
         return;
     }
     if (ruby_price != 0) logo::ruby = logo::ruby - ruby_price;
@@ -129,11 +148,7 @@ void opening::confirm_name(engine::GameObject& btn) {
         logo::cat_name = name;
     }
     loading::Loadlevel = home_scene;
-    try {
-        BackendHooks::insert_game_log("adopt_ruby", "cat", logo::ruby);
-    } catch (const std::exception& e) {
-        engine::log(std::string("adopt_ruby log not written: ") + e.what());
-    }
+    log_adoption(logo::ruby);
     engine::Engine::current().scenes().load("loading");
 }
 
@@ -148,12 +163,12 @@ std::vector<engine::GameObject*> opening::GetSceneRootObjects() const {
     return engine::Engine::current().active_scene().root_objects();
 }
 
-void opening::play_sound(const std::string& clip) const {
-    ServiceHooks::play_audio_clip(clip, clip, "sound", 1.0f, false);
+void opening::play_sound(const engine::AudioClip& clip) const {
+    sound_script::PlayAudioClip(clip, clip.name(), "sound", 1.0f, false);
 }
 
-void opening::stop_sound(const std::string& clip) const {
-    if (engine::GameObject* playing = engine::find(clip)) engine::destroy(*playing);
+void opening::stop_sound(const engine::AudioClip& clip) const {
+    if (engine::GameObject* playing = engine::find(clip.name())) engine::destroy(*playing);
 }
 
 void opening::show_frame(engine::Image& image, const engine::Sprite& frame) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
 
@@ -102,18 +103,9 @@ public:
     // Set by the "click" button; taken by the typing and the tap wait.
     bool click = false;
 
-    // Clip names of the music and the sounds.
-    std::string background_sound = "opening_music";
-    std::string car_sound = "car";
-    std::string bark = "bark";
-    std::string door = "door";
-    std::string typing = "typing";
-    std::string whining = "whining";
-    std::string button_sound = "button";
-    std::string dog_sad_sound = "dog_sad";
-    std::string zipper = "zipper";
-    std::string cat_sound = "meow";
-    std::string foot_sound = "footsteps";
+    // The music and the sounds.
+    engine::AudioClip background_sound, car_sound, bark, door, typing, whining, button_sound, dog_sad_sound,
+        zipper, cat_sound, foot_sound;
     std::string basic_font = "basic";
     std::string japan_font = "japanese";
 
@@ -144,8 +136,8 @@ public:
 private:
     void confirm_name(engine::GameObject& btn);
     void choose(bool dog_chosen);
-    void play_sound(const std::string& clip) const;
-    void stop_sound(const std::string& clip) const;
+    void play_sound(const engine::AudioClip& clip) const;
+    void stop_sound(const engine::AudioClip& clip) const;
     // Starts typing `line` into `txt`, its handle in txt_ani.
     void type(const std::string& line, engine::Text& txt);
     std::function<bool()> fade_to_black();

@@ -2,10 +2,10 @@
 #include <pugixml.hpp>
 
 #include "core/logo.h"
+#include "core/sound_script.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/opening.h"
 #include "opening_walk/opening_japanese_lines.h"
-#include "opening_walk/seams/ServiceHooks.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ engine::Routine opening::talk_ani(std::string str, engine::Text& txt) {
         }
         size_t length = character_length(static_cast<unsigned char>(str[p]));
         txt.text += str.substr(p, length);
-        if (str[p] != '\n') ServiceHooks::play_audio_clip(typing, typing, "sound", 1.0f, false);
+        if (str[p] != '\n') play_sound(typing);
         co_await engine::seconds(0.1);
         p += length;
     }

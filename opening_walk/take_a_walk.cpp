@@ -1,13 +1,16 @@
 // The walk's set-up, its search spots and the two countdowns.
 #include "opening_walk/take_a_walk.h"
 
+#include "core/GameClock.h"
 #include "core/WornItems.h"
+#include "core/back_check.h"
 #include "core/logo.h"
+#include "core/sound_script.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/balance_text.h"
+#include "opening_walk/name_number.h"
 #include "opening_walk/seams/AdHooks.h"
-#include "opening_walk/seams/ServiceHooks.h"
 #include "opening_walk/view/SpotCollider.h"
 #include "opening_walk/view/ViewCamera.h"
 #include "opening_walk/walk_clock.h"
@@ -30,8 +33,8 @@ void take_a_walk::write_count() const {
     if (num_txt) num_txt->text = std::to_string(int(spots())) + "/5";
 }
 
-void take_a_walk::play_sound(const std::string& clip) const {
-    ServiceHooks::play_audio_clip(clip, clip, "sound", 1.0f, false);
+void take_a_walk::play_sound(const engine::AudioClip& clip) const {
+    sound_script::PlayAudioClip(clip, clip.name(), "sound", 1.0f, false);
 }
 
 void take_a_walk::awake() {
@@ -39,7 +42,7 @@ void take_a_walk::awake() {
     scrip = this;
     logo::ad_type = "take_a_walk";
     if (auto* background = back_group ? back_group->get_component<engine::Image>() : nullptr) {
-        background->sprite = back_sp[static_cast<size_t>(std::clamp(ServiceHooks::fall_num() / 2, 0, 3))];
+        background->sprite = back_sp[static_cast<size_t>(std::clamp(back_check::fall_num / 2, 0, 3))];
     }
     check_set = 0;
     if (logo::baner_video_st == "false" && logo::ad_st == "false") AdHooks::move_banner_to_bottom();
@@ -85,6 +88,10 @@ void take_a_walk::awake() {
     start_routine(falling_ani());
 }
 
+void take_a_walk::on_destroy() {
+    if (scrip == this) scrip = nullptr;
+}
+
 void take_a_walk::update() {
     if (coin_txt) coin_txt->text = balance_text(logo::coin);
     if (ruby_txt) ruby_txt->text = balance_text(logo::ruby);
@@ -93,11 +100,9 @@ void take_a_walk::update() {
     engine::GameObject* hit = raycast_spots(*camera, input.pointer_position());
     if (!hit) return;
     target = hit;
-    const std::string& object_name = hit->name();
-    size_t first = object_name.find_first_of("0123456789");
-    if (first == std::string::npos) return;
-    size_t last = object_name.find_first_not_of("0123456789", first);
-    name = std::stoi(object_name.substr(first, last - first));
+    auto index = name_number(hit->name());
+    if (!index) return;
+    name = *index;
     if (hit->tag() == "item") place_click(pixels_of_canvas(input.pointer_position()), name);
 }
 
@@ -109,7 +114,7 @@ void take_a_walk::catch_up() {
     ProfileText& since = walk_time();
     if (count > 4) return;
     if (count < 0) count = 0;
-    const std::string now = ServiceHooks::sever_time();
+    const std::string now = GameClock::sever_time();
     std::optional<int> gone = walk_clock::whole_minutes(std::string(since), now);
     if (!gone || *gone < 0) {
         since = now;
@@ -130,13 +135,13 @@ void take_a_walk::catch_up() {
 }
 
 engine::Routine take_a_walk::timer(std::string tiem) {
-    int gone = walk_clock::whole_minutes(tiem, ServiceHooks::sever_time_walk()).value_or(0);
+    int gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
     if (time_txt) time_txt->text = "0 Min";
     if (gone > step_minutes) co_return;
     if (time_txt) time_txt->text = minutes_left_text(gone);
     co_await engine::seconds(60);
     for (;;) {
-        const std::string now = ServiceHooks::sever_time_walk();
+        const std::string now = GameClock::sever_time_walk();
         gone = walk_clock::whole_minutes(tiem, now).value_or(0);
         if (gone >= step_minutes) {
             if (time_txt) time_txt->text = "0 Min";
@@ -156,7 +161,7 @@ engine::Routine take_a_walk::timer(std::string tiem) {
 
 engine::Routine take_a_walk::video_timer(std::string tiem) {
     if (video_timer_obj) video_timer_obj->set_active(true);
-    int gone = walk_clock::whole_minutes(tiem, ServiceHooks::sever_time_walk()).value_or(0);
+    int gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
     if (video_time_txt) video_time_txt->text = "0 Min";
     if (gone > step_minutes) {
         if (video_timer_obj) video_timer_obj->set_active(false);
@@ -165,7 +170,7 @@ engine::Routine take_a_walk::video_timer(std::string tiem) {
     if (video_time_txt) video_time_txt->text = minutes_left_text(gone);
     co_await engine::seconds(60);
     for (;;) {
-        gone = walk_clock::whole_minutes(tiem, ServiceHooks::sever_time_walk()).value_or(0);
+        gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
         if (gone >= step_minutes) {
             if (video_timer_obj) video_timer_obj->set_active(false);
             if (video_time_txt) video_time_txt->text = "0 Min";

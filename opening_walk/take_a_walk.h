@@ -29,6 +29,7 @@
 #include "core/ProfileValue.h"
 #include "core/WalkSpots.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/sprite/Sprite.h"
 #include "opening_walk/WalkPool.h"
 
@@ -41,7 +42,8 @@ class ViewCamera;
 
 class take_a_walk : public engine::Component, public WalkSpots {
 public:
-    // The live walk; the ad reward dispatch refills through it and the camera view falls back through it.
+    // The live walk, none between walks; the ad reward dispatch refills through it and the camera view
+    // falls back through it.
     static inline take_a_walk* scrip = nullptr;
 
     // Start of each pet's current 20-minute step; "" before its first.
@@ -97,19 +99,14 @@ public:
     int name = 0;                        // the spot hit by the last tap
     engine::GameObject* target = nullptr;
 
-    // Clip names.
-    std::string btn_sound = "button";
-    std::string dig_1 = "dig_1";
-    std::string dig_2 = "dig_2";
-    std::string coin_sound = "coin";
-    std::string ruby_Get = "ruby_get";
-    std::string buy_ruby = "buy_ruby";
+    engine::AudioClip btn_sound, dig_1, dig_2, coin_sound, ruby_Get, buy_ruby;
 
     int check_set = 0;  // re-scatter presses since the set-up or the last flat-view dig
     bool bPaused = false;
 
     void awake() override;
     void update() override;
+    void on_destroy() override;
     void on_application_pause(bool paused) override;
 
     // Spots and countdowns.
@@ -159,10 +156,9 @@ private:
     void write_count() const;
     void catch_up();
     void pop(engine::GameObject& btn);
-    void play_sound(const std::string& clip) const;
+    void play_sound(const engine::AudioClip& clip) const;
     void dig_at(engine::Vec3 pixels, float energy_cost);
     void credit_find(engine::Vec3 number, float z);
-    void show_worn_frames(std::string_view animation, int index) const;
     engine::Vec3 local_of_pixels(engine::Vec3 pixels) const;
     engine::Vec3 pixels_of_canvas(engine::Vec2 canvas) const;
 

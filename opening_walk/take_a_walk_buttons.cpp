@@ -1,11 +1,12 @@
 // The walk's buttons besides the spots and arrows: the falling-leaf switch, the refill window, the
 // ad-skip window, help and leaving; and the rule that a long stay in the background quits the app.
+#include "core/GameClock.h"
+#include "core/alram.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/seams/AdHooks.h"
-#include "opening_walk/seams/ServiceHooks.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/walk_clock.h"
 
@@ -32,7 +33,7 @@ void take_a_walk::Onclick(engine::GameObject& btn) {
         if (effect_img) effect_img->sprite = now_on ? effect_sp[0] : effect_sp[1];
     } else if (pressed == "buy_ruby") {
         if (logo::ruby < refill_price) {
-            ServiceHooks::alram_start(rubies_short_message);
+            if (alram::current) alram::current->alram_start(rubies_short_message);
             return;
         }
         play_sound(buy_ruby);
@@ -61,7 +62,7 @@ void take_a_walk::Onclick(engine::GameObject& btn) {
 }
 
 void take_a_walk::close_ad() {
-    const std::string now = ServiceHooks::sever_time();
+    const std::string now = GameClock::sever_time();
     video_time() = now;
     start_routine(video_timer(now));
     spots() = 5;

@@ -2,11 +2,13 @@
 #include <algorithm>
 
 #include "core/File_Load.h"
+#include "core/GameClock.h"
 #include "core/logo.h"
+#include "core/resco_sc.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "opening_walk/name_number.h"
 #include "opening_walk/seams/MissionHooks.h"
-#include "opening_walk/seams/ServiceHooks.h"
 #include "opening_walk/take_a_walk.h"
 
 namespace {
@@ -16,10 +18,31 @@ constexpr int ruby_find = 1;
 constexpr int coins_earned_counter = 1;
 constexpr int digs_counter = 5;
 
-void show_frame(engine::Image* image, std::string_view table, int index) {
+void show_frame(engine::Image* image, const engine::Sprite& frame) {
     if (!image) return;
-    image->sprite = ServiceHooks::walk_frame(table, index);
+    image->sprite = frame;
     image->set_native_size();
+}
+
+// The worn-item layers first, then the body, all at the same frame.
+template <size_t Worn, size_t Body>
+void show_frames(const take_a_walk& walk, const std::array<const Frames<Worn>*, 3>& worn, int worn_index,
+                 const Frames<Body>& body, int body_index) {
+    const size_t w = static_cast<size_t>(worn_index);
+    show_frame(walk.clothes, (*worn[0])[w]);
+    show_frame(walk.neck, (*worn[1])[w]);
+    show_frame(walk.hat, (*worn[2])[w]);
+    show_frame(walk.get_component<engine::Image>(), body[static_cast<size_t>(body_index)]);
+}
+
+template <size_t N>
+std::array<const Frames<N>*, 3> dog_worn(Frames<N> DogItemFrames::*animation) {
+    return {&(resco_sc::dog_clothes.*animation), &(resco_sc::dog_neck.*animation), &(resco_sc::dog_hat.*animation)};
+}
+
+template <size_t N>
+std::array<const Frames<N>*, 3> cat_worn(Frames<N> CatItemFrames::*animation) {
+    return {&(resco_sc::cat_clothes.*animation), &(resco_sc::cat_neck.*animation), &(resco_sc::cat_hat.*animation)};
 }
 
 void change_need(ProfileFloat& need, float delta) { need = std::clamp(need + delta, 0.0f, 1.0f); }
@@ -38,7 +61,7 @@ void take_a_walk::place_click(engine::Vec3 num, int spot) {
 void take_a_walk::place_click_btn(engine::GameObject& btn) {
     if (digging.running()) return;
     check_set = 0;
-    const int spot = std::clamp(std::atoi(btn.name().c_str()), 0, static_cast<int>(place_easy.size()) - 1);
+    const int spot = std::clamp(name_number(btn.name()).value_or(0), 0, static_cast<int>(place_easy.size()) - 1);
     game_object().set_position(btn.position());
     if (place_easy[static_cast<size_t>(spot)]) place_easy[static_cast<size_t>(spot)]->set_active(false);
     engine::Input& input = engine::Engine::current().input();
@@ -54,7 +77,7 @@ void take_a_walk::dig_at(engine::Vec3 pixels, float energy_cost) {
     const bool is_dog = dog();
     MissionHooks::count_walk(is_dog ? "dog" : "cat");
     if (spots() == 5) {
-        const std::string now = ServiceHooks::sever_time();
+        const std::string now = GameClock::sever_time();
         walk_time() = now;
         time_ani = start_routine(timer(now));
     }
@@ -74,13 +97,6 @@ void take_a_walk::dig_at(engine::Vec3 pixels, float energy_cost) {
             logo::exp = 0;
         }
     }
-}
-
-void take_a_walk::show_worn_frames(std::string_view animation, int index) const {
-    const std::string pet_prefix = dog() ? "dog_" : "cat_";
-    show_frame(clothes, pet_prefix + "clothes_" + std::string(animation), index);
-    show_frame(neck, pet_prefix + "neck_" + std::string(animation), index);
-    show_frame(hat, pet_prefix + "hat_" + std::string(animation), index);
 }
 
 // A find is paid the moment it is drawn; the bounce that follows is only its picture, so leaving the
@@ -109,11 +125,9 @@ engine::Routine take_a_walk::digging_ani(engine::Vec3 number) {
     sit.stop();
     sit = {};
     const int amount = engine::game_random().range_int(1, 5);
-    auto* body = get_component<engine::Image>();
     for (int find = 0; find < amount; ++find) {
         for (int frame : {0, 1, 2, 3, 2, 3, 2, 3}) {
-            show_worn_frames("digging", frame);
-            show_frame(body, "digging_sprite", frame);
+            show_frames(*this, dog_worn(&DogItemFrames::digging), frame, resco_sc::digging_sprite, frame);
             if (frame == 3) play_sound(dig_1);
             co_await engine::seconds(0.07);
         }
@@ -133,16 +147,13 @@ engine::Routine take_a_walk::cat_digging_ani(engine::Vec3 number) {
     sit.stop();
     sit = {};
     const int amount = engine::game_random().range_int(1, 5);
-    auto* body = get_component<engine::Image>();
     for (int find = 0; find < amount; ++find) {
         for (int cycle = 0; cycle < 2; ++cycle) {
             play_sound(dig_1);
-            show_worn_frames("digging", 10);
-            show_frame(body, "poo_sprite", 18);
+            show_frames(*this, cat_worn(&CatItemFrames::digging), 10, resco_sc::poo_sprite, 18);
             co_await engine::seconds(0.2);
             play_sound(dig_2);
-            show_worn_frames("digging", 11);
-            show_frame(body, "poo_sprite", 19);
+            show_frames(*this, cat_worn(&CatItemFrames::digging), 11, resco_sc::poo_sprite, 19);
             co_await engine::seconds(0.2);
         }
         credit_find(number, 100);
@@ -158,7 +169,7 @@ engine::Routine take_a_walk::cat_digging_ani(engine::Vec3 number) {
 engine::Routine take_a_walk::coin_move(engine::GameObject& coin_, engine::Vec3 num, engine::GameObject& taget) {
     const float base = local_of_pixels(num).y;
     float offset = 0;
-    const bool even = std::atoi(coin_.name().c_str()) % 2 == 0;
+    const bool even = name_number(coin_.name()).value_or(0) % 2 == 0;
     const int drift = engine::game_random().range_int(10, 30);
     const float step = static_cast<float>(even ? drift : -drift);
     for (int hop = 0; hop < 5; ++hop) {
@@ -173,19 +184,15 @@ engine::Routine take_a_walk::coin_move(engine::GameObject& coin_, engine::Vec3 n
 }
 
 engine::Routine take_a_walk::sit_ani() {
-    auto* body = get_component<engine::Image>();
     for (int i = 0;; i = (i + 1) % 12) {
-        show_frame(body, "dog_sit_sprite", i);
-        show_worn_frames("sitdown", i == 2 || i == 3 || i == 8 || i == 9 ? 1 : 0);
+        show_frames(*this, dog_worn(&DogItemFrames::sitdown), i == 2 || i == 3 || i == 8 || i == 9 ? 1 : 0, resco_sc::dog_sit_sprite, i);
         co_await engine::seconds(0.1);
     }
 }
 
 engine::Routine take_a_walk::cat_sit_ani() {
-    auto* body = get_component<engine::Image>();
     for (int i = 0;; i = (i + 1) % 5) {
-        show_frame(body, "sit_sprite", i);
-        show_worn_frames("sitdown", i <= 1 ? 0 : i - 1);
+        show_frames(*this, cat_worn(&CatItemFrames::sitdown), i <= 1 ? 0 : i - 1, resco_sc::sit_sprite, i);
         co_await engine::seconds(0.5);
     }
 }

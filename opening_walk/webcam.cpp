@@ -4,24 +4,37 @@
 #include <numbers>
 
 #include "core/logo.h"
+#include "core/sound_script.h"
 #include "engine/Engine.h"
-#include "opening_walk/seams/ServiceHooks.h"
+#include "platform/Services.h"
 #include "opening_walk/take_a_walk.h"
 
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr const char* camera_permission = "android.permission.CAMERA";
+bool camera_permitted() {
+    return platform::has_services() && platform::services().permissions &&
+           platform::services().permissions->granted(platform::camera_permission);
+}
+
+platform::Camera* device_camera() {
+    return platform::has_services() ? platform::services().camera.get() : nullptr;
+}
 
 }  // namespace
+
+ScreenOrientation webcam::current_orientation() {
+    engine::Vec2 size = engine::Engine::current().screen_size();
+    return size.y >= size.x ? ScreenOrientation::portrait : ScreenOrientation::landscape_left;
+}
 
 void webcam::start() {
     if (!logo::t_camera) SetWebCam();
 }
 
 void webcam::SetWebCam() {
-    if (CameraHooks::permission_granted()) {
-        CreateWebCamTexture(camera_permission);
+    if (camera_permitted()) {
+        CreateWebCamTexture(std::string(platform::camera_permission));
     } else {
         start_routine(_webcam());
     }
@@ -36,11 +49,11 @@ void webcam::CreateWebCamTexture(const std::string&) {
         Cam->far_clip_plane = Cam->near_clip_plane + 1;
         objScreen->set_local_position({0, 0, Cam->far_clip_plane * 0.5f});
     }
-    if (CameraHooks::has_camera()) {
+    if (platform::Camera* device = device_camera(); device && device->has_camera()) {
         engine::Vec2 screen = engine::Engine::current().screen_size();
         m_WebcamTexture = CameraTexture{static_cast<int>(screen.x), static_cast<int>(screen.y), false};
     }
-    m_ScreenOrientation = CameraHooks::screen_orientation();
+    m_ScreenOrientation = current_orientation();
     setOrientation(m_ScreenOrientation);
     start_routine(orientation_loop());
     show(true);
@@ -82,7 +95,7 @@ void webcam::setOrientation(ScreenOrientation sc) {
 engine::Routine webcam::orientation_loop() {
     for (;;) {
         co_await engine::seconds(0.5);
-        ScreenOrientation now = CameraHooks::screen_orientation();
+        ScreenOrientation now = current_orientation();
         if (now != m_ScreenOrientation) {
             m_ScreenOrientation = now;
             setOrientation(now);
@@ -98,7 +111,8 @@ void webcam::show(bool flag) {
     }
     if (Cam) Cam->game_object().set_active(true);
     if (objScreen) objScreen->set_active(true);
-    m_WebcamTexture->playing = CameraHooks::start_camera(m_WebcamTexture->width, m_WebcamTexture->height);
+    platform::Camera* device = device_camera();
+    m_WebcamTexture->playing = device && device->start(m_WebcamTexture->width, m_WebcamTexture->height);
 }
 
 engine::Routine webcam::_webcam() {
@@ -110,7 +124,7 @@ engine::Routine webcam::_webcam() {
 
 engine::Routine webcam::win_ani() {
     logo::camera_alram = false;
-    ServiceHooks::play_audio_clip(win_sound, win_sound, "sound", 1.0f, false);
+    sound_script::PlayAudioClip(win_sound, win_sound.name(), "sound", 1.0f, false);
     if (win) win->set_active(true);
     co_await engine::seconds(5);
     if (win) win->set_active(false);

@@ -8,14 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
-#include "opening_walk/seams/CameraHooks.h"
 #include "opening_walk/view/ViewCamera.h"
+
+// The screen's orientation, as the shape of the screen tells it: taller than wide is portrait.
+enum class ScreenOrientation { portrait, portrait_upside_down, landscape_left, landscape_right, other };
 
 class webcam : public engine::Component {
 public:
-    std::string win_sound = "notice";
+    engine::AudioClip win_sound;
     engine::GameObject* win = nullptr;  // the no-permission notice
     ViewCamera* Cam = nullptr;
     engine::GameObject* objScreen = nullptr;
@@ -39,6 +42,7 @@ public:
     void SetWebCam();
     void CreateWebCamTexture(const std::string& permissionName);
     void setOrientation(ScreenOrientation sc);
+    static ScreenOrientation current_orientation();
     engine::Routine orientation_loop();
     void show(bool flag);
     engine::Routine _webcam();

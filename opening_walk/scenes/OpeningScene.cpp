@@ -2,6 +2,8 @@
 #include <string>
 
 #include "core/scenes/SceneParts.h"
+#include "core/scenes/SharedServices.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "opening_walk/opening.h"
@@ -131,6 +133,18 @@ void build_opening_scene(Scene& scene) {
     GameObject& root = scene_parts::canvas(scene, scene_parts::sky);
     auto& story = scene.create("opening").add_component<opening>();
     story.talk_xml = read_asset_text("dialogue/opening_talk.xml");
+    engine::AudioSystem& sounds = engine::audio();
+    story.background_sound = sounds.clip("opening_music");
+    story.car_sound = sounds.clip("car");
+    story.bark = sounds.clip("bark");
+    story.door = sounds.clip("door");
+    story.typing = sounds.clip("typing");
+    story.whining = sounds.clip("whining");
+    story.button_sound = sounds.clip("click");
+    story.dog_sad_sound = sounds.clip("dog_sad");
+    story.zipper = sounds.clip("zipper");
+    story.cat_sound = sounds.clip("meow");
+    story.foot_sound = sounds.clip("footsteps");
 
     // The ride.
     story.group_1 = &group(scene, "group_1", &root, true);
@@ -226,6 +240,8 @@ void build_opening_scene(Scene& scene) {
     // The fades cover everything and take no taps.
     story.dark = &picture(scene, "dark", &root, full_screen);
     story.dark->color = {0, 0, 0, 0};
+
+    build_message_popup(scene, root);
 
     story.txt_change = {&choice_title, story.dog_txt, story.cat_txt, &adopt_txt, &contract_title, story.kindof,
                         &age, &promise, &yes_txt, &name_prompt, &ok_txt};

@@ -2,9 +2,11 @@
 #include <string>
 
 #include "core/scenes/SceneParts.h"
+#include "core/scenes/SharedServices.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
-#include "opening_walk/seams/ServiceHooks.h"
+#include "opening_walk/seams/FallingDecoration.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/view/HoldButton.h"
 #include "opening_walk/view/SpotCollider.h"
@@ -135,6 +137,13 @@ void build_walk_scene(Scene& scene) {
     walk.camera = &main_camera;
     walk.back_group = &background.game_object();
     walk.back_sp = placeholders<4>("walk_back", back_group_place.size);
+    engine::AudioSystem& sounds = engine::audio();
+    walk.btn_sound = sounds.clip("click");
+    walk.dig_1 = sounds.clip("dig_1");
+    walk.dig_2 = sounds.clip("dig_2");
+    walk.coin_sound = sounds.clip("coin");
+    walk.ruby_Get = sounds.clip("ruby_get");
+    walk.buy_ruby = sounds.clip("reward");
 
     auto dig_button = [&walk](GameObject& pressed) { walk.place_click_btn(pressed); };
     for (size_t i = 0; i < walk.place.size(); ++i) {
@@ -168,7 +177,7 @@ void build_walk_scene(Scene& scene) {
     walk.PoolObj_falling = {"leaf", [](GameObject& o) {
                                 o.add_component<Image>(engine::Sprite::placeholder("leaf", {60, 60})).raycast_target =
                                     false;
-                                if (ServiceHooks::falling_decoration) ServiceHooks::falling_decoration(o);
+                                if (FallingDecoration::behaviour) FallingDecoration::behaviour(o);
                             }};
 
     // The balances and the spot count.
@@ -233,7 +242,9 @@ void build_walk_scene(Scene& scene) {
     camera_view.Cam = &picture_camera;
     camera_view.main_camera = &main_camera;
     camera_view.objScreen = &screen;
+    camera_view.win_sound = sounds.clip("buzz");
     camera_view.win = &window(scene, "win", &root, "");
     camera_view.win->set_size(notice_place.size);
     scene_parts::text(scene, "win_text", camera_view.win, notice_place, notice_text, 44);
+    build_message_popup(scene, root);
 }
