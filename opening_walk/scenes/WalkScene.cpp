@@ -47,11 +47,11 @@ const Place help_place{{460, 630}, {110, 110}};
 const Place place_setting_place{{-430, -840}, {160, 140}};
 const Place return_place{{430, -840}, {160, 140}};
 
-const Place direct_group_place{{0, -560}, {700, 520}};
-const Place right_place{{250, 0}, {160, 160}};
-const Place left_place{{-250, 0}, {160, 160}};
-const Place up_place{{0, 170}, {160, 160}};
-const Place down_place{{0, -170}, {160, 160}};
+const Place direct_group_place{{0, -760}, {460, 420}};
+const Place right_place{{160, 0}, {140, 140}};
+const Place left_place{{-160, 0}, {140, 140}};
+const Place up_place{{0, 140}, {140, 140}};
+const Place down_place{{0, -140}, {140, 140}};
 
 const Place window_place{{0, 0}, {860, 900}};
 const Place window_title_place{{0, 330}, {800, 100}};
@@ -203,7 +203,7 @@ void build_walk_scene(Scene& scene) {
            [&walk](GameObject& pressed) { walk.place_setting(pressed); }, "↻");
     button(scene, "return", &root, return_place, [&walk](GameObject&) { walk.return_(); }, "⌂");
 
-    // The flat view's arrows.
+    // The flat view's arrows, under the spots: a spot over an arrow takes the tap.
     walk.direct_group = &group(scene, "direct_group", &root, direct_group_place);
     walk.direct_group->set_active(false);
     const std::pair<const char*, Place> arrows[] = {
@@ -214,6 +214,7 @@ void build_walk_scene(Scene& scene) {
         hold.on_press = [&walk](GameObject& pressed) { walk.on_direction(pressed); };
         hold.on_release = [&walk](GameObject& pressed) { walk.off_direction(pressed); };
     }
+    walk.direct_group->set_sibling_index(flat_spots.sibling_index());
 
     // The refill window; the ad cooldown covers its video button while it runs.
     walk.plus_win = &window(scene, "plus_win", &root, "5/5");
