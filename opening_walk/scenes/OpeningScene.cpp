@@ -102,6 +102,11 @@ Image& picture(Scene& scene, const std::string& name, GameObject* parent, Place 
     return image;
 }
 
+// A stage's own full-screen picture, over the stages behind it.
+void backdrop(Scene& scene, const std::string& name, GameObject* parent, Color color) {
+    picture(scene, name, parent, full_screen).color = color;
+}
+
 GameObject& group(Scene& scene, const std::string& name, GameObject* parent, bool shown) {
     GameObject& o = scene.create(name, parent);
     o.set_size(full_screen.size);
@@ -156,6 +161,7 @@ void build_opening_scene(Scene& scene) {
 
     // The dog's rescue story. The dog starts hidden in the box.
     story.group_2 = &group(scene, "group_2", &root, false);
+    backdrop(scene, "road_back", story.group_2, scene_parts::sky);
     story.opening2 = &group(scene, "opening2", story.group_2, true);
     story.opening2->set_size(opening2_place.size);
     story.car_2 = &picture(scene, "car_2", story.opening2, car_2_place);
@@ -171,6 +177,7 @@ void build_opening_scene(Scene& scene) {
 
     // The cat's rescue story.
     story.group_2_cat = &group(scene, "group_2_cat", &root, false);
+    backdrop(scene, "alley_back", story.group_2_cat, scene_parts::mint);
     story.opening2_cat = &group(scene, "opening2_cat", story.group_2_cat, true);
     story.opening2_cat->set_size(opening2_cat_place.size);
     story.person_cat = &picture(scene, "person_cat", story.opening2_cat, person_cat_place);
@@ -183,6 +190,7 @@ void build_opening_scene(Scene& scene) {
 
     // The office.
     story.group_3 = &group(scene, "group_3", &root, false);
+    backdrop(scene, "office_back", story.group_3, scene_parts::cream);
     story.face = &picture(scene, "face", story.group_3, face_place);
     story.pet = &picture(scene, "pet", story.group_3, office_pet_place);
     story.pet_cat = &picture(scene, "pet_cat", story.group_3, office_pet_place);
