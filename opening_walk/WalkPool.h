@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 
 class WalkPool {
-public:
+  public:
     WalkPool() = default;
     WalkPool(const engine::Prefab* object, engine::GameObject* parent, float scale)
         : template_(object), parent_(parent), scale_(scale) {}
@@ -18,7 +18,7 @@ public:
     engine::GameObject* take();
     const std::vector<engine::GameObject*>& objects() const { return objects_; }
 
-private:
+  private:
     engine::GameObject& make();
 
     const engine::Prefab* template_ = nullptr;

@@ -63,7 +63,8 @@ void opening::start() {
 
     for (int i = 0; i < opening_wording::text_count; ++i) {
         auto wording = opening_wording::text_for(i, logo::language);
-        if (wording && txt_change[static_cast<size_t>(i)]) txt_change[static_cast<size_t>(i)]->text = *wording;
+        if (wording && txt_change[static_cast<size_t>(i)])
+            txt_change[static_cast<size_t>(i)]->text = *wording;
     }
     change_txt();
     logo::update_2 = true;

@@ -27,7 +27,7 @@ class Text;
 }  // namespace engine
 
 class opening : public engine::Component {
-public:
+  public:
     // Texts replaced for Japanese and English at start, by role: 0 chooser title, 1 dog choice, 2 cat
     // choice, 3 adopt button, 4 contract title, 5 breed line, 6 age line, 7 promise, 8 yes button,
     // 9 naming prompt, 10 ok button.
@@ -41,7 +41,8 @@ public:
 
     // The document's tag names: employee and player lines of the dog and of the cat, Korean and English.
     static constexpr std::array<std::string_view, 8> talk_item = {
-        "employer", "employer_eng", "me", "me_eng", "employer_cat", "employer_cat_eng", "me_cat", "me_cat_eng"};
+        "employer",     "employer_eng",     "me",     "me_eng",
+        "employer_cat", "employer_cat_eng", "me_cat", "me_cat_eng"};
     // Lines read per tag.
     static constexpr int talk_num = 8;
     // The employee's lines and the player's lines and captions, by line number; they last for the
@@ -133,7 +134,7 @@ public:
     engine::Routine pet_ani(std::string pet_name);
     engine::Routine button_ani(engine::GameObject& btn);
 
-private:
+  private:
     void confirm_name(engine::GameObject& btn);
     void choose(bool dog_chosen);
     void play_sound(const engine::AudioClip& clip) const;

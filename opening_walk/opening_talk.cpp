@@ -25,7 +25,8 @@ std::string inner_text(const pugi::xml_node& node) {
 // Every element named `tag`, anywhere in the document, in document order.
 std::vector<pugi::xml_node> elements_named(const pugi::xml_document& document, std::string_view tag) {
     std::vector<pugi::xml_node> found;
-    for (pugi::xpath_node hit : document.select_nodes(("//" + std::string(tag)).c_str())) found.push_back(hit.node());
+    for (pugi::xpath_node hit : document.select_nodes(("//" + std::string(tag)).c_str()))
+        found.push_back(hit.node());
     return found;
 }
 

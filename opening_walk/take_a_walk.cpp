@@ -20,7 +20,9 @@ namespace {
 constexpr int full_count = 5;
 constexpr int step_minutes = 20;
 
-std::string minutes_left_text(int minutes_gone) { return std::to_string(step_minutes - minutes_gone) + " Min"; }
+std::string minutes_left_text(int minutes_gone) {
+    return std::to_string(step_minutes - minutes_gone) + " Min";
+}
 
 }  // namespace
 
@@ -127,7 +129,8 @@ void take_a_walk::catch_up() {
     } else {
         count = caught_up;
         if (caught_up <= 4) {
-            if (steps > 0) since = walk_clock::plus_minutes(std::string(since), steps * step_minutes).value_or(now);
+            if (steps > 0)
+                since = walk_clock::plus_minutes(std::string(since), steps * step_minutes).value_or(now);
             time_ani = start_routine(timer(since));
         }
     }

@@ -41,7 +41,7 @@ class Text;
 class ViewCamera;
 
 class take_a_walk : public engine::Component, public WalkSpots {
-public:
+  public:
     // The live walk, none between walks; the ad reward dispatch refills through it and the camera view
     // falls back through it.
     static inline take_a_walk* scrip = nullptr;
@@ -148,7 +148,7 @@ public:
     // Whether this visit shows the flat view.
     bool flat_view() const { return flat_view_; }
 
-private:
+  private:
     bool dog() const;
     ProfileInt& spots() const;
     ProfileText& walk_time() const;

@@ -37,12 +37,14 @@ void show_frames(const take_a_walk& walk, const std::array<const Frames<Worn>*, 
 
 template <size_t N>
 std::array<const Frames<N>*, 3> dog_worn(Frames<N> DogItemFrames::*animation) {
-    return {&(resco_sc::dog_clothes.*animation), &(resco_sc::dog_neck.*animation), &(resco_sc::dog_hat.*animation)};
+    return {&(resco_sc::dog_clothes.*animation), &(resco_sc::dog_neck.*animation),
+            &(resco_sc::dog_hat.*animation)};
 }
 
 template <size_t N>
 std::array<const Frames<N>*, 3> cat_worn(Frames<N> CatItemFrames::*animation) {
-    return {&(resco_sc::cat_clothes.*animation), &(resco_sc::cat_neck.*animation), &(resco_sc::cat_hat.*animation)};
+    return {&(resco_sc::cat_clothes.*animation), &(resco_sc::cat_neck.*animation),
+            &(resco_sc::cat_hat.*animation)};
 }
 
 void change_need(ProfileFloat& need, float delta) { need = std::clamp(need + delta, 0.0f, 1.0f); }
@@ -61,7 +63,8 @@ void take_a_walk::place_click(engine::Vec3 num, int spot) {
 void take_a_walk::place_click_btn(engine::GameObject& btn) {
     if (digging.running()) return;
     check_set = 0;
-    const int spot = std::clamp(name_number(btn.name()).value_or(0), 0, static_cast<int>(place_easy.size()) - 1);
+    const int spot =
+        std::clamp(name_number(btn.name()).value_or(0), 0, static_cast<int>(place_easy.size()) - 1);
     game_object().set_position(btn.position());
     if (place_easy[static_cast<size_t>(spot)]) place_easy[static_cast<size_t>(spot)]->set_active(false);
     engine::Input& input = engine::Engine::current().input();
@@ -166,7 +169,8 @@ engine::Routine take_a_walk::cat_digging_ani(engine::Vec3 number) {
     if (dust) dust->set_active(false);
 }
 
-engine::Routine take_a_walk::coin_move(engine::GameObject& coin_, engine::Vec3 num, engine::GameObject& taget) {
+engine::Routine take_a_walk::coin_move(engine::GameObject& coin_, engine::Vec3 num,
+                                       engine::GameObject& taget) {
     const float base = local_of_pixels(num).y;
     float offset = 0;
     const bool even = name_number(coin_.name()).value_or(0) % 2 == 0;
@@ -185,7 +189,8 @@ engine::Routine take_a_walk::coin_move(engine::GameObject& coin_, engine::Vec3 n
 
 engine::Routine take_a_walk::sit_ani() {
     for (int i = 0;; i = (i + 1) % 12) {
-        show_frames(*this, dog_worn(&DogItemFrames::sitdown), i == 2 || i == 3 || i == 8 || i == 9 ? 1 : 0, resco_sc::dog_sit_sprite, i);
+        show_frames(*this, dog_worn(&DogItemFrames::sitdown), i == 2 || i == 3 || i == 8 || i == 9 ? 1 : 0,
+                    resco_sc::dog_sit_sprite, i);
         co_await engine::seconds(0.1);
     }
 }

@@ -32,7 +32,8 @@ engine::Routine take_a_walk::shake_ani() {
         const engine::Quaternion turned{-a.x, -a.y, a.z, a.w};
         if (camera) camera->rotation = turned;
         for (engine::GameObject* spot : place) {
-            if (auto* collider = spot ? spot->get_component<SpotCollider>() : nullptr) collider->rotation = turned;
+            if (auto* collider = spot ? spot->get_component<SpotCollider>() : nullptr)
+                collider->rotation = turned;
         }
         co_await engine::seconds(0.1);
     }

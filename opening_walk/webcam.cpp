@@ -6,8 +6,8 @@
 #include "core/logo.h"
 #include "core/sound_script.h"
 #include "engine/Engine.h"
-#include "platform/Services.h"
 #include "opening_walk/take_a_walk.h"
+#include "platform/Services.h"
 
 namespace {
 

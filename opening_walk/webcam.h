@@ -17,7 +17,7 @@
 enum class ScreenOrientation { portrait, portrait_upside_down, landscape_left, landscape_right, other };
 
 class webcam : public engine::Component {
-public:
+  public:
     engine::AudioClip win_sound;
     engine::GameObject* win = nullptr;  // the no-permission notice
     ViewCamera* Cam = nullptr;

@@ -91,7 +91,8 @@ const char* const korean_ok = "확인";
 template <size_t N>
 std::array<engine::Sprite, N> placeholder_frames(const std::string& base, engine::Vec2 size) {
     std::array<engine::Sprite, N> frames;
-    for (size_t i = 0; i < N; ++i) frames[i] = engine::Sprite::placeholder(base + "_" + std::to_string(i), size);
+    for (size_t i = 0; i < N; ++i)
+        frames[i] = engine::Sprite::placeholder(base + "_" + std::to_string(i), size);
     return frames;
 }
 
@@ -123,7 +124,8 @@ GameObject& window(Scene& scene, const std::string& name, GameObject* parent, Pl
 GameObject& button(Scene& scene, opening& story, const std::string& name, GameObject* parent, Place place,
                    Color color = scene_parts::blush) {
     GameObject& o = scene_parts::image(scene, name, parent, place, color).game_object();
-    o.add_component<engine::Button>().add_listener([&story](GameObject& pressed) { story.on_click(pressed); });
+    o.add_component<engine::Button>().add_listener(
+        [&story](GameObject& pressed) { story.on_click(pressed); });
     return o;
 }
 
@@ -197,7 +199,8 @@ void build_opening_scene(Scene& scene) {
     story.face_sp = placeholder_frames<4>("employee_face", face_place.size);
     story.dog_sp = placeholder_frames<2>("office_dog", office_pet_place.size);
     story.cat_sp = placeholder_frames<2>("office_cat", office_pet_place.size);
-    Image& talk_win = scene_parts::image(scene, "talk_win", story.group_3, talk_win_place, scene_parts::cream);
+    Image& talk_win =
+        scene_parts::image(scene, "talk_win", story.group_3, talk_win_place, scene_parts::cream);
     talk_win.raycast_target = false;
     story.talk_win = &talk_win.game_object();
     story.empy_txt = &label(scene, "empy_txt", story.talk_win, empy_txt_place, "", 44);
@@ -209,7 +212,8 @@ void build_opening_scene(Scene& scene) {
 
     // The chooser.
     story.choice_win = &window(scene, "choice_win", &root, choice_win_place);
-    Text& choice_title = label(scene, "choice_title", story.choice_win, choice_title_place, korean_choice_title);
+    Text& choice_title =
+        label(scene, "choice_title", story.choice_win, choice_title_place, korean_choice_title);
     GameObject& dog_choice = button(scene, story, "dog", story.choice_win, dog_choice_place, {1, 1, 1, 1});
     story.dog_img = dog_choice.get_component<Image>();
     story.dog_img->sprite = engine::Sprite::placeholder("choice_dog", dog_choice_place.size);
@@ -223,8 +227,8 @@ void build_opening_scene(Scene& scene) {
 
     // The contract.
     story.contract_win = &window(scene, "contract_win", &root, contract_win_place);
-    Text& contract_title = label(scene, "contract_title", story.contract_win, contract_title_place,
-                                 korean_contract_title, 64);
+    Text& contract_title =
+        label(scene, "contract_title", story.contract_win, contract_title_place, korean_contract_title, 64);
     story.profile = &picture(scene, "profile", story.contract_win, profile_place);
     story.profile_sp = placeholder_frames<2>("profile", profile_place.size);
     story.kindof = &label(scene, "kindof", story.contract_win, kindof_place, korean_breed);
@@ -237,7 +241,8 @@ void build_opening_scene(Scene& scene) {
     // The naming window.
     story.name_win = &window(scene, "name_win", &root, name_win_place);
     Text& name_prompt = label(scene, "name_prompt", story.name_win, name_prompt_place, korean_name_prompt);
-    GameObject& field = scene_parts::image(scene, "name_input", story.name_win, name_input_place).game_object();
+    GameObject& field =
+        scene_parts::image(scene, "name_input", story.name_win, name_input_place).game_object();
     auto& input_field = field.add_component<engine::InputField>();
     input_field.character_limit = 12;
     story.input = &label(scene, "input", &field, input_text_place, "");
@@ -251,6 +256,7 @@ void build_opening_scene(Scene& scene) {
 
     build_message_popup(scene, root);
 
-    story.txt_change = {&choice_title, story.dog_txt, story.cat_txt, &adopt_txt, &contract_title, story.kindof,
-                        &age, &promise, &yes_txt, &name_prompt, &ok_txt};
+    story.txt_change = {&choice_title,   story.dog_txt, story.cat_txt, &adopt_txt,
+                        &contract_title, story.kindof,  &age,          &promise,
+                        &yes_txt,        &name_prompt,  &ok_txt};
 }

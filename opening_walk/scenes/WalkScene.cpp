@@ -75,11 +75,13 @@ const char* const notice_text = "카메라 권한이 없어 평면 화면으로 
 template <size_t N>
 std::array<engine::Sprite, N> placeholders(const std::string& base, engine::Vec2 size) {
     std::array<engine::Sprite, N> sprites;
-    for (size_t i = 0; i < N; ++i) sprites[i] = engine::Sprite::placeholder(base + "_" + std::to_string(i), size);
+    for (size_t i = 0; i < N; ++i)
+        sprites[i] = engine::Sprite::placeholder(base + "_" + std::to_string(i), size);
     return sprites;
 }
 
-Image& picture(Scene& scene, const std::string& name, GameObject* parent, Place place, Color color = {1, 1, 1, 1}) {
+Image& picture(Scene& scene, const std::string& name, GameObject* parent, Place place,
+               Color color = {1, 1, 1, 1}) {
     Image& image = scene_parts::image(scene, name, parent, place, color);
     image.raycast_target = false;
     return image;
@@ -152,9 +154,10 @@ void build_walk_scene(Scene& scene) {
         spot.add_component<SpotCollider>();
         spot.set_active(false);
         walk.place[i] = &spot;
-        auto& mark = picture(scene, "place_mark_" + std::to_string(i), &marks, marker_place, scene_parts::butter)
-                         .game_object()
-                         .add_component<SpotMarker>();
+        auto& mark =
+            picture(scene, "place_mark_" + std::to_string(i), &marks, marker_place, scene_parts::butter)
+                .game_object()
+                .add_component<SpotMarker>();
         mark.spot = spot.get_component<SpotCollider>();
         mark.camera = &main_camera;
         GameObject& flat = button(scene, std::to_string(i), &flat_spots, spot_button_place, dig_button);
@@ -174,11 +177,11 @@ void build_walk_scene(Scene& scene) {
     walk.falling_group = &group(scene, "falling_group", &root, full_screen);
     walk.PoolObj_coin = drop("coin");
     walk.PoolObj_cashani = drop("ruby");
-    walk.PoolObj_falling = {"leaf", [](GameObject& o) {
-                                o.add_component<Image>(engine::Sprite::placeholder("leaf", {60, 60})).raycast_target =
-                                    false;
-                                if (FallingDecoration::behaviour) FallingDecoration::behaviour(o);
-                            }};
+    walk.PoolObj_falling = {
+        "leaf", [](GameObject& o) {
+            o.add_component<Image>(engine::Sprite::placeholder("leaf", {60, 60})).raycast_target = false;
+            if (FallingDecoration::behaviour) FallingDecoration::behaviour(o);
+        }};
 
     // The balances and the spot count.
     Image& coin_icon = picture(scene, "coin_icon", &root, coin_icon_place);
@@ -199,9 +202,11 @@ void build_walk_scene(Scene& scene) {
                       engine::Sprite::placeholder("effect_off", effect_place.size)};
     walk.effect_img = button(scene, "effect", &root, effect_place, on_click).get_component<Image>();
     button(scene, "help", &root, help_place, help_click, "?");
-    button(scene, "place_setting", &root, place_setting_place,
-           [&walk](GameObject& pressed) { walk.place_setting(pressed); }, "↻");
-    button(scene, "return", &root, return_place, [&walk](GameObject&) { walk.return_(); }, "⌂");
+    button(
+        scene, "place_setting", &root, place_setting_place,
+        [&walk](GameObject& pressed) { walk.place_setting(pressed); }, "↻");
+    button(
+        scene, "return", &root, return_place, [&walk](GameObject&) { walk.return_(); }, "⌂");
 
     // The flat view's arrows, under the spots: a spot over an arrow takes the tap.
     walk.direct_group = &group(scene, "direct_group", &root, direct_group_place);
@@ -209,7 +214,8 @@ void build_walk_scene(Scene& scene) {
     const std::pair<const char*, Place> arrows[] = {
         {"right", right_place}, {"left", left_place}, {"up", up_place}, {"down", down_place}};
     for (const auto& [arrow, place] : arrows) {
-        GameObject& o = scene_parts::image(scene, arrow, walk.direct_group, place, scene_parts::sky).game_object();
+        GameObject& o =
+            scene_parts::image(scene, arrow, walk.direct_group, place, scene_parts::sky).game_object();
         auto& hold = o.add_component<HoldButton>();
         hold.on_press = [&walk](GameObject& pressed) { walk.on_direction(pressed); };
         hold.on_release = [&walk](GameObject& pressed) { walk.off_direction(pressed); };
@@ -220,20 +226,24 @@ void build_walk_scene(Scene& scene) {
     walk.plus_win = &window(scene, "plus_win", &root, "5/5");
     button(scene, "buy_ruby", walk.plus_win, window_left_button, on_click, "50");
     button(scene, "video", walk.plus_win, window_right_button, on_click, "AD");
-    walk.video_timer_obj = &scene_parts::image(scene, "video_timer_obj", walk.plus_win, window_right_button,
-                                               overlay_color)
-                                .game_object();
+    walk.video_timer_obj =
+        &scene_parts::image(scene, "video_timer_obj", walk.plus_win, window_right_button, overlay_color)
+             .game_object();
     walk.video_time_txt = &scene_parts::text(scene, "video_time_txt", walk.video_timer_obj, video_time_place,
                                              "0 Min", 52, {1, 1, 1, 1});
     walk.video_timer_obj->set_active(false);
     button(scene, "close", walk.plus_win, window_close_place, on_click, "X");
 
     walk.ad_skip_win = &window(scene, "ad_skip_win", &root, "");
-    button(scene, "use_ad_skip", walk.ad_skip_win, window_left_button, [&walk](GameObject&) { walk.use_ad_skip(); },
-           "TICKET");
-    button(scene, "show_ad", walk.ad_skip_win, window_right_button, [&walk](GameObject&) { walk.show_ad(); }, "AD");
-    button(scene, "close_ad_skip", walk.ad_skip_win, window_close_place,
-           [&walk](GameObject&) { walk.close_ad_skip(); }, "X");
+    button(
+        scene, "use_ad_skip", walk.ad_skip_win, window_left_button,
+        [&walk](GameObject&) { walk.use_ad_skip(); }, "TICKET");
+    button(
+        scene, "show_ad", walk.ad_skip_win, window_right_button, [&walk](GameObject&) { walk.show_ad(); },
+        "AD");
+    button(
+        scene, "close_ad_skip", walk.ad_skip_win, window_close_place,
+        [&walk](GameObject&) { walk.close_ad_skip(); }, "X");
 
     walk.help_win = &window(scene, "help_win", &root, "");
     scene_parts::text(scene, "help_text", walk.help_win, help_text_place, help_text, 44);

@@ -6,8 +6,10 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/object/Component.h"
 
-class HoldButton : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
-public:
+class HoldButton : public engine::Component,
+                   public engine::PointerDownHandler,
+                   public engine::PointerUpHandler {
+  public:
     std::function<void(engine::GameObject&)> on_press;
     std::function<void(engine::GameObject&)> on_release;
 

@@ -8,7 +8,7 @@
 class ViewCamera;
 
 class SpotCollider : public engine::Component {
-public:
+  public:
     float radius = 600;
     // Turned with the camera; a ball looks the same from every side, so only the record is kept.
     engine::Quaternion rotation{};

@@ -8,7 +8,7 @@ class ViewCamera;
 class SpotCollider;
 
 class SpotMarker : public engine::Component {
-public:
+  public:
     SpotCollider* spot = nullptr;
     ViewCamera* camera = nullptr;
 

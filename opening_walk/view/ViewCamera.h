@@ -12,7 +12,7 @@
 enum class ClearFlags { skybox, solid_color, depth_only, nothing };
 
 class ViewCamera : public engine::Component {
-public:
+  public:
     engine::Quaternion rotation{};
     float field_of_view = 60;  // vertical, degrees
     float near_clip_plane = 0.3f;
@@ -35,7 +35,7 @@ public:
     };
     std::optional<Projection> project(engine::Vec3 world_point) const;
 
-private:
+  private:
     float focal_length() const;
 };
 

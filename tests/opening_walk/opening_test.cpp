@@ -1,10 +1,11 @@
+#include "opening_walk/opening.h"
+
 #include <algorithm>
 
 #include "core/loading.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackEnd.h"
 #include "engine/files/AssetPath.h"
-#include "opening_walk/opening.h"
 #include "scene_fixture.h"
 
 namespace {
@@ -51,7 +52,8 @@ TEST_F(OpeningTest, AFirstRunRidesToTheShelterAndAdoptsTheChosenPetFree) {
     logo::coin = 3000;
     logo::ruby = 50;
     start_opening("first");
-    EXPECT_EQ(opening::talk_me[0], "유기동물 보호소에 가는 길") << "the ride's lines are the dog's, the profile's pet";
+    EXPECT_EQ(opening::talk_me[0], "유기동물 보호소에 가는 길")
+        << "the ride's lines are the dog's, the profile's pet";
     EXPECT_EQ(text("choice_title"), "입양할 동물을 선택해 주세요.") << "Korean keeps the scene's texts";
     EXPECT_EQ(object("fist_txt").get_component<engine::Text>()->font, "basic");
     for (int i = 0; i < 400 && !shown("choice_win"); ++i) run(0.1);

@@ -64,7 +64,9 @@ class SceneTest : public testing::Test {
     // The device clock moves on without frames, as while the game was closed.
     void clock_add_minutes(int minutes) { engine.device_clock().add_seconds(minutes * 60); }
     std::string now() { return engine.device_clock().now_local().to_text(); }
-    std::string minutes_ago(int minutes) { return engine.device_clock().now_local().plus_seconds(-60 * minutes).to_text(); }
+    std::string minutes_ago(int minutes) {
+        return engine.device_clock().now_local().plus_seconds(-60 * minutes).to_text();
+    }
 
     platform::FakeServices fakes;
     platform::UseServices use{fakes.services};

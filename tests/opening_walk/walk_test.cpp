@@ -66,22 +66,23 @@ TEST_F(WalkTest, EntryCatchesUpWholeTwentyMinuteSteps) {
         int walk_time_moved_minutes;  // from the stored time; -1 when it becomes now
         std::string time_txt;
     } cases[] = {
-        {5, 30 * 60, false, 5, 0, "00:00"},     // full: nothing runs
-        {3, 47 * 60, false, 5, 0, "00:00"},     // fills up, no countdown
-        {2, 47 * 60, false, 4, 40, "13 Min"},   // the remainder is kept
-        {4, 45 * 60, false, 5, 0, "00:00"},     // capped at five
+        {5, 30 * 60, false, 5, 0, "00:00"},       // full: nothing runs
+        {3, 47 * 60, false, 5, 0, "00:00"},       // fills up, no countdown
+        {2, 47 * 60, false, 4, 40, "13 Min"},     // the remainder is kept
+        {4, 45 * 60, false, 5, 0, "00:00"},       // capped at five
         {2, 19 * 60 + 59, false, 2, 0, "1 Min"},  // seconds do not count
-        {-1, 0, false, 0, 0, "20 Min"},         // a count below zero starts from zero
-        {4, 0, true, 4, -1, "20 Min"},          // no walk time yet: a fresh step now
-        {2, -30 * 60, false, 2, -1, "20 Min"},  // the clock went back: a fresh step, no spot lost
+        {-1, 0, false, 0, 0, "20 Min"},           // a count below zero starts from zero
+        {4, 0, true, 4, -1, "20 Min"},            // no walk time yet: a fresh step now
+        {2, -30 * 60, false, 2, -1, "20 Min"},    // the clock went back: a fresh step, no spot lost
     };
     for (const Case& c : cases) {
         const std::string stored =
             c.no_walk_time ? "" : engine.device_clock().now_local().plus_seconds(-c.seconds_ago).to_text();
         enter("dog", c.count, stored);
         const std::string expected_time =
-            c.walk_time_moved_minutes < 0 ? now()
-                                          : engine::DateTime::parse(stored)->plus_seconds(c.walk_time_moved_minutes * 60).to_text();
+            c.walk_time_moved_minutes < 0
+                ? now()
+                : engine::DateTime::parse(stored)->plus_seconds(c.walk_time_moved_minutes * 60).to_text();
         EXPECT_EQ(count(), c.count_after) << c.count << " " << c.seconds_ago;
         EXPECT_EQ(walk_time(), expected_time) << c.count << " " << c.seconds_ago;
         EXPECT_EQ(text("time_txt"), c.time_txt) << c.count << " " << c.seconds_ago;
@@ -219,7 +220,8 @@ TEST_F(WalkTest, RefillsChargeRubiesOrTakeTheRewardedAd) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), "message 9"), lines.end()) << c.name;
         }
         if (c.ad_cooldown) {
-            EXPECT_EQ(walk_clock::whole_minutes(std::string(take_a_walk::video_dog_time), now()), 26) << c.name;
+            EXPECT_EQ(walk_clock::whole_minutes(std::string(take_a_walk::video_dog_time), now()), 26)
+                << c.name;
         }
     }
 }
