@@ -1,5 +1,9 @@
 #include "core/File_Load.h"
 
+#include "core/SceneTextWording.h"
+#include "core/logo.h"
+#include "engine/ui/Text.h"
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -166,7 +170,7 @@ void read_rows(int32_t count, const Catalogs&... catalogs) {
     for (size_t row = 0; row < static_cast<size_t>(count); ++row) (read_row(catalogs, row), ...);
 }
 
-void load(const File_Load& documents, std::string_view language) {
+void load_documents(const CatalogDocuments& documents, std::string_view language) {
     using F = File_Load;
     const bool korean = language == "Korean";
     auto name = [korean](std::string_view korean_tag, std::string_view other_tag) {
@@ -301,8 +305,8 @@ std::string file_text(std::string_view relative) {
 
 }  // namespace
 
-File_Load File_Load::with_asset_documents() {
-    File_Load documents;
+CatalogDocuments CatalogDocuments::from_assets() {
+    CatalogDocuments documents;
     documents.achievement_xml = file_text("catalogs/achievement.xml");
     documents.interior_xml = file_text("catalogs/interior.xml");
     documents.cat_interior_xml = file_text("catalogs/cat_interior.xml");
@@ -315,12 +319,24 @@ File_Load File_Load::with_asset_documents() {
     return documents;
 }
 
-void File_Load::GetData(std::string_view language) const {
+void File_Load::load(const CatalogDocuments& documents, std::string_view language) {
     try {
-        load(*this, language);
+        load_documents(documents, language);
     } catch (const LoadStopped& stopped) {
         engine::log(stopped.what());
     }
 }
 
-void File_Load::load_catalogs(std::string_view language) { with_asset_documents().GetData(language); }
+void File_Load::load_catalogs(std::string_view language) { load(CatalogDocuments::from_assets(), language); }
+
+void File_Load::GetData() const { load(*this, logo::language); }
+
+void File_Load::awake() {
+    if (scenes == "logo") return;
+    for (int slot = 0; slot < scene_text_wording::slot_count; ++slot) {
+        engine::Text* text = txt_change[static_cast<size_t>(slot)];
+        if (!text) continue;
+        if (auto wording = scene_text_wording::written_text(slot, logo::language)) text->text = *wording;
+    }
+    GetData();
+}

@@ -17,14 +17,42 @@
 // convert stops the load there: the rows read before it stay, that row and
 // everything after it keep what they held, and one engine-log line names the
 // document and the row.
-#include "core/catalog_counts.h"
+//
+// As a scene component, File_Load also puts the player's language into the
+// scene's text slots (txt_change) and then loads the catalogs, when its object
+// is created; the boot scene's catalog object (scenes "logo") does neither.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-class File_Load {
+#include "core/catalog_counts.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+class Text;
+}
+
+// The nine catalog documents (XML text).
+struct CatalogDocuments {
+    std::string achievement_xml;
+    std::string interior_xml;
+    std::string cat_interior_xml;
+    std::string house_xml;
+    std::string biscuit_xml;
+    std::string petfood_xml;
+    std::string level_xml;
+    std::string clothes_xml;
+    std::string cat_clothes_xml;
+
+    // The documents of the asset folder ("catalogs/achievement.xml" and so on).
+    // A missing file leaves its document empty, which a load reports as not
+    // well-formed.
+    static CatalogDocuments from_assets();
+};
+
+class File_Load : public engine::Component, public CatalogDocuments {
 public:
     template <size_t N>
     using texts = std::array<std::string, N>;
@@ -194,28 +222,23 @@ public:
     static inline texts<achievement_num> achievement_pay;
     static inline texts<achievement_num> achievement_pay_status;
 
-    // The nine catalog documents (XML text).
-    std::string achievement_xml;
-    std::string interior_xml;
-    std::string cat_interior_xml;
-    std::string house_xml;
-    std::string biscuit_xml;
-    std::string petfood_xml;
-    std::string level_xml;
-    std::string clothes_xml;
-    std::string cat_clothes_xml;
+    // Scene fields: the name of the scene that carries the object, and the
+    // text slots that follow the language (empty slots are skipped).
+    std::string scenes;
+    std::array<engine::Text*, 60> txt_change{};
 
-    // A catalog object holding the documents of the asset folder
-    // ("catalogs/achievement.xml" and so on). A missing file leaves its
-    // document empty, which the load then reports as not well-formed.
-    static File_Load with_asset_documents();
+    void awake() override;
 
-    // Loads the nine documents into the catalog arrays. `language` is the
-    // player's language name: "Korean" takes the Korean names and titles,
-    // "Japanese" the other names and the Japanese titles, anything else the
-    // other names and the English titles.
-    void GetData(std::string_view language) const;
+    // Loads this object's documents into the catalog arrays, in the player's
+    // language (logo::language).
+    void GetData() const;
 
-    // Loads the asset folder's documents: with_asset_documents().GetData(language).
+    // Loads documents into the catalog arrays. `language` is the player's
+    // language name: "Korean" takes the Korean names and titles, "Japanese"
+    // the other names and the Japanese titles, anything else the other names
+    // and the English titles.
+    static void load(const CatalogDocuments& documents, std::string_view language);
+
+    // Loads the asset folder's documents.
     static void load_catalogs(std::string_view language);
 };

@@ -19,7 +19,7 @@ bool GameClock::fetch() {
     const auto utc = answer.json.find("utcTime");
     if (!answer.is_success() || utc == answer.json.end() || !utc->is_string()) return false;
     today_inDate = utc->get<std::string>();
-    fetched_at_us_ = engine::Engine::current().clock().real_us();
+    fetched_at_seconds_ = engine::Engine::current().monotonic_time();
     return true;
 }
 
@@ -30,7 +30,8 @@ std::string GameClock::clock_text(bool fetch_again) {
     if ((fetch_again || today_inDate.empty()) && !fetch()) return device_time;
     const auto fetched = backend::parse_utc_time(today_inDate);
     if (!fetched) return device_time;
-    const int64_t elapsed_seconds = (engine.clock().real_us() - fetched_at_us_) / 1'000'000;
+    // The monotonic clock goes on while the app is in the background.
+    const auto elapsed_seconds = static_cast<int64_t>(engine.monotonic_time() - fetched_at_seconds_);
     return engine.device_clock().utc_to_local(fetched->plus_seconds(elapsed_seconds)).to_text();
 }
 

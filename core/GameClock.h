@@ -5,8 +5,8 @@
 // in the device's time zone.
 //
 // Online, the server's time is fetched at the first call of a run and kept in
-// today_inDate; from then on the clock is that moment moved on by the real time
-// that has passed since the fetch, so the clock runs and a timed item (the
+// today_inDate; from then on the clock is that moment moved on by the time the device's
+// monotonic clock has counted since the fetch (the background included), so the clock runs and a timed item (the
 // double-experience hour) ends when it should. sever_time_walk fetches the
 // server's time again. The server's UTC is given in the device's zone, like
 // every other clock text. Offline, without a running backend, or when the
@@ -31,5 +31,5 @@ class GameClock {
     static std::string clock_text(bool fetch_again);
     static bool fetch();
     // Real time of the engine when today_inDate was fetched, microseconds.
-    static inline int64_t fetched_at_us_ = 0;
+    static inline double fetched_at_seconds_ = 0;
 };

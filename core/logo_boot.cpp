@@ -1,12 +1,16 @@
 // The boot: every start of the game runs these steps once, in one frame.
 #include <charconv>
 
+#include "core/LocalPushManager.h"
 #include "core/WalkSpots.h"
 #include "core/WornItems.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "core/sound_script.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -59,6 +63,7 @@ void logo::awake() {
     multi_mode = "";
     engine.vsync_count = 0;
     engine.target_frame_rate = 50;
+    LocalPushManager::CancelAllNotifications();
     width = static_cast<int>(engine.screen_size().x);
     height = static_cast<int>(engine.screen_size().y);
     engine.clock().set_time_scale(1.0f);
@@ -99,7 +104,13 @@ void logo::first_run_pass() {
 
     // The notification permission is asked for only on systems that name an API
     // level that needs it; a text without one skips the request.
-    if (auto level = api_level_of(engine.config().operating_system)) apiLevel = *level;
+    if (auto level = api_level_of(engine.config().operating_system)) {
+        apiLevel = *level;
+        constexpr const char* notifications = "android.permission.POST_NOTIFICATIONS";
+        if (apiLevel > 32 && platform::has_services() && !platform::services().permissions->granted(notifications)) {
+            platform::services().permissions->request(notifications);
+        }
+    }
 
     interior_location_x = default_interior_location_x;
     interior_location_y = default_interior_location_y;
@@ -190,6 +201,8 @@ engine::Routine logo::button_ani(engine::GameObject& btn) {
 }
 
 engine::Routine logo::finish() {
+    engine::AudioClip clip = engine::audio().clip(logo_sound);
+    sound_script::PlayAudioClip(clip, clip.name(), "sound", 0.8f, false);
     if (zelo) {
         start_routine(button_ani(zelo->game_object()));
         zelo->sprite = zelo_sprite[1];

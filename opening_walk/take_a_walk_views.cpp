@@ -1,7 +1,6 @@
 // The walk's two views: the gyroscope turning the camera view, the switch to the flat view with its
 // arrows and scroll, and the falling leaves.
 #include "engine/Engine.h"
-#include "opening_walk/seams/FallingDecoration.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/view/SpotCollider.h"
 #include "opening_walk/view/ViewCamera.h"
@@ -72,7 +71,7 @@ engine::Routine take_a_walk::direction() {
 engine::Routine take_a_walk::falling_ani() {
     engine::Random& random = engine::game_random();
     for (;;) {
-        if (effct_st == "true" && FallingDecoration::behaviour) {
+        if (effct_st == "true") {
             if (engine::GameObject* leaf = GetPooledObject_falling()) {
                 leaf->set_local_position({static_cast<float>(random.range_int(-300, 1400)), 0, 100});
                 leaf->set_active(true);

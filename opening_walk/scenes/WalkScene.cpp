@@ -5,8 +5,8 @@
 #include "core/scenes/SharedServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
+#include "home/effects/fall_sc.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
-#include "opening_walk/seams/FallingDecoration.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/view/HoldButton.h"
 #include "opening_walk/view/SpotCollider.h"
@@ -34,6 +34,7 @@ const Place marker_place{{0, 0}, {200, 200}};
 const Place pet_place{{0, 0}, {300, 300}};
 const Place worn_place{{0, 0}, {300, 300}};
 const Place dust_place{{0, -120}, {340, 140}};
+const engine::Vec2 leaf_size{60, 60};
 
 const Place coin_icon_place{{-460, 880}, {90, 90}};
 const Place coin_txt_place{{-270, 880}, {260, 80}};
@@ -177,11 +178,11 @@ void build_walk_scene(Scene& scene) {
     walk.falling_group = &group(scene, "falling_group", &root, full_screen);
     walk.PoolObj_coin = drop("coin");
     walk.PoolObj_cashani = drop("ruby");
-    walk.PoolObj_falling = {
-        "leaf", [](GameObject& o) {
-            o.add_component<Image>(engine::Sprite::placeholder("leaf", {60, 60})).raycast_target = false;
-            if (FallingDecoration::behaviour) FallingDecoration::behaviour(o);
-        }};
+    walk.PoolObj_falling = {"leaf", [](GameObject& o) {
+                                o.set_size(leaf_size);
+                                o.add_component<Image>().raycast_target = false;
+                                o.add_component<fall_sc>().falling_sp = placeholders<8>("leaf", leaf_size);
+                            }};
 
     // The balances and the spot count.
     Image& coin_icon = picture(scene, "coin_icon", &root, coin_icon_place);

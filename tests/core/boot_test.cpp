@@ -6,6 +6,7 @@
 #include "core/logo.h"
 #include "core/scenes/CoreScenes.h"
 #include "engine/Engine.h"
+#include "platform/FakeServices.h"
 
 namespace {
 
@@ -103,4 +104,18 @@ TEST(LoaderLabel, ShowsWholePercentWithHalvesToEven) {
     EXPECT_EQ(loading::progress_text(0.125f), "Loading...12%");
     EXPECT_EQ(loading::progress_text(0.9f), "Loading...90%");
     EXPECT_EQ(loading::progress_text(0.0f), "Loading...0%");
+}
+
+TEST(BootPermission, AFirstRunOnANewerSystemAsksForNotificationsWithoutWaiting) {
+    for (const char* os : {"Android OS 13 / API-33", "Android OS 12 / API-32", "Linux"}) {
+        engine::EngineConfig config;
+        config.operating_system = os;
+        engine::Engine engine(config);
+        platform::FakeServices fakes;
+        platform::UseServices use(fakes.services);
+        engine.scenes().register_scene(logo_scene_index, "logo", build_logo_scene);
+        engine.open_scene_now(logo_scene_index);
+        bool asked = !fakes.permissions->requests().empty();
+        EXPECT_EQ(asked, std::string(os) == "Android OS 13 / API-33") << os;
+    }
 }

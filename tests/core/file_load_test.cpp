@@ -29,8 +29,8 @@ std::string toy_rows(const char* tag, const char* korean, const char* other) {
 
 // Bowls are written one block per column, the toys one record per row: the
 // load reads columns by tag name, whatever the nesting.
-F small_catalogs() {
-    F documents;
+CatalogDocuments small_catalogs() {
+    CatalogDocuments documents;
     documents.achievement_xml =
         "<achievements>"
         "<a><title>먹보</title><title_j>くいしんぼう</title_j><title_e>Big Eater</title_e>"
@@ -94,7 +94,7 @@ TEST(FileLoad, LanguageChoosesNamesAndTitles) {
         SCOPED_TRACE(c.language);
         F::bowl_name[3] = "untouched";
         engine::current_log().take_new_lines();
-        small_catalogs().GetData(c.language);
+        F::load(small_catalogs(), c.language);
         EXPECT_TRUE(engine::current_log().take_new_lines().empty());
         EXPECT_EQ(F::bowl_name[1], c.bowl);
         EXPECT_EQ(F::achievement_title[0], c.title);
@@ -110,11 +110,11 @@ TEST(FileLoad, LanguageChoosesNamesAndTitles) {
 }
 
 TEST(FileLoad, WallpaperAndFloorBadgesComeFromTheEndOfTheFloorBadgeColumn) {
-    F documents = small_catalogs();
+    CatalogDocuments documents = small_catalogs();
     documents.house_xml = house(F::wall_num);
     F::wall_new.fill(true);
     F::floor_new.fill(true);
-    documents.GetData("English");
+    F::load(documents, "English");
     EXPECT_FALSE(F::wall_new[0]);
     EXPECT_FALSE(F::wall_new[41]);
     EXPECT_TRUE(F::wall_new[42]);
@@ -128,7 +128,7 @@ TEST(FileLoad, WallpaperAndFloorBadgesComeFromTheEndOfTheFloorBadgeColumn) {
     documents.house_xml = house(F::floor_num);
     F::wall_price.fill(0);
     engine::current_log().take_new_lines();
-    documents.GetData("English");
+    F::load(documents, "English");
     const auto lines = engine::current_log().take_new_lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("house_xml, wall row 42: no \"floor_new\" element"), std::string::npos)
@@ -140,19 +140,19 @@ TEST(FileLoad, WallpaperAndFloorBadgesComeFromTheEndOfTheFloorBadgeColumn) {
 TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
     const struct {
         const char* fault;
-        std::string F::*document;
+        std::string CatalogDocuments::*document;
         const char* from;
         const char* to;
         const char* logged;
         std::function<void()> check;
     } cases[] = {
-        {"not well-formed", &F::interior_xml, "</bowl_price><bowl_price>200", "<bowl_price>200",
+        {"not well-formed", &CatalogDocuments::interior_xml, "</bowl_price><bowl_price>200", "<bowl_price>200",
          "interior_xml is not well-formed",
          [] {
              EXPECT_EQ(F::achievement_title[0], "먹보");  // nothing is read once a document fails to parse
              EXPECT_EQ(F::bowl_name[0], "그릇 0");
          }},
-        {"not a whole number", &F::interior_xml, "<bowl_price>200<", "<bowl_price>2OO<",
+        {"not a whole number", &CatalogDocuments::interior_xml, "<bowl_price>200<", "<bowl_price>2OO<",
          "interior_xml, bowl row 2: \"bowl_price\" reads \"2OO\", not a whole number",
          [] {
              EXPECT_EQ(F::achievement_title[0], "Big Eater");
@@ -160,13 +160,13 @@ TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
              EXPECT_EQ(F::bowl_name[2], "그릇 2");  // the failing row is kept whole
              EXPECT_EQ(F::toy_name[0], "공 0");     // later catalogs are not touched
          }},
-        {"missing element", &F::interior_xml, "<bow_eng>Bowl 2</bow_eng>", "",
+        {"missing element", &CatalogDocuments::interior_xml, "<bow_eng>Bowl 2</bow_eng>", "",
          "interior_xml, bowl row 2: no \"bow_eng\" element",
          [] {
              EXPECT_EQ(F::bowl_name[1], "Bowl 1");
              EXPECT_EQ(F::bowl_name[2], "그릇 2");
          }},
-        {"comma decimal", &F::interior_xml, "<toy_num>0.15<", "<toy_num>0,15<",
+        {"comma decimal", &CatalogDocuments::interior_xml, "<toy_num>0.15<", "<toy_num>0,15<",
          "interior_xml, toy row 1: \"toy_num\" reads \"0,15\", not a decimal",
          [] {
              // Toys, squeaky toys and scratchers are read side by side, row by row.
@@ -179,11 +179,11 @@ TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        small_catalogs().GetData("Korean");
-        F damaged = small_catalogs();
+        F::load(small_catalogs(), "Korean");
+        CatalogDocuments damaged = small_catalogs();
         damaged.*c.document = replaced(damaged.*c.document, c.from, c.to);
         engine::current_log().take_new_lines();
-        damaged.GetData("English");
+        F::load(damaged, "English");
         const auto lines = engine::current_log().take_new_lines();
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];

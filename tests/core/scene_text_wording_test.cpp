@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/File_Load.h"
+#include "core/logo.h"
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+
 #include <optional>
 #include <string_view>
 
@@ -41,4 +46,28 @@ TEST(SceneTextWording, FortyOneSlotsChangeWithTheLanguageAndEachHasKoreanWording
         }
     }
     EXPECT_EQ(written, 41);
+}
+
+TEST(CatalogObject, WritesTheLanguageIntoItsSlotsAndLoadsUnlessItIsTheBootSceneOne) {
+    int slot = -1;
+    for (int i = 0; i < scene_text_wording::slot_count && slot < 0; ++i) {
+        if (scene_text_wording::korean(i)) slot = i;
+    }
+    ASSERT_GE(slot, 0);
+    for (const char* scene : {"home", "logo"}) {
+        engine::Engine engine;
+        logo::language = "Japanese";
+        File_Load::bowl_name[0].clear();
+        auto& label = engine.create_object("label").add_component<engine::Text>(std::string(*scene_text_wording::korean(slot)));
+        engine.construct([&] {
+            auto& catalog = engine.create_object("File_Load").add_component<File_Load>();
+            catalog.scenes = scene;
+            static_cast<CatalogDocuments&>(catalog) = CatalogDocuments::from_assets();
+            catalog.txt_change[static_cast<size_t>(slot)] = &label;
+        });
+        bool boot = std::string(scene) == "logo";
+        EXPECT_EQ(label.text, boot ? *scene_text_wording::korean(slot) : *scene_text_wording::written_text(slot, "Japanese"))
+            << scene;
+        EXPECT_EQ(File_Load::bowl_name[0].empty(), boot) << scene;
+    }
 }

@@ -28,6 +28,7 @@ class WalkTest : public SceneTest {
                                    &logo::cat_hungry, &logo::cat_dirty, &logo::cat_energy}) {
             *need = 0.5f;
         }
+        take_a_walk::effct_st = "false";  // no falling leaves drawing from the random stream
         saved_ad_show = AdHooks::ad_show;
     }
     void TearDown() override { AdHooks::ad_show = saved_ad_show; }
@@ -293,14 +294,24 @@ TEST_F(WalkTest, ReScatteringMovesTheSpotsFourTimesThenLeavesThem) {
 }
 
 TEST_F(WalkTest, TheEffectSwitchTurnsTheFallingLeavesOnAndOff) {
+    auto leaves_falling = [&] {
+        int falling = 0;
+        for (engine::GameObject* leaf : object("falling_group").children())
+            falling += leaf->active_self() ? 1 : 0;
+        return falling;
+    };
     take_a_walk::effct_st = "";
     enter("dog", 5, "");
     EXPECT_EQ(std::string(take_a_walk::effct_st), "true");
     EXPECT_EQ(object("effect").get_component<engine::Image>()->sprite.name(), "effect_on");
+    run(2);
+    EXPECT_GT(leaves_falling(), 0);
     tap("effect");
     EXPECT_EQ(std::string(take_a_walk::effct_st), "false");
     EXPECT_EQ(object("effect").get_component<engine::Image>()->sprite.name(), "effect_off");
-    run(0.2);
+    EXPECT_EQ(leaves_falling(), 0) << "every leaf goes at its next step";
+    run(2);
+    EXPECT_EQ(leaves_falling(), 0);
     tap("effect");
     EXPECT_EQ(std::string(take_a_walk::effct_st), "true");
 }

@@ -1,0 +1,63 @@
+#include "home/RoomCalls.h"
+
+#include "core/alram.h"
+#include "core/sound_script.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+
+namespace room {
+
+void play(const engine::AudioClip& clip, const std::string& kind, float volume, bool loop) {
+    sound_script::PlayAudioClip(clip, clip.name(), kind, volume, loop);
+}
+
+engine::GameObject* sound_named(std::string_view name) {
+    // Other objects may share a sound's name (a background picture, say); only one that plays counts.
+    for (engine::GameObject* root : engine::Engine::current().active_scene().root_objects()) {
+        if (root->name() == name && root->get_component<engine::AudioSource>()) return root;
+    }
+    return nullptr;
+}
+
+void stop_sound(std::string_view name) {
+    if (engine::GameObject* o = sound_named(name)) engine::destroy(*o);
+}
+
+void stop_looping_sounds() {
+    auto is_music = [](const std::string& name) { return name == "sleep_back" || name.starts_with("background_"); };
+    for (engine::GameObject* root : engine::Engine::current().active_scene().root_objects()) {
+        auto* source = root->get_component<engine::AudioSource>();
+        if (source && source->loop && !is_music(root->name())) engine::destroy(*root);
+    }
+}
+
+void show_message(int number) {
+    if (alram::current) alram::current->alram_start(number);
+}
+
+engine::DateTime now() { return engine::Engine::current().device_clock().now_local(); }
+
+std::string now_text() { return now().to_text(); }
+
+engine::Routine button_pulse(engine::GameObject& btn, engine::RoutineHandle& handle) {
+    float s = btn.local_scale().x;
+    for (float step : {1.05f, 1.1f, 1.05f}) {
+        btn.set_local_scale(s * step);
+        co_await engine::seconds(0.04);
+    }
+    btn.set_local_scale(s);
+    handle = {};
+}
+
+void pulse(engine::Component& owner, engine::RoutineHandle& handle, engine::GameObject* btn) {
+    if (!btn || handle) return;
+    handle = owner.start_routine(button_pulse(*btn, handle));
+}
+
+void set_shown(engine::GameObject* object, bool shown) {
+    if (object) object->set_active(shown);
+}
+
+bool shown(const engine::GameObject* object) { return object && object->active_self(); }
+
+}  // namespace room

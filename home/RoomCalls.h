@@ -1,0 +1,44 @@
+#pragma once
+// The small calls every part of the room makes: sounds under their clip's name, the message popup, the
+// device's time, and the button pulse.
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/DateTime.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+namespace room {
+
+// Plays `clip` under its own name; kind "bgm" follows the music setting, anything else the sound setting.
+void play(const engine::AudioClip& clip, const std::string& kind = "sound", float volume = 1, bool loop = false);
+// A sound that plays under `name` (an object of that name carrying a sound), if any.
+engine::GameObject* sound_named(std::string_view name);
+// Stops the sound playing under `name`, if any.
+void stop_sound(std::string_view name);
+// Stops every looping sound effect (the room's music plays on).
+void stop_looping_sounds();
+
+// Message `number` of the message table, when the scene has the popup.
+void show_message(int number);
+
+// The device's local time, to the second, and as "yyyy-MM-dd-HH-mm-ss".
+engine::DateTime now();
+std::string now_text();
+
+// The pulse of a pressed button or an opening window: 1.05, 1.1, 1.05 times its x scale, 0.04 s apart,
+// then back. `handle` is the owner's pulse handle, cleared at the end.
+engine::Routine button_pulse(engine::GameObject& btn, engine::RoutineHandle& handle);
+// Starts the pulse of `btn` on `owner` unless its pulse handle is set.
+void pulse(engine::Component& owner, engine::RoutineHandle& handle, engine::GameObject* btn);
+
+// Shows or hides an object that may be none; `shown` is false for none.
+void set_shown(engine::GameObject* object, bool shown);
+bool shown(const engine::GameObject* object);
+
+}  // namespace room

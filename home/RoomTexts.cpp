@@ -1,0 +1,35 @@
+#include "home/RoomTexts.h"
+
+#include "core/logo.h"
+
+namespace room_texts {
+
+std::string grouped(long long value) {
+    if (value == 0) return "0";
+    bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string coin_bonus(int level) {
+    // Whole tenths of a percent, so that no binary fraction shows.
+    long long tenths = static_cast<long long>(level) * 11;
+    bool negative = tenths < 0;
+    if (negative) tenths = -tenths;
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    return (negative ? "-" : "") + text + "%";
+}
+
+std::string_view by_language(std::string_view korean, std::string_view japanese, std::string_view other) {
+    if (logo::language == "Korean") return korean;
+    if (logo::language == "Japanese") return japanese;
+    return other;
+}
+
+}  // namespace room_texts

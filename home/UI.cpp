@@ -1,0 +1,146 @@
+// The display's life in the room: set-up, the time-away catch-up at its start, the counters every
+// frame, and the pause.
+#include "home/UI.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/File_Load.h"
+#include "core/logo.h"
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/OfflineCatchUp.h"
+#include "home/PetLooks.h"
+#include "home/PetProfile.h"
+#include "home/RoomCalls.h"
+#include "home/RoomPets.h"
+#include "home/RoomTexts.h"
+#include "home/RoomDevice.h"
+#include "pets/Pet.h"
+
+namespace {
+
+void set_text(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+void set_fill(engine::Image* image, float value) {
+    if (image) image->fill_amount = value;
+}
+
+// A time-out quits after this many whole minutes in the background.
+constexpr int pause_limit_minutes = 10;
+
+}  // namespace
+
+void UI::awake() {
+    scrip = this;
+    logo::pet = logo::dog_first == 1 ? "dog" : "cat";
+    engine::Engine& engine = engine::Engine::current();
+    engine.vsync_count = 0;
+    engine.target_frame_rate = 50;
+    int w = logo::width, h = logo::height;
+    if (w > 0 && h > 0) engine.set_screen_size({static_cast<float>(w), static_cast<float>(h)});
+    engine.clock().set_time_scale(1.0f);
+    engine::log("height" + std::to_string(h));
+
+    show_level();
+    if (logo::food_amount == 0) room::set_shown(food_img ? &food_img->game_object() : nullptr, false);
+    logo::get_all();
+
+    help_pages = std::clamp<size_t>(help_pages, 2, help_obj.size());
+    if (logo::help_status) {
+        room::set_shown(help_win, true);
+        room::set_shown(help_obj[0], true);
+    } else {
+        room::set_shown(help_win, false);
+    }
+
+    for (const PetProfile* pet : {&PetProfile::dog(), &PetProfile::cat()}) {
+        if (pet->skin == 9) pet->skin = 32;
+    }
+    pet_looks::load_skins();
+    room_device::ask_camera_permission();
+}
+
+void UI::on_destroy() {
+    if (scrip == this) scrip = nullptr;
+}
+
+void UI::show_level() {
+    int level = logo::level;
+    if (level < logo::max_level) {
+        set_text(heart_txt, std::to_string(level));
+        set_text(coin_plus_txt, room_texts::coin_bonus(level));
+        int threshold = level >= 0 && level < static_cast<int>(File_Load::exp.size())
+                            ? File_Load::exp[static_cast<size_t>(level)]
+                            : 0;
+        set_fill(heart, threshold > 0 ? static_cast<float>(logo::exp) / static_cast<float>(threshold) : 0.0f);
+    } else {
+        set_text(heart_txt, "MAX");
+        logo::level = logo::max_level;
+        set_fill(heart, 1);
+        // The label always shows the bonus the payouts give, the top level's too.
+        set_text(coin_plus_txt, room_texts::coin_bonus(logo::max_level));
+    }
+}
+
+void UI::start() {
+    OfflineCatchUp::fix_scratcher();
+    int minutes = OfflineCatchUp::minutes_away(room::now());
+    std::string scene = logo::scene;
+    OfflineCatchUp::feed_from_bowl(minutes, scene);
+    for (const PetProfile* pet : {&PetProfile::dog(), &PetProfile::cat()}) {
+        engine::Text* label = pet->kind == PetKind::dog ? name : cat_name;
+        if (!pet->owned()) {
+            set_text(label, "");
+            continue;
+        }
+        set_text(label, pet->name);
+        pet_looks::dress(pet->kind);
+        OfflineCatchUp::age(*pet, minutes, scene, engine::game_random());
+        if (Pet* live = room_pets::pet(pet->kind)) {
+            if (pet->energy < 0.6f) live->move = live->start_routine(live->sleep_ani("sleep"));
+            live->restart_main();
+        }
+    }
+    if (logo::food_amount == 0) room::set_shown(food_img ? &food_img->game_object() : nullptr, false);
+    OfflineCatchUp::refund_retired_items();
+    logo::last_time = room::now_text();
+}
+
+void UI::update() {
+    for (auto [shown, shop, value] : {std::tuple{coin_txt, coin_txt_shop, static_cast<int>(logo::coin)},
+                                      std::tuple{logo_txt, logo_txt_shop, static_cast<int>(logo::ruby)},
+                                      std::tuple{ad_skip_txt, ad_skip_txt_shop, static_cast<int>(logo::ad_skip)}}) {
+        std::string text = room_texts::grouped(value);
+        set_text(shown, text);
+        set_text(shop, text);
+    }
+    set_fill(hungry_fill, logo::hungry);
+    set_fill(energy_fill, logo::energy);
+    set_fill(feel_fill, logo::feel);
+    set_fill(dirty_fill, logo::dirty);
+    set_fill(cat_hungry_fill, logo::cat_hungry);
+    set_fill(cat_energy_fill, logo::cat_energy);
+    set_fill(cat_feel_fill, logo::cat_feel);
+    set_fill(cat_dirty_fill, logo::cat_dirty);
+}
+
+void UI::on_application_pause(bool paused) {
+    if (paused) {
+        if (bPaused) return;
+        bPaused = true;
+        logo::last_time = room::now_text();
+        return;
+    }
+    if (!bPaused) return;
+    auto since = engine::DateTime::parse(std::string(logo::last_time));
+    // Only something else could have written an unreadable stamp; it counts as a short absence.
+    if (since && room::now().seconds_since(*since) / 60 >= pause_limit_minutes) {
+        room_device::shut_down();
+        return;
+    }
+    bPaused = false;
+}

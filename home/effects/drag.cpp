@@ -1,0 +1,24 @@
+#include "home/effects/drag.h"
+
+#include "engine/core/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Image.h"
+
+void drag::update() {
+    if (!ani) ani = start_routine(touch_ani());
+}
+
+engine::Routine drag::touch_ani() {
+    obj = get_component<engine::Image>();
+    float s = engine::game_random().range_float(0.2f, 0.6f);
+    game_object().set_local_scale({s, s, 1});
+    if (obj) {
+        obj->color = {1, 1, 1, 1};
+        while (obj->color.a > 0) {
+            obj->color = {1, 1, 1, obj->color.a - 0.05f};
+            co_await engine::seconds(0.01);
+        }
+    }
+    ani = {};
+    game_object().set_active(false);
+}

@@ -1,0 +1,7 @@
+#include "home/effects/follow_obj.h"
+
+#include "engine/object/GameObject.h"
+
+void follow_obj::update() {
+    if (obj && taget) obj->set_position(taget->position());
+}

@@ -1,0 +1,58 @@
+#include "home/scene/HomeScene.h"
+
+#include "core/File_Load.h"
+#include "core/scenes/SharedServices.h"
+#include "engine/ui/Image.h"
+#include "home/Food.h"
+#include "home/HomeRoom.h"
+#include "home/Interior.h"
+#include "home/Shower.h"
+#include "home/SystemDialog.h"
+#include "home/UI.h"
+#include "home/menu.h"
+#include "home/scene/HomeBuild.h"
+#include "home/skin_change.h"
+
+namespace {
+
+constexpr engine::Color canvas_colour{1.0f, 0.98f, 0.94f, 1};
+
+}  // namespace
+
+void build_home_scene(engine::Scene& scene) {
+    HomeBuild b{scene_kit::Kit(scene)};
+    engine::Image& canvas = b.kit.panel("Canvas", nullptr, {{0, 0}, {1080, 1920}}, canvas_colour);
+    b.canvas = &canvas.game_object();
+
+    // Created in this order, so that they are set up in this order: the catalogs before the display,
+    // whose reload of the lists comes before the furniture is placed; and the display's start, which
+    // replays the time away, before the pets' own.
+    auto& catalogs = b.kit.object("File_Load", b.canvas).add_component<File_Load>();
+    static_cast<CatalogDocuments&>(catalogs) = CatalogDocuments::from_assets();
+    catalogs.scenes = "home";
+    b.kit.object("HomeRoom", b.canvas).add_component<HomeRoom>();
+    engine::GameObject& parts = b.kit.object("controllers", b.canvas);
+    b.ui = &b.kit.object("UI", &parts).add_component<UI>();
+    b.interior = &b.kit.object("Interior", &parts).add_component<Interior>();
+    b.hub = &b.kit.object("menu", &parts).add_component<menu>();
+    b.food = &b.kit.object("Food", &parts).add_component<Food>();
+    b.shower = &b.kit.object("Shower", &parts).add_component<Shower>();
+    b.skin = &b.kit.object("skin_change", &parts).add_component<skin_change>();
+    b.dialog = &b.kit.object("SystemDialog", &parts).add_component<SystemDialog>();
+
+    build_room(b);
+    build_hud(b);
+    build_hub_panels(b);
+    build_bag(b);
+    build_bath(b);
+    build_pet_windows(b);
+    build_skin_window(b);
+    build_room_windows(b);
+    build_reward_popup(scene, *b.canvas);
+    build_message_popup(scene, *b.canvas);
+
+    HomeSceneParts offered{scene,          *b.canvas,        *b.effect_group,    *b.play_area,
+                           b.food_slots,   b.cash_slots,     *b.shop_button,     *b.coupon_button,
+                           *b.rank_button, *b.friends_button, *b.mission_list};
+    for (const auto& extend : HomeSceneExtensions::builders) extend(offered);
+}

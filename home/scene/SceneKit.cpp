@@ -1,0 +1,76 @@
+#include "home/scene/SceneKit.h"
+
+#include <filesystem>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/files/AssetPath.h"
+#include "engine/sprite/SpriteLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace scene_kit {
+
+engine::Sprite art(const std::string& name, engine::Vec2 size) {
+    return engine::SpriteLibrary::current().sprite_or_placeholder("home", name, size);
+}
+
+engine::AudioClip sound(const std::string& name) {
+    std::error_code ignored;
+    if (std::filesystem::exists(engine::asset_path("sounds/" + name + ".wav"), ignored)) return engine::audio().clip(name);
+    return engine::AudioClip(name, {}, 0);
+}
+
+engine::GameObject& Kit::object(const std::string& name, engine::GameObject* parent, Place place, bool shown) {
+    engine::GameObject& o = scene_.create(name, parent);
+    o.set_local_position(place.at);
+    o.set_size(place.size);
+    o.set_active(shown);
+    return o;
+}
+
+engine::Image& Kit::panel(const std::string& name, engine::GameObject* parent, Place place, engine::Color colour,
+                          bool shown) {
+    auto& image = object(name, parent, place, shown).add_component<engine::Image>();
+    image.color = colour;
+    image.raycast_target = false;
+    return image;
+}
+
+engine::Image& Kit::picture(const std::string& name, engine::GameObject* parent, Place place,
+                            const std::string& picture, bool shown) {
+    auto& image = object(name, parent, place, shown).add_component<engine::Image>(
+        art(picture.empty() ? name : picture, place.size));
+    image.raycast_target = false;
+    return image;
+}
+
+engine::Text& Kit::text(const std::string& name, engine::GameObject* parent, Place place, std::string content,
+                        int size, engine::Color colour) {
+    auto& t = object(name, parent, place).add_component<engine::Text>(std::move(content), size);
+    t.color = colour;
+    return t;
+}
+
+engine::Button& Kit::button(const std::string& name, engine::GameObject* parent, Place place,
+                            std::function<void(engine::GameObject&)> pressed, const std::string& label,
+                            engine::Color colour, bool shown) {
+    engine::Image& image = panel(name, parent, place, colour, shown);
+    image.raycast_target = true;
+    auto& b = image.game_object().add_component<engine::Button>();
+    if (pressed) b.add_listener(std::move(pressed));
+    if (!label.empty()) {
+        auto& t = image.game_object().add_component<engine::Text>(label, 36);
+        t.color = ink;
+    }
+    return b;
+}
+
+engine::Image& Kit::bar(const std::string& name, engine::GameObject* parent, Place place, engine::Color colour) {
+    engine::Image& image = panel(name, parent, place, colour);
+    image.filled = true;
+    image.fill_method = engine::FillMethod::horizontal;
+    return image;
+}
+
+}  // namespace scene_kit

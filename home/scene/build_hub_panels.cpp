@@ -1,0 +1,122 @@
+// The hub's panels: the settings with the music list, the race panel and its help, the mini-game panel,
+// the mission window, the account reset and the ad-skip prompt.
+#include <string>
+
+#include "core/logo.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/menu.h"
+#include "home/scene/HomeBuild.h"
+#include "home/seams/RoomMiniGames.h"
+
+namespace {
+
+using engine::GameObject;
+using scene_kit::Place;
+
+constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 0.98f};
+constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};
+const Place window_place{{0, 80}, {960, 1300}};
+const Place small_window{{0, 80}, {860, 560}};
+const Place close_place{{400, 600}, {110, 90}};
+const char* games[] = {"poo_game", "card_game", "mole_game", "3matching", "zigzag", "avoid",
+                       "left_right", "top", "carchase", "airplane", "ice", "2048"};
+
+}  // namespace
+
+void build_hub_panels(HomeBuild& b) {
+    scene_kit::Kit& kit = b.kit;
+    menu& hub = *b.hub;
+    auto on_btn = [&hub](GameObject& o) { hub.on_btn(o); };
+
+    // Settings.
+    GameObject& setting = kit.panel("setting_win", b.canvas, window_place, window_colour, false).game_object();
+    hub.setting_win = &setting;
+    kit.button("close_setting", &setting, close_place, on_btn, "X");
+    const char* pairs[][2] = {{"sound_on", "Sound on"}, {"sound_off", "Sound off"}, {"back_sound_on", "Music on"},
+                              {"back_sound_off", "Music off"}};
+    for (int k = 0; k < 4; ++k) {
+        float y = k < 2 ? 450.0f : 330.0f;
+        GameObject& o = kit.button(pairs[k][0], &setting, {{-220, y}, {380, 100}}, on_btn, pairs[k][1], row_colour).game_object();
+        (k < 2 ? hub.sound : hub.bgm)[static_cast<size_t>(k % 2)] = &o;
+    }
+    hub.effect = kit.button("effect", &setting, {{220, 450}, {380, 100}}, on_btn, "Sparkles", row_colour)
+                      .game_object()
+                      .get_component<engine::Image>();
+    hub.effect_sp = {scene_kit::art("effect_on", {380, 100}), scene_kit::art("effect_off", {380, 100})};
+    hub.camera_img = kit.button("camera", &setting, {{220, 330}, {380, 100}}, on_btn, "Walk camera", row_colour)
+                          .game_object()
+                          .get_component<engine::Image>();
+    hub.camera_sp = {scene_kit::art("camera_on", {380, 100}), scene_kit::art("camera_off", {380, 100})};
+    kit.text("music_title", &setting, {{0, 220}, {800, 60}}, "Music", 40);
+    hub.sound_sp = {scene_kit::art("track", {760, 80}), scene_kit::art("track_chosen", {760, 80})};
+    for (size_t k = 0; k < 5; ++k) {
+        engine::Button& row = kit.button(std::to_string(k), &setting, {{0, 130.0f - 95 * static_cast<float>(k)}, {760, 80}},
+                                         [&hub](GameObject& o) { hub.select_sound(o); }, "Track " + std::to_string(k + 1),
+                                         row_colour);
+        hub.sound_img[k] = row.game_object().get_component<engine::Image>();
+        hub.sound_img[k]->sprite = hub.sound_sp[0];
+    }
+    const char* actions[][2] = {{"exit", "Quit"}, {"Privacy", "Privacy"}, {"reset_win", "Reset account"}};
+    for (int k = 0; k < 3; ++k) {
+        kit.button(actions[k][0], &setting, {{-300.0f + 300 * k, -480}, {260, 100}}, on_btn, actions[k][1], row_colour);
+    }
+    GameObject& reset = kit.panel("reset_window", &setting, small_window, window_colour, false).game_object();
+    hub.reset_win = &reset;
+    kit.text("reset_text", &reset, {{0, 120}, {760, 200}}, "Delete your account and start over?", 40);
+    kit.button("reset", &reset, {{-180, -150}, {300, 110}}, on_btn, "Delete", row_colour);
+    kit.button("reset_close", &reset, {{180, -150}, {300, 110}}, on_btn, "Keep", row_colour);
+
+    // The race panel.
+    GameObject& sports = kit.panel("sports_win", b.canvas, window_place, window_colour, false).game_object();
+    hub.sports_win = &sports;
+    kit.button("close_menu", &sports, close_place, on_btn, "X");
+    kit.button("mult_dog", &sports, {{-220, 150}, {360, 300}}, on_btn, "Dog race", row_colour);
+    kit.button("cat_sport", &sports, {{220, 150}, {360, 300}}, on_btn, "Cat race", row_colour);
+    hub.dog_sport_num = &kit.text("dog_sport_num", &sports, {{-220, -60}, {420, 60}}, "", 30);
+    hub.cat_sport_num = &kit.text("cat_sport_num", &sports, {{220, -60}, {420, 60}}, "", 30);
+    kit.button("help_sports", &sports, {{0, -300}, {300, 100}}, on_btn, "How to race", row_colour);
+    GameObject& sports_help = kit.panel("help_sports_win", b.canvas, small_window, window_colour, false).game_object();
+    hub.help_sports_win = &sports_help;
+    kit.text("help_sports_text", &sports_help, {{0, 60}, {760, 300}}, "Tap as fast as you can to win the race!", 40);
+    kit.button("exit_help_sports", &sports_help, {{0, -200}, {300, 100}}, on_btn, "OK", row_colour);
+
+    // The mini-game panel: its buttons open the games through the chooser.
+    GameObject& panel = kit.panel("game_win", b.canvas, window_place, window_colour, false).game_object();
+    hub.game = &panel;
+    kit.button("close_menu", &panel, close_place, on_btn, "X");
+    for (size_t k = 0; k < std::size(games); ++k) {
+        Place place{{-300.0f + 300 * static_cast<float>(k % 3), 420.0f - 230 * static_cast<float>(k / 3)}, {260, 200}};
+        kit.button(games[k], &panel, place, [](GameObject& o) {
+            if (RoomMiniGames::game_btn) RoomMiniGames::game_btn(o);
+        }, games[k], row_colour);
+    }
+
+    // The missions and achievements; the mission layer fills the list.
+    GameObject& missions = kit.panel("mission_win", b.canvas, window_place, window_colour, false).game_object();
+    hub.mission_win = &missions;
+    auto mission_click = [&hub](GameObject& o) { hub.mission_click(o); };
+    kit.button("close", &missions, close_place, mission_click, "X");
+    kit.button("dog_get", &missions, {{-220, 450}, {360, 100}}, mission_click, "Dog reward", row_colour, false);
+    kit.button("cat_get", &missions, {{220, 450}, {360, 100}}, mission_click, "Cat reward", row_colour, false);
+    b.mission_list = &kit.object("mission_list", &missions, {{0, -100}, {900, 1000}});
+
+    // The ad-skip prompt.
+    GameObject& prompt = kit.panel("ad_alram_win", b.canvas, small_window, window_colour, false).game_object();
+    hub.ad_alram_win = &prompt;
+    kit.text("ad_alram_text", &prompt, {{0, 120}, {760, 160}}, "Use an ad-skip ticket?", 40);
+    kit.button("use_adskip", &prompt, {{-260, -150}, {240, 110}}, [&hub](GameObject&) { hub.use_adskip(); }, "Ticket", row_colour);
+    kit.button("view_ad", &prompt, {{0, -150}, {240, 110}}, [&hub](GameObject&) { hub.view_ad(); }, "Watch", row_colour);
+    kit.button("exit_ad_win", &prompt, {{260, -150}, {240, 110}}, [&hub](GameObject&) { hub.exit_ad_win(); }, "Close", row_colour);
+    hub.ad_win = &kit.object("ad_win", b.canvas, {}, false);
+    hub.ad_position = &kit.object("ad_position", b.canvas, {{0, 960}});
+    hub.ad_no_position = &kit.object("ad_no_position", b.canvas, {{0, 960}});
+
+    hub.btn_sound = scene_kit::sound("click");
+    hub.turn_off_sound = scene_kit::sound("pop");
+    hub.cash = scene_kit::sound("reward");
+    for (size_t k = 0; k < hub.back_bgm.size(); ++k) hub.back_bgm[k] = scene_kit::sound("background_" + std::to_string(k));
+    hub.sleep_bgm = scene_kit::sound("sleep_back");
+    hub.canvas = b.canvas;
+}

@@ -1,0 +1,187 @@
+// The heads-up display: the level and the counters along the top, a card per pet with its name, needs
+// and own buttons, the side menu, the bar of the hub's main buttons, and the buttons beside a tapped pet.
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/Interior.h"
+#include "home/UI.h"
+#include "home/menu.h"
+#include "home/scene/HomeBuild.h"
+#include "pets/Dog.h"
+#include "pets/cat.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using scene_kit::Place;
+
+constexpr engine::Color pill_colour{1.0f, 0.98f, 0.94f, 1};
+constexpr engine::Color card_colour{1.0f, 0.98f, 0.94f, 0.95f};
+constexpr engine::Color track_colour{0.92f, 0.88f, 0.82f, 1};
+constexpr engine::Color bar_colour{0.98f, 0.97f, 0.95f, 1};
+constexpr engine::Color heart_colour{0.96f, 0.45f, 0.5f, 1};
+constexpr engine::Color need_colours[4] = {
+    {0.94f, 0.64f, 0.36f, 1}, {0.98f, 0.82f, 0.3f, 1}, {0.95f, 0.45f, 0.55f, 1}, {0.42f, 0.7f, 0.9f, 1}};
+const char* need_names[4] = {"hungry", "energy", "feel", "dirty"};
+
+const Place heart_place{{-442, 867}, {135, 120}};
+const Place bonus_place{{-442, 780}, {160, 40}};
+const Place coin_place{{-170, 867}, {322, 82}};
+const Place ruby_place{{192, 867}, {322, 82}};
+const Place skip_place{{192, 800}, {200, 44}};
+const Place setting_place{{450, 867}, {110, 110}};
+const Place coupon_place{{450, 760}, {90, 90}};
+const Place card_places[2] = {{{-262, 680}, {495, 202}}, {{262, 680}, {495, 202}}};
+const Vec2 face_at{-165, 20}, face_size{130, 110};
+const Vec2 name_at{-165, -68};
+const float bar_x = 65, bar_width = 225, bar_height = 22;
+const float bar_rows[4] = {60, 20, -20, -60};
+const float pet_button_y = 540;
+const Place side_bar{{478, 300}, {110, 620}};
+const char* side_buttons[] = {"mission", "skin", "interior", "help", "rank", "friends"};
+const Place side_toggle{{478, 640}, {90, 60}};
+const Place ui_bar_place{{0, -825}, {1080, 270}};
+const char* bar_buttons[][2] = {{"food", "Bag"}, {"shop", "Shop"}, {"take_a_walk", "Walk"}, {"game", "Games"}, {"pet_sports", "Race"}};
+const Place ui_toggle{{478, -640}, {90, 60}};
+const Place choice_place{{0, 0}, {320, 130}};
+const Place tricks_place{{0, 380}, {1040, 200}};
+const char* tricks[] = {"sitdown", "hand", "lie", "barking"};
+
+struct PetHud {
+    const char* prefix;  // "dog" or "cat"
+    engine::Image* UI::* fills[4];
+    engine::Text* UI::* name;
+    GameObject* menu::* adopt;
+};
+const PetHud pet_huds[2] = {
+    {"dog", {&UI::hungry_fill, &UI::energy_fill, &UI::feel_fill, &UI::dirty_fill}, &UI::name, &menu::dog_adopt},
+    {"cat", {&UI::cat_hungry_fill, &UI::cat_energy_fill, &UI::cat_feel_fill, &UI::cat_dirty_fill}, &UI::cat_name,
+     &menu::cat_adopt},
+};
+
+void on_hub(menu* hub, GameObject& o) { hub->on_btn(o); }
+
+}  // namespace
+
+void build_hud(HomeBuild& b) {
+    scene_kit::Kit& kit = b.kit;
+    UI& ui = *b.ui;
+    menu& hub = *b.hub;
+    auto hub_button = [&hub](GameObject& o) { on_hub(&hub, o); };
+    GameObject& hud = kit.object("hud", b.canvas);
+
+    engine::Image& heart = kit.panel("level_heart", &hud, heart_place, heart_colour);
+    heart.filled = true;
+    heart.fill_method = engine::FillMethod::vertical;
+    ui.heart = &heart;
+    ui.heart_txt = &kit.text("heart_txt", &heart.game_object(), {{0, 0}, heart_place.size}, "0", 52, {1, 1, 1, 1});
+    ui.coin_plus_txt = &kit.text("coin_plus_txt", &hud, bonus_place, "0%", 28);
+    GameObject& coins = kit.panel("coin_back", &hud, coin_place, pill_colour).game_object();
+    kit.picture("coin_icon", &coins, {{-120, 0}, {64, 64}});
+    ui.coin_txt = &kit.text("coin_txt", &coins, {{30, 0}, {240, 70}}, "0", 44);
+    GameObject& rubies = kit.panel("ruby_back", &hud, ruby_place, pill_colour).game_object();
+    kit.picture("ruby_icon", &rubies, {{-120, 0}, {64, 64}});
+    ui.logo_txt = &kit.text("logo_txt", &rubies, {{30, 0}, {240, 70}}, "0", 44);
+    ui.ad_skip_txt = &kit.text("ad_skip_txt", &hud, skip_place, "0", 30);
+    GameObject& setting = kit.button("setting", &hud, setting_place, hub_button, "=", pill_colour).game_object();
+    b.coupon_button = &kit.button("coupon_icon", &hud, coupon_place, {}, "C", pill_colour);
+    hub.coupon_icon = &b.coupon_button->game_object();
+    kit.object("temp_taget", &hud, {coin_place.at});
+
+    for (size_t p = 0; p < 2; ++p) {
+        const PetHud& pet = pet_huds[p];
+        std::string prefix = pet.prefix;
+        GameObject& card = kit.panel(prefix + "_card", &hud, card_places[p], card_colour).game_object();
+        kit.picture(prefix + "_face", &card, {face_at, face_size});
+        ui.*pet.name = &kit.text(prefix + "_name", &card, {name_at, {180, 44}}, "", 34);
+        for (size_t n = 0; n < 4; ++n) {
+            std::string need = need_names[n];
+            kit.panel(prefix + "_" + need + "_track", &card, {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, track_colour);
+            ui.*pet.fills[n] = &kit.bar(p == 0 ? need + "_fill" : "cat_" + need + "_fill", &card,
+                                       {{bar_x, bar_rows[n]}, {bar_width, bar_height}}, need_colours[n]);
+            kit.picture(prefix + "_" + need + "_icon", &card, {{bar_x - 150, bar_rows[n]}, {34, 34}});
+        }
+        float x = card_places[p].at.x;
+        GameObject& shower = kit.button(prefix + "_shower", &hud, {{x - 120, pet_button_y}, {200, 70}}, hub_button, "Bath").game_object();
+        GameObject& walk = kit.button(prefix + "_take_a_walk", &hud, {{x + 120, pet_button_y}, {200, 70}}, hub_button, "Walk").game_object();
+        size_t first = p == 0 ? 0 : 7;
+        hub.main_group[first] = &card;
+        hub.main_group[first + 1] = &shower;
+        (p == 0 ? hub.main_group[4] : hub.main_group[9]) = &walk;
+        hub.*pet.adopt = &kit.button(prefix + "_adopt", &hud, card_places[p],
+                                     [u = &ui, prefix](GameObject&) { u->click_adopt(prefix); },
+                                     "Adopt a " + prefix, pill_colour, false)
+                              .game_object();
+    }
+    hub.main_group[6] = &setting;
+
+    GameObject& side = kit.panel("side_menubar", &hud, side_bar, {1, 1, 1, 0.6f}).game_object();
+    hub.side_menubar = &side;
+    for (size_t k = 0; k < std::size(side_buttons); ++k) {
+        std::string name = side_buttons[k];
+        Place place{{0, 250.0f - 100 * static_cast<float>(k)}, {90, 90}};
+        engine::Button& button = kit.button(name, &side, place, {}, name.substr(0, 2), pill_colour);
+        if (name == "mission") button.add_listener([&hub](GameObject& o) { hub.mission_click(o); });
+        if (name == "skin") button.add_listener(hub_button);
+        if (name == "interior") {
+            button.add_listener([room = b.interior](GameObject&) { room->btn_click("interior"); });
+            b.interior->btn_icon = &button.game_object();
+        }
+        if (name == "help") button.add_listener([&ui](GameObject& o) { ui.help(o); });
+        if (name == "rank") b.rank_button = &button;
+        if (name == "friends") b.friends_button = &button;
+    }
+    kit.button("side_menu", &hud, side_toggle, hub_button, "...", pill_colour);
+
+    GameObject& bar = kit.panel("ui_bar", &hud, ui_bar_place, bar_colour).game_object();
+    hub.ui_bar = &bar;
+    hub.menu_win = &bar;
+    for (size_t k = 0; k < std::size(bar_buttons); ++k) {
+        std::string name = bar_buttons[k][0];
+        Place place{{-416.0f + 208 * static_cast<float>(k), 30}, {177, 158}};
+        engine::Button& button = kit.button(name, &bar, place, {}, "", {0.99f, 0.93f, 0.86f, 1});
+        kit.text(name + "_label", &bar, {{place.at.x, -90}, {200, 50}}, bar_buttons[k][1], 34);
+        if (name == "shop") {
+            b.shop_button = &button;
+        } else if (name == "take_a_walk") {
+            button.add_listener([&hub](GameObject& o) { hub.choice_btn(o); });
+        } else {
+            button.add_listener(hub_button);
+        }
+        if (name == "food") hub.main_group[2] = &button.game_object();
+        if (name == "game") hub.main_group[3] = &button.game_object();
+        if (name == "pet_sports") hub.main_group[5] = &button.game_object();
+    }
+    hub.ui = kit.button("ui", &hud, ui_toggle, hub_button, "", pill_colour).game_object().get_component<engine::Image>();
+    hub.ui_sp = {scene_kit::art("ui_shown", ui_toggle.size), scene_kit::art("ui_hidden", ui_toggle.size)};
+
+    hub.background_win = &kit.object("background_win", &hud);
+    GameObject& choice = kit.panel("choice_win", &hud, choice_place, {1, 1, 1, 0.95f}, false).game_object();
+    hub.choice_win = &choice;
+    for (auto [name, pet, x] : {std::tuple{"choice_dog", "dog", -80.0f}, std::tuple{"choice_cat", "cat", 80.0f}}) {
+        std::string which = pet;
+        kit.button(name, &choice, {{x, 0}, {140, 100}}, [&hub, which](GameObject&) { hub.choice_pet_button(which); }, which);
+    }
+
+    // The buttons beside a tapped pet ride on the pet.
+    hub.dog_touch_g = &kit.object("dog_touch_g", &b.dog->game_object(), {{0, 230}}, false);
+    kit.button("dog_touch_btn", hub.dog_touch_g, {{-90, 0}, {150, 80}}, hub_button, "Pet");
+    kit.button("training", hub.dog_touch_g, {{90, 0}, {150, 80}}, [&hub](GameObject&) { hub.training(); }, "Tricks");
+    hub.cat_touch_g = &kit.object("cat_touch_g", &b.kitty->game_object(), {{0, 230}}, false);
+    kit.button("cat_touch_btn", hub.cat_touch_g, {{-90, 0}, {150, 80}}, hub_button, "Pet");
+    kit.button("fishing", hub.cat_touch_g, {{90, 0}, {150, 80}}, hub_button, "Play");
+
+    GameObject& trick_bar = kit.panel("training_G", &hud, tricks_place, card_colour, false).game_object();
+    hub.training_G = &trick_bar;
+    Dog& dog = *b.dog;
+    for (size_t k = 0; k < 4; ++k) {
+        Vec2 at{-390.0f + 260 * static_cast<float>(k), 20};
+        kit.button(tricks[k], &trick_bar, {at, {220, 110}}, [&dog](GameObject& o) { dog.training(o); }, tricks[k]);
+        dog.training_lock[k] =
+            &kit.picture("training_lock_" + std::to_string(k), &trick_bar, {at, {60, 60}}, "training_lock").game_object();
+        dog.training_fill[k] = &kit.bar("training_fill_" + std::to_string(k), &trick_bar, {{at.x, -65}, {200, 18}}, need_colours[1]);
+    }
+}

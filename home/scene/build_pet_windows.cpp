@@ -1,0 +1,95 @@
+// The windows that open over a pet: the petting close-up and the cat's teaser-rod play.
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "home/DragRelay.h"
+#include "home/menu.h"
+#include "home/scene/HomeBuild.h"
+#include "pets/Dog.h"
+#include "pets/cat.h"
+#include "pets/fishing.h"
+#include "pets/pet_touch.h"
+
+namespace {
+
+using engine::GameObject;
+using scene_kit::Place;
+
+constexpr engine::Color window_colour{0.99f, 0.93f, 0.9f, 1};
+const Place window_place{{0, 0}, {1080, 1920}};
+const Place pet_place{{0, 100}, {560, 560}};
+const Place exit_place{{420, 820}, {160, 100}};
+const Place rod_place{{0, -500}, {1080, 200}};
+const Place bar_place{{0, 0}, {1000, 120}};
+const Place handle_place{{0, 0}, {140, 140}};
+const Place fill_place{{0, -750}, {600, 70}};
+
+void overlays(scene_kit::Kit& kit, GameObject& parent, const std::string& prefix, engine::Image*& clothes,
+              engine::Image*& neck, engine::Image*& hat) {
+    clothes = &kit.picture(prefix + "_clothes", &parent, {{0, -40}, {300, 150}}, "", false);
+    neck = &kit.picture(prefix + "_neck", &parent, {{0, 40}, {300, 100}}, "", false);
+    hat = &kit.picture(prefix + "_hat", &parent, {{0, 220}, {260, 140}}, "", false);
+}
+
+}  // namespace
+
+void build_pet_windows(HomeBuild& b) {
+    scene_kit::Kit& kit = b.kit;
+    menu& hub = *b.hub;
+
+    // Petting: its component on an object that stays shown, the close-ups in a window.
+    auto& petting = kit.object("pet_touch", b.canvas).add_component<pet_touch>();
+    GameObject& touch_win = kit.panel("touch_win", b.canvas, window_place, window_colour, false).game_object();
+    petting.touch_win = &touch_win;
+    petting.dog_win = &kit.object("dog_win", &touch_win);
+    petting.cat_win = &kit.object("cat_win", &touch_win);
+    petting.pet = &kit.picture("dog_touch_body", petting.dog_win, pet_place, "dog_body");
+    petting.cat_pet = &kit.picture("cat_touch_body", petting.cat_win, pet_place, "cat_body");
+    overlays(kit, petting.pet->game_object(), "dog_touch", petting.clothes, petting.neck, petting.hat);
+    overlays(kit, petting.cat_pet->game_object(), "cat_touch", petting.cat_clothes, petting.cat_neck, petting.cat_hat);
+    petting.dirty = &kit.picture("dog_touch_dirty", petting.dog_win, pet_place, "dirty", false).game_object();
+    petting.cat_dirty = &kit.picture("cat_touch_dirty", petting.cat_win, pet_place, "dirty", false).game_object();
+    petting.heart_position = &kit.object("heart_position", petting.dog_win, {{0, 450}});
+    petting.cat_heart_position = &kit.object("cat_heart_position", petting.cat_win, {{0, 450}});
+    kit.object("pet", &touch_win, pet_place).add_component<engine::BoxCollider2D>(pet_place.size);
+    kit.button("exit", &touch_win, exit_place, [&petting](GameObject& o) { petting.on_click(o); }, "Done");
+    petting.star = &b.dog->game_object();
+    petting.cat_star = &b.kitty->game_object();
+    petting.dog_barking = scene_kit::sound("barking");
+    petting.dog_heart = scene_kit::sound("dog_heart");
+    petting.meow = scene_kit::sound("meow");
+    petting.purr = scene_kit::sound("purr");
+
+    // The teaser rod: the cat figure carries the play; the handle runs along the bar.
+    GameObject& fishing_win = kit.panel("fishing_win", b.canvas, window_place, window_colour, false).game_object();
+    hub.fishing_win = &fishing_win;
+    engine::Image& figure = kit.picture("cat_fishing", &fishing_win, pet_place, "cat_body");
+    hub.cat_fishing = &figure.game_object();
+    auto& play = figure.game_object().add_component<fishing>();
+    play.cat_img = &figure;
+    overlays(kit, figure.game_object(), "fishing", play.clothes, play.neck, play.hat);
+    play.fishing_win = &fishing_win;
+    play.fishing_item = &kit.picture("fishing_item", &fishing_win, {{0, 0}, {90, 90}}).game_object();
+    hub.fishing_item = play.fishing_item;
+    GameObject& rod = kit.object("rod", &fishing_win, rod_place);
+    kit.panel("bar", &rod, bar_place, {0.9f, 0.84f, 0.78f, 1})
+        .game_object()
+        .add_component<engine::BoxCollider2D>(bar_place.size);
+    play.ball = &kit.picture("fishing_handle", &rod, handle_place);
+    play.ball->raycast_target = true;
+    auto& handle = play.ball->game_object().add_component<DragRelay>();
+    handle.begin = [&play](GameObject& o) { play.firstdrag(o); };
+    handle.drag = [&play](GameObject& o) { play.Ondrag(o); };
+    handle.end = [&play](GameObject& o) { play.enddrag(o); };
+    engine::Button& gauge = kit.button("fishing_fill", &fishing_win, fill_place, [&play](GameObject&) { play.jump(); },
+                                       "", {0.95f, 0.5f, 0.6f, 1});
+    play.fishing_fill = gauge.game_object().get_component<engine::Image>();
+    play.fishing_fill->filled = true;
+    play.fishing_fill->raycast_target = false;
+    hub.fishing_fill = play.fishing_fill;
+    kit.button("fishing_exit", &fishing_win, exit_place, [&hub](GameObject& o) { hub.on_btn(o); }, "Done");
+    play.btn_sound = scene_kit::sound("click");
+    play.bar_move_sound = scene_kit::sound("bar_move");
+    play.jump_sound = scene_kit::sound("jump");
+    play.star_sound = scene_kit::sound("star");
+}

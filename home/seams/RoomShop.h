@@ -1,0 +1,47 @@
+#pragma once
+// RoomShop: what the home room uses of the shop. The shop component implements it and makes itself
+// shop_scrip while its window exists in the room; until a shop is there the room simply has none of its
+// windows open and nothing to refresh.
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+
+class RoomShop {
+public:
+    static inline RoomShop* shop_scrip = nullptr;
+
+    // The decoration score when the shop window opened and now.
+    static inline int temp_deco_one = 0;
+    static inline int deco_num = 0;
+
+    virtual ~RoomShop() = default;
+
+    // The shop's windows the back key closes, its item preview and the double-experience icon (shown
+    // exactly while the hour runs). Any may be none.
+    engine::GameObject* see_win = nullptr;
+    engine::GameObject* shop_win = nullptr;
+    engine::GameObject* food_shop_alram = nullptr;
+    engine::GameObject* shop_alram = nullptr;
+    engine::GameObject* shop_cash_alram = nullptr;
+    engine::GameObject* exp_icon = nullptr;
+    // Something in the room changed while the shop was open.
+    bool shop_change = false;
+
+    // Leaves the item preview: the shop window again, the worn items and the room as they were.
+    virtual void see_exit() = 0;
+    // Refreshes both bags, re-applies the room's furniture and the pets' furniture strengths.
+    virtual void setting_item() = 0;
+    // Uploads the room snapshot and the decoration score.
+    virtual void set_deco_score() = 0;
+    // Recomputes the skin part of the decoration score.
+    virtual void set_deco_skin() = 0;
+    // The one-hour double-experience sequence, started by the caller on owner().
+    virtual engine::Routine exp_time() = 0;
+    virtual engine::Component& owner() = 0;
+
+    // Whether one of the shop's objects is shown (false for none).
+    static bool shown(const engine::GameObject* window);
+};

@@ -1,0 +1,182 @@
+#pragma once
+// Pet: what the dog `Dog` and the cat `cat` share. Each pet is one component on its root object in the
+// home room; the fields below are scene data that the room's builder sets.
+//
+// A pet runs its life through four sequence handles, each a stored value that stays set until the pet's
+// code clears it (the end of a sequence does not clear it):
+//   move   the running action (eat, poo, sleep, play, treat, trick, stretch); set means busy: the
+//          decision loop waits and taps, treats and tricks are refused with message 0;
+//   basic  the idle animation or a tap reaction;
+//   file   the need tick, once a second while the status stays the one it was started for;
+//   main   the decision loop, which picks an action every 20 to 119 seconds.
+// Whoever starts an action stops and clears `basic` first; whoever restarts the decision loop stops the
+// one held in `main` first (restart_main). Hiding the pet's object (the room's edit mode) ends all of
+// its sequences; the room then restarts the decision loop.
+//
+// profile(key) is the one way an action is paid (experience hearts, daily mission, achievement counter,
+// need changes, the need tick) and the household level is checked and shown. Its book-keeping is done
+// the moment it starts, so nothing that ends its sequence early (a hidden pet, an empty heart pool)
+// loses a payment; only the hearts rise over the following fractions of a second.
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ProfileValue.h"
+#include "engine/object/Component.h"
+#include "engine/physics/ContactHandlers2D.h"
+#include "engine/routine/Routine.h"
+#include "engine/sprite/Sprite.h"
+#include "pets/PetFigure.h"
+#include "pets/PetKind.h"
+#include "pets/PetSound.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class Pet : public engine::Component, public engine::TriggerHandler2D {
+public:
+    // Scene fields shared by both pets.
+    engine::GameObject* coin_adopt = nullptr;  // hidden from level 15 on
+    engine::GameObject* dark_win = nullptr;    // night overlay while the pets sleep
+    engine::Image* clothes = nullptr;          // worn overlays, drawn over the body
+    engine::Image* hat = nullptr;
+    engine::Image* neck = nullptr;
+    engine::GameObject* level_up = nullptr;  // the level-up label over the pet
+    engine::Text* date = nullptr;            // the day counter
+    engine::GameObject* dirty_effect = nullptr;
+    engine::GameObject* ball = nullptr;   // room object 3, shared by both pets
+    std::array<engine::Sprite, 3> scared;  // frames of the timid idle below level 2
+    std::array<engine::GameObject*, 3> poo{};
+    engine::GameObject* ball_space = nullptr;  // place anchors
+    engine::GameObject* sleep_space = nullptr;
+    engine::GameObject* bowl_food_space = nullptr;
+    std::array<engine::GameObject*, 3> toilet_space{};
+    engine::GameObject* basic_space = nullptr;
+    engine::GameObject* food_img = nullptr;  // the food in the bowl
+    engine::GameObject* biscuit = nullptr;   // the flying treat, with an image
+    engine::GameObject* start = nullptr;     // the two ends of the treat's flight
+    engine::GameObject* end = nullptr;
+    float journeyTime = 1.0f;
+    float startTime = 0.0f;
+    // Sounds both pets have.
+    engine::AudioClip eating, playing, crunch, after_shower, sleep_bgm, happy_sound, levelup_sound;
+
+    // The running sequences (see above).
+    engine::RoutineHandle move, basic, file, main;
+
+    engine::Sprite sp;  // the treat being caught
+    int name_num = 0;   // its bag slot
+    int day = 0;        // whole days since adoption
+
+    // Twin differences -------------------------------------------------------
+    virtual PetKind kind() const = 0;
+    virtual engine::Image* body_image() const = 0;
+    // The pet status ("basic", "sleep", "eat", ...), kept in the store under the pet's key.
+    virtual std::string status() const = 0;
+    virtual void set_status(const std::string& value) = 0;
+
+    // Shared behaviour ---------------------------------------------------------
+    // The reward sequence of one action key ("eat", "ball", "touch", "mission", "pass", ...).
+    engine::Routine profile(std::string status_);
+    // The need tick with its per-second deltas; started only by profile, into `file`.
+    engine::Routine profile_ani(float en, float hu, float fe, float di, std::string status_);
+    engine::Routine levelup_ani();
+    // The decision loop; the caller stores its handle in `main`.
+    engine::Routine main_ani();
+    // Makes the pet idle: status "basic", a fresh idle animation in `basic`.
+    void basic_set();
+    // Grey tint and dirt effect by the pet's cleanliness.
+    void apply_dirt_tint();
+    // The bath pose: only for an idle pet with cleanliness at most 0.5.
+    void shower();
+    // A treat dragged from the bag onto the pet's trigger is caught.
+    void catch_treat(engine::GameObject& treat);
+    void on_trigger_enter_2d(engine::Collider2D& other) override;
+
+    // Action and reaction starters both pets have; each returns a new sequence that the caller starts on
+    // the pet (actions into `move` through start_action, reactions into `basic`).
+    virtual engine::Routine eat_ani() = 0;
+    virtual engine::Routine poo_ani(int num) = 0;
+    // mode "start" lies down first; "sleep" (the room's start-up) resumes asleep.
+    virtual engine::Routine sleep_ani(std::string mode) = 0;
+    virtual engine::Routine stretching_ani() = 0;
+    virtual engine::Routine ball_ani() = 0;
+    // The timid idle below level 2.
+    virtual engine::Routine scared_ani() = 0;
+    // mode 0 angry, 1 very angry.
+    virtual engine::Routine angry_ani(int mode) = 0;
+    virtual engine::Routine happy_ani() = 0;
+    // The shake after a bath that changed cleanliness; held in no handle.
+    virtual engine::Routine shower_ani() = 0;
+
+    // A tap on the pet in the room: a sleeping pet wakes; an idle one reacts, angry when a need is low,
+    // happy otherwise; a busy one shows message 0.
+    void tap();
+
+    // Handle helpers for the pet's callers.
+    void stop_basic();
+    void stop_move();
+    void stop_main();
+    // Stops the decision loop held in `main` and starts a new one there.
+    void restart_main();
+    // Stops the idle and starts `action` as the pet's current action.
+    void start_action(engine::Routine action);
+    // Shows each room overlay whose item the pet wears.
+    void show_worn_overlays();
+
+protected:
+    static constexpr int keep = Step::keep;
+    // The pet's own figure: its body image and room overlays.
+    PetFigure figure() const;
+
+    void show(std::string_view body_array, std::string_view suffix, const Step& step) { figure().show(body_array, suffix, step); }
+    void show_body(const engine::Sprite& sprite) { figure().show_body(sprite); }
+    // Shows the steps with a wait after each.
+    // The array names are literals of the sets, which outlive every sequence.
+    engine::Routine frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps, double wait);
+
+    void place_at(engine::GameObject* anchor);
+    void place_behind(int room_index);
+    void place_in_front(int room_index);
+    void place_behind(engine::GameObject* object);
+    void sort_room();
+
+    // The other pet's status and whether it is adopted.
+    virtual std::string other_status() const = 0;
+    virtual bool other_adopted() const = 0;
+    // Twin parts of the decision loop and the idle step.
+    virtual bool busy_for_decision() const { return static_cast<bool>(move); }
+    virtual engine::Routine own_toy_ani() = 0;
+    virtual engine::Routine idle_choice() = 0;
+    virtual engine::Routine treat_animation(engine::GameObject& treat) = 0;
+    virtual engine::Sprite bath_frame() const = 0;
+    // What a pet adds of its own when a reward of `key` is paid, before the need changes.
+    virtual void paid(const std::string& /*key*/) {}
+
+    // The night rule at sleep and the day rule at waking.
+    void night_rule();
+    void day_rule();
+    // The treat's arc from `start` to `end`; at its end the treat in the bag takes taps again.
+    engine::Routine treat_flight(engine::GameObject& treat);
+    // The level check and display that ends every reward.
+    void level_check();
+    // The day counter, at creation.
+    void count_days();
+    // Start-step parts: the poos left in the room shown again; the level-up animation when the level rose
+    // while the room was not shown.
+    void restore_poos();
+    void level_up_if_risen();
+    // Ends what runs on the pet's behalf elsewhere; the twins call it when they are destroyed.
+    void release_tick_host();
+
+private:
+    // The need tick runs on a small object of its own beside the pet, so that hiding the pet (the petting
+    // window, the edit mode) does not stop the needs from ticking; the tick ends when the status changes.
+    engine::Component& tick_host();
+    engine::GameObject* tick_object_ = nullptr;
+};

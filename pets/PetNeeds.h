@@ -1,0 +1,21 @@
+#pragma once
+// The four needs of one pet and the other profile values kept per pet, as references to the profile
+// values of that pet (hungry or cat_hungry, ...). Cleanliness is kept under the name dirty, 1 meaning
+// clean.
+#include <array>
+
+#include "core/ProfileValue.h"
+#include "pets/PetKind.h"
+
+struct PetNeeds {
+    ProfileFloat& hungry;
+    ProfileFloat& energy;
+    ProfileFloat& feel;
+    ProfileFloat& dirty;
+    ProfileInt& adopted;  // 1 when the pet is the player's
+    ProfileText& start_date;
+    std::array<bool, 3>& poo;
+    void (*save_poo)();
+
+    static PetNeeds of(PetKind pet);
+};
