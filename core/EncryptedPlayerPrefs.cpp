@@ -1,12 +1,14 @@
 #include "core/EncryptedPlayerPrefs.h"
 
-#include <openssl/evp.h>
+#include "platform/crypto/Digest.h"
+
 
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "core/list_text.h"
 #include "core/profile_secrets.h"
 #include "engine/core/Random.h"
 
@@ -28,13 +30,7 @@ std::string int_text(int32_t value) { return std::to_string(value); }
 std::string float_text(float value) {
     float thousandths = std::floor(value * 1000.0f);
     if (std::fabs(thousandths) < 1e7f) return std::to_string(static_cast<int32_t>(thousandths));
-    char buffer[32];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, thousandths, std::chars_format::general, 7).ptr;
-    std::string text(buffer, end);
-    for (char& c : text) {
-        if (c == 'e') c = 'E';
-    }
-    return text;
+    return list_text::format_float(thousandths);
 }
 
 std::array<std::string, 5> salts_from_settings() {
@@ -48,21 +44,7 @@ std::array<std::string, 5> salts_from_settings() {
 const std::string EncryptedPlayerPrefs::privateKey{profile_secrets::private_key()};
 const std::array<std::string, 5> EncryptedPlayerPrefs::keys = salts_from_settings();
 
-std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(strToEncrypt.data(), strToEncrypt.size(), digest, &length, EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(2 * length);
-    for (unsigned int i = 0; i < length; ++i) {
-        text += hex[digest[i] >> 4];
-        text += hex[digest[i] & 0xf];
-    }
-    return text;
-}
+std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) { return platform::md5_hex(strToEncrypt); }
 
 std::string EncryptedPlayerPrefs::tag(std::string_view type, int salt, std::string_view value_text) {
     std::string joined;

@@ -21,6 +21,7 @@ void put_ball_back(engine::GameObject* ball) {
 void Dog::awake() {
     dog_scrip = this;
     count_days();
+    register_worn_images(resco_sc::dog_worn_images);
 }
 
 void Dog::start() {
@@ -55,7 +56,9 @@ Routine Dog::sit_ani() {
         bool raised = frame == 2 || frame == 3 || frame == 8 || frame == 9;
         steps.emplace_back(frame, raised ? 1 : 0);
     }
-    for (;;) co_await frames("dog_sit_sprite", "sitdown", steps, 0.1);
+    for (;;) {
+        for (auto wait : frames("dog_sit_sprite", "sitdown", steps, 0.1)) co_await wait;
+    }
 }
 
 Routine Dog::laying_ani() {
@@ -69,14 +72,14 @@ Routine Dog::laying_ani() {
         for (int frame = first; frame <= 8; ++frame) steps.emplace_back(frame, overlay_of(frame));
         return steps;
     };
-    co_await frames("dog_dog_laying", "laying", lying(0), 0.2);
+    for (auto wait : frames("dog_dog_laying", "laying", lying(0), 0.2)) co_await wait;
     for (;;) {
         const std::vector<Step> hold{Step(3, 3)};
-        co_await frames("dog_dog_laying", "laying", hold, 1.0);
+        for (auto wait : frames("dog_dog_laying", "laying", hold, 1.0)) co_await wait;
         const std::vector<Step> breath{Step(8, {3, keep, keep})};
-        co_await frames("dog_dog_laying", "laying", breath, 0.5);
+        for (auto wait : frames("dog_dog_laying", "laying", breath, 0.5)) co_await wait;
         if (engine::game_random().range_int(0, 100) <= 29) {
-            co_await frames("dog_dog_laying", "laying", lying(3), 0.2);
+            for (auto wait : frames("dog_dog_laying", "laying", lying(3), 0.2)) co_await wait;
         }
     }
 }
@@ -107,7 +110,7 @@ Routine Dog::angry_ani(int mode) {
     play_pet_sound(mode == 0 ? little_angry_sound : very_angry_sound, "sound", 1.0f);
     std::vector<Step> steps;
     for (int frame = mode == 0 ? 0 : 6; frame <= (mode == 0 ? 5 : 9); ++frame) steps.emplace_back(frame, frame % 2);
-    co_await frames("dog_angry_sprite", "angry", steps, 0.15);
+    for (auto wait : frames("dog_angry_sprite", "angry", steps, 0.15)) co_await wait;
     basic_set();
     move = {};
 }
@@ -125,7 +128,7 @@ Routine Dog::happy_ani() {
         co_await engine::seconds(0.15);
     }
     const std::vector<Step> panting{Step(5, keep), Step(6, keep)};
-    co_await frames("dog_happy_sprite", "happy", panting, 0.15);
+    for (auto wait : frames("dog_happy_sprite", "happy", panting, 0.15)) co_await wait;
     basic_set();
     move = {};
 }
@@ -136,7 +139,7 @@ Routine Dog::eat_ani() {
     set_status("eat");
     place_at(bowl_food_space);
     place_behind(1);
-    co_await frames("dog_eat_sprite", "eating", run(0, 2), 0.2);
+    for (auto wait : frames("dog_eat_sprite", "eating", run(0, 2), 0.2)) co_await wait;
     play_pet_sound(eating, "sound", 1.0f, true);
     for (;;) {
         if (logo::hungry >= 1.0f) {
@@ -147,7 +150,7 @@ Routine Dog::eat_ani() {
             co_return;
         }
         const std::vector<Step> bite = run(3, 9, {3, 4, 5, 4, 5, 4, 5});
-        co_await frames("dog_eat_sprite", "eating", bite, 0.2);
+        for (auto wait : frames("dog_eat_sprite", "eating", bite, 0.2)) co_await wait;
         start_routine(profile(status()));
         co_await engine::seconds(0.1);
         if (logo::food_amount <= 0) {
@@ -169,11 +172,15 @@ Routine Dog::sleep_ani(std::string mode) {
     set_status("sleep");
     start_routine(profile(status()));
     co_await engine::seconds(0.1);
-    if (mode != "sleep") co_await frames("dog_sleep_turn_sprite", "sleeping_turn", run(0, 5), 0.13);
+    if (mode != "sleep") {
+        for (auto wait : frames("dog_sleep_turn_sprite", "sleeping_turn", run(0, 5), 0.13)) co_await wait;
+    }
     play_pet_sound(sleeping, "sound", 1.0f, true);
     std::vector<Step> breath;
     for (int frame = 0; frame <= 5; ++frame) breath.emplace_back(frame, frame % 2);
-    while (logo::energy < 1.0f) co_await frames("dog_sleep_sprite", "sleeping", breath, 0.5);
+    while (logo::energy < 1.0f) {
+        for (auto wait : frames("dog_sleep_sprite", "sleeping", breath, 0.5)) co_await wait;
+    }
     move = start_routine(stretching_ani());
 }
 
@@ -185,7 +192,7 @@ Routine Dog::stretching_ani() {
         int overlay = frame <= 3 ? frame : frame <= 8 ? 3 : frame <= 10 ? frame - 5 : frame % 2 == 1 ? 6 : 7;
         steps.emplace_back(frame, overlay);
     }
-    co_await frames("dog_stretching_sprite", "stretching", steps, 0.2);
+    for (auto wait : frames("dog_stretching_sprite", "stretching", steps, 0.2)) co_await wait;
     co_await engine::seconds(0.2);
     move = {};
     basic_set();
@@ -199,8 +206,8 @@ Routine Dog::ball_ani() {
         play_pet_sound(playing, "sound", 1.0f);
         put_ball_back(ball);
         start_routine(move_ball_ani());
-        co_await frames("dog_ball_sprite", "playing_ball", run(0, 3), 0.2);
-        co_await frames("dog_ball_sprite", "playing_ball", run(2, 3), 0.3);
+        for (auto wait : frames("dog_ball_sprite", "playing_ball", run(0, 3), 0.2)) co_await wait;
+        for (auto wait : frames("dog_ball_sprite", "playing_ball", run(2, 3), 0.3)) co_await wait;
     }
     put_ball_back(ball);
     start_routine(profile(status()));
@@ -226,10 +233,10 @@ Routine Dog::bbok_ani() {
     set_status("bbok");
     place_at(bbok_space);
     place_behind(4);
-    co_await frames("dog_bbok_sprite", "toy", run(0, 4), 0.1);
+    for (auto wait : frames("dog_bbok_sprite", "toy", run(0, 4), 0.1)) co_await wait;
     for (int pass = 0; pass < 3; ++pass) {
         play_pet_sound(bbokbbok_sound, "sound", 1.0f);
-        co_await frames("dog_bbok_sprite", "toy", run(6, 9), 0.3);
+        for (auto wait : frames("dog_bbok_sprite", "toy", run(6, 9), 0.3)) co_await wait;
     }
     start_routine(profile(status()));
     basic_set();
@@ -241,7 +248,7 @@ Routine Dog::poo_ani(int k) {
     place_at(toilet_space[static_cast<size_t>(k)]);
     place_in_front(2);
     const std::vector<Step> squat = run(0, 5, {0, 1, 1, 1, 0, 0});
-    co_await frames("dog_poo_sprite", "poo", squat, 0.3);
+    for (auto wait : frames("dog_poo_sprite", "poo", squat, 0.3)) co_await wait;
     logo::poo_[static_cast<size_t>(k)] = true;
     logo::poo_set();
     if (poo[static_cast<size_t>(k)]) poo[static_cast<size_t>(k)]->set_active(true);
@@ -258,7 +265,9 @@ Routine Dog::biscuit_ani(engine::GameObject& treat) {
         if (frame == 4) play_pet_sound(crunch, "sound", 1.0f);
         co_await engine::seconds(0.15);
     }
-    for (int pass = 0; pass < 3; ++pass) co_await frames("dog_biscuit_sprite", "snack", run(5, 6), 0.15);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (auto wait : frames("dog_biscuit_sprite", "snack", run(5, 6), 0.15)) co_await wait;
+    }
     start_routine(profile("biscuit"));
     move = {};
     basic_set();
@@ -272,7 +281,7 @@ Routine Dog::shower_ani() {
     play_pet_sound(after_shower, "sound", 1.0f);
     std::vector<Step> steps;
     for (int frame : {0, 1, 2, 3, 2, 3, 2, 3, 1, 0}) steps.emplace_back(frame, keep);
-    co_await frames("dog_shower_ani_sprite", "", steps, 0.1);
+    for (auto wait : frames("dog_shower_ani_sprite", "", steps, 0.1)) co_await wait;
     show_worn_overlays();
     basic_set();
     restart_main();

@@ -1,13 +1,16 @@
 #pragma once
-// Dog: the dog of the home room. It sits on the dog's root object in the room, whose children are its
-// body image and overlays; the room's builder sets the scene fields, and the room calls:
+// Dog: the dog of the home room. It sits on the dog's root object in the room (`star` of the hub), which
+// also carries the dog's 2-D trigger for treats dropped from the bag; its children are the body image and
+// the overlays. The room's builder sets the scene fields; the clips are found again by name, so the
+// eating clip must be named "dog_eating", the sleeping clip "dog_sleep" and the night music "sleep_back".
+// The room calls:
 //   at start-up       sleep_ani("sleep") into `move` when tired, then restart_main();
 //   on a room button  start_action(ball_ani() / bbok_ani() / eat_ani() / sleep_ani("start") /
-//                     stretching_ani()), tap() on the dog, training(button) on a trick button;
-//   around windows    shower() at the bath, shower_ani() or basic_set() + restart_main() after it;
-//                     stop_basic/stop_move/stop_main before a window over the dog, and after the edit
-//                     mode restart_main() with `move` cleared.
-// The drop of a treat from the bag arrives as catch_treat from the dog's trigger.
+//                     stretching_ani()), tap() for a tap on the dog, training(button) on a trick button,
+//                     start_routine(profile("mission")) for the daily mission's reward;
+//   around windows    shower() at the bath, then shower_ani() or show_worn_overlays() + basic_set() +
+//                     restart_main() after it; stop_basic/stop_move/stop_main before a window over the dog;
+//                     after the edit mode restart_main() with `move` cleared.
 #include <array>
 #include <string>
 

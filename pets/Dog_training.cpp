@@ -1,5 +1,6 @@
 // The dog's four tricks: sit down, give a paw, lie down and bark, learned in that order.
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/logo.h"
@@ -59,8 +60,11 @@ void Dog::learn(int k) {
     set_status("training");
     auto& progress = logo::training;
     const auto index = static_cast<size_t>(k);
-    progress[index] += 1.0f / static_cast<float>(tricks[index].divisor * (k + 1));
-    if (progress[index] >= 1.0f) progress[index] = 1.0f;
+    // Progress counts whole successes: the share of the stored progress is rounded to a whole number of
+    // successes first, so that float sums and the stored text's seven digits never cost an extra try.
+    const int successes_needed = tricks[index].divisor * (k + 1);
+    const long successes = std::lround(progress[index] * static_cast<float>(successes_needed)) + 1;
+    progress[index] = successes >= successes_needed ? 1.0f : static_cast<float>(successes) / static_cast<float>(successes_needed);
     if (k <= 2 && progress[index] == 1.0f && progress[index + 1] == 0.0f) start_routine(lock_ani(k + 1));
     logo::training_set();
     start_routine(profile("training_success"));
@@ -68,22 +72,22 @@ void Dog::learn(int k) {
 
 Routine Dog::sitdown_ani(int k) {
     learn(k);
-    co_await frames("dog_sit_down_sprite", "sit_ing", run(0, 3), 0.1);
+    for (auto wait : frames("dog_sit_down_sprite", "sit_ing", run(0, 3), 0.1)) co_await wait;
     co_await engine::seconds(0.2);
     end_trick();
 }
 
 Routine Dog::hand_ani(int k) {
     learn(k);
-    co_await frames("dog_hand_sprite", "hand", run(0, 3), 0.1);
+    for (auto wait : frames("dog_hand_sprite", "hand", run(0, 3), 0.1)) co_await wait;
     co_await engine::seconds(0.3);
-    co_await frames("dog_hand_sprite", "hand", run(4, 5), 0.1);
+    for (auto wait : frames("dog_hand_sprite", "hand", run(4, 5), 0.1)) co_await wait;
     end_trick();
 }
 
 Routine Dog::lie_ani(int k) {
     learn(k);
-    co_await frames("dog_dog_laying", "laying", run(0, 3), 0.1);
+    for (auto wait : frames("dog_dog_laying", "laying", run(0, 3), 0.1)) co_await wait;
     co_await engine::seconds(0.3);
     end_trick();
 }
@@ -103,7 +107,7 @@ Routine Dog::barking_training_ani(int k) {
 Routine Dog::what_ani() {
     set_status("training");
     start_routine(profile("training_fail"));
-    co_await frames("dog_what_sprite", "gyauttung", run(0, 3), 0.1);
+    for (auto wait : frames("dog_what_sprite", "gyauttung", run(0, 3), 0.1)) co_await wait;
     co_await engine::seconds(0.5);
     end_trick();
 }

@@ -172,6 +172,7 @@ Routine Pet::treat_flight(GameObject& treat) {
         biscuit->set_active(false);
     }
     if (!weak_treat.expired() && treat_image) treat_image->raycast_target = true;
+    treat_landed();
 }
 
 // Night and day -------------------------------------------------------------------
@@ -197,13 +198,6 @@ void Pet::day_rule() {
 
 PetFigure Pet::figure() const {
     return {body_image(), clothes, neck, hat, kind() == PetKind::dog ? "dog_" : "cat_"};
-}
-
-Routine Pet::frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps, double wait) {
-    for (const Step& step : steps) {
-        show(body_array, suffix, step);
-        co_await engine::seconds(wait);
-    }
 }
 
 void Pet::place_at(GameObject* anchor) {
@@ -250,6 +244,11 @@ void Pet::count_days() {
     if (date) date->text = std::to_string(day + 1) + (logo::language == "Korean" ? "일" : "Day");
 }
 
+void Pet::register_worn_images(WornItemImages& images) {
+    auto weak = [](engine::Image* image) { return image ? image->game_object().weak() : std::weak_ptr<GameObject>{}; };
+    images = {weak(clothes), weak(neck), weak(hat)};
+}
+
 void Pet::restore_poos() {
     const auto& flags = PetNeeds::of(kind()).poo;
     for (size_t k = 0; k < poo.size(); ++k) {
@@ -262,15 +261,19 @@ void Pet::level_up_if_risen() {
 }
 
 engine::Component& Pet::tick_host() {
-    if (!tick_object_) {
-        tick_object_ = &engine::current_engine().create_object(std::string(kind() == PetKind::dog ? "dog" : "cat") + "_need_tick");
-        tick_object_->add_component<engine::Component>();
+    auto object = tick_object_.lock();
+    if (!object || object->marked_for_destruction()) {
+        std::string name = kind() == PetKind::dog ? "dog_need_tick" : "cat_need_tick";
+        auto& created = engine::current_engine().create_object(name);
+        created.add_component<engine::Component>();
+        tick_object_ = created.weak();
+        object = tick_object_.lock();
     }
-    return *tick_object_->get_component<engine::Component>();
+    return *object->get_component<engine::Component>();
 }
 
 void Pet::release_tick_host() {
     if (file) file.stop();
-    if (tick_object_) engine::destroy(*tick_object_);
-    tick_object_ = nullptr;
+    if (auto object = tick_object_.lock()) engine::destroy(*object);
+    tick_object_.reset();
 }

@@ -18,12 +18,14 @@
 // the moment it starts, so nothing that ends its sequence early (a hidden pet, an empty heart pool)
 // loses a payment; only the hearts rise over the following fractions of a second.
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/ProfileValue.h"
+#include "core/resco_sc.h"
 #include "engine/object/Component.h"
 #include "engine/physics/ContactHandlers2D.h"
 #include "engine/routine/Routine.h"
@@ -136,9 +138,10 @@ protected:
 
     void show(std::string_view body_array, std::string_view suffix, const Step& step) { figure().show(body_array, suffix, step); }
     void show_body(const engine::Sprite& sprite) { figure().show_body(sprite); }
-    // Shows the steps with a wait after each.
-    // The array names are literals of the sets, which outlive every sequence.
-    engine::Routine frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps, double wait);
+    // The steps on the pet's figure with a wait after each, for the sequence to iterate (see FrameRun).
+    FrameRun frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps, double wait) const {
+        return {figure(), body_array, suffix, std::move(steps), wait};
+    }
 
     void place_at(engine::GameObject* anchor);
     void place_behind(int room_index);
@@ -161,8 +164,10 @@ protected:
     // The night rule at sleep and the day rule at waking.
     void night_rule();
     void day_rule();
-    // The treat's arc from `start` to `end`; at its end the treat in the bag takes taps again.
+    // The treat's arc from `start` to `end`; at its end the treat in the bag takes taps again and the pet
+    // hears of the landing.
     engine::Routine treat_flight(engine::GameObject& treat);
+    virtual void treat_landed() {}
     // The level check and display that ends every reward.
     void level_check();
     // The day counter, at creation.
@@ -171,6 +176,8 @@ protected:
     // while the room was not shown.
     void restore_poos();
     void level_up_if_risen();
+    // Hands the pet's overlay images to the sprite registry, whose item loaders dress the live pet.
+    void register_worn_images(WornItemImages& images);
     // Ends what runs on the pet's behalf elsewhere; the twins call it when they are destroyed.
     void release_tick_host();
 
@@ -178,5 +185,5 @@ private:
     // The need tick runs on a small object of its own beside the pet, so that hiding the pet (the petting
     // window, the edit mode) does not stop the needs from ticking; the tick ends when the status changes.
     engine::Component& tick_host();
-    engine::GameObject* tick_object_ = nullptr;
+    std::weak_ptr<engine::GameObject> tick_object_;
 };

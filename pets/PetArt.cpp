@@ -1,86 +1,147 @@
 #include "pets/PetArt.h"
 
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/resco_sc.h"
+
 namespace {
 
-// Until the registry's atlases are in the build, every array is a row of labelled placeholders with the
-// registry's slot count: bodies large enough to read as the pet, overlays smaller so the body shows
-// around them.
-struct ArrayShape {
-    std::string_view name;
-    int slots;
+using engine::Sprite;
+using R = resco_sc;
+
+template <size_t N>
+std::span<Sprite> slots(Frames<N>& frames) {
+    return frames;
+}
+std::span<Sprite> slots(Sprite& single) { return {&single, 1}; }
+
+// One animation's member of a worn-item frame set.
+template <class Set>
+struct Member {
+    std::string_view suffix;
+    std::function<std::span<Sprite>(Set&)> of;
 };
+template <class Set, class Field>
+Member<Set> member(std::string_view suffix, Field Set::*field) {
+    return {suffix, [field](Set& set) { return slots(set.*field); }};
+}
 
-constexpr ArrayShape dog_bodies[] = {
-    {"star_sprite", 3},           {"dog_barking_sprite", 5},   {"dog_angry_sprite", 10},
-    {"dog_stretching_sprite", 15}, {"dog_happy_sprite", 7},     {"dog_shower_ani_sprite", 4},
-    {"dog_eat_sprite", 10},        {"dog_sit_sprite", 12},      {"dog_poo_sprite", 6},
-    {"dog_sleep_turn_sprite", 9},  {"dog_sleep_sprite", 6},     {"dog_biscuit_sprite", 7},
-    {"dog_ball_sprite", 5},        {"dog_bbok_sprite", 10},     {"dog_dog_laying", 9},
-    {"dog_what_sprite", 4},        {"dog_sit_down_sprite", 4},  {"dog_hand_sprite", 6},
-    {"dog_sp", 7}};
-constexpr ArrayShape cat_bodies[] = {
-    {"left_cat", 1},          {"right_cat", 1},        {"center_cat", 1},        {"jump_cat_left", 1},
-    {"jump_cat_right", 1},    {"basic_cat_center", 1}, {"basic_cat_right", 1},   {"basic_cat_left", 1},
-    {"touch_cat", 3},         {"dance_cat", 5},        {"star_cat", 3},          {"shower_sprite", 4},
-    {"angry_sprite", 8},      {"angry_more_sprite", 3}, {"stretching_sprite", 12}, {"happy_sprite", 8},
-    {"shower_ani_sprite", 4}, {"eat_sprite", 6},       {"sit_sprite", 5},        {"poo_sprite", 21},
-    {"sleep_sprite", 6},      {"ball_sprite", 10},     {"scrat_sprite", 7},      {"biscuit_sprite", 8},
-    {"grooming_sprite", 9},   {"bread_sprite", 4},     {"cat_sp", 13}};
-constexpr ArrayShape dog_overlays[] = {
-    {"angry", 2}, {"barking", 2},     {"laying", 5}, {"eating", 6}, {"snack", 7},   {"gyauttung", 4},
-    {"hand", 6},  {"happy", 2},       {"playing_ball", 5}, {"toy", 10}, {"poo", 2}, {"sitdown", 2},
-    {"sit_ing", 4}, {"sleeping", 2},  {"sleeping_turn", 9}, {"stretching", 8}, {"bubibubi", 7}};
-constexpr ArrayShape cat_overlays[] = {
-    {"happy", 1},   {"meow", 1},     {"bread", 2},      {"angry", 4},    {"cookie", 2},   {"digging", 13},
-    {"eating", 6},  {"fishing", 9},  {"grooming", 9},   {"playing", 7},  {"scratching", 7}, {"sitdown", 4},
-    {"sleeping", 6}, {"stretching", 10}, {"super_angry", 3}, {"bubibubi", 6}};
-constexpr std::string_view overlay_kinds[] = {"clothes", "neck", "hat"};
+struct Array {
+    std::span<Sprite> slots;
+    bool overlay;
+};
+using Registry = std::map<std::string, Array, std::less<>>;
 
-constexpr engine::Vec2 body_size{320, 320};
-constexpr engine::Vec2 overlay_size{180, 90};
-
-using Registry = std::map<std::string, std::vector<engine::Sprite>, std::less<>>;
-
-void add(Registry& registry, const std::string& name, int slots, engine::Vec2 size) {
-    auto& frames = registry[name];
-    for (int i = 0; i < slots; ++i) {
-        frames.push_back(engine::Sprite::placeholder(name + " " + std::to_string(i), size));
+template <class Set>
+void add_item_sets(Registry& r, const std::vector<Member<Set>>& members, std::string_view pet,
+                   std::initializer_list<std::pair<std::string_view, Set*>> kinds) {
+    for (auto [kind, set] : kinds) {
+        for (const Member<Set>& m : members) {
+            r[std::string(pet) + "_" + std::string(kind) + "_" + std::string(m.suffix)] = {m.of(*set), true};
+        }
     }
 }
 
 const Registry& registry() {
     static const Registry built = [] {
         Registry r;
-        for (auto [name, slots] : dog_bodies) add(r, std::string(name), slots, body_size);
-        for (auto [name, slots] : cat_bodies) add(r, std::string(name), slots, body_size);
-        for (auto kind : overlay_kinds) {
-            for (auto [suffix, slots] : dog_overlays) {
-                add(r, "dog_" + std::string(kind) + "_" + std::string(suffix), slots, overlay_size);
-            }
-            for (auto [suffix, slots] : cat_overlays) {
-                add(r, "cat_" + std::string(kind) + "_" + std::string(suffix), slots, overlay_size);
-            }
-        }
+        const std::pair<std::string_view, std::span<Sprite>> bodies[] = {
+            {"star_sprite", slots(R::star_sprite)},
+            {"dog_barking_sprite", slots(R::dog_barking_sprite)},
+            {"dog_angry_sprite", slots(R::dog_angry_sprite)},
+            {"dog_stretching_sprite", slots(R::dog_stretching_sprite)},
+            {"dog_happy_sprite", slots(R::dog_happy_sprite)},
+            {"dog_shower_ani_sprite", slots(R::dog_shower_ani_sprite)},
+            {"dog_eat_sprite", slots(R::dog_eat_sprite)},
+            {"dog_sit_sprite", slots(R::dog_sit_sprite)},
+            {"dog_poo_sprite", slots(R::dog_poo_sprite)},
+            {"dog_sleep_turn_sprite", slots(R::dog_sleep_turn_sprite)},
+            {"dog_sleep_sprite", slots(R::dog_sleep_sprite)},
+            {"dog_biscuit_sprite", slots(R::dog_biscuit_sprite)},
+            {"dog_ball_sprite", slots(R::dog_ball_sprite)},
+            {"dog_bbok_sprite", slots(R::dog_bbok_sprite)},
+            {"dog_dog_laying", slots(R::dog_dog_laying)},
+            {"dog_what_sprite", slots(R::dog_what_sprite)},
+            {"dog_sit_down_sprite", slots(R::dog_sit_down_sprite)},
+            {"dog_hand_sprite", slots(R::dog_hand_sprite)},
+            {"dog_sp", slots(R::dog_sp)},
+            {"left_cat", slots(R::left_cat)},
+            {"right_cat", slots(R::right_cat)},
+            {"center_cat", slots(R::center_cat)},
+            {"jump_cat_left", slots(R::jump_cat_left)},
+            {"jump_cat_right", slots(R::jump_cat_right)},
+            {"basic_cat_center", slots(R::basic_cat_center)},
+            {"basic_cat_right", slots(R::basic_cat_right)},
+            {"basic_cat_left", slots(R::basic_cat_left)},
+            {"touch_cat", slots(R::touch_cat)},
+            {"dance_cat", slots(R::dance_cat)},
+            {"star_cat", slots(R::star_cat)},
+            {"shower_sprite", slots(R::shower_sprite)},
+            {"angry_sprite", slots(R::angry_sprite)},
+            {"angry_more_sprite", slots(R::angry_more_sprite)},
+            {"stretching_sprite", slots(R::stretching_sprite)},
+            {"happy_sprite", slots(R::happy_sprite)},
+            {"shower_ani_sprite", slots(R::shower_ani_sprite)},
+            {"eat_sprite", slots(R::eat_sprite)},
+            {"sit_sprite", slots(R::sit_sprite)},
+            {"poo_sprite", slots(R::poo_sprite)},
+            {"sleep_sprite", slots(R::sleep_sprite)},
+            {"ball_sprite", slots(R::ball_sprite)},
+            {"scrat_sprite", slots(R::scrat_sprite)},
+            {"biscuit_sprite", slots(R::biscuit_sprite)},
+            {"grooming_sprite", slots(R::grooming_sprite)},
+            {"bread_sprite", slots(R::bread_sprite)},
+            {"cat_sp", slots(R::cat_sp)},
+        };
+        for (auto [name, frames] : bodies) r[std::string(name)] = {frames, false};
+
+        using D = DogItemFrames;
+        add_item_sets<D>(r,
+                         {member("angry", &D::angry), member("barking", &D::barking), member("laying", &D::laying),
+                          member("eating", &D::eating), member("snack", &D::snack),
+                          member("gyauttung", &D::gyauttung), member("hand", &D::hand), member("happy", &D::happy),
+                          member("playing_ball", &D::playing_ball), member("toy", &D::toy), member("poo", &D::poo),
+                          member("sitdown", &D::sitdown), member("sit_ing", &D::sit_ing),
+                          member("sleeping", &D::sleeping), member("sleeping_turn", &D::sleeping_turn),
+                          member("stretching", &D::stretching), member("bubibubi", &D::bubibubi)},
+                         "dog", {{"clothes", &R::dog_clothes}, {"neck", &R::dog_neck}, {"hat", &R::dog_hat}});
+        using C = CatItemFrames;
+        add_item_sets<C>(r,
+                         {member("happy", &C::happy), member("meow", &C::meow), member("bread", &C::bread),
+                          member("angry", &C::angry), member("cookie", &C::cookie), member("digging", &C::digging),
+                          member("eating", &C::eating), member("fishing", &C::fishing),
+                          member("grooming", &C::grooming), member("playing", &C::playing),
+                          member("scratching", &C::scratching), member("sitdown", &C::sitdown),
+                          member("sleeping", &C::sleeping), member("stretching", &C::stretching),
+                          member("super_angry", &C::super_angry), member("bubibubi", &C::bubibubi)},
+                         "cat", {{"clothes", &R::cat_clothes}, {"neck", &R::cat_neck}, {"hat", &R::cat_hat}});
         return r;
     }();
     return built;
 }
 
-}  // namespace
+constexpr engine::Vec2 body_size{320, 320};
+constexpr engine::Vec2 overlay_size{180, 90};
 
-std::span<const engine::Sprite> pet_frames(std::string_view array_name) {
-    const auto& r = registry();
-    auto it = r.find(array_name);
-    if (it == r.end()) return {};
+// One placeholder per empty slot, made once, so that a frame compares equal to itself.
+Sprite placeholder(const std::string& array_name, int index, bool overlay) {
+    static std::map<std::string, Sprite, std::less<>> made;
+    std::string name = array_name + " " + std::to_string(index);
+    auto it = made.find(name);
+    if (it == made.end()) it = made.emplace(name, Sprite::placeholder(name, overlay ? overlay_size : body_size)).first;
     return it->second;
 }
 
+}  // namespace
+
 engine::Sprite pet_frame(std::string_view array_name, int index) {
-    auto frames = pet_frames(array_name);
-    if (index < 0 || index >= static_cast<int>(frames.size())) return {};
-    return frames[static_cast<size_t>(index)];
+    const auto& r = registry();
+    auto it = r.find(array_name);
+    if (it == r.end() || index < 0 || index >= static_cast<int>(it->second.slots.size())) return {};
+    const Sprite& frame = it->second.slots[static_cast<size_t>(index)];
+    return frame ? frame : placeholder(it->first, index, it->second.overlay);
 }

@@ -49,3 +49,8 @@ bool PetFigure::tint_by_cleanliness(float c) const {
     }
     return c < 0.5f;
 }
+
+engine::WaitAwaiter FrameRun::iterator::operator*() const {
+    run->figure.show(run->body_array, run->suffix, run->steps[index]);
+    return engine::seconds(run->wait);
+}

@@ -15,7 +15,6 @@ struct PetNeeds {
     ProfileInt& adopted;  // 1 when the pet is the player's
     ProfileText& start_date;
     std::array<bool, 3>& poo;
-    void (*save_poo)();
 
     static PetNeeds of(PetKind pet);
 };

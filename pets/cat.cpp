@@ -12,6 +12,7 @@ using engine::Routine;
 void cat::awake() {
     count_days();
     cat_scrip = this;
+    register_worn_images(resco_sc::cat_worn_images);
 }
 
 void cat::start() {
@@ -66,22 +67,19 @@ Routine cat::bread_ani() {
     sort_room();
     show("bread_sprite", "bread", Step(0, 0));
     co_await engine::seconds(0.3);
-    auto hold = [this](int frame, int steps) -> Routine {
-        for (int i = 0; i < steps; ++i) {
-            show("bread_sprite", "bread", Step(frame, 1));
-            co_await engine::seconds(0.1);
-            if (teaser_shown()) co_return;
-        }
-    };
     for (;;) {
-        for (int frame = 1; frame <= 2; ++frame) {
-            co_await hold(frame, 20);
-            if (teaser_shown()) break;
-        }
-        if (!teaser_shown() && engine::game_random().range_int(0, 100) >= 61) co_await hold(3, 100);
-        if (teaser_shown()) {
-            basic = {};
-            co_return;
+        // Frame 1 for two seconds, frame 2 for two seconds, now and then frame 3 for ten.
+        for (int frame = 1; frame <= 3; ++frame) {
+            int steps = frame < 3 ? 20 : 100;
+            if (frame == 3 && engine::game_random().range_int(0, 100) < 61) break;
+            for (int i = 0; i < steps; ++i) {
+                show("bread_sprite", "bread", Step(frame, 1));
+                co_await engine::seconds(0.1);
+                if (teaser_shown()) {
+                    basic = {};
+                    co_return;
+                }
+            }
         }
     }
 }
@@ -152,12 +150,12 @@ Routine cat::angry_ani(int mode) {
     logo::cat_feel = logo::cat_feel - 0.05f;
     if (mode == 0) {
         const std::vector<Step> hiss = run(0, 7, {0, 1, 2, 1, 3, 2, 1, 1});
-        co_await frames("angry_sprite", "angry", hiss, 0.15);
+        for (auto wait : frames("angry_sprite", "angry", hiss, 0.15)) co_await wait;
     } else {
         play_pet_sound(angry, "sound", 1.0f);
         std::vector<Step> steps;
         for (int frame : {0, 1, 2, 1, 2, 1, 2}) steps.emplace_back(frame, frame);
-        co_await frames("angry_more_sprite", "super_angry", steps, 0.15);
+        for (auto wait : frames("angry_more_sprite", "super_angry", steps, 0.15)) co_await wait;
     }
     basic_set();
     move = {};
@@ -169,10 +167,10 @@ Routine cat::eat_ani() {
     set_status("eat");
     place_at(bowl_food_space);
     place_behind(1);
-    co_await frames("eat_sprite", "eating", run(0, 3), 0.2);
+    for (auto wait : frames("eat_sprite", "eating", run(0, 3), 0.2)) co_await wait;
     play_pet_sound(eating, "sound", 1.0f, true);
     while (logo::cat_hungry < 1.0f) {
-        co_await frames("eat_sprite", "eating", run(4, 5), 0.5);
+        for (auto wait : frames("eat_sprite", "eating", run(4, 5), 0.5)) co_await wait;
         start_routine(profile("eat"));
         co_await engine::seconds(0.1);
         if (logo::food_amount <= 0) {
@@ -196,11 +194,11 @@ Routine cat::poo_ani(int num) {
     place_at(toilet_space[static_cast<size_t>(num)]);
     place_in_front(8);
     const std::vector<Step> dig_start = run(8, 12, {1, 2, 3, 4, 5});
-    co_await frames("poo_sprite", "digging", dig_start, 0.1);
+    for (auto wait : frames("poo_sprite", "digging", dig_start, 0.1)) co_await wait;
     const std::vector<Step> dig_deep = run(13, 16, {6, 7, 8, 9});
-    co_await frames("poo_sprite", "digging", dig_deep, 0.3);
+    for (auto wait : frames("poo_sprite", "digging", dig_deep, 0.3)) co_await wait;
     const std::vector<Step> dig_pause{Step(17, 7)};
-    co_await frames("poo_sprite", "digging", dig_pause, 0.3);
+    for (auto wait : frames("poo_sprite", "digging", dig_pause, 0.3)) co_await wait;
     for (int last = 19; last <= 20; ++last) {
         for (int frame = 18; frame <= last; ++frame) {
             show("poo_sprite", "digging", Step(frame, frame - 8));
@@ -223,9 +221,11 @@ Routine cat::sleep_ani(std::string mode) {
     co_await engine::seconds(0.1);
     place_at(sleep_space);
     place_in_front(7);
-    if (mode == "start") co_await frames("sleep_sprite", "sleeping", run(0, 2), 0.13);
+    if (mode == "start") {
+        for (auto wait : frames("sleep_sprite", "sleeping", run(0, 2), 0.13)) co_await wait;
+    }
     while (logo::cat_energy < 1.0f) {
-        co_await frames("sleep_sprite", "sleeping", run(3, 4), 0.5);
+        for (auto wait : frames("sleep_sprite", "sleeping", run(3, 4), 0.5)) co_await wait;
         if (logo::cat_energy >= 1.0f) break;
         if (teaser_shown()) {
             move = {};
@@ -238,9 +238,9 @@ Routine cat::sleep_ani(std::string mode) {
 Routine cat::stretching_ani() {
     set_status("stretching");
     day_rule();
-    co_await frames("stretching_sprite", "stretching", run(0, 5), 0.1);
+    for (auto wait : frames("stretching_sprite", "stretching", run(0, 5), 0.1)) co_await wait;
     const std::vector<Step> stretch_up = run(6, 10, {6, 7, 7, 8, 7});
-    co_await frames("stretching_sprite", "stretching", stretch_up, 0.2);
+    for (auto wait : frames("stretching_sprite", "stretching", stretch_up, 0.2)) co_await wait;
     co_await engine::seconds(0.2);
     move = {};
     basic_set();
@@ -251,8 +251,10 @@ Routine cat::scratcher_ani() {
     place_at(scratcher_space);
     place_in_front(9);
     play_pet_sound(scratcher_sound, "sound", 0.6f);
-    co_await frames("scrat_sprite", "scratching", run(0, 6), 0.1);
-    for (int pass = 0; pass < 3; ++pass) co_await frames("scrat_sprite", "scratching", run(4, 6), 0.1);
+    for (auto wait : frames("scrat_sprite", "scratching", run(0, 6), 0.1)) co_await wait;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (auto wait : frames("scrat_sprite", "scratching", run(4, 6), 0.1)) co_await wait;
+    }
     stop_sound_named(scratcher_sound.name());
     start_routine(profile("scratcher"));
     move = {};
@@ -264,7 +266,7 @@ Routine cat::ball_ani() {
     place_at(ball_space);
     place_behind(3);
     const std::vector<Step> paw_at_ball = run(0, 7, {0, 0, 0, 0, 1, 2, 3, 4});
-    co_await frames("ball_sprite", "playing", paw_at_ball, 0.2);
+    for (auto wait : frames("ball_sprite", "playing", paw_at_ball, 0.2)) co_await wait;
     const float x = logo::interior_location_x[3], y = logo::interior_location_y[3];
     auto nudge = [this](float to_x, float to_y) {
         if (ball) ball->set_local_position({to_x, to_y, ball->local_position().z});
@@ -283,21 +285,20 @@ Routine cat::ball_ani() {
     move = {};
 }
 
-Routine cat::throw_biscuit_ani(engine::GameObject& name) {
-    co_await treat_flight(name);
-    start_routine(biscuit_ani());
-}
+Routine cat::throw_biscuit_ani(engine::GameObject& name) { return treat_flight(name); }
+
+void cat::treat_landed() { start_routine(biscuit_ani()); }
 
 Routine cat::biscuit_ani() {
     set_status("biscuit");
     const std::vector<Step> meow{Step(0, 0), Step(1, 0)};
-    co_await frames("biscuit_sprite", "meow", meow, 0.1);
+    for (auto wait : frames("biscuit_sprite", "meow", meow, 0.1)) co_await wait;
     const std::vector<Step> chew{Step(2, 0), Step(3, 1), Step(4, 2), Step(5, 3)};
-    co_await frames("biscuit_sprite", "eating", chew, 0.1);
+    for (auto wait : frames("biscuit_sprite", "eating", chew, 0.1)) co_await wait;
     play_pet_sound(crunch, "sound", 1.0f);
     for (int pass = 0; pass < 4; ++pass) {
         const std::vector<Step> cookie{Step(6, 0), Step(7, 1)};
-        co_await frames("biscuit_sprite", "cookie", cookie, 0.15);
+        for (auto wait : frames("biscuit_sprite", "cookie", cookie, 0.15)) co_await wait;
     }
     start_routine(profile("biscuit"));
     move = {};
@@ -313,7 +314,7 @@ Routine cat::shower_ani() {
         for (int frame : {2, 3}) steps.emplace_back(frame, keep);
     }
     for (Step& step : steps) step.overlay = {keep, keep, keep};
-    co_await frames("shower_ani_sprite", "", steps, 0.1);
+    for (auto wait : frames("shower_ani_sprite", "", steps, 0.1)) co_await wait;
     show_worn_overlays();
     basic_set();
     restart_main();

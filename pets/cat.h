@@ -1,9 +1,10 @@
 #pragma once
 // cat: the cat of the home room, the dog's twin (Dog.h) with a scratcher instead of the squeaky toy, the
-// teaser rod instead of trick training, and its own animation sets. The room calls it as it calls the
-// dog: start_action(ball_ani() / scratcher_ani() / eat_ani() / sleep_ani(...) / stretching_ani()), tap(),
-// shower(), shower_ani(), basic_set() and restart_main(). While the teaser-rod window is shown its idles,
-// its sleep and its decision loop stand still.
+// teaser rod instead of trick training, and its own animation sets. It sits on the cat's root object
+// (`star_cat` of the hub) with its trigger; its eating clip must be named "cat_eat". The room calls it as
+// it calls the dog: start_action(ball_ani() / scratcher_ani() / eat_ani() / sleep_ani(...) /
+// stretching_ani()), tap(), shower(), shower_ani(), basic_set() and restart_main(). While the teaser-rod
+// window is shown its idles, its sleep and its decision loop stand still.
 #include <string>
 
 #include "core/ProfileValue.h"
@@ -62,6 +63,8 @@ protected:
     engine::Routine idle_choice() override;
     engine::Routine treat_animation(engine::GameObject& treat) override { return throw_biscuit_ani(treat); }
     engine::Sprite bath_frame() const override;
+    // The cat eats its treat once the flight has landed.
+    void treat_landed() override;
 
 private:
     // The teaser-rod window stands the cat's idles and sleep still.

@@ -6,7 +6,9 @@
 // again.
 //
 // The hub, for its button "fishing" (after its pulse, the adoption check and its click), calls open();
-// for "fishing_exit" (after its click) close(). The scene binds the handle's drag start, drag and drag end
+// for "fishing_exit" (after its click) close(). It reaches the play through the cat figure's component
+// (its `cat_fishing`): fishing_scrip is set only once the window has first been shown, since a hidden
+// object wakes no component. The scene binds the handle's drag start, drag and drag end
 // to firstdrag/Ondrag/enddrag and a tap on the gauge to jump; the bar under the handle carries a collider
 // on an object named "bar".
 #include "engine/core/Math.h"

@@ -156,6 +156,7 @@ Routine pet_touch::drag_ani() {
 Routine pet_touch::pet_ntouch_ani() {
     const bool dog = dog_shown();
     const PetFigure view = view_of(dog);
+    const std::string_view body = dog ? "dog_sp" : "cat_sp";
     const std::vector<Step> waiting = dog ? run(0, 2) : run(0, 3, {0, 0, 0, 0});
     for (;;) {
         if (touch) {
@@ -163,14 +164,11 @@ Routine pet_touch::pet_ntouch_ani() {
             move_happy = start_routine(pet_touch_ani());
             co_return;
         }
-        for (const Step& step : waiting) {
-            view.show(dog ? "dog_sp" : "cat_sp", "bubibubi", step);
-            co_await engine::seconds(0.3);
-        }
+        for (auto wait : FrameRun{view, body, "bubibubi", waiting, 0.3}) co_await wait;
         if (!dog) {
             co_await engine::seconds(0.3);
             for (int frame = 3; frame >= 0; --frame) {
-                view.show("cat_sp", "bubibubi", Step(frame, 0));
+                view.show(body, "bubibubi", Step(frame, 0));
                 co_await engine::seconds(0.3);
             }
         }
@@ -181,21 +179,28 @@ Routine pet_touch::pet_touch_ani() {
     const bool dog = dog_shown();
     const PetFigure view = view_of(dog);
     const std::string_view body = dog ? "dog_sp" : "cat_sp";
-    auto play = [&](const std::vector<Step>& steps) -> Routine {
-        for (const Step& step : steps) {
-            view.show(body, "bubibubi", step);
-            if (!dog && step.body == 11) play_pet_sound(meow, "sound", 1.0f);
-            co_await engine::seconds(0.3);
-        }
-    };
     if (dog) {
-        const std::vector<Step> nuzzle = run(3, 6);
-        co_await play(nuzzle);
+        for (auto wait : FrameRun{view, body, "bubibubi", run(3, 6), 0.3}) co_await wait;
     } else {
         const std::vector<Step> purring = run(4, 12, {0, 1, 2, 3, 4, 5, 3, 4, 5});
-        co_await play(purring);
+        for (const Step& step : purring) {
+            view.show(body, "bubibubi", step);
+            if (step.body == 11) play_pet_sound(meow, "sound", 1.0f);
+            co_await engine::seconds(0.3);
+        }
         play_pet_sound(purr, "sound", 0.8f, true);
     }
+    const std::vector<Step> dog_wag = [] {
+        std::vector<Step> steps = run(3, 3);
+        for (int pass = 0; pass < 3; ++pass) {
+            steps.emplace_back(5, 5);
+            steps.emplace_back(6, 6);
+        }
+        return steps;
+    }();
+    const std::vector<Step> dog_pant = run(0, 2);
+    const std::vector<Step> cat_rest = run(0, 3, {0, 0, 0, 0});
+    const std::vector<Step> cat_rub = run(4, 9, {0, 1, 2, 3, 4, 5});
     for (;;) {
         if (!touch) {
             if (!dog) stop_sound_named(purr.name());
@@ -204,23 +209,9 @@ Routine pet_touch::pet_touch_ani() {
             co_return;
         }
         int r = engine::game_random().range_int(0, 100);
-        if (dog) {
-            std::vector<Step> steps = r >= 31 ? run(3, 3) : run(0, 2);
-            if (r >= 31) {
-                for (int pass = 0; pass < 3; ++pass) {
-                    steps.emplace_back(5, 5);
-                    steps.emplace_back(6, 6);
-                }
-            }
-            co_await play(steps);
-        } else if (r <= 70) {
-            const std::vector<Step> resting = run(0, 3, {0, 0, 0, 0});
-            co_await play(resting);
-            co_await engine::seconds(2.0);
-        } else {
-            const std::vector<Step> rubbing = run(4, 9, {0, 1, 2, 3, 4, 5});
-            co_await play(rubbing);
-        }
+        const std::vector<Step>& steps = dog ? (r >= 31 ? dog_wag : dog_pant) : (r <= 70 ? cat_rest : cat_rub);
+        for (auto wait : FrameRun{view, body, "bubibubi", steps, 0.3}) co_await wait;
+        if (!dog && r <= 70) co_await engine::seconds(2.0);
     }
 }
 

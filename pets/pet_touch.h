@@ -6,7 +6,8 @@
 // restarted, and pays the "touch" reward when the feel rose by more than 0.02.
 //
 // The hub opens it with open(pet) for its buttons "dog_touch_btn" and "cat_touch_btn" (after its click)
-// and binds the window's button to on_click. "On the pet" means the pointer is held over a collider whose
+// and binds the window's button to on_click. The component sits on an object that stays shown (the
+// window `touch_win` is its field), so that scrip is set when the room starts. "On the pet" means the pointer is held over a collider whose
 // object is named "pet" (the shown view's body carries it).
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"

@@ -95,7 +95,8 @@ void RoutineScheduler::end(RoutineTask& task) {
 void RoutineScheduler::resume_waiters_of(const std::shared_ptr<RoutineState>& state) {
     std::vector<RoutineTask*> waiters;
     for (auto& task : tasks_) {
-        if (!task->dead && task->handle && task->handle.promise().wait == WaitKind::routine &&
+        // A stopped waiter is on its way out (its nested routine ends because it does).
+        if (!task->dead && !task->state->stopped && task->handle && task->handle.promise().wait == WaitKind::routine &&
             task->handle.promise().awaited == state) {
             waiters.push_back(task.get());
         }

@@ -139,3 +139,21 @@ TEST_F(RoutineTest, AnEscapingErrorIsReportedAndTheGameGoesOn) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("broken rule"), std::string::npos);
 }
+
+TEST_F(RoutineTest, StoppingARoutineEndsTheRoutineItAwaitsToo) {
+    auto frames = [](Recorder& r) -> Routine {
+        for (int i = 0;; ++i) {
+            r.note("frame " + std::to_string(i));
+            co_await seconds(0.1);
+        }
+    };
+    auto set = [&](Recorder& r) -> Routine {
+        for (;;) co_await frames(r);
+    };
+    auto handle = recorder.start_routine(set(recorder));
+    engine.run_frames(6);
+    handle.stop();
+    EXPECT_EQ(engine.routines().live_count(), 0u);
+    engine.run_frames(20);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"0:frame 0", "5:frame 1"}));
+}
