@@ -233,14 +233,18 @@ void Pet::count_days() {
     if (needs.adopted != 1) return;
     auto today = engine::DateTime::parse(engine::current_engine().device_clock().now_local().to_text());
     auto adopted = engine::DateTime::parse(needs.start_date.get());
-    if (!today || !adopted) {
-        needs.start_date = needs.start_date.get() + "-10";
-        adopted = engine::DateTime::parse(needs.start_date.get());
+    if (!adopted) {
+        // An older date text lacks its seconds; the repair is kept only when it parses.
+        std::string repaired = needs.start_date.get() + "-10";
+        adopted = engine::DateTime::parse(repaired);
+        if (adopted) needs.start_date = repaired;
     }
-    if (!today || !adopted) return;
-    engine::DateTime today_date{today->year, today->month, today->day};
-    engine::DateTime adopted_date{adopted->year, adopted->month, adopted->day};
-    day = static_cast<int>(today_date.seconds_since(adopted_date) / 86400);
+    day = 0;
+    if (today && adopted) {
+        engine::DateTime today_date{today->year, today->month, today->day};
+        engine::DateTime adopted_date{adopted->year, adopted->month, adopted->day};
+        day = static_cast<int>(today_date.seconds_since(adopted_date) / 86400);
+    }
     if (date) date->text = std::to_string(day + 1) + (logo::language == "Korean" ? "일" : "Day");
 }
 

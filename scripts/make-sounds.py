@@ -63,13 +63,56 @@ def reward():
 
 CLIPS = {"click": click, "pop": pop, "buzz": buzz, "reward": reward}
 
+# Every other clip the scenes name gets a soft tone of its own until real
+# sounds exist: its pitch and length follow from its name, so each is told
+# apart by ear and the files come out the same on every run.
+EFFECTS = [
+    "bar_move", "bark", "barking", "bubble", "car", "cat_eat", "coin", "dig_1", "dig_2", "dog_eating",
+    "dog_heart", "dog_sad", "dog_sleep", "door", "drink", "footsteps", "jump", "meow", "pour", "purr",
+    "ruby_get", "shower_water", "star", "typing", "whining", "zipper",
+] + [f"{pet}_{clip}" for pet in ("dog", "cat")
+     for clip in ("playing", "crunch", "after_shower", "happy_sound", "levelup_sound")]
+# Looping music: the room's tracks, the night music and the opening's.
+MUSIC = [f"background_{k}" for k in range(5)] + ["sleep_back", "opening_music"]
+MUSIC_RATE = 11025
 
-def write(name, samples):
+
+def name_number(name):
+    return sum((i + 1) * ord(c) for i, c in enumerate(name))
+
+
+def effect(name):
+    n = name_number(name)
+    pitch = 330 + n % 660
+    length = 0.08 + (n % 5) * 0.04
+
+    def sample(t):
+        return 0.3 * math.sin(2 * math.pi * pitch * t) * math.exp(-t * 18)
+
+    return render(length, sample)
+
+
+def music(name):
+    n = name_number(name)
+    root = 196 + n % 96
+    notes = (root, root * 5 / 4, root * 3 / 2, root * 5 / 4)
+    step = 0.3
+    count = int(MUSIC_RATE * step * len(notes))
+
+    def sample(t):
+        local = t % step
+        note = notes[int(t / step) % len(notes)]
+        return 0.18 * math.sin(2 * math.pi * note * local) * math.exp(-local * 6) * envelope(local, step, 0.01, 0.05)
+
+    return [sample(i / MUSIC_RATE) for i in range(count)]
+
+
+def write(name, samples, rate=RATE):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, round(s * 32767)))) for s in samples)
     with wave.open(str(OUT / f"{name}.wav"), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
-        out.setframerate(RATE)
+        out.setframerate(rate)
         out.writeframes(frames)
 
 
@@ -77,6 +120,10 @@ def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, make in CLIPS.items():
         write(name, make())
+    for name in EFFECTS:
+        write(name, effect(name))
+    for name in MUSIC:
+        write(name, music(name), MUSIC_RATE)
 
 
 if __name__ == "__main__":

@@ -26,17 +26,17 @@ ParsedAtlas parse_atlas(std::string_view atlas, const std::filesystem::path& jso
     ParsedAtlas out;
     std::ifstream in(json_path);
     if (!in) {
-        out.error = "missing " + json_path.string();
+        out.error = "missing";
         return out;
     }
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (!doc.is_object() || !doc.contains("frames") || !doc["frames"].is_array()) {
-        out.error = "unreadable " + json_path.string();
+        out.error = "unreadable";
         return out;
     }
     auto image = doc.value("image", std::string(atlas) + ".png");
     if (image.find('/') != std::string::npos || image.find("..") != std::string::npos) {
-        out.error = "image outside the atlas folder in " + json_path.string();
+        out.error = "its image lies outside the atlas folder";
         return out;
     }
     std::string texture = (json_path.parent_path() / image).string();

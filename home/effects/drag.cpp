@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 
 void drag::update() {
-    if (!ani) ani = start_routine(touch_ani());
+    if (!ani.running()) ani = start_routine(touch_ani());
 }
 
 engine::Routine drag::touch_ani() {

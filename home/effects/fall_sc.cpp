@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 
 void fall_sc::update() {
-    if (!ani) ani = start_routine(go_move());
+    if (!ani.running()) ani = start_routine(go_move());
 }
 
 engine::Routine fall_sc::go_move() {

@@ -16,7 +16,7 @@ void go_to_coin::find_target() {
 void go_to_coin::start() { find_target(); }
 
 void go_to_coin::update() {
-    if (!ani) ani = start_routine(go_move());
+    if (!ani.running()) ani = start_routine(go_move());
 }
 
 engine::Routine go_to_coin::go_move() {

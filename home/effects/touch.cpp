@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 
 void touch::update() {
-    if (!ani) ani = start_routine(touch_ani());
+    if (!ani.running()) ani = start_routine(touch_ani());
 }
 
 engine::Routine touch::touch_ani() {

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 
 void touch_heart::update() {
-    if (!ani) ani = start_routine(touch_ani());
+    if (!ani.running()) ani = start_routine(touch_ani());
 }
 
 engine::Routine touch_heart::touch_ani() {

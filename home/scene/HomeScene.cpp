@@ -23,6 +23,8 @@ void build_home_scene(engine::Scene& scene) {
     HomeBuild b{scene_kit::Kit(scene)};
     engine::Image& canvas = b.kit.panel("Canvas", nullptr, {{0, 0}, {1080, 1920}}, canvas_colour);
     b.canvas = &canvas.game_object();
+    // The seasonal backdrop lies behind the room; its date also picks the falling leaves.
+    build_seasonal_background(scene, *b.canvas);
 
     // Created in this order, so that they are set up in this order: the catalogs before the display,
     // whose reload of the lists comes before the furniture is placed; and the display's start, which

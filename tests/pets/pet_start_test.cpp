@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DayCase{"adopted_today", "2026-01-01-11-59-59", "English", "1Day", "2026-01-01-11-59-59"},
                     DayCase{"in_korean", "2026-01-01-00-00-00", "Korean", "1일", "2026-01-01-00-00-00"},
                     DayCase{"days_ago_by_date", "2025-12-30-23-00-00", "English", "3Day", "2025-12-30-23-00-00"},
-                    DayCase{"stored_without_seconds", "2025-12-31-08-00", "Japanese", "2Day", "2025-12-31-08-00-10"}),
+                    DayCase{"stored_without_seconds", "2025-12-31-08-00", "Japanese", "2Day", "2025-12-31-08-00-10"},
+                    // A repair that still does not parse is not written back; the counter shows day 1.
+                    DayCase{"unreadable", "someday", "English", "1Day", "someday"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DirtTintTest : public PetRoomTest, public testing::WithParamInterface<TintCase> {};

@@ -1,0 +1,262 @@
+// The adoption story scene: what it shows, where, and which of its objects the story drives.
+#include <string>
+
+#include "core/scenes/SceneParts.h"
+#include "core/scenes/SharedServices.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "opening_walk/opening.h"
+#include "opening_walk/scenes/OpeningWalkScenes.h"
+#include "opening_walk/scenes/asset_text.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Scene;
+using engine::Text;
+using scene_parts::Place;
+
+// Layout ---------------------------------------------------------------------------------------------
+
+const Place full_screen{{0, 0}, {1080, 1920}};
+
+// The ride: the road zooms in behind the car.
+const Place back_1_place{{0, 0}, {1300, 2300}};
+const Place car_place{{0, -420}, {520, 320}};
+
+// The rescue stories: the dog's group is zoomed toward the box on the right, the cat's toward the alley.
+const Place opening2_place{{0, 0}, {1080, 1920}};
+const Place car_2_place{{1400, -300}, {560, 340}};
+const Place person_place{{380, -260}, {220, 420}};
+const Place box_place{{220, -420}, {200, 160}};
+const Place rescue_dog_place{{0, -440}, {200, 160}};
+const Place opening2_cat_place{{0, 0}, {1080, 1920}};
+const Place person_cat_place{{700, -260}, {220, 420}};
+const Place cat_box_place{{-100, -420}, {260, 200}};
+const Place rescue_cat_place{{-100, -380}, {160, 140}};
+
+// The office.
+const Place face_place{{-260, 360}, {360, 360}};
+const Place office_pet_place{{240, -240}, {300, 260}};
+const Place talk_win_place{{0, 700}, {960, 300}};
+const Place empy_txt_place{{0, 0}, {900, 260}};
+const Place fist_txt_place{{0, -760}, {960, 260}};
+
+// The chooser.
+const Place choice_win_place{{0, 0}, {960, 1100}};
+const Place choice_title_place{{0, 420}, {900, 120}};
+const Place dog_choice_place{{-220, 60}, {380, 420}};
+const Place cat_choice_place{{220, 60}, {380, 420}};
+const Place choice_txt_place{{0, -250}, {360, 80}};
+const Place adopt_place{{0, -400}, {420, 140}};
+
+// The contract.
+const Place contract_win_place{{0, 0}, {960, 1500}};
+const Place contract_title_place{{0, 620}, {900, 120}};
+const Place profile_place{{0, 320}, {360, 360}};
+const Place kindof_place{{0, 60}, {900, 80}};
+const Place age_place{{0, -40}, {900, 80}};
+const Place promise_place{{0, -240}, {860, 260}};
+const Place date_place{{0, -440}, {900, 80}};
+const Place yes_place{{0, -600}, {420, 140}};
+
+// The naming window.
+const Place name_win_place{{0, 0}, {960, 800}};
+const Place name_prompt_place{{0, 230}, {900, 120}};
+const Place name_input_place{{0, 30}, {700, 140}};
+const Place input_text_place{{0, 0}, {660, 120}};
+const Place ok_place{{0, -220}, {420, 140}};
+
+const Place button_label_place{{0, 0}, {400, 120}};
+
+const Color window_color = scene_parts::butter;
+const Color clear{0, 0, 0, 0};
+
+// The scene's own (Korean) texts; other languages replace them at start.
+const char* const korean_choice_title = "입양할 동물을 선택해 주세요.";
+const char* const korean_dog = "강아지";
+const char* const korean_cat = "고양이";
+const char* const korean_adopt = "입양하기";
+const char* const korean_contract_title = "입양 계약서";
+const char* const korean_breed = "품종 : 믹스";
+const char* const korean_age = "나이 : 1~2살";
+const char* const korean_promise = "이 아이를 사랑과 정성으로 돌보고 끝까지 책임질 것을 약속하나요?";
+const char* const korean_yes = "네!!";
+const char* const korean_name_prompt = "아이의 이름을 지어 주세요.";
+const char* const korean_ok = "확인";
+
+template <size_t N>
+std::array<engine::Sprite, N> placeholder_frames(const std::string& base, engine::Vec2 size) {
+    std::array<engine::Sprite, N> frames;
+    for (size_t i = 0; i < N; ++i)
+        frames[i] = engine::Sprite::placeholder(base + "_" + std::to_string(i), size);
+    return frames;
+}
+
+// Pictures take no taps, so that a tap anywhere reaches the scene's "click" button.
+Image& picture(Scene& scene, const std::string& name, GameObject* parent, Place place) {
+    Image& image = scene_parts::image(scene, name, parent, place);
+    image.raycast_target = false;
+    return image;
+}
+
+// A stage's own full-screen picture, over the stages behind it.
+void backdrop(Scene& scene, const std::string& name, GameObject* parent, Color color) {
+    picture(scene, name, parent, full_screen).color = color;
+}
+
+GameObject& group(Scene& scene, const std::string& name, GameObject* parent, bool shown) {
+    GameObject& o = scene.create(name, parent);
+    o.set_size(full_screen.size);
+    o.set_active(shown);
+    return o;
+}
+
+GameObject& window(Scene& scene, const std::string& name, GameObject* parent, Place place) {
+    GameObject& o = scene_parts::image(scene, name, parent, place, window_color).game_object();
+    o.set_active(false);
+    return o;
+}
+
+GameObject& button(Scene& scene, opening& story, const std::string& name, GameObject* parent, Place place,
+                   Color color = scene_parts::blush) {
+    GameObject& o = scene_parts::image(scene, name, parent, place, color).game_object();
+    o.add_component<engine::Button>().add_listener(
+        [&story](GameObject& pressed) { story.on_click(pressed); });
+    return o;
+}
+
+Text& label(Scene& scene, const std::string& name, GameObject* parent, Place place, const std::string& text,
+            int size = 52) {
+    return scene_parts::text(scene, name, parent, place, text, size);
+}
+
+}  // namespace
+
+void build_opening_scene(Scene& scene) {
+    GameObject& root = scene_parts::canvas(scene, scene_parts::sky);
+    auto& story = scene.create("opening").add_component<opening>();
+    story.talk_xml = read_asset_text("dialogue/opening_talk.xml");
+    engine::AudioSystem& sounds = engine::audio();
+    story.background_sound = sounds.clip("opening_music");
+    story.car_sound = sounds.clip("car");
+    story.bark = sounds.clip("bark");
+    story.door = sounds.clip("door");
+    story.typing = sounds.clip("typing");
+    story.whining = sounds.clip("whining");
+    story.button_sound = sounds.clip("click");
+    story.dog_sad_sound = sounds.clip("dog_sad");
+    story.zipper = sounds.clip("zipper");
+    story.cat_sound = sounds.clip("meow");
+    story.foot_sound = sounds.clip("footsteps");
+
+    // The ride.
+    story.group_1 = &group(scene, "group_1", &root, true);
+    story.back_1 = &picture(scene, "back_1", story.group_1, back_1_place).game_object();
+    story.back_1->get_component<Image>()->sprite = engine::Sprite::placeholder("road", back_1_place.size);
+    Image& car = picture(scene, "car", story.group_1, car_place);
+    car.sprite = engine::Sprite::placeholder("car", car_place.size);
+    story.car = &car.game_object();
+
+    // The dog's rescue story. The dog starts hidden in the box.
+    story.group_2 = &group(scene, "group_2", &root, false);
+    backdrop(scene, "road_back", story.group_2, scene_parts::sky);
+    story.opening2 = &group(scene, "opening2", story.group_2, true);
+    story.opening2->set_size(opening2_place.size);
+    story.car_2 = &picture(scene, "car_2", story.opening2, car_2_place);
+    story.person = &picture(scene, "person", story.opening2, person_place);
+    story.box = &picture(scene, "box", story.opening2, box_place);
+    story.dog = &picture(scene, "rescue_dog", story.opening2, rescue_dog_place);
+    story.dog->game_object().set_active(false);
+    story.car_2_sprite = placeholder_frames<2>("car_2", car_2_place.size);
+    story.person_sprite = placeholder_frames<3>("person", person_place.size);
+    story.box_sprite = placeholder_frames<4>("box", box_place.size);
+    story.dog_sprite = placeholder_frames<7>("rescue_dog", rescue_dog_place.size);
+    story.car_2->sprite = story.car_2_sprite[1];
+
+    // The cat's rescue story.
+    story.group_2_cat = &group(scene, "group_2_cat", &root, false);
+    backdrop(scene, "alley_back", story.group_2_cat, scene_parts::mint);
+    story.opening2_cat = &group(scene, "opening2_cat", story.group_2_cat, true);
+    story.opening2_cat->set_size(opening2_cat_place.size);
+    story.person_cat = &picture(scene, "person_cat", story.opening2_cat, person_cat_place);
+    story.cat_box = &picture(scene, "cat_box", story.opening2_cat, cat_box_place);
+    story.cat = &picture(scene, "rescue_cat", story.opening2_cat, rescue_cat_place);
+    story.person_cat_sprite = placeholder_frames<12>("person_cat", person_cat_place.size);
+    story.cat_box_sprite = placeholder_frames<2>("cat_box", cat_box_place.size);
+    story.cat_sprite = placeholder_frames<2>("rescue_cat", rescue_cat_place.size);
+    story.cat_box->sprite = story.cat_box_sprite[0];
+
+    // The office.
+    story.group_3 = &group(scene, "group_3", &root, false);
+    backdrop(scene, "office_back", story.group_3, scene_parts::cream);
+    story.face = &picture(scene, "face", story.group_3, face_place);
+    story.pet = &picture(scene, "pet", story.group_3, office_pet_place);
+    story.pet_cat = &picture(scene, "pet_cat", story.group_3, office_pet_place);
+    story.face_sp = placeholder_frames<4>("employee_face", face_place.size);
+    story.dog_sp = placeholder_frames<2>("office_dog", office_pet_place.size);
+    story.cat_sp = placeholder_frames<2>("office_cat", office_pet_place.size);
+    Image& talk_win =
+        scene_parts::image(scene, "talk_win", story.group_3, talk_win_place, scene_parts::cream);
+    talk_win.raycast_target = false;
+    story.talk_win = &talk_win.game_object();
+    story.empy_txt = &label(scene, "empy_txt", story.talk_win, empy_txt_place, "", 44);
+
+    // A tap anywhere outside a window.
+    GameObject& click = button(scene, story, "click", &root, full_screen, clear);
+    click.set_size(full_screen.size);
+    story.fist_txt = &label(scene, "fist_txt", &root, fist_txt_place, "", 56);
+
+    // The chooser.
+    story.choice_win = &window(scene, "choice_win", &root, choice_win_place);
+    Text& choice_title =
+        label(scene, "choice_title", story.choice_win, choice_title_place, korean_choice_title);
+    GameObject& dog_choice = button(scene, story, "dog", story.choice_win, dog_choice_place, {1, 1, 1, 1});
+    story.dog_img = dog_choice.get_component<Image>();
+    story.dog_img->sprite = engine::Sprite::placeholder("choice_dog", dog_choice_place.size);
+    story.dog_txt = &label(scene, "dog_txt", &dog_choice, choice_txt_place, korean_dog);
+    GameObject& cat_choice = button(scene, story, "cat", story.choice_win, cat_choice_place, {0, 0, 0, 1});
+    story.cat_img = cat_choice.get_component<Image>();
+    story.cat_img->sprite = engine::Sprite::placeholder("choice_cat", cat_choice_place.size);
+    story.cat_txt = &label(scene, "cat_txt", &cat_choice, choice_txt_place, korean_cat);
+    GameObject& adopt = button(scene, story, "adopt", story.choice_win, adopt_place);
+    Text& adopt_txt = label(scene, "adopt_txt", &adopt, button_label_place, korean_adopt);
+
+    // The contract.
+    story.contract_win = &window(scene, "contract_win", &root, contract_win_place);
+    Text& contract_title =
+        label(scene, "contract_title", story.contract_win, contract_title_place, korean_contract_title, 64);
+    story.profile = &picture(scene, "profile", story.contract_win, profile_place);
+    story.profile_sp = placeholder_frames<2>("profile", profile_place.size);
+    story.kindof = &label(scene, "kindof", story.contract_win, kindof_place, korean_breed);
+    Text& age = label(scene, "age_txt", story.contract_win, age_place, korean_age);
+    Text& promise = label(scene, "promise_txt", story.contract_win, promise_place, korean_promise, 44);
+    story.date = &label(scene, "date", story.contract_win, date_place, "");
+    GameObject& yes = button(scene, story, "yes", story.contract_win, yes_place);
+    Text& yes_txt = label(scene, "yes_txt", &yes, button_label_place, korean_yes);
+
+    // The naming window.
+    story.name_win = &window(scene, "name_win", &root, name_win_place);
+    Text& name_prompt = label(scene, "name_prompt", story.name_win, name_prompt_place, korean_name_prompt);
+    GameObject& field =
+        scene_parts::image(scene, "name_input", story.name_win, name_input_place).game_object();
+    auto& input_field = field.add_component<engine::InputField>();
+    input_field.character_limit = 12;
+    story.input = &label(scene, "input", &field, input_text_place, "");
+    input_field.text_component = story.input;
+    GameObject& ok = button(scene, story, "ok", story.name_win, ok_place);
+    Text& ok_txt = label(scene, "ok_txt", &ok, button_label_place, korean_ok);
+
+    // The fades cover everything and take no taps.
+    story.dark = &picture(scene, "dark", &root, full_screen);
+    story.dark->color = {0, 0, 0, 0};
+
+    build_message_popup(scene, root);
+
+    story.txt_change = {&choice_title,   story.dog_txt, story.cat_txt, &adopt_txt,
+                        &contract_title, story.kindof,  &age,          &promise,
+                        &yes_txt,        &name_prompt,  &ok_txt};
+}

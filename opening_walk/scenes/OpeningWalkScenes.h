@@ -1,0 +1,9 @@
+#pragma once
+// Builders of the adoption story scene "opening" and the walk scene "take_a_walk".
+#include "engine/scene/Scene.h"
+
+void build_opening_scene(engine::Scene& scene);
+void build_walk_scene(engine::Scene& scene);
+
+inline constexpr int walk_scene_index = 2;
+inline constexpr int opening_scene_index = 7;
