@@ -40,9 +40,12 @@ void extend_home_scene() {
 void build(HomeSceneParts& parts) {
     ShopBuild b{scene_kit::Kit(parts.scene), parts};
     engine::GameObject& canvas = parts.canvas;
-    // The shop draws over the room and under the message and reward popups.
+    // The shop draws over the room and its hub panels, and under the room's ad-skip prompt (which a video
+    // offer opens over the shop) and the windows, dialogs and popups after it.
     b.top = &b.kit.object("shop_layer", &canvas, {{0, 0}, {1080, 1920}});
-    if (engine::GameObject* popup = b.room_object("reward_popup")) b.top->set_sibling_index(popup->sibling_index());
+    engine::GameObject* above = b.room_object("ad_alram_win");
+    if (!above) above = b.room_object("reward_popup");
+    if (above && above->parent() == &canvas) b.top->set_sibling_index(above->sibling_index());
     if (engine::GameObject* ui = b.room_object("UI")) b.display = ui->get_component<UI>();
     b.store = &b.kit.object("shop_holder", b.top).add_component<shop>();
 

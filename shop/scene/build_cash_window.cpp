@@ -30,7 +30,7 @@ struct Offer {
     const char* name;
     const char* label;
 };
-constexpr Offer video_offers[] = {{"video", "Video\n15 rubies"}, {"video1", "Video\n1000 coins"},
+constexpr Offer video_offers[] = {{"video", "Video\n15 rubies"}, {"video1", "Video"},
                                   {"video2", "Video\nenergy"},   {"energy_video", "Video\nenergy drink"},
                                   {"lotto", "Video\nlotto"},     {"dog_video", "Video\ndog's mission"},
                                   {"cat_video", "Video\ncat's mission"}};
@@ -109,7 +109,7 @@ void build_cash_window(ShopBuild& b) {
         if (name == "video") counter(1);
         if (name == "video1") {
             counter(2);
-            s.coin_title_txt = &kit.text("coin_title_txt", &o, {{0, 55}, {280, 40}}, "", 28);
+            s.coin_title_txt = &kit.text("coin_title_txt", &o, {{0, -28}, {280, 40}}, "", 30);
         }
         if (name == "video2") counter(3);
         if (name == "energy_video") s.notice[2] = &badge(b, "notice_2", o, {130, 55});

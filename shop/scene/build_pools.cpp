@@ -69,8 +69,9 @@ void build_shop_row(GameObject& row) {
     icon(kit, "lock_buy_ruby", &lock_buy.game_object(), {{-80, 0}, {44, 44}}, "ruby");
     kit.text("lock_buy_price", &lock_buy.game_object(), {{25, 0}, {150, 60}}, "", 36);
     kit.button("see", &row, {{400, -25}, {170, 66}}, {}, "Try", deco_colour);
-    kit.panel("deco", &row, {{410, 45}, {150, 56}}, deco_colour);
-    kit.text("deco_text", &row, {{410, 45}, {150, 56}}, "", 34);
+    engine::Image& deco = kit.panel("deco", &row, {{400, 45}, {170, 56}}, deco_colour);
+    kit.text("deco_label", &deco.game_object(), {{-35, 0}, {100, 50}}, "Deco", 26);
+    kit.text("deco_text", &row, {{440, 45}, {80, 56}}, "", 34);
 }
 
 // A row of the friends window: its texts and buttons at the positions the pools read (child 1 of a

@@ -28,7 +28,8 @@ const Place window_place{{0, 0}, {1080, 1920}};
 const Place title_place{{-400, 860}, {240, 90}};
 const Place coin_place{{-60, 860}, {330, 84}};
 const Place ruby_place{{300, 860}, {300, 84}};
-const Place tickets_place{{-400, 780}, {240, 50}};
+const Place tickets_label_place{{-420, 775}, {170, 50}};
+const Place tickets_place{{-300, 775}, {80, 50}};
 const Place deco_label_place{{-60, 770}, {260, 60}};
 const Place deco_place{{130, 770}, {140, 60}};
 const Place back_place{{430, 770}, {180, 84}};
@@ -91,6 +92,7 @@ void build_shop_window(ShopBuild& b) {
     kit.text("shop_title", b.window, title_place, "Shop", 56);
     engine::Text& coins = pill(b, "shop_coin", coin_place, "coin");
     engine::Text& rubies = pill(b, "shop_ruby", ruby_place, "ruby");
+    kit.text("shop_ticket_label", b.window, tickets_label_place, "Ad skips", 30);
     engine::Text& tickets = kit.text("ad_skip_txt_shop", b.window, tickets_place, "0", 32);
     if (b.display) {
         b.display->coin_txt_shop = &coins;
