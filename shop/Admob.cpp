@@ -6,6 +6,7 @@
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/files/AssetPath.h"
+#include "opening_walk/seams/AdHooks.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 #include "shop/CurrentGdpr.h"
@@ -38,6 +39,16 @@ void Admob::start() {
     video_game_id_ = settings.video_game_id;
     video_placement_ = settings.video_rewarded_placement;
 
+    // The walk asks for its videos and moves the banner through its own hooks.
+    AdHooks::ad_show = [] {
+        if (scrip) scrip->ad_show();
+    };
+    AdHooks::gift = [] {
+        if (scrip) scrip->gift();
+    };
+    AdHooks::move_banner_to_bottom = [] {
+        if (scrip) scrip->move_banner_to_bottom();
+    };
     // A reward popup's ad button pays its bonus once the ad has been watched.
     buy_effect::show_ad = [](const std::string& kind, int amount) {
         if (!scrip) return;

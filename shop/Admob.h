@@ -26,8 +26,8 @@
 class Admob : public engine::Component, public RoomAds {
 public:
     static inline Admob* scrip = nullptr;
-    // The payouts of the features of other layers, by the ad_type they set: "game", "take_a_walk",
-    // "multi_dog", "multi_cat", "ad_check".
+    // The payouts of the features of the layers above, by the ad_type they set: "game" (the mini-game
+    // results), "multi_dog" and "multi_cat" (the races), "ad_check" (the attendance card).
     static inline std::map<std::string, std::function<void()>, std::less<>> rewards;
 
     // The bonus a reward popup's ad button is waiting to pay ("skin", "ruby" or "coin") and its amount.

@@ -7,6 +7,7 @@
 #include "home/RoomCalls.h"
 #include "home/menu.h"
 #include "home/skin_change.h"
+#include "opening_walk/take_a_walk.h"
 #include "platform/Services.h"
 #include "shop/Admob.h"
 #include "shop/shop.h"
@@ -75,6 +76,8 @@ void Admob::gift() {
     engine::log("ad reward " + type);
     if (type == "shop") {
         if (shop::current) shop::current->close_ad();
+    } else if (type == "take_a_walk") {
+        if (take_a_walk::scrip) take_a_walk::scrip->close_ad();
     } else if (type == "skin") {
         if (skin_change::scrip) skin_change::scrip->ad_skin();
     } else if (type == "mission") {

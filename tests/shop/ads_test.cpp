@@ -36,7 +36,7 @@ protected:
 TEST_F(AdsTest, AFinishedVideoPaysTheFeatureNamedByAdType) {
     start_ads();
     std::vector<std::string> reached;
-    for (const char* type : {"game", "take_a_walk", "multi_dog", "multi_cat", "ad_check"}) {
+    for (const char* type : {"game", "multi_dog", "multi_cat", "ad_check"}) {
         Admob::rewards[type] = [&reached, type] { reached.push_back(type); };
     }
     struct Case {
@@ -82,14 +82,13 @@ TEST_F(AdsTest, AFinishedVideoPaysTheFeatureNamedByAdType) {
              EXPECT_EQ(loading::Loadlevel, 12);
          }},
         {"game", {}, [&] { EXPECT_EQ(reached.back(), "game"); }},
-        {"take_a_walk", {}, [&] { EXPECT_EQ(reached.back(), "take_a_walk"); }},
         {"multi_dog", {}, [&] { EXPECT_EQ(reached.back(), "multi_dog"); }},
         {"multi_cat", {}, [&] { EXPECT_EQ(reached.back(), "multi_cat"); }},
         {"ad_check", {}, [&] { EXPECT_EQ(reached.back(), "ad_check"); }},
         {"", {},
          [&] {
              EXPECT_EQ(logo::ruby, rubies);
-             EXPECT_EQ(reached.size(), 5u);
+             EXPECT_EQ(reached.size(), 4u);
          }},
     };
     for (const Case& c : cases) {
