@@ -11,9 +11,10 @@ struct KindSize {
     engine::Vec2 size;
 };
 
-// The room's images: surfaces fill the wall and floor, furniture its piece, food and potions a bag slot.
+// The room's images: furniture fills its piece, food and potions a bag slot; the wall and the floor are
+// drawn at a quarter of their size in the room (room_surface_scale).
 constexpr KindSize sizes[] = {
-    {"wall", {1080, 710}},      {"floor", {1080, 840}},      {"carpet", {560, 260}},
+    {"wall", {270, 178}},       {"floor", {270, 210}},       {"carpet", {560, 260}},
     {"bowl", {150, 90}},        {"cousion", {220, 140}},     {"cat_cousion", {200, 300}},
     {"toy", {90, 90}},          {"bbok", {110, 90}},         {"scratcher", {110, 180}},
     {"toilet", {200, 110}},     {"cat_toilet", {200, 110}},  {"food", {100, 100}},
@@ -34,8 +35,8 @@ std::vector<engine::Sprite> items(std::string_view kind, int count) {
     std::vector<engine::Sprite> pictures;
     engine::SpriteLibrary& library = engine::SpriteLibrary::current();
     for (int i = 0; i < count; ++i) {
-        pictures.push_back(library.sprite_or_placeholder("shop_items", std::string(kind) + "_" + std::to_string(i),
-                                                         item_size(kind)));
+        pictures.push_back(library.sprite_or_placeholder("shop_" + std::string(kind),
+                                                         std::string(kind) + "_" + std::to_string(i), item_size(kind)));
     }
     return pictures;
 }

@@ -10,12 +10,24 @@ namespace {
 
 engine::Image* image_of(engine::GameObject* o) { return o ? o->get_component<engine::Image>() : nullptr; }
 
+// The shop's wallpaper or floor over the room's own: the same place, drawn right after it, its
+// picture shown at room_surface_scale.
+engine::Image* surface(ShopBuild& b, const char* room_name, const std::string& name) {
+    engine::GameObject* under = b.room_object(room_name);
+    if (!under || !under->parent()) return nullptr;
+    engine::Image& image =
+        b.kit.panel(name, under->parent(), {under->local_position().xy(), under->size()}, {1, 1, 1, 1});
+    image.game_object().set_sibling_index(under->sibling_index() + 1);
+    image.game_object().set_local_scale(shop_art::room_surface_scale);
+    return &image;
+}
+
 }  // namespace
 
 void build_room_links(ShopBuild& b) {
     shop& s = *b.store;
-    s.wall = image_of(b.room_object("wall"));
-    s.floor = image_of(b.room_object("floor"));
+    s.wall = surface(b, "wall", "shop_wall");
+    s.floor = surface(b, "floor", "shop_floor");
     s.carpet = image_of(b.room_object("carpet"));
     s.bowl = {image_of(b.room_object("bowl_food")), nullptr};
     s.cousion = image_of(b.room_object("cusion"));
