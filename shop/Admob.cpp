@@ -17,7 +17,9 @@ using platform::AdResult;
 using platform::FullScreenAd;
 
 platform::Ads* ads() { return platform::has_services() ? platform::services().ads.get() : nullptr; }
-platform::VideoAds* videos() { return platform::has_services() ? platform::services().video_ads.get() : nullptr; }
+platform::VideoAds* videos() {
+    return platform::has_services() ? platform::services().video_ads.get() : nullptr;
+}
 
 bool banner_allowed() {
     return std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false";
@@ -92,18 +94,19 @@ void Admob::OnConsentInfoUpdated(const std::string& error) {
             engine::log("consent: ads may not be requested");
             return;
         }
-        if (platform::Ads* network = ads()) network->initialize([] {
-            if (scrip) scrip->StartAdSet();
-        });
+        if (platform::Ads* network = ads())
+            network->initialize([] {
+                if (scrip) scrip->StartAdSet();
+            });
     });
 }
 
 void Admob::consent_report() {
     CurrentGdpr::SetData();
     isNoAd = CurrentGdpr::_isGdprOn && !CurrentGdpr::CanAdShow();
-    engine::log(std::string("consent report: gdpr ") + (CurrentGdpr::_isGdprOn ? "applies" : "does not apply") +
-                ", ads " + (isNoAd ? "off" : "on") + ", personalised " +
-                (CurrentGdpr::CanShowPersonalizedAds() ? "yes" : "no"));
+    engine::log(std::string("consent report: gdpr ") +
+                (CurrentGdpr::_isGdprOn ? "applies" : "does not apply") + ", ads " + (isNoAd ? "off" : "on") +
+                ", personalised " + (CurrentGdpr::CanShowPersonalizedAds() ? "yes" : "no"));
 }
 
 void Admob::StartAdSet() {

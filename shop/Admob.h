@@ -24,7 +24,7 @@
 #include "home/seams/RoomAds.h"
 
 class Admob : public engine::Component, public RoomAds {
-public:
+  public:
     static inline Admob* scrip = nullptr;
     // The payouts of the features of the layers above, by the ad_type they set: "game" (the mini-game
     // results), "multi_dog" and "multi_cat" (the races), "ad_check" (the attendance card).
@@ -57,7 +57,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     void OnConsentInfoUpdated(const std::string& error);
     void consent_report();
     void StartAdSet();

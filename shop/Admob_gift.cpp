@@ -43,7 +43,8 @@ void Admob::ad_show() {
                 return;
             }
             // A closed or failed ad is used up: the next one starts loading.
-            engine::log(result == AdResult::failed ? "rewarded ad failed to show" : "rewarded ad closed early");
+            engine::log(result == AdResult::failed ? "rewarded ad failed to show"
+                                                   : "rewarded ad closed early");
             scrip->LoadAd();
         });
         return;

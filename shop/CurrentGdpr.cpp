@@ -8,7 +8,9 @@ void CurrentGdpr::SetData() {
     read_ = true;
     platform::SharedPreferences* preferences =
         platform::has_services() ? platform::services().shared_preferences.get() : nullptr;
-    auto text = [&](const char* key) { return preferences ? preferences->get_string(key, "") : std::string(); };
+    auto text = [&](const char* key) {
+        return preferences ? preferences->get_string(key, "") : std::string();
+    };
     _isGdprOn = preferences && preferences->get_int(platform::tcf::gdpr_applies, 0) == 1;
     _purposeConsent = text(platform::tcf::purpose_consents);
     _vendorConsent = text(platform::tcf::vendor_consents);
@@ -28,7 +30,8 @@ void CurrentGdpr::read_once() {
 }
 
 bool CurrentGdpr::HasAttribute(std::string_view input, int index) {
-    return index >= 1 && input.size() >= static_cast<size_t>(index) && input[static_cast<size_t>(index) - 1] == '1';
+    return index >= 1 && input.size() >= static_cast<size_t>(index) &&
+           input[static_cast<size_t>(index) - 1] == '1';
 }
 
 bool CurrentGdpr::HasConsentFor(std::initializer_list<int> purposes, std::string_view purposeConsent,
@@ -41,8 +44,9 @@ bool CurrentGdpr::HasConsentFor(std::initializer_list<int> purposes, std::string
 }
 
 bool CurrentGdpr::HasConsentOrLegitimateInterestFor(std::initializer_list<int> purposes,
-                                                    std::string_view purposeConsent, std::string_view purposeLI,
-                                                    bool hasVendorConsent, bool hasVendorLI) {
+                                                    std::string_view purposeConsent,
+                                                    std::string_view purposeLI, bool hasVendorConsent,
+                                                    bool hasVendorLI) {
     for (int p : purposes) {
         const bool by_interest = hasVendorLI && HasAttribute(purposeLI, p);
         const bool by_consent = hasVendorConsent && HasAttribute(purposeConsent, p);

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class CurrentGdpr {
-public:
+  public:
     static constexpr int ads_vendor = 755;
 
     static inline bool _isGdprOn = false;
@@ -35,7 +35,7 @@ public:
     // That, and purposes 1, 3 and 4 by consent.
     static bool CanShowPersonalizedAds();
 
-private:
+  private:
     static void read_once();
     static inline bool read_ = false;
 };

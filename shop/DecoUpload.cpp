@@ -107,7 +107,8 @@ void place_ranking(Client& client, const Json& record) {
 void update_board(Client& client, const std::string& id, const Json& record, bool look_again) {
     client.update_my_leaderboard_score(shop_settings::deco_board, shop_settings::ranking_table, id, record,
                                        [&client, record, look_again](const Result& answer) {
-                                           if (!answer.is_success() && look_again) place_ranking(client, record);
+                                           if (!answer.is_success() && look_again)
+                                               place_ranking(client, record);
                                        });
 }
 
@@ -124,10 +125,10 @@ Json DecoUpload::snapshot(int deco) {
     record["dog"] = name_or_dot(L::dog_name);
     record["cat"] = name_or_dot(L::cat_name);
     record["level"] = int(L::level);
-    record["dog_clothes"] =
-        worn_text(L::dog_first == 1, WornItems::clothes_select, WornItems::neck_select, WornItems::hat_select);
-    record["cat_clothes"] = worn_text(L::cat_first == 1, WornItems::cat_clothes_select, WornItems::cat_neck_select,
-                                      WornItems::cat_hat_select);
+    record["dog_clothes"] = worn_text(L::dog_first == 1, WornItems::clothes_select, WornItems::neck_select,
+                                      WornItems::hat_select);
+    record["cat_clothes"] = worn_text(L::cat_first == 1, WornItems::cat_clothes_select,
+                                      WornItems::cat_neck_select, WornItems::cat_hat_select);
     record["interiol_img"] = each_followed_by_amp(room);
     record["interiol_x"] = each_followed_by_amp(L::interior_location_x);
     record["interiol_y"] = each_followed_by_amp(L::interior_location_y);

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 class DecoUpload {
-public:
+  public:
     // The snapshot record of the room as it is now, with this score. A pet without a name gets "." as
     // its name, in the profile too.
     static nlohmann::json snapshot(int deco);

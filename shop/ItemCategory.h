@@ -20,15 +20,15 @@ struct ItemCategory {
 
     std::string_view kind;  // "wall", "cousion", "cat_cousion", "bbok", "scratcher", "cat_hat", "food", ...
     Group group;
-    bool cat = false;              // the cat's own list
-    std::string_view dress_kind;   // wardrobe: "clothes", "neck" or "hat"
+    bool cat = false;               // the cat's own list
+    std::string_view dress_kind;    // wardrobe: "clothes", "neck" or "hat"
     std::span<std::string> states;  // empty for food and treats
     void (*store)() = nullptr;
     std::span<const std::string> names;
     std::span<const int32_t> prices;
     std::span<const std::string> currency_texts;  // per item, "coin" or "ruby"; empty: fixed by the group
     std::span<const int32_t> grades;  // furniture levels; stars of house items, wardrobe, food and treats
-    int lock_step = 0;               // the level lock per grade step (furniture, food, treats)
+    int lock_step = 0;                // the level lock per grade step (furniture, food, treats)
     std::span<const bool> new_flags;
     std::span<const std::string> new_texts;
     ProfileInt* selection = nullptr;  // the placed room item

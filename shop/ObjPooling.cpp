@@ -21,8 +21,8 @@ void ObjPooling::awake() {
     make_friend_rows(PoolObjs_friends, PoolObj_friends, friends_group, PoolAmount_friends, "friend");
     make_friend_rows(PoolObjs_message, PoolObj_message, message_group, PoolAmount_message, "message");
     make_friend_rows(PoolObjs_re_friends, PoolObj_re_friends, friends_group, PoolAmount_friends, "request");
-    make_effects(PoolObjs_touch_heart, PoolObj_touch_heart, touch_group, PoolAmount_touch_heart, "touch_heart",
-                 false, 4);
+    make_effects(PoolObjs_touch_heart, PoolObj_touch_heart, touch_group, PoolAmount_touch_heart,
+                 "touch_heart", false, 4);
     make_effects(PoolObjs_fall, PoolObj_fall, fall_group, PoolAmount_fall, "fall", false, 1);
     make_effects(PoolObjs_heart, PoolObj_heart, touch_group, PoolAmount_touch, "heart", false, 4);
     make_effects(PoolObjs_drag, PoolObj_drag, touch_group, PoolAmount_drag, "drag", true, 0.5f);

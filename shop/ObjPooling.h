@@ -27,7 +27,7 @@ class Text;
 }  // namespace engine
 
 class ObjPooling : public engine::Component, public RoomPools {
-public:
+  public:
     static inline ObjPooling* current = nullptr;
 
     // The parts of one shop row, by the template's child positions: 0 the row button (its children 0 and 1
@@ -139,7 +139,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     struct Growth {
         const engine::Prefab* prefab;
         engine::GameObject* parent;
@@ -147,14 +147,15 @@ private:
         float scale;
         bool at_origin = false;
     };
-    engine::GameObject& make(const engine::Prefab& prefab, engine::GameObject* parent, const std::string& name,
-                             float scale);
+    engine::GameObject& make(const engine::Prefab& prefab, engine::GameObject* parent,
+                             const std::string& name, float scale);
     engine::GameObject* free_in(std::vector<engine::GameObject*>& pool, const Growth* growth);
     void make_effects(std::vector<engine::GameObject*>& pool, const engine::Prefab& prefab,
-                      engine::GameObject* parent, int amount, const std::string& name, bool numbered, float scale);
+                      engine::GameObject* parent, int amount, const std::string& name, bool numbered,
+                      float scale);
     void make_shop_rows();
-    void make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab, engine::GameObject* parent,
-                          int amount, const std::string& suffix);
+    void make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab,
+                          engine::GameObject* parent, int amount, const std::string& suffix);
     static FriendRow* free_row(std::vector<FriendRow>& pool, int& number);
     // Names every part of a row after the row ("price" of row "3" becomes "price_3"), so that the parts
     // of each row have names of their own.

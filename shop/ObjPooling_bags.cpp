@@ -76,7 +76,7 @@ engine::GameObject* ObjPooling::GetPooledObject_biscuit(const engine::Sprite& sp
 }
 
 engine::GameObject* ObjPooling::GetPooledObject_cash_new(const engine::Sprite& sp, int num, int amount,
-                                                          const std::string& name) {
+                                                         const std::string& name) {
     const BagSlot& slot = PoolObjs_pocket_cash.at(static_cast<size_t>(num));
     fill(slot, sp, amount, name, true);
     return slot.slot;
@@ -86,7 +86,8 @@ void ObjPooling::pocket_setting(int i) {
     if (i < 0 || i >= static_cast<int>(PoolObjs_pocket.size())) return;
     const auto slot = static_cast<size_t>(i);
     if (logo::pocket_num[slot] > 0) {
-        if (PoolObjs_pocket[slot].count) PoolObjs_pocket[slot].count->text = "x" + std::to_string(logo::pocket_num[slot]);
+        if (PoolObjs_pocket[slot].count)
+            PoolObjs_pocket[slot].count->text = "x" + std::to_string(logo::pocket_num[slot]);
         return;
     }
     close_gap(logo::pocket, logo::pocket_num, logo::pocket_set, PoolObjs_pocket, slot,

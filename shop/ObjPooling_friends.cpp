@@ -48,7 +48,8 @@ void ObjPooling::make_friend_rows(std::vector<FriendRow>& pool, const engine::Pr
         o.set_local_position({});
         name_parts_after(o);
         FriendRow row{&o, nullptr, nullptr, {}};
-        if (engine::GameObject* label = named_child(o, layout.label)) row.label = label->get_component<engine::Text>();
+        if (engine::GameObject* label = named_child(o, layout.label))
+            row.label = label->get_component<engine::Text>();
         if (engine::GameObject* message = named_child(o, layout.message)) {
             row.message = message->get_component<engine::Text>();
         }

@@ -105,12 +105,14 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp, c
     if (row.see) row.see->game_object().set_active(spec.see);
     set_shown(row.ruby_icon, spec.price_status == "ruby");
     set_shown(row.coin_icon, spec.price_status != "ruby");
-    if (row.see) row.see->add_listener([r](engine::GameObject&) {
-        if (shop::current) shop::current->see_btn(r);
-    });
-    if (row.lock_buy) row.lock_buy->add_listener([r](engine::GameObject& pressed) {
-        if (shop::current) shop::current->lock_buy_btn(r, &pressed);
-    });
+    if (row.see)
+        row.see->add_listener([r](engine::GameObject&) {
+            if (shop::current) shop::current->see_btn(r);
+        });
+    if (row.lock_buy)
+        row.lock_buy->add_listener([r](engine::GameObject& pressed) {
+            if (shop::current) shop::current->lock_buy_btn(r, &pressed);
+        });
     if (row.lock_price) row.lock_price->text = shop_rules::group_format(spec.star * 100 - 100);
     set_shown(row.deco_badge, spec.deco != -1);
     set_shown(row.deco_label ? &row.deco_label->game_object() : nullptr, spec.deco != -1);
@@ -202,6 +204,7 @@ void ObjPooling::item_array(const std::string& tab) {
         order = shop_rules::price_order(ItemCategory::of_row(tab, pet, 0)->prices);
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        if (*it < static_cast<int>(PoolObjs_item.size())) PoolObjs_item[static_cast<size_t>(*it)].row->set_as_first_sibling();
+        if (*it < static_cast<int>(PoolObjs_item.size()))
+            PoolObjs_item[static_cast<size_t>(*it)].row->set_as_first_sibling();
     }
 }

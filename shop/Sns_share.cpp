@@ -21,7 +21,8 @@ void Sns_share::sns_btn() {
 
 engine::Routine Sns_share::TakeScreenshotAndShare() {
     co_await engine::end_of_frame();
-    const char* link = logo::language == "Korean" ? shop_settings::share_link_korean : shop_settings::share_link;
+    const char* link =
+        logo::language == "Korean" ? shop_settings::share_link_korean : shop_settings::share_link;
     if (!platform::has_services() || !platform::services().share) co_return;
     platform::services().share->share_link(link, [](const platform::ShareOutcome& outcome) {
         shar_result = std::string(platform::share_outcome_name(outcome));
@@ -35,7 +36,8 @@ engine::Routine Sns_share::check() {
                 logo::sns_share_num = 1;
                 logo::ruby = logo::ruby + share_reward;
                 if (buy_effect::current && shop::current) {
-                    buy_effect::current->effect_start(shop::current->sp[10], std::to_string(share_reward) + " Ruby");
+                    buy_effect::current->effect_start(shop::current->sp[10],
+                                                      std::to_string(share_reward) + " Ruby");
                 }
             }
             break;

@@ -8,7 +8,7 @@
 #include "engine/object/Component.h"
 
 class Sns_share : public engine::Component {
-public:
+  public:
     // The last outcome the share sheet reported: "" while none, else "Shared", "NotShared" or "Unknown".
     static inline std::string shar_result;
     engine::RoutineHandle check_ani;

@@ -7,7 +7,7 @@
 #include "engine/sprite/Sprite.h"
 
 class cash_win : public engine::Component {
-public:
+  public:
     engine::GameObject* game_obj = nullptr;
     // Icons; entry 1 the ruby.
     std::array<engine::Sprite, 20> sp;

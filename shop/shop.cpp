@@ -55,15 +55,24 @@ std::vector<engine::Sprite>* shop::sprites_of(std::string_view kind) {
         std::vector<engine::Sprite> shop::*sprites;
     };
     static constexpr Set sets[] = {
-        {"wall", &shop::wall_sp},           {"floor", &shop::floor_sp},
-        {"carpet", &shop::carpet_sp},       {"bowl", &shop::bowl_sp},
-        {"cousion", &shop::cousion_sp},     {"cat_cousion", &shop::cat_cousion_sp},
-        {"toy", &shop::toy_sp},             {"bbok", &shop::bbok_sp},
-        {"scratcher", &shop::cat_bbok_sp},  {"toilet", &shop::toilet_sp},
-        {"cat_toilet", &shop::cat_toilet_sp}, {"clothes", &shop::clothes_sp},
-        {"neck", &shop::neck_sp},           {"hat", &shop::hat_sp},
-        {"cat_clothes", &shop::cat_clothes_sp}, {"cat_neck", &shop::cat_neck_sp},
-        {"cat_hat", &shop::cat_hat_sp},     {"food", &shop::food_sp},
+        {"wall", &shop::wall_sp},
+        {"floor", &shop::floor_sp},
+        {"carpet", &shop::carpet_sp},
+        {"bowl", &shop::bowl_sp},
+        {"cousion", &shop::cousion_sp},
+        {"cat_cousion", &shop::cat_cousion_sp},
+        {"toy", &shop::toy_sp},
+        {"bbok", &shop::bbok_sp},
+        {"scratcher", &shop::cat_bbok_sp},
+        {"toilet", &shop::toilet_sp},
+        {"cat_toilet", &shop::cat_toilet_sp},
+        {"clothes", &shop::clothes_sp},
+        {"neck", &shop::neck_sp},
+        {"hat", &shop::hat_sp},
+        {"cat_clothes", &shop::cat_clothes_sp},
+        {"cat_neck", &shop::cat_neck_sp},
+        {"cat_hat", &shop::cat_hat_sp},
+        {"food", &shop::food_sp},
         {"biscuit", &shop::biscuit_sp},
     };
     for (const Set& set : sets) {

@@ -39,7 +39,7 @@ class Text;
 struct ItemCategory;
 
 class shop : public engine::Component, public RoomShop {
-public:
+  public:
     // The live shop of the home room (also RoomShop::shop_scrip).
     static inline shop* current = nullptr;
 
@@ -75,8 +75,8 @@ public:
 
     // Each item's picture, by catalog index (bbok_sp the squeaky toys, cat_bbok_sp the scratchers).
     std::vector<engine::Sprite> clothes_sp, neck_sp, hat_sp, cat_clothes_sp, cat_neck_sp, cat_hat_sp, food_sp,
-        biscuit_sp, bowl_sp, cousion_sp, toy_sp, bbok_sp, toilet_sp, cat_cousion_sp, cat_bbok_sp, cat_toilet_sp,
-        wall_sp, floor_sp, carpet_sp;
+        biscuit_sp, bowl_sp, cousion_sp, toy_sp, bbok_sp, toilet_sp, cat_cousion_sp, cat_bbok_sp,
+        cat_toilet_sp, wall_sp, floor_sp, carpet_sp;
     // The icons: 0 energy drink, 1 heart potion, 2 gold bone, 4 all-needs drink, 8 EXP x2, 5 to 7 the coin
     // packs, 10 rubies, 11 coins, 12 and 13 the packages.
     std::array<engine::Sprite, 14> sp;
@@ -188,7 +188,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     // The item a question asks about.
     struct Pending {
         const ItemCategory* category = nullptr;
@@ -205,7 +205,8 @@ private:
     void fill_rows(const std::string& sub_tab);
     std::string current_sub_tab() const;
 
-    void ask(const ItemCategory& category, int index, int row, engine::GameObject* dialog, engine::Text* question);
+    void ask(const ItemCategory& category, int index, int row, engine::GameObject* dialog,
+             engine::Text* question);
     void pay_pending();
     void pay_pending_lock();
     void pay_pending_food();

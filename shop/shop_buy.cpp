@@ -69,7 +69,8 @@ void shop::lock_buy_btn(int num, engine::GameObject* obj) {
     const ItemCategory* category = ItemCategory::of_row(inter_tamp, logo::pet, num);
     const int index = category ? category->item_of_row(num) : num;
     if (inter_tamp == "toy") temp_num = index;
-    if (valid(category, index) && category->group == Group::furniture && category->states[at(index)] == "not_buy") {
+    if (valid(category, index) && category->group == Group::furniture &&
+        category->states[at(index)] == "not_buy") {
         cash_alram = true;
         ask(*category, index, num, shop_alram, alram_txt);
     }
@@ -82,7 +83,9 @@ void shop::ask(const ItemCategory& category, int index, int row, engine::GameObj
     room::play(open_sound);
     room::set_shown(dialog, true);
     const bool wall_or_floor = category.kind == "wall" || category.kind == "floor";
-    if (question) question->text = shop_rules::purchase_question(category.names[at(index)], logo::language, wall_or_floor);
+    if (question)
+        question->text =
+            shop_rules::purchase_question(category.names[at(index)], logo::language, wall_or_floor);
     if (dialog == food_shop_alram) {
         temp_cash_item = "";
         amount = 1;
@@ -222,7 +225,8 @@ void shop::dress(const ItemCategory& category, int index) const {
 }
 
 bool shop::shows(const ItemCategory& category) const {
-    return room::shown(shop_item_group) && ItemCategory::of_row(current_sub_tab(), logo::pet, category.row_of_item(0)) == &category;
+    return room::shown(shop_item_group) &&
+           ItemCategory::of_row(current_sub_tab(), logo::pet, category.row_of_item(0)) == &category;
 }
 
 void shop::relabel(const ItemCategory& category, int index) {
@@ -235,12 +239,15 @@ void shop::relabel(const ItemCategory& category, int index) {
 void shop::after_tap(const ItemCategory* category, int row) {
     const int index = category ? category->item_of_row(row) : 0;
     if (valid(category, index) && !category->states.empty()) relabel(*category, index);
-    const Group group = category ? category->group : tap_tamp == "clothes" ? Group::wardrobe
-                                                 : tap_tamp == "house"     ? Group::house
-                                                 : tap_tamp == "interior"  ? Group::furniture
-                                                                           : Group::food;
+    const Group group = category                 ? category->group
+                        : tap_tamp == "clothes"  ? Group::wardrobe
+                        : tap_tamp == "house"    ? Group::house
+                        : tap_tamp == "interior" ? Group::furniture
+                                                 : Group::food;
     switch (group) {
-        case Group::wardrobe: set_deco_clothes(); break;
+        case Group::wardrobe:
+            set_deco_clothes();
+            break;
         case Group::house:
             setting_item();
             set_deco_interiol();

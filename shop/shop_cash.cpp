@@ -69,7 +69,8 @@ void shop::cash_item(const std::string& name) {
         ask_video(7);
     } else if (name == "lotto_click") {
         if (lotto_click) {
-            if (auto* tap_area = lotto_click->game_object().get_component<engine::Button>()) tap_area->interactable = false;
+            if (auto* tap_area = lotto_click->game_object().get_component<engine::Button>())
+                tap_area->interactable = false;
         }
         start_routine(lotto_ani());
     }
@@ -153,9 +154,11 @@ void shop::buy_package(const std::string& name) {
     room::play(runu_use_sound);
     room::set_shown(shop_cash_alram, false);
     logo::ruby = logo::ruby - shop_settings::package_price;
-    const shop_settings::PackageItems items = package.cat ? shop_settings::cat_package : shop_settings::dog_package;
+    const shop_settings::PackageItems items =
+        package.cat ? shop_settings::cat_package : shop_settings::dog_package;
     const std::string prefix = package.cat ? "cat_" : "";
-    const std::pair<const char*, int> worn[] = {{"clothes", items.clothes}, {"neck", items.neck}, {"hat", items.hat}};
+    const std::pair<const char*, int> worn[] = {
+        {"clothes", items.clothes}, {"neck", items.neck}, {"hat", items.hat}};
     for (const auto& [kind, item] : worn) {
         const ItemCategory& category = *ItemCategory::named(prefix + kind);
         if (item < 0 || item >= category.count()) continue;

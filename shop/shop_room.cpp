@@ -33,7 +33,8 @@ int digits_of(const std::string& id) {
 
 const engine::Sprite& picture(const std::vector<engine::Sprite>& pictures, int index) {
     static const engine::Sprite none;
-    return index >= 0 && static_cast<size_t>(index) < pictures.size() ? pictures[static_cast<size_t>(index)] : none;
+    return index >= 0 && static_cast<size_t>(index) < pictures.size() ? pictures[static_cast<size_t>(index)]
+                                                                      : none;
 }
 
 // The last index of a list whose state is "select", or -1.
@@ -49,7 +50,8 @@ int last_selected(std::span<const std::string> states) {
 // a slot for it, and the food bag closes the gap. An entry with nowhere to go stays where it is.
 bool move_to_cash_bag(size_t n) {
     const std::string id = logo::pocket[n];
-    if (!shop_rules::put_in_bag(logo::pocket_cash, logo::pocket_cash_num, id, logo::pocket_num[n])) return false;
+    if (!shop_rules::put_in_bag(logo::pocket_cash, logo::pocket_cash_num, id, logo::pocket_num[n]))
+        return false;
     logo::pocket_cash_set();
     for (size_t k = n; k + 1 < logo::pocket.size(); ++k) {
         logo::pocket[k] = logo::pocket[k + 1];
@@ -77,10 +79,13 @@ void shop::refresh_food_bag() {
         const int count = logo::pocket_num[n];
         engine::GameObject* slot = nullptr;
         if (id.find("food") != std::string::npos) {
-            if (pools) slot = pools->GetPooledObject_food(picture(food_sp, digits_of(id)), static_cast<int>(n), count);
+            if (pools)
+                slot =
+                    pools->GetPooledObject_food(picture(food_sp, digits_of(id)), static_cast<int>(n), count);
         } else if (id.find("biscuit") != std::string::npos) {
             if (pools) {
-                slot = pools->GetPooledObject_biscuit(picture(biscuit_sp, digits_of(id)), static_cast<int>(n), count);
+                slot = pools->GetPooledObject_biscuit(picture(biscuit_sp, digits_of(id)), static_cast<int>(n),
+                                                      count);
             }
         } else if (!id.empty() && move_to_cash_bag(n)) {
             continue;
@@ -97,8 +102,8 @@ void shop::refresh_cash_bag() {
         const std::string id = logo::pocket_cash[n];
         for (const CashIcon& cash : cash_icons) {
             if (id.find(cash.tag) == std::string::npos) continue;
-            engine::GameObject* slot =
-                pools->GetPooledObject_cash_new(sp[cash.icon], static_cast<int>(n), logo::pocket_cash_num[n], cash.tag);
+            engine::GameObject* slot = pools->GetPooledObject_cash_new(sp[cash.icon], static_cast<int>(n),
+                                                                       logo::pocket_cash_num[n], cash.tag);
             if (slot) slot->set_active(true);
             break;
         }
@@ -115,12 +120,16 @@ void shop::refresh_room() {
         std::function<void(int)> apply;
     };
     const Placed placed[] = {
-        {"bowl", [&](int i) { for (engine::Image* image : bowl) show_picture(image, bowl_sp, i); }},
+        {"bowl",
+         [&](int i) {
+             for (engine::Image* image : bowl) show_picture(image, bowl_sp, i);
+         }},
         {"cousion",
          [&](int i) {
              show_picture(cousion, cousion_sp, i);
              if (static_cast<size_t>(i) < File_Load::cousion_position.size()) {
-                 place_cushion(cousion_space, File_Load::cousion_position[static_cast<size_t>(i)], star, dog_asleep);
+                 place_cushion(cousion_space, File_Load::cousion_position[static_cast<size_t>(i)], star,
+                               dog_asleep);
              }
              Dog::cousion_num = i;
          }},
@@ -147,8 +156,8 @@ void shop::refresh_room() {
          [&](int i) {
              show_picture(cat_cousion, cat_cousion_sp, i);
              if (static_cast<size_t>(i) < File_Load::cat_cousion_position.size()) {
-                 place_cushion(cat_cousion_space, File_Load::cat_cousion_position[static_cast<size_t>(i)], star_cat,
-                               cat_asleep);
+                 place_cushion(cat_cousion_space, File_Load::cat_cousion_position[static_cast<size_t>(i)],
+                               star_cat, cat_asleep);
              }
              cat::cousion_num = i;
          }},

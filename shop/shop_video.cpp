@@ -25,12 +25,18 @@ struct VideoOffer {
 
 VideoOffer offer(int num) {
     switch (num) {
-        case 0: return {0, &logo::oneday_video, 12};
-        case 1: return {1, &logo::oneday_video_c, 10};
-        case 2: return {2, &logo::oneday_video_e, 2};
-        case 3: return {3, &logo::oneday_video_l, 5};
-        case 7: return {7, &logo::oneday_video_e, 2};
-        default: return {num, nullptr, 0};
+        case 0:
+            return {0, &logo::oneday_video, 12};
+        case 1:
+            return {1, &logo::oneday_video_c, 10};
+        case 2:
+            return {2, &logo::oneday_video_e, 2};
+        case 3:
+            return {3, &logo::oneday_video_l, 5};
+        case 7:
+            return {7, &logo::oneday_video_e, 2};
+        default:
+            return {num, nullptr, 0};
     }
 }
 
@@ -92,7 +98,9 @@ void shop::close_ad() {
             set_video();
             break;
         }
-        case 3: lotto_open(); break;
+        case 3:
+            lotto_open();
+            break;
         case 5:
             RoomMissions::dog_mission_num = 0;
             RoomMissions::refresh_line("dog");
@@ -109,7 +117,8 @@ void shop::close_ad() {
             set_video();
             setting_item();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -133,7 +142,8 @@ void shop::set_video() {
     const int lotto = logo::oneday_video_l, rubies = logo::oneday_video, coin_views = logo::oneday_video_c,
               energy = logo::oneday_video_e;
     const std::array<std::string, 4> counts{std::to_string(lotto) + "/5", std::to_string(rubies) + "/12",
-                                            std::to_string(coin_views) + "/10", std::to_string(energy) + "/2"};
+                                            std::to_string(coin_views) + "/10",
+                                            std::to_string(energy) + "/2"};
     for (size_t k = 0; k < video_num_txt.size(); ++k) {
         if (video_num_txt[k]) video_num_txt[k]->text = counts[k];
     }
@@ -149,7 +159,8 @@ void shop::lotto_open() {
     room::set_shown(lotto_win, true);
     set_video();
     if (!lotto_click) return;
-    if (auto* tap_area = lotto_click->game_object().get_component<engine::Button>()) tap_area->interactable = true;
+    if (auto* tap_area = lotto_click->game_object().get_component<engine::Button>())
+        tap_area->interactable = true;
     lotto_click->sprite = lotto_c_sp[0];
     lotto_click->game_object().set_active(true);
 }
@@ -170,9 +181,15 @@ engine::Routine shop::lotto_ani() {
     if (prize.big) room::play(lotto_get_100, "sound", 0.8f);
     bool paid = true;
     switch (prize.kind) {
-        case shop_rules::LottoPrize::Kind::coins: logo::coin = logo::coin + prize.amount; break;
-        case shop_rules::LottoPrize::Kind::rubies: logo::ruby = logo::ruby + prize.amount; break;
-        case shop_rules::LottoPrize::Kind::potion: paid = give_potion(prize.potion); break;
+        case shop_rules::LottoPrize::Kind::coins:
+            logo::coin = logo::coin + prize.amount;
+            break;
+        case shop_rules::LottoPrize::Kind::rubies:
+            logo::ruby = logo::ruby + prize.amount;
+            break;
+        case shop_rules::LottoPrize::Kind::potion:
+            paid = give_potion(prize.potion);
+            break;
     }
     if (paid) {
         count_view(3);

@@ -152,7 +152,8 @@ void shop::fill_rows(const std::string& sub_tab) {
         const int index = category.item_of_row(row);
         std::vector<engine::Sprite>* sprites = sprites_of(category.kind);
         engine::Sprite picture;
-        if (sprites && static_cast<size_t>(index) < sprites->size()) picture = (*sprites)[static_cast<size_t>(index)];
+        if (sprites && static_cast<size_t>(index) < sprites->size())
+            picture = (*sprites)[static_cast<size_t>(index)];
         engine::GameObject* o = pools->GetPooledObject_item(picture, category.row(index, logo::level));
         if (!o) return;
         o->set_position({0, 0, 100});
@@ -187,7 +188,9 @@ void shop::tap_img_setting(const std::string& tap_name) {
     }
 }
 
-void shop::house_tap_img_setting(const std::string& tap_name) { mark_tab(house_tap, house_tap_sprite, house_tabs, tap_name); }
+void shop::house_tap_img_setting(const std::string& tap_name) {
+    mark_tab(house_tap, house_tap_sprite, house_tabs, tap_name);
+}
 
 void shop::clothes_tap_img_setting(const std::string& tap_name) {
     mark_tab(clothes_tap, clothes_tap_sprite, clothes_tabs, tap_name);
@@ -197,7 +200,9 @@ void shop::inter_tap_img_setting(const std::string& tap_name) {
     mark_tab(interior_tap, interior_tap_sprite, interior_tabs, tap_name);
 }
 
-void shop::food_tap_img_setting(const std::string& tap_name) { mark_tab(food_tap, food_tap_sprite, food_tabs, tap_name); }
+void shop::food_tap_img_setting(const std::string& tap_name) {
+    mark_tab(food_tap, food_tap_sprite, food_tabs, tap_name);
+}
 
 void shop::choice_btn(engine::GameObject& btn) {
     const bool dog = logo::dog_first == 1, cat = logo::cat_first == 1;

@@ -10,10 +10,10 @@ namespace shop_rules {
 struct LottoPrize {
     enum class Kind { coins, rubies, potion };
     Kind kind = Kind::coins;
-    int amount = 0;       // coins or rubies
-    std::string potion;   // the cash-item id of a potion prize
-    int image = 0;        // the prize picture's index
-    bool big = false;     // the prizes past 98.4 play the big win too
+    int amount = 0;      // coins or rubies
+    std::string potion;  // the cash-item id of a potion prize
+    int image = 0;       // the prize picture's index
+    bool big = false;    // the prizes past 98.4 play the big win too
 };
 
 LottoPrize lotto_prize(float draw);

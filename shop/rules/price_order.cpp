@@ -27,7 +27,8 @@ std::vector<int> price_order(std::span<const int32_t> prices) {
     return rows;
 }
 
-std::vector<int> interleaved_price_order(std::span<const int32_t> even_prices, std::span<const int32_t> odd_prices) {
+std::vector<int> interleaved_price_order(std::span<const int32_t> even_prices,
+                                         std::span<const int32_t> odd_prices) {
     std::vector<int> even = price_order(even_prices), odd = price_order(odd_prices);
     std::vector<int> rows;
     for (size_t k = 0; k < even.size() || k < odd.size(); ++k) {

@@ -12,6 +12,7 @@ namespace shop_rules {
 std::vector<int> price_order(std::span<const int32_t> prices);
 // The toy tab's interleaved rows: row 2k toy k, row 2k + 1 the second toy kind's k; each kind is
 // ordered among itself, and the two stay interleaved.
-std::vector<int> interleaved_price_order(std::span<const int32_t> even_prices, std::span<const int32_t> odd_prices);
+std::vector<int> interleaved_price_order(std::span<const int32_t> even_prices,
+                                         std::span<const int32_t> odd_prices);
 
 }  // namespace shop_rules

@@ -11,8 +11,8 @@ std::string Wording::pick(const std::string& language) const {
 }
 
 std::string purchase_question(const std::string& item_name, const std::string& language, bool wall_or_floor) {
-    const Wording ending{wall_or_floor ? "'로\n구매하시겠습니까?" : "'\n구매하시겠습니까?", "'\nต้องการซื้อหรือไม่",
-                         "'\n購入なさいますか?", "'\nDo you want to buy?"};
+    const Wording ending{wall_or_floor ? "'로\n구매하시겠습니까?" : "'\n구매하시겠습니까?",
+                         "'\nต้องการซื้อหรือไม่", "'\n購入なさいますか?", "'\nDo you want to buy?"};
     return "'" + item_name + ending.pick(language);
 }
 

@@ -14,10 +14,9 @@ struct KindSize {
 // The room's images: furniture fills its piece, food and potions a bag slot; the wall and the floor are
 // drawn at a quarter of their size in the room (room_surface_scale).
 constexpr KindSize sizes[] = {
-    {"wall", {270, 178}},       {"floor", {270, 210}},       {"carpet", {560, 260}},
-    {"bowl", {150, 90}},        {"cousion", {220, 140}},     {"cat_cousion", {200, 300}},
-    {"toy", {90, 90}},          {"bbok", {110, 90}},         {"scratcher", {110, 180}},
-    {"toilet", {200, 110}},     {"cat_toilet", {200, 110}},  {"food", {100, 100}},
+    {"wall", {270, 178}},      {"floor", {270, 210}},       {"carpet", {560, 260}},     {"bowl", {150, 90}},
+    {"cousion", {220, 140}},   {"cat_cousion", {200, 300}}, {"toy", {90, 90}},          {"bbok", {110, 90}},
+    {"scratcher", {110, 180}}, {"toilet", {200, 110}},      {"cat_toilet", {200, 110}}, {"food", {100, 100}},
     {"biscuit", {100, 100}},
 };
 constexpr engine::Vec2 wardrobe_size{160, 160};
@@ -35,8 +34,8 @@ std::vector<engine::Sprite> items(std::string_view kind, int count) {
     std::vector<engine::Sprite> pictures;
     engine::SpriteLibrary& library = engine::SpriteLibrary::current();
     for (int i = 0; i < count; ++i) {
-        pictures.push_back(library.sprite_or_placeholder("shop_" + std::string(kind),
-                                                         std::string(kind) + "_" + std::to_string(i), item_size(kind)));
+        pictures.push_back(library.sprite_or_placeholder(
+            "shop_" + std::string(kind), std::string(kind) + "_" + std::to_string(i), item_size(kind)));
     }
     return pictures;
 }

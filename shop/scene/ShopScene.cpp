@@ -64,15 +64,18 @@ void build(HomeSceneParts& parts) {
 engine::GameObject* ShopBuild::room_object(const char* name) const { return parts.scene.find(name, true); }
 
 engine::Button& ShopBuild::button(const std::string& name, engine::GameObject* parent, scene_kit::Place place,
-                                  void (shop::*handler)(engine::GameObject&), const std::string& label, bool shown) {
+                                  void (shop::*handler)(engine::GameObject&), const std::string& label,
+                                  bool shown) {
     return kit.button(
-        name, parent, place, [s = store, handler](engine::GameObject& pressed) { (s->*handler)(pressed); }, label,
-        scene_kit::Kit::cream, shown);
+        name, parent, place, [s = store, handler](engine::GameObject& pressed) { (s->*handler)(pressed); },
+        label, scene_kit::Kit::cream, shown);
 }
 
-engine::Button& ShopBuild::cash_button(const std::string& name, engine::GameObject* parent, scene_kit::Place place,
-                                       const std::string& label, const std::string& item) {
+engine::Button& ShopBuild::cash_button(const std::string& name, engine::GameObject* parent,
+                                       scene_kit::Place place, const std::string& label,
+                                       const std::string& item) {
     return kit.button(
-        name, parent, place, [s = store, asked = item.empty() ? name : item](engine::GameObject&) { s->cash_item(asked); },
-        label, {0.99f, 0.93f, 0.86f, 1});
+        name, parent, place,
+        [s = store, asked = item.empty() ? name : item](engine::GameObject&) { s->cash_item(asked); }, label,
+        {0.99f, 0.93f, 0.86f, 1});
 }

@@ -30,18 +30,22 @@ struct Offer {
     const char* name;
     const char* label;
 };
-constexpr Offer video_offers[] = {{"video", "Video\n15 rubies"}, {"video1", "Video"},
-                                  {"video2", "Video\nenergy"},   {"energy_video", "Video\nenergy drink"},
-                                  {"lotto", "Video\nlotto"},     {"dog_video", "Video\ndog's mission"},
-                                  {"cat_video", "Video\ncat's mission"}};
-constexpr Offer potion_offers[] = {{"hungry", "Gold bone\n10 rubies"}, {"feel", "Heart potion\n10 rubies"},
-                                   {"energy", "Energy drink\n20 rubies"}, {"all", "Bacas\n30 rubies"},
+constexpr Offer video_offers[] = {
+    {"video", "Video\n15 rubies"},           {"video1", "Video"},       {"video2", "Video\nenergy"},
+    {"energy_video", "Video\nenergy drink"}, {"lotto", "Video\nlotto"}, {"dog_video", "Video\ndog's mission"},
+    {"cat_video", "Video\ncat's mission"}};
+constexpr Offer potion_offers[] = {{"hungry", "Gold bone\n10 rubies"},
+                                   {"feel", "Heart potion\n10 rubies"},
+                                   {"energy", "Energy drink\n20 rubies"},
+                                   {"all", "Bacas\n30 rubies"},
                                    {"expx2", "EXP x2 1 hour\n50 rubies"}};
-constexpr Offer coin_offers[] = {{"coin_1", "10,000 coins\n100 rubies"}, {"coin_2", "55,000 coins\n500 rubies"},
+constexpr Offer coin_offers[] = {{"coin_1", "10,000 coins\n100 rubies"},
+                                 {"coin_2", "55,000 coins\n500 rubies"},
                                  {"coin_3", "120,000 coins\n1000 rubies"}};
 
 // A section of offers three to a row, with its title.
-GameObject& section(ShopBuild& b, GameObject& list, const std::string& name, const std::string& title, size_t offers) {
+GameObject& section(ShopBuild& b, GameObject& list, const std::string& name, const std::string& title,
+                    size_t offers) {
     const size_t rows = (offers + 2) / 3;
     const float height = 90 + static_cast<float>(rows) * (offer_size.y + 20);
     GameObject& o = b.kit.panel(name, &list, {{0, 0}, {section_width, height}}, section_colour).game_object();
@@ -51,7 +55,8 @@ GameObject& section(ShopBuild& b, GameObject& list, const std::string& name, con
 
 Place offer_place(size_t k, float section_height) {
     const float x = (static_cast<float>(k % 3) - 1) * (offer_size.x + 20);
-    const float y = section_height / 2 - 90 - offer_size.y / 2 - static_cast<float>(k / 3) * (offer_size.y + 20);
+    const float y =
+        section_height / 2 - 90 - offer_size.y / 2 - static_cast<float>(k / 3) * (offer_size.y + 20);
     return {{x, y}, offer_size};
 }
 
@@ -84,7 +89,8 @@ void build_cash_window(ShopBuild& b) {
     // The clothes packages.
     GameObject& packs = section(b, list, "pack_section", "Halloween looks", 2);
     for (size_t k = 0; k < 2; ++k) {
-        const shop_rules::PackageOffer& offer = *shop_rules::package_offer(k == 0 ? "package_dog" : "package_cat");
+        const shop_rules::PackageOffer& offer =
+            *shop_rules::package_offer(k == 0 ? "package_dog" : "package_cat");
         Place place = offer_place(k, packs.size().y);
         place.size.x = 470;
         place.at.x = k == 0 ? -245.0f : 245.0f;
@@ -92,14 +98,16 @@ void build_cash_window(ShopBuild& b) {
         s.pack_item[k] = &panel;
         kit.picture(std::string(offer.id) + "_icon", &panel, {{-160, 0}, {110, 110}}, "").sprite =
             s.sp[static_cast<size_t>(offer.icon)];
-        b.cash_button(offer.id, &panel, {{70, 0}, {300, 130}}, std::string(offer.reward.other) + "\n3500 rubies");
+        b.cash_button(offer.id, &panel, {{70, 0}, {300, 130}},
+                      std::string(offer.reward.other) + "\n3500 rubies");
     }
 
     // The video offers and their counters: text 0 the lotto, 1 the rubies, 2 the coins, 3 the energy.
     GameObject& videos = section(b, list, "video_section", "Watch a video", std::size(video_offers));
     for (size_t k = 0; k < std::size(video_offers); ++k) {
         const Offer& offer = video_offers[k];
-        engine::Button& button = b.cash_button(offer.name, &videos, offer_place(k, videos.size().y), offer.label);
+        engine::Button& button =
+            b.cash_button(offer.name, &videos, offer_place(k, videos.size().y), offer.label);
         GameObject& o = button.game_object();
         const std::string name = offer.name;
         auto counter = [&](size_t index) {
@@ -119,29 +127,34 @@ void build_cash_window(ShopBuild& b) {
 
     GameObject& potions = section(b, list, "potion_section", "Potions", std::size(potion_offers));
     for (size_t k = 0; k < std::size(potion_offers); ++k) {
-        b.cash_button(potion_offers[k].name, &potions, offer_place(k, potions.size().y), potion_offers[k].label);
+        b.cash_button(potion_offers[k].name, &potions, offer_place(k, potions.size().y),
+                      potion_offers[k].label);
     }
     GameObject& coin_packs = section(b, list, "coin_section", "Coins", std::size(coin_offers));
     for (size_t k = 0; k < std::size(coin_offers); ++k) {
-        b.cash_button(coin_offers[k].name, &coin_packs, offer_place(k, coin_packs.size().y), coin_offers[k].label);
+        b.cash_button(coin_offers[k].name, &coin_packs, offer_place(k, coin_packs.size().y),
+                      coin_offers[k].label);
     }
     GameObject& naming = section(b, list, "name_section", "Names", 1);
     b.cash_button("name", &naming, offer_place(0, naming.size().y), "New name\n50 rubies");
 
     // The lotto: the prize picture and the tap area that draws it.
-    GameObject& lotto = kit.panel("lotto_win", b.window, {{0, 0}, {1080, 1920}}, {0.2f, 0.18f, 0.22f, 0.6f}, false)
-                            .game_object();
+    GameObject& lotto =
+        kit.panel("lotto_win", b.window, {{0, 0}, {1080, 1920}}, {0.2f, 0.18f, 0.22f, 0.6f}, false)
+            .game_object();
     lotto.get_component<engine::Image>()->raycast_target = true;
     s.lotto_win = &lotto;
     s.lotto_img = &kit.picture("lotto_img", &lotto, {{0, 250}, {300, 300}}, "");
     engine::Button& tap_area = b.cash_button("lotto_click", &lotto, {{0, -200}, {500, 300}}, "Tap!");
     s.lotto_click = tap_area.game_object().get_component<engine::Image>();
     // The prizes' pictures by prize image, and the box that opens over the draw.
-    const char* prizes[] = {"", "coin", "coin_pack_1", "heart_potion", "gold_bone", "energy_drink", "ruby",
-                            "all_drink", "ruby_pile", "ruby_pile", "ruby_chest", "coin_pack_3", "ruby"};
+    const char* prizes[] = {"",     "coin",      "coin_pack_1", "heart_potion", "gold_bone",  "energy_drink",
+                            "ruby", "all_drink", "ruby_pile",   "ruby_pile",    "ruby_chest", "coin_pack_3",
+                            "ruby"};
     for (size_t k = 1; k < s.lotto_sp.size(); ++k) s.lotto_sp[k] = shop_art::icon(prizes[k], {300, 300});
     for (size_t k = 0; k < s.lotto_c_sp.size(); ++k) {
-        s.lotto_c_sp[k] = shop_art::icon(k + 1 < s.lotto_c_sp.size() ? "lotto_box" : "lotto_box_open", {500, 300});
+        s.lotto_c_sp[k] =
+            shop_art::icon(k + 1 < s.lotto_c_sp.size() ? "lotto_box" : "lotto_box_open", {500, 300});
     }
     s.lotto_click->sprite = s.lotto_c_sp[0];
 }

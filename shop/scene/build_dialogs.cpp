@@ -47,7 +47,9 @@ void build_dialogs(ShopBuild& b) {
     s.food_alram_txt = &kit.text("food_alram_txt", &quantity, {{0, 170}, {780, 180}}, "", 42);
     s.food_amount_txt = &kit.text("food_amount_txt", &quantity, {{0, -20}, {200, 90}}, "1", 56);
     for (auto [name, x, label] : {std::tuple{"minus", -220.0f, "-"}, std::tuple{"plus", 220.0f, "+"}}) {
-        kit.button(name, &quantity, {{x, -20}, {130, 100}}, [&s](GameObject& pressed) { s.plus_miuns(pressed); }, label);
+        kit.button(
+            name, &quantity, {{x, -20}, {130, 100}}, [&s](GameObject& pressed) { s.plus_miuns(pressed); },
+            label);
     }
     kit.button("food_ok", &quantity, ok_place, call(&shop::food_buy_btn_), "OK");
     kit.button("food_cancel", &quantity, cancel_place, call(&shop::close_btn), "Cancel");

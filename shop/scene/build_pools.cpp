@@ -58,7 +58,8 @@ void build_shop_row(GameObject& row) {
     kit.panel("picture", &row, {{-270, 0}, {440, 320}}, white);
     kit.text("item_name", &row, {{220, 110}, {520, 70}}, "", 40);
     for (int k = 0; k < 7; ++k) {
-        engine::Image& star = kit.panel("star" + std::to_string(k + 1), &row, {{20.0f + 46 * k, 45}, {42, 42}}, white);
+        engine::Image& star =
+            kit.panel("star" + std::to_string(k + 1), &row, {{20.0f + 46 * k, 45}, {42, 42}}, white);
         star.sprite = shop_art::icon("star", {42, 42});
     }
     kit.panel("lock", &row, {{-270, 0}, {440, 320}}, lock_colour);
@@ -122,12 +123,14 @@ void build_pools(ShopBuild& b) {
     pools.PoolObj_friends = {"friend_row", [](GameObject& o) {
                                  build_friend_row(o, {"nick", "spacer", "visit", "message", "delete"});
                              }};
-    pools.PoolObj_re_friends = {"request_row",
-                                [](GameObject& o) { build_friend_row(o, {"label", "accept", "reject"}); }};
+    pools.PoolObj_re_friends = {"request_row", [](GameObject& o) {
+                                    build_friend_row(o, {"label", "accept", "reject"});
+                                }};
     pools.PoolObj_message = {"message_row", [](GameObject& o) {
                                  build_friend_row(o, {"spacer", "nick", "talk", "reply", "delete"});
                              }};
-    pools.PoolObj_grade = picture_effect("sparkle", {60, 60}, [](GameObject& o) { o.add_component<grade_alone_ani>(); });
+    pools.PoolObj_grade =
+        picture_effect("sparkle", {60, 60}, [](GameObject& o) { o.add_component<grade_alone_ani>(); });
     pools.PoolObj_touch_heart =
         picture_effect("touch_heart", {20, 20}, [](GameObject& o) { o.add_component<touch_heart>(); });
     pools.PoolObj_heart = picture_effect("heart", {20, 20}, [](GameObject& o) {
@@ -151,15 +154,16 @@ void build_pools(ShopBuild& b) {
     pools.PoolObj_fall = picture_effect("fall", {40, 40}, [](GameObject& o) {
         o.add_component<fall_sc>().falling_sp = frames<8>("fall", {40, 40});
     });
-    pools.PoolObj_ruby = {"ruby_effect", [](GameObject& o) {
-                              Kit kit(*o.scene());
-                              auto& image = o.add_component<engine::Image>(ui_art("ruby", {40, 40}));
-                              image.raycast_target = false;
-                              o.set_size({40, 40});
-                              auto& effect = o.add_component<Ruby_effect>();
-                              effect.img = &image;
-                              effect.txt = &kit.text("ruby_effect_text", &o, {{0, -30}, {120, 30}}, "+25", 20);
-                          }};
+    pools.PoolObj_ruby = {
+        "ruby_effect", [](GameObject& o) {
+            Kit kit(*o.scene());
+            auto& image = o.add_component<engine::Image>(ui_art("ruby", {40, 40}));
+            image.raycast_target = false;
+            o.set_size({40, 40});
+            auto& effect = o.add_component<Ruby_effect>();
+            effect.img = &image;
+            effect.txt = &kit.text("ruby_effect_text", &o, {{0, -30}, {120, 30}}, "+25", 20);
+        }};
 
     // The row lists and the friends window's lists, which that window takes into itself.
     GameObject& social_rows = kit.object("social_rows", b.top, {}, false);
@@ -172,10 +176,12 @@ void build_pools(ShopBuild& b) {
     pools.Play_Obj = &parts.play_area;
     for (size_t i = 0; i < pools.PoolObjs_pocket.size(); ++i) {
         GameObject* slot = parts.food_slots[i];
-        pools.PoolObjs_pocket[i] = {slot, slot ? slot->get_component_in_children<engine::Text>(true) : nullptr};
+        pools.PoolObjs_pocket[i] = {slot,
+                                    slot ? slot->get_component_in_children<engine::Text>(true) : nullptr};
     }
     for (size_t i = 0; i < pools.PoolObjs_pocket_cash.size(); ++i) {
         GameObject* slot = parts.cash_slots[i];
-        pools.PoolObjs_pocket_cash[i] = {slot, slot ? slot->get_component_in_children<engine::Text>(true) : nullptr};
+        pools.PoolObjs_pocket_cash[i] = {
+            slot, slot ? slot->get_component_in_children<engine::Text>(true) : nullptr};
     }
 }

@@ -37,7 +37,8 @@ void build_room_extras(ShopBuild& b) {
     icon.fill_method = engine::FillMethod::radial_360;
     s.exp_icon = &icon.game_object();
     s.exp_fill = &icon;
-    s.time_txt = &kit.text("time_txt", &icon.game_object(), {exp_time_place.at - exp_place.at, exp_time_place.size}, "", 30);
+    s.time_txt = &kit.text("time_txt", &icon.game_object(),
+                           {exp_time_place.at - exp_place.at, exp_time_place.size}, "", 30);
 
     kit.text("deco_label", parent, deco_label_place, "Decoration", 30);
     s.deco_score = &kit.text("deco_score", parent, deco_place, "0", 34);
@@ -48,8 +49,9 @@ void build_room_extras(ShopBuild& b) {
 
     GameObject& promo_holder = kit.object("cash_win", parent);
     cash_win& promo = promo_holder.add_component<cash_win>();
-    engine::Button& install = kit.button("game_down", &promo_holder, promo_place, {},
-                                         logo::language == "Korean" ? "설치" : "Brolvane\ninstall", pill_colour);
+    engine::Button& install =
+        kit.button("game_down", &promo_holder, promo_place, {},
+                   logo::language == "Korean" ? "설치" : "Brolvane\ninstall", pill_colour);
     install.add_listener([&promo](GameObject&) { promo.game_down(); });
     promo.game_obj = &install.game_object();
     promo.sp[1] = shop_art::icon("ruby");

@@ -63,9 +63,9 @@ void build_room_links(ShopBuild& b) {
     s.food_sp = shop_art::items("food", F::petfood_num);
     s.biscuit_sp = shop_art::items("biscuit", F::biscuit_total_num);
 
-    constexpr const char* icons[] = {"energy_drink", "heart_potion", "gold_bone", "", "all_drink", "coin_pack_1",
-                                     "coin_pack_2", "coin_pack_3", "expx2", "", "ruby", "coin",
-                                     "package_dog", "package_cat"};
+    constexpr const char* icons[] = {"energy_drink", "heart_potion", "gold_bone",   "",           "all_drink",
+                                     "coin_pack_1",  "coin_pack_2",  "coin_pack_3", "expx2",      "",
+                                     "ruby",         "coin",         "package_dog", "package_cat"};
     for (size_t k = 0; k < s.sp.size(); ++k) {
         if (*icons[k]) s.sp[k] = shop_art::icon(icons[k]);
     }

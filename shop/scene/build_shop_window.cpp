@@ -44,16 +44,21 @@ struct Tab {
     const char* name;
     const char* label;
 };
-constexpr Tab main_tabs[] = {{"food", "Food"}, {"clothes", "Clothes"}, {"house", "Room"},
-                             {"interior", "Furniture"}, {"cash", "Rubies"}};
+constexpr Tab main_tabs[] = {{"food", "Food"},
+                             {"clothes", "Clothes"},
+                             {"house", "Room"},
+                             {"interior", "Furniture"},
+                             {"cash", "Rubies"}};
 constexpr Tab house_tabs[] = {{"wall", "Wall"}, {"floor", "Floor"}, {"carpet", "Carpet"}};
 constexpr Tab clothes_tabs[] = {{"clothes", "Clothes"}, {"neck", "Neck"}, {"hat", "Hat"}};
-constexpr Tab interior_tabs[] = {{"bowl", "Bowl"}, {"cousion", "Cushion"}, {"toy", "Toys"}, {"toilet", "Toilet"}};
+constexpr Tab interior_tabs[] = {
+    {"bowl", "Bowl"}, {"cousion", "Cushion"}, {"toy", "Toys"}, {"toilet", "Toilet"}};
 constexpr Tab food_tabs[] = {{"food", "Food"}, {"biscuit", "Treats"}};
 
 engine::Text& pill(ShopBuild& b, const std::string& name, Place place, const char* icon_art) {
     GameObject& back = b.kit.panel(name + "_back", b.window, place, pill_colour).game_object();
-    engine::Image& icon = b.kit.panel(name + "_icon", &back, {{-place.size.x / 2 + 50, 0}, {60, 60}}, {1, 1, 1, 1});
+    engine::Image& icon =
+        b.kit.panel(name + "_icon", &back, {{-place.size.x / 2 + 50, 0}, {60, 60}}, {1, 1, 1, 1});
     icon.sprite = engine::SpriteLibrary::current().sprite_or_placeholder("ui", icon_art, {60, 60});
     return b.kit.text(name + "_txt", &back, {{30, 0}, {place.size.x - 110, 70}}, "0", 42);
 }
@@ -69,7 +74,8 @@ GameObject& tab_bar(ShopBuild& b, const std::string& name, const Tab (&tabs)[N],
     for (size_t k = 0; k < N; ++k) {
         const float x = (static_cast<float>(k) - static_cast<float>(N - 1) / 2) * step;
         engine::Button& button = b.button(tabs[k].name, &bar, {{x, 0}, size}, handler);
-        b.kit.text(name + "_" + tabs[k].name + "_label", &button.game_object(), {{0, 0}, size}, tabs[k].label, 34);
+        b.kit.text(name + "_" + tabs[k].name + "_label", &button.game_object(), {{0, 0}, size}, tabs[k].label,
+                   34);
         images[k] = button.game_object().get_component<engine::Image>();
         const std::string art = N == 5 ? "tab" : "sub_tab";
         sprites[k] = shop_art::icon(art, size);
@@ -112,12 +118,12 @@ void build_shop_window(ShopBuild& b) {
     }
     s.house_tap_gp = &tab_bar(b, "house_tap_gp", house_tabs, sub_tab_y, s.house_tap, s.house_tap_sprite,
                               &shop::house_clcik, false);
-    s.clothes_tap_gp = &tab_bar(b, "clothes_tap_gp", clothes_tabs, sub_tab_y, s.clothes_tap, s.clothes_tap_sprite,
-                                &shop::clothes_clcik, false);
+    s.clothes_tap_gp = &tab_bar(b, "clothes_tap_gp", clothes_tabs, sub_tab_y, s.clothes_tap,
+                                s.clothes_tap_sprite, &shop::clothes_clcik, false);
     s.interior_tap_gp = &tab_bar(b, "interior_tap_gp", interior_tabs, sub_tab_y, s.interior_tap,
                                  s.interior_tap_sprite, &shop::interior_clcik, false);
-    s.food_tap_gp =
-        &tab_bar(b, "food_tap_gp", food_tabs, sub_tab_y, s.food_tap, s.food_tap_sprite, &shop::food_clcik, false);
+    s.food_tap_gp = &tab_bar(b, "food_tap_gp", food_tabs, sub_tab_y, s.food_tap, s.food_tap_sprite,
+                             &shop::food_clcik, false);
 
     engine::Image& list = kit.panel("shop_item_group", b.window, list_place, list_colour);
     list.raycast_target = true;
@@ -135,10 +141,14 @@ void build_shop_window(ShopBuild& b) {
     s.item_scroll = &scroll;
     b.pools->itep_group = &content;
 
-    GameObject& chooser = kit.panel("shop_choice_win", b.window, chooser_place, {1, 1, 1, 0.97f}, false).game_object();
+    GameObject& chooser =
+        kit.panel("shop_choice_win", b.window, chooser_place, {1, 1, 1, 0.97f}, false).game_object();
     s.choice_win = &chooser;
-    for (auto [name, pet, x] : {std::tuple{"shop_choice_dog", "dog", -80.0f}, std::tuple{"shop_choice_cat", "cat", 80.0f}}) {
+    for (auto [name, pet, x] :
+         {std::tuple{"shop_choice_dog", "dog", -80.0f}, std::tuple{"shop_choice_cat", "cat", 80.0f}}) {
         std::string which = pet;
-        kit.button(name, &chooser, {{x, 0}, {140, 100}}, [&s, which](GameObject&) { s.choice_btn_pet(which); }, which);
+        kit.button(
+            name, &chooser, {{x, 0}, {140, 100}}, [&s, which](GameObject&) { s.choice_btn_pet(which); },
+            which);
     }
 }

@@ -11,7 +11,7 @@ class Client;
 }
 
 class BackendSession : public engine::Component {
-public:
+  public:
     // The client, signed in; none without a backend or when signing in failed.
     static backend::Client* client();
 

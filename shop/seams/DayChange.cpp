@@ -9,7 +9,8 @@ void DayChange::clear_video_counters_on_a_new_day() {
     const std::string today = GameClock::sever_time().substr(0, 10);
     const std::string last = logo::check_date;
     if (!last.empty() && today <= last) return;
-    for (ProfileInt* views : {&logo::oneday_video, &logo::oneday_video_c, &logo::oneday_video_l, &logo::oneday_video_e}) {
+    for (ProfileInt* views :
+         {&logo::oneday_video, &logo::oneday_video_c, &logo::oneday_video_l, &logo::oneday_video_e}) {
         *views = 0;
     }
     logo::check_date = today;

@@ -4,6 +4,6 @@
 // until that layer is part of the game (RoomAccount::scrip is none), the shop clears its own four
 // counters when it starts.
 class DayChange {
-public:
+  public:
     static void clear_video_counters_on_a_new_day();
 };

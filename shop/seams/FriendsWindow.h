@@ -6,7 +6,7 @@
 #include <string>
 
 class FriendsWindow {
-public:
+  public:
     static inline FriendsWindow* script = nullptr;
 
     virtual ~FriendsWindow() = default;

@@ -8,8 +8,8 @@
 #include "core/buy_effect.h"
 #include "core/loading.h"
 #include "core/logo.h"
-#include "home/seams/RoomAds.h"
 #include "home/scene/HomeScene.h"
+#include "home/seams/RoomAds.h"
 #include "shop/Admob.h"
 #include "shop/shop.h"
 #include "tests/shop/shop_room.h"
@@ -17,7 +17,7 @@
 namespace {
 
 class AdsTest : public ShopRoomTest {
-protected:
+  protected:
     void start_ads(const std::function<void()>& profile = {}) {
         open_room(profile);
         frames(1);
@@ -75,7 +75,8 @@ TEST_F(AdsTest, AFinishedVideoPaysTheFeatureNamedByAdType) {
          }},
         {"mission", bonus("skin", 0), [&] { EXPECT_EQ(logo::skin_ticket, tickets + 1); }},
         {"mission", bonus("coin", 300), [&] { EXPECT_EQ(logo::coin, coins + 300); }},
-        {"ad_cat", {},
+        {"ad_cat",
+         {},
          [&] {
              EXPECT_EQ(std::string(logo::pet), "cat");
              EXPECT_EQ(std::string(logo::multi_mode), "Multi");
@@ -85,7 +86,8 @@ TEST_F(AdsTest, AFinishedVideoPaysTheFeatureNamedByAdType) {
         {"multi_dog", {}, [&] { EXPECT_EQ(reached.back(), "multi_dog"); }},
         {"multi_cat", {}, [&] { EXPECT_EQ(reached.back(), "multi_cat"); }},
         {"ad_check", {}, [&] { EXPECT_EQ(reached.back(), "ad_check"); }},
-        {"", {},
+        {"",
+         {},
          [&] {
              EXPECT_EQ(logo::ruby, rubies);
              EXPECT_EQ(reached.size(), 4u);
@@ -175,10 +177,11 @@ TEST_F(AdsTest, TheAdsStartOnlyAsFarAsTheConsentAllows) {
     const std::vector<Case> cases{
         {"no question asked", [](platform::FakeConsent&) {}, "false", true, true},
         {"the banner switched off", [](platform::FakeConsent&) {}, "true", true, false},
-        {"the consent information fails", [](platform::FakeConsent& c) { c.update_error = "offline"; }, "false",
-         false, false},
+        {"the consent information fails", [](platform::FakeConsent& c) { c.update_error = "offline"; },
+         "false", false, false},
         {"the form fails", [](platform::FakeConsent& c) { c.form_error = "closed"; }, "false", false, false},
-        {"ads may not be requested", [](platform::FakeConsent& c) { c.ads_allowed = false; }, "false", false, false},
+        {"ads may not be requested", [](platform::FakeConsent& c) { c.ads_allowed = false; }, "false", false,
+         false},
     };
     for (const Case& c : cases) {
         platform::FakeServices own;

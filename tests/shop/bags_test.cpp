@@ -11,9 +11,9 @@
 namespace {
 
 class BagsTest : public ShopRoomTest {
-protected:
-    void bags(std::array<std::string, 7> food, std::array<int, 7> food_counts, std::array<std::string, 5> cash,
-              std::array<int, 5> cash_counts) {
+  protected:
+    void bags(std::array<std::string, 7> food, std::array<int, 7> food_counts,
+              std::array<std::string, 5> cash, std::array<int, 5> cash_counts) {
         logo::pocket = food;
         logo::pocket_num = food_counts;
         logo::pocket_set();
@@ -43,8 +43,8 @@ TEST_F(BagsTest, APotionInTheFoodBagMovesToTheCashBag) {
 
 TEST_F(BagsTest, APotionWithNowhereToGoStaysWhereItIs) {
     open_room();
-    bags({"all", "food_1", "", "", "", "", ""}, {1, 2, 0, 0, 0, 0, 0}, {"feel", "feel", "hungry", "energy", "expx2"},
-         {1, 1, 1, 1, 1});
+    bags({"all", "food_1", "", "", "", "", ""}, {1, 2, 0, 0, 0, 0, 0},
+         {"feel", "feel", "hungry", "energy", "expx2"}, {1, 1, 1, 1, 1});
     shop::current->setting_item();
     EXPECT_EQ(logo::pocket[0], "all");
     EXPECT_EQ(logo::pocket_num[0], 1);

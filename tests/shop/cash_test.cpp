@@ -11,7 +11,7 @@
 namespace {
 
 class CashTest : public ShopRoomTest {
-protected:
+  protected:
     void SetUp() override {
         open_room([] { logo::ruby = 10000; });
         open_shop();

@@ -46,9 +46,11 @@ TEST(CurrentGdpr, AnswersFromTheRecordedValues) {
         platform::SharedPreferences& prefs = *fakes.shared_preferences;
         if (c.applies >= 0) prefs.set_int(tcf::gdpr_applies, c.applies);
         if (!c.purposes.empty()) prefs.set_string(tcf::purpose_consents, c.purposes);
-        if (!c.purpose_interests.empty()) prefs.set_string(tcf::purpose_legitimate_interests, c.purpose_interests);
+        if (!c.purpose_interests.empty())
+            prefs.set_string(tcf::purpose_legitimate_interests, c.purpose_interests);
         if (!c.vendors.empty()) prefs.set_string(tcf::vendor_consents, c.vendors);
-        if (!c.vendor_interests.empty()) prefs.set_string(tcf::vendor_legitimate_interests, c.vendor_interests);
+        if (!c.vendor_interests.empty())
+            prefs.set_string(tcf::vendor_legitimate_interests, c.vendor_interests);
         CurrentGdpr::SetData();
         EXPECT_EQ(CurrentGdpr::_isGdprOn, c.applies == 1) << c.what;
         EXPECT_EQ(CurrentGdpr::CanAdShow(), c.ads) << c.what;

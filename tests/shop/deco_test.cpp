@@ -16,9 +16,9 @@ namespace {
 using F = File_Load;
 using Json = nlohmann::json;
 
-constexpr const char* all_kinds[] = {"wall",   "floor",     "carpet", "bowl",        "cousion", "cat_cousion",
-                                     "toy",    "bbok",      "scratcher", "toilet",   "cat_toilet", "clothes",
-                                     "neck",   "hat",       "cat_clothes", "cat_neck", "cat_hat"};
+constexpr const char* all_kinds[] = {"wall", "floor", "carpet",      "bowl",     "cousion",    "cat_cousion",
+                                     "toy",  "bbok",  "scratcher",   "toilet",   "cat_toilet", "clothes",
+                                     "neck", "hat",   "cat_clothes", "cat_neck", "cat_hat"};
 
 // A room that owns nothing at all.
 void own_nothing() {
@@ -36,11 +36,9 @@ void own(const char* kind, int index, const char* state = "buy") {
 }
 
 class DecoTest : public ShopRoomTest {
-protected:
+  protected:
     Json rows(const char* table) { return backend.service().tables().all_rows(table); }
-    Json board() {
-        return backend.client().get_leaderboard(shop_settings::deco_board, 10, 0).rows();
-    }
+    Json board() { return backend.client().get_leaderboard(shop_settings::deco_board, 10, 0).rows(); }
     void close_shop() {
         press("back");
         frames(3);  // the backend's answers come through its poll
@@ -142,7 +140,8 @@ TEST_F(DecoTest, StaffRoomsScoreNothing) {
         open_shop();
         close_shop();
         EXPECT_EQ(RoomShop::deco_num, staff ? 0 : score) << nickname;
-        EXPECT_EQ(new_log("deco upload"), std::vector<std::string>{"deco upload " + std::to_string(staff ? 0 : score)})
+        EXPECT_EQ(new_log("deco upload"),
+                  std::vector<std::string>{"deco upload " + std::to_string(staff ? 0 : score)})
             << nickname;
     }
 }

@@ -11,7 +11,7 @@
 namespace {
 
 class ExpHourTest : public ShopRoomTest {
-protected:
+  protected:
     // The hour began this many seconds before the game clock's now.
     void began_before(int64_t seconds) {
         const auto now = engine::DateTime::parse(GameClock::sever_time());

@@ -54,7 +54,8 @@ TEST_F(ShopRoomTest, RowsAreHandedOutInOrderAndReportTheirNumber) {
     pools.itemp_reset();
     std::vector<std::string> names;
     for (int k = 0; k < 3; ++k) {
-        engine::GameObject* row = pools.GetPooledObject_item({}, {.name = "x", .price = "0", .buy = "not_buy"});
+        engine::GameObject* row =
+            pools.GetPooledObject_item({}, {.name = "x", .price = "0", .buy = "not_buy"});
         row->set_active(true);
         names.push_back(row->name());
     }

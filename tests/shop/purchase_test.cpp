@@ -30,7 +30,7 @@ int unlocked_priced(const char* kind, int from = 1) {
 }
 
 class PurchaseTest : public ShopRoomTest {
-protected:
+  protected:
     void SetUp() override {
         open_room([] {
             logo::coin = 500000;
@@ -47,9 +47,9 @@ struct Purchase {
     bool rubies;
 };
 const std::vector<Purchase> purchases{
-    {"interior", "bowl", "bowl", false},  {"interior", "cousion", "cousion", false},
+    {"interior", "bowl", "bowl", false},     {"interior", "cousion", "cousion", false},
     {"interior", "toilet", "toilet", false}, {"house", "wall", "wall", true},
-    {"house", "carpet", "carpet", true},   {"clothes", "hat", "hat", true},
+    {"house", "carpet", "carpet", true},     {"clothes", "hat", "hat", true},
 };
 
 }  // namespace
@@ -154,7 +154,8 @@ TEST_F(PurchaseTest, ALockedItemIsBoughtOnlyByItsRubyLockPurchase) {
     const int price = cushions.lock_price(locked);
     open_shop("interior", "cousion");
     EXPECT_TRUE(is_shown("lock_" + row(locked)));
-    EXPECT_EQ(text("lock_text_" + row(locked)), "Lv" + std::to_string(F::cousion_level[static_cast<size_t>(locked)] * 5 - 5));
+    EXPECT_EQ(text("lock_text_" + row(locked)),
+              "Lv" + std::to_string(F::cousion_level[static_cast<size_t>(locked)] * 5 - 5));
     press("item_btn_" + row(locked));
     EXPECT_FALSE(is_shown("shop_alram")) << "the row itself sells nothing while locked";
     const int rubies = logo::ruby, coins = logo::coin;

@@ -23,10 +23,11 @@ TEST(ShopRules, PricesAreGroupedAndZeroPrintsNothing) {
 }
 
 TEST(ShopRules, PicturesScaleByTheirNativeSize) {
-    const std::vector<std::pair<engine::Vec2, float>> cases{{{400, 500}, 0.4f}, {{400, 300}, 0.6f}, {{200, 200}, 1},
-                                                            {{150, 130}, 1.4f}, {{100, 100}, 2},    {{90, 90}, 2},
-                                                            {{90, 70}, 4}};
-    for (const auto& [size, scale] : cases) EXPECT_FLOAT_EQ(row_image_scale(size), scale) << size.x << "x" << size.y;
+    const std::vector<std::pair<engine::Vec2, float>> cases{
+        {{400, 500}, 0.4f}, {{400, 300}, 0.6f}, {{200, 200}, 1}, {{150, 130}, 1.4f},
+        {{100, 100}, 2},    {{90, 90}, 2},      {{90, 70}, 4}};
+    for (const auto& [size, scale] : cases)
+        EXPECT_FLOAT_EQ(row_image_scale(size), scale) << size.x << "x" << size.y;
 }
 
 TEST(ShopRules, RowsAreOrderedCheapestFirstByTheFirstCheapestLeft) {
@@ -46,12 +47,12 @@ TEST(ShopRules, TheLottoPaysByTheDrawsBounds) {
         bool big;
     };
     const std::vector<Case> cases{
-        {0, Kind::coins, 100, "", false},      {25, Kind::coins, 100, "", false},
-        {25.5f, Kind::coins, 500, "", false},  {67, Kind::rubies, 5, "", false},
-        {77.3f, Kind::rubies, 10, "", false},  {77.4f, Kind::potion, 0, "feel", false},
+        {0, Kind::coins, 100, "", false},       {25, Kind::coins, 100, "", false},
+        {25.5f, Kind::coins, 500, "", false},   {67, Kind::rubies, 5, "", false},
+        {77.3f, Kind::rubies, 10, "", false},   {77.4f, Kind::potion, 0, "feel", false},
         {90, Kind::potion, 0, "energy", false}, {95, Kind::potion, 0, "all", false},
-        {96, Kind::rubies, 30, "", false},     {99, Kind::rubies, 100, "", true},
-        {99.5f, Kind::rubies, 500, "", true},  {100, Kind::coins, 2000, "", true},
+        {96, Kind::rubies, 30, "", false},      {99, Kind::rubies, 100, "", true},
+        {99.5f, Kind::rubies, 500, "", true},   {100, Kind::coins, 2000, "", true},
     };
     for (const Case& c : cases) {
         const LottoPrize prize = lotto_prize(c.draw);
@@ -68,8 +69,8 @@ TEST(ShopRules, TheHourCountsDownWholeMinutesAndKeepsItsSeconds) {
         const char* text;
         float fill;
     };
-    const std::vector<Case> cases{{0, "59:59", 1}, {30 * 60, "29:59", 0.5f}, {45 * 60 + 20, "14:39", 0.25f},
-                                  {-90, "59:59", 1}};
+    const std::vector<Case> cases{
+        {0, "59:59", 1}, {30 * 60, "29:59", 0.5f}, {45 * 60 + 20, "14:39", 0.25f}, {-90, "59:59", 1}};
     for (const Case& c : cases) {
         const ExpTick tick = exp_tick(c.elapsed);
         EXPECT_EQ(tick.text, c.text) << c.elapsed;

@@ -12,7 +12,7 @@ namespace {
 using platform::ShareOutcome;
 
 class ShareTest : public ShopRoomTest {
-protected:
+  protected:
     void SetUp() override { open_room(); }
     void share() {
         press("sns_btn");

@@ -31,11 +31,14 @@ engine::Vec2 tab_place(const std::string& tab) {
 }
 
 engine::Vec2 sub_tab_place(const std::string& sub_tab) {
-    const std::vector<std::vector<std::string>> bars{
-        {"wall", "floor", "carpet"}, {"clothes", "neck", "hat"}, {"bowl", "cousion", "toy", "toilet"}, {"food", "biscuit"}};
+    const std::vector<std::vector<std::string>> bars{{"wall", "floor", "carpet"},
+                                                     {"clothes", "neck", "hat"},
+                                                     {"bowl", "cousion", "toy", "toilet"},
+                                                     {"food", "biscuit"}};
     for (const auto& bar : bars) {
         for (size_t k = 0; k < bar.size(); ++k) {
-            if (bar[k] == sub_tab) return {(static_cast<float>(k) - static_cast<float>(bar.size() - 1) / 2) * 246, 545};
+            if (bar[k] == sub_tab)
+                return {(static_cast<float>(k) - static_cast<float>(bar.size() - 1) / 2) * 246, 545};
         }
     }
     return {0, 0};

@@ -15,7 +15,7 @@
 #include "tests/support/TempFolder.h"
 
 class ShopRoomTest : public testing::Test {
-protected:
+  protected:
     ShopRoomTest();
     ~ShopRoomTest() override;
 
@@ -49,6 +49,6 @@ protected:
     backend::ManualClock server_clock{1772359200};  // 2026-03-01 10:00 UTC
     backend::Backend backend{folder.path(), server_clock};
 
-private:
+  private:
     size_t log_read_ = 0;
 };

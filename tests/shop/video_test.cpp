@@ -11,7 +11,7 @@
 namespace {
 
 class VideoTest : public ShopRoomTest {
-protected:
+  protected:
     void SetUp() override {
         open_room([] {
             logo::energy = 0.5f;
