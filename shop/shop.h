@@ -194,7 +194,6 @@ class shop : public engine::Component, public RoomShop {
         const ItemCategory* category = nullptr;
         int index = 0;
         int row = 0;
-        std::string sub_tab;
     };
 
     void pop(engine::GameObject* target);

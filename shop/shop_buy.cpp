@@ -79,7 +79,7 @@ void shop::lock_buy_btn(int num, engine::GameObject* obj) {
 
 void shop::ask(const ItemCategory& category, int index, int row, engine::GameObject* dialog,
                engine::Text* question) {
-    pending_ = {&category, index, row, current_sub_tab()};
+    pending_ = {&category, index, row};
     room::play(open_sound);
     room::set_shown(dialog, true);
     const bool wall_or_floor = category.kind == "wall" || category.kind == "floor";

@@ -216,3 +216,18 @@ TEST_F(PurchaseTest, APreviewShowsTheItemAndLeavingItPutsTheRoomBack) {
     EXPECT_EQ(shown("cusion")->get_component<engine::Image>()->sprite.name(), "cousion_0");
     EXPECT_EQ(logo::cousion[3], "not_buy");
 }
+
+TEST_F(ShopRoomTest, WithBothPetsAPetsTabAsksWhichPetFirst) {
+    open_room([] { logo::cat_first = 1; });
+    open_shop("interior");
+    EXPECT_TRUE(is_shown("shop_choice_win"));
+    press("shop_choice_cat");
+    EXPECT_FALSE(is_shown("shop_choice_win"));
+    EXPECT_EQ(std::string(logo::pet), "cat");
+    open_shop("interior", "toy");
+    press("item_btn_3");
+    EXPECT_EQ(text("alram_txt").find("'" + F::scratcher_name[1] + "'"), 0u);
+    press("buy_ok");
+    EXPECT_EQ(logo::scratcher[1], "buy");
+    EXPECT_EQ(logo::bbok[1], "not_buy");
+}
