@@ -176,45 +176,45 @@ int ItemCategory::owned_points() const {
 
 int ItemCategory::lock_price(int index) const { return grades[at(index)] * 100 - 100; }
 
-ShopRowSpec ItemCategory::row(int index, int player_level) const {
+ShopRowContent ItemCategory::row(int index, int player_level) const {
     const size_t i = at(index);
-    ShopRowSpec spec;
-    spec.name = names[i];
-    spec.price = std::to_string(prices[i]);
-    spec.buy = states.empty() ? "unlimited" : states[i];
-    spec.deco = points(index);
+    ShopRowContent content;
+    content.name = names[i];
+    content.price = std::to_string(prices[i]);
+    content.buy = states.empty() ? "unlimited" : states[i];
+    content.deco = points(index);
     switch (group) {
         case Group::house:
         case Group::bowl:
-            spec.price_status = group == Group::house ? "ruby" : "coin";
-            spec.new_bool = flag_text(new_flags[i]);
-            spec.see = true;
+            content.price_status = group == Group::house ? "ruby" : "coin";
+            content.new_bool = flag_text(new_flags[i]);
+            content.see = true;
             break;
         case Group::furniture:
-            spec.price_status = "coin";
-            spec.star = grades[i];
-            spec.new_bool = flag_text(new_flags[i]);
-            spec.level = grades[i] * lock_step - lock_step;
-            spec.see = true;
+            content.price_status = "coin";
+            content.star = grades[i];
+            content.new_bool = flag_text(new_flags[i]);
+            content.level = grades[i] * lock_step - lock_step;
+            content.see = true;
             break;
         case Group::wardrobe: {
             constexpr int wardrobe_level = 2;
             const bool can_buy = player_level >= wardrobe_level;
-            spec.price_status = !can_buy ? "none" : currency(index) == Currency::coin ? "coin" : "ruby";
-            spec.new_bool = new_texts[i];
-            spec.level = wardrobe_level;
-            spec.see = can_buy;
+            content.price_status = !can_buy ? "none" : currency(index) == Currency::coin ? "coin" : "ruby";
+            content.new_bool = new_texts[i];
+            content.level = wardrobe_level;
+            content.see = can_buy;
             break;
         }
         case Group::food:
-            spec.price_status = "coin";
-            spec.star = grades[i];
-            spec.new_bool = flag_text(new_flags[i]);
-            spec.level = grades[i] * lock_step - lock_step;
-            spec.see = false;
+            content.price_status = "coin";
+            content.star = grades[i];
+            content.new_bool = flag_text(new_flags[i]);
+            content.level = grades[i] * lock_step - lock_step;
+            content.see = false;
             break;
     }
-    return spec;
+    return content;
 }
 
 const ItemCategory* ItemCategory::named(std::string_view kind) {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/ProfileValue.h"
-#include "shop/ShopRowSpec.h"
+#include "shop/ShopRowContent.h"
 
 struct ItemCategory {
     enum class Group { house, bowl, furniture, wardrobe, food };
@@ -40,7 +40,7 @@ struct ItemCategory {
     // The currency an item is paid in.
     Currency currency(int index) const;
     // The row of an item at the player's level.
-    ShopRowSpec row(int index, int player_level) const;
+    ShopRowContent row(int index, int player_level) const;
     // What an owned item adds to the decoration score.
     int points(int index) const;
     // What the owned items of the category add up to.

@@ -18,7 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/sprite/Sprite.h"
 #include "home/seams/RoomPools.h"
-#include "shop/ShopRowSpec.h"
+#include "shop/ShopRowContent.h"
 
 namespace engine {
 class Button;
@@ -111,7 +111,7 @@ class ObjPooling : public engine::Component, public RoomPools {
     void grade_reset();
 
     // Shop rows: the first free row filled with an item and wired to the live shop, still hidden.
-    engine::GameObject* GetPooledObject_item(const engine::Sprite& sp, const ShopRowSpec& spec);
+    engine::GameObject* GetPooledObject_item(const engine::Sprite& sp, const ShopRowContent& content);
     // Hides every row and unwires its buttons.
     void itemp_reset();
     // Orders the rows of a sub-tab by price (the toy tab's two kinds each among themselves).

@@ -90,7 +90,8 @@ void ObjPooling::make_shop_rows() {
     }
 }
 
-engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp, const ShopRowSpec& spec) {
+engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp,
+                                                     const ShopRowContent& content) {
     int r = 0;
     ShopRow* found = nullptr;
     for (; r < static_cast<int>(PoolObjs_item.size()); ++r) {
@@ -102,9 +103,9 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp, c
     if (!found) return nullptr;
     ShopRow& row = *found;
 
-    if (row.see) row.see->game_object().set_active(spec.see);
-    set_shown(row.ruby_icon, spec.price_status == "ruby");
-    set_shown(row.coin_icon, spec.price_status != "ruby");
+    if (row.see) row.see->game_object().set_active(content.see);
+    set_shown(row.ruby_icon, content.price_status == "ruby");
+    set_shown(row.coin_icon, content.price_status != "ruby");
     if (row.see)
         row.see->add_listener([r](engine::GameObject&) {
             if (shop::current) shop::current->see_btn(r);
@@ -113,17 +114,17 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp, c
         row.lock_buy->add_listener([r](engine::GameObject& pressed) {
             if (shop::current) shop::current->lock_buy_btn(r, &pressed);
         });
-    if (row.lock_price) row.lock_price->text = shop_rules::group_format(spec.star * 100 - 100);
-    set_shown(row.deco_badge, spec.deco != -1);
-    set_shown(row.deco_label ? &row.deco_label->game_object() : nullptr, spec.deco != -1);
-    if (row.deco_label) row.deco_label->text = std::to_string(spec.deco);
+    if (row.lock_price) row.lock_price->text = shop_rules::group_format(content.star * 100 - 100);
+    set_shown(row.deco_badge, content.deco != -1);
+    set_shown(row.deco_label ? &row.deco_label->game_object() : nullptr, content.deco != -1);
+    if (row.deco_label) row.deco_label->text = std::to_string(content.deco);
 
     if (row.picture) {
         row.picture->sprite = sp;
         row.picture->set_native_size();
         row.picture->game_object().set_local_scale(shop_rules::row_image_scale(sp.native_size()));
     }
-    if (row.name) row.name->text = spec.name;
+    if (row.name) row.name->text = content.name;
 
     auto on_press = [&row](std::function<void(engine::GameObject&)> press) {
         if (row.button) row.button->add_listener(std::move(press));
@@ -131,8 +132,8 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp, c
     auto buy = [r](engine::GameObject& pressed) {
         if (shop::current) shop::current->buy_btn(r, &pressed);
     };
-    const bool event = spec.new_bool == "EVENT", finish = spec.new_bool == "FINISH";
-    if (spec.buy == "not_buy" || spec.buy == "unlimited") {
+    const bool event = content.new_bool == "EVENT", finish = content.new_bool == "FINISH";
+    if (content.buy == "not_buy" || content.buy == "unlimited") {
         if (event) {
             show_label(row.label, event_label);
             on_press([](engine::GameObject&) {
@@ -147,25 +148,26 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp, c
             set_shown(row.new_badge, false);
         } else {
             if (row.label) {
-                row.label->text = spec.price == "0" ? " 0" : shop_rules::group_format(whole(spec.price));
+                row.label->text =
+                    content.price == "0" ? " 0" : shop_rules::group_format(whole(content.price));
                 row.label->color = black;
             }
-            set_shown(row.new_badge, reads_true(spec.new_bool));
+            set_shown(row.new_badge, reads_true(content.new_bool));
             on_press(buy);
         }
-    } else if (spec.buy == "buy" || spec.buy == "select") {
-        show_label(row.label, spec.buy == "buy" ? have_label : select_label);
-        set_shown(row.new_badge, event || (!finish && reads_true(spec.new_bool)));
+    } else if (content.buy == "buy" || content.buy == "select") {
+        show_label(row.label, content.buy == "buy" ? have_label : select_label);
+        set_shown(row.new_badge, event || (!finish && reads_true(content.new_bool)));
         on_press(buy);
     }
 
-    for (size_t s = 0; s < row.stars.size(); ++s) set_shown(row.stars[s], static_cast<int>(s) < spec.star);
+    for (size_t s = 0; s < row.stars.size(); ++s) set_shown(row.stars[s], static_cast<int>(s) < content.star);
 
-    const bool locked = spec.locked(logo::level);
-    if (locked && row.lock_label) row.lock_label->text = "Lv" + std::to_string(spec.level);
+    const bool locked = content.locked(logo::level);
+    if (locked && row.lock_label) row.lock_label->text = "Lv" + std::to_string(content.level);
     set_shown(row.lock, locked);
     set_shown(row.lock_label ? &row.lock_label->game_object() : nullptr, locked);
-    set_shown(row.lock_buy ? &row.lock_buy->game_object() : nullptr, locked && spec.see);
+    set_shown(row.lock_buy ? &row.lock_buy->game_object() : nullptr, locked && content.see);
     return row.row;
 }
 

@@ -5,7 +5,7 @@
 // it can be previewed and its decoration points (-1 for none).
 #include <string>
 
-struct ShopRowSpec {
+struct ShopRowContent {
     std::string name;
     std::string price;
     std::string price_status;
