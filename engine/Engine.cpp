@@ -18,6 +18,7 @@ Engine::Engine(EngineConfig config)
       device_clock_(config_.device_start_local, config_.utc_offset_minutes),
       random_(config_.seed),
       salt_random_(config_.seed ^ 0x5a17'5eedULL),
+      effect_random_(config_.seed ^ 0xeffec7ULL),
       routines_(clock_),
       screen_size_(config_.screen_size),
       previous_(current_engine_ptr) {
@@ -30,7 +31,7 @@ Engine::Engine(EngineConfig config)
     current_engine_ptr = this;
     set_current_prefs(prefs_.get());
     set_current_log(&log_);
-    set_current_randoms(&random_, &salt_random_);
+    set_current_randoms(&random_, &salt_random_, &effect_random_);
     routines_.set_fault_reporter([this](const std::string& what) { report_fault(what); });
     events_ = std::make_unique<EventSystem>(*this);
     active_scene_ = std::make_unique<Scene>("", -1);
@@ -48,11 +49,12 @@ Engine::~Engine() {
     if (current_engine_ptr) {
         set_current_prefs(current_engine_ptr->prefs_.get());
         set_current_log(&current_engine_ptr->log_);
-        set_current_randoms(&current_engine_ptr->random_, &current_engine_ptr->salt_random_);
+        set_current_randoms(&current_engine_ptr->random_, &current_engine_ptr->salt_random_,
+                            &current_engine_ptr->effect_random_);
     } else {
         set_current_prefs(nullptr);
         set_current_log(nullptr);
-        set_current_randoms(nullptr, nullptr);
+        set_current_randoms(nullptr, nullptr, nullptr);
     }
 }
 

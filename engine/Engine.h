@@ -81,6 +81,7 @@ public:
     Log& log() { return log_; }
     Random& random() { return random_; }
     Random& salt_random() { return salt_random_; }
+    Random& effect_random() { return effect_random_; }
     SceneManager& scenes() { return scenes_; }
     Input& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
@@ -172,6 +173,7 @@ private:
     Log log_;
     Random random_;
     Random salt_random_;
+    Random effect_random_;
     SceneManager scenes_;
     Input input_;
     RoutineScheduler routines_;

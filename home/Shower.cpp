@@ -62,7 +62,7 @@ void Shower::Ondrag(engine::GameObject& Obj) {
 }
 
 void Shower::leave_bubble() {
-    engine::Random& random = engine::game_random();
+    engine::Random& random = engine::effect_random();
     room::play(buble_sound, "sound", 0.5f);
     show_pet(target, true);
     bubble_group->set_position({mousePos.x, mousePos.y, 100});

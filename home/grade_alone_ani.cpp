@@ -15,7 +15,7 @@ void grade_alone_ani::update() {
 engine::Routine grade_alone_ani::fade() {
     if (!logo::effect) co_return;
     auto* image = get_component<engine::Image>();
-    engine::Random& random = engine::game_random();
+    engine::Random& random = engine::effect_random();
     float s = random.range_float(0.3f, 1.2f);
     game_object().set_local_scale({s, s, 1});
     if (image) image->set_native_size();

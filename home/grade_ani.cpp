@@ -50,7 +50,7 @@ void grade_ani::off_back() {
 }
 
 engine::Routine grade_ani::back_ani() {
-    engine::Random& random = engine::game_random();
+    engine::Random& random = engine::effect_random();
     while (true) {
         if (!logo::effect) {
             off_back();

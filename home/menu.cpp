@@ -131,7 +131,7 @@ void menu::select_sound(engine::GameObject& obj) {
 }
 
 engine::Routine menu::falling_ani() {
-    auto& random = engine::game_random();
+    auto& random = engine::effect_random();
     while (true) {
         for (int leaf = 0; leaf < 2; ++leaf) {
             engine::GameObject* fall = RoomPools::take(&RoomPools::GetPooledObject_fall);

@@ -174,7 +174,7 @@ engine::Routine take_a_walk::coin_move(engine::GameObject& coin_, engine::Vec3 n
     const float base = local_of_pixels(num).y;
     float offset = 0;
     const bool even = name_number(coin_.name()).value_or(0) % 2 == 0;
-    const int drift = engine::game_random().range_int(10, 30);
+    const int drift = engine::effect_random().range_int(10, 30);
     const float step = static_cast<float>(even ? drift : -drift);
     for (int hop = 0; hop < 5; ++hop) {
         coin_.set_local_position({coin_.local_position().x - step, base + offset, 0});

@@ -69,7 +69,7 @@ engine::Routine take_a_walk::direction() {
 }
 
 engine::Routine take_a_walk::falling_ani() {
-    engine::Random& random = engine::game_random();
+    engine::Random& random = engine::effect_random();
     for (;;) {
         if (effct_st == "true") {
             if (engine::GameObject* leaf = GetPooledObject_falling()) {

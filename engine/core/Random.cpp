@@ -34,6 +34,7 @@ float Random::range_float(float min_inclusive, float max_inclusive) {
 namespace {
 Random* current_game = nullptr;
 Random* current_salt = nullptr;
+Random* current_effect = nullptr;
 }  // namespace
 
 Random& game_random() {
@@ -46,9 +47,15 @@ Random& salt_random() {
     return current_salt ? *current_salt : process_salt;
 }
 
-void set_current_randoms(Random* game, Random* salt) {
+Random& effect_random() {
+    static Random process_effect(3);
+    return current_effect ? *current_effect : process_effect;
+}
+
+void set_current_randoms(Random* game, Random* salt, Random* effect) {
     current_game = game;
     current_salt = salt;
+    current_effect = effect;
 }
 
 }  // namespace engine

@@ -37,12 +37,14 @@ private:
     std::deque<int> queued_;
 };
 
-// The running engine's two streams: game_random() for the game's rules (the one
-// the driver's "random next" feeds), salt_random() for the preference store's
-// salt choice, kept apart so that queued values reach only the rules. Before an
-// engine exists both are process-wide streams with a fixed seed.
+// The running engine's streams: game_random() for the game's rules (the one the
+// driver's "random next" feeds), salt_random() for the preference store's salt
+// choice, and effect_random() for what only changes the look (falling leaves,
+// particles, drift), kept apart so that queued values reach only the rules.
+// Before an engine exists they are process-wide streams with fixed seeds.
 Random& game_random();
 Random& salt_random();
-void set_current_randoms(Random* game, Random* salt);
+Random& effect_random();
+void set_current_randoms(Random* game, Random* salt, Random* effect);
 
 }  // namespace engine

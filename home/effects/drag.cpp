@@ -10,7 +10,7 @@ void drag::update() {
 
 engine::Routine drag::touch_ani() {
     obj = get_component<engine::Image>();
-    float s = engine::game_random().range_float(0.2f, 0.6f);
+    float s = engine::effect_random().range_float(0.2f, 0.6f);
     game_object().set_local_scale({s, s, 1});
     if (obj) {
         obj->color = {1, 1, 1, 1};

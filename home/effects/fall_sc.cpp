@@ -14,7 +14,7 @@ void fall_sc::update() {
 }
 
 engine::Routine fall_sc::go_move() {
-    engine::Random& random = engine::game_random();
+    engine::Random& random = engine::effect_random();
     engine::GameObject& self = game_object();
     int leaf = random.range_int(back_check::fall_num, back_check::fall_num + 2);
     if (auto* image = get_component<engine::Image>()) {

@@ -124,9 +124,7 @@ TEST_F(WalkTest, ADigSpendsASpotMovesTheNeedsAndPaysEachFindWhenItIsDrawn) {
     const int digs_before = logo::achievement_num[5];
     engine.random().queue_next(2);   // two finds
     engine.random().queue_next(10);  // a coin
-    engine.random().queue_next(15);  // its drift
     engine.random().queue_next(90);  // a ruby
-    engine.random().queue_next(12);  // its drift
     tap("3");
     EXPECT_EQ(count(), 4);
     EXPECT_EQ(text("num_txt"), "4/5");
@@ -336,7 +334,6 @@ TEST_F(WalkTest, ACameraViewTapDigsAtTheSpotItHits) {
     ASSERT_TRUE(seen.has_value());
     engine.random().queue_next(1);
     engine.random().queue_next(85);  // a ruby
-    engine.random().queue_next(20);
     tap_at(seen->canvas_point);
     EXPECT_EQ(count(), 4);
     EXPECT_FALSE(shown("place_2"));
