@@ -11,6 +11,7 @@ engine::EngineConfig config_from(const Options& o) {
     config.seed = o.seed;
     if (o.device_time) config.device_start_local = *o.device_time;
     config.utc_offset_minutes = o.utc_offset_minutes;
+    config.screen_size = {static_cast<float>(o.screen_width), static_cast<float>(o.screen_height)};
     config.data_dir = o.data_dir;
     if (!o.language.empty()) config.system_language = o.language;
     return config;

@@ -17,6 +17,8 @@ struct Options {
     uint64_t seed = 1;
     std::optional<engine::DateTime> device_time;
     int utc_offset_minutes = 0;  // the device's zone; headless runs keep UTC
+    // The screen in pixels: the window's size in a window, the reference canvas headless.
+    int screen_width = 1080, screen_height = 1920;
     // Internal, set by the script driver on restart: the UTC moment the
     // backend's clock goes on from, unmoved by changes to the device clock.
     std::optional<engine::DateTime> true_time;

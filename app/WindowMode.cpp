@@ -36,6 +36,8 @@ int run_window(const Options& given) {
         int utc_offset = 0;
         start_at_local_time(options, utc_offset);
         options.utc_offset_minutes = utc_offset;
+        options.screen_width = window.pixel_width();
+        options.screen_height = window.pixel_height();
         GameHost host(options);
         if (auto sound = engine::SdlAudioBackEnd::open()) engine::audio().set_back_end(std::move(sound));
         engine::run_window_loop(host.engine(), window);
