@@ -22,12 +22,13 @@ int main(int argc, char** argv) {
         std::cout << app::usage();
         return 0;
     }
-    if (options->serve || (options->headless && !options->script)) {
-        // A game process answering commands on standard input.
+    if (options->serve) {
+        // A game process answering a script driver's commands on standard input.
         app::GameHost host(*options);
         app::CommandRunner runner(host);
         return app::serve_commands(runner, std::cin, std::cout);
     }
+    if (options->headless && !options->script) options->script = "-";
     if (options->script) {
         if (*options->script == "-") return app::run_script(*options, std::cin, std::cout);
         std::ifstream file(*options->script);
