@@ -1,4 +1,5 @@
 #include "home/RoomCalls.h"
+#include "core/ButtonPulse.h"
 
 #include "core/alram.h"
 #include "core/sound_script.h"
@@ -42,12 +43,7 @@ engine::DateTime now() { return engine::Engine::current().device_clock().now_loc
 std::string now_text() { return now().to_text(); }
 
 engine::Routine button_pulse(engine::GameObject& btn, engine::RoutineHandle& handle) {
-    float s = btn.local_scale().x;
-    for (float step : {1.05f, 1.1f, 1.05f}) {
-        btn.set_local_scale(s * step);
-        co_await engine::seconds(0.04);
-    }
-    btn.set_local_scale(s);
+    co_await ::button_pulse(btn);
     handle = {};
 }
 

@@ -1,6 +1,7 @@
 // The opening's story: the ride to the shelter, the two rescue stories and the office dialogue. Every
 // movement is a fixed step after a fixed wait, so the step counts fix how far and how long things move.
 #include <functional>
+#include "core/ButtonPulse.h"
 
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -294,11 +295,4 @@ engine::Routine opening::pet_ani(std::string pet_name) {
     }
 }
 
-engine::Routine opening::button_ani(engine::GameObject& btn) {
-    const float s = btn.local_scale().x;
-    for (float factor : {1.05f, 1.1f, 1.05f}) {
-        btn.set_local_scale(s * factor);
-        co_await engine::seconds(0.04);
-    }
-    btn.set_local_scale(s);
-}
+engine::Routine opening::button_ani(engine::GameObject& btn) { return button_pulse(btn); }

@@ -1,5 +1,6 @@
 // The walk's set-up, its search spots and the two countdowns.
 #include "opening_walk/take_a_walk.h"
+#include "core/ButtonPulse.h"
 
 #include "core/GameClock.h"
 #include "core/WornItems.h"
@@ -232,14 +233,7 @@ void take_a_walk::pop(engine::GameObject& btn) {
     if (!btn_ani.running()) btn_ani = start_routine(button_ani(btn));
 }
 
-engine::Routine take_a_walk::button_ani(engine::GameObject& btn) {
-    const float s = btn.local_scale().x;
-    for (float factor : {1.05f, 1.1f, 1.05f}) {
-        btn.set_local_scale(s * factor);
-        co_await engine::seconds(0.04);
-    }
-    btn.set_local_scale(s);
-}
+engine::Routine take_a_walk::button_ani(engine::GameObject& btn) { return button_pulse(btn); }
 
 engine::Vec3 take_a_walk::pixels_of_canvas(engine::Vec2 canvas) const {
     engine::Vec2 screen = engine::Engine::current().screen_size();
