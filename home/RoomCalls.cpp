@@ -1,6 +1,6 @@
 #include "home/RoomCalls.h"
-#include "core/ButtonPulse.h"
 
+#include "core/ButtonPulse.h"
 #include "core/alram.h"
 #include "core/sound_script.h"
 #include "engine/Engine.h"

@@ -1,8 +1,8 @@
 // The opening's story: the ride to the shelter, the two rescue stories and the office dialogue. Every
 // movement is a fixed step after a fixed wait, so the step counts fix how far and how long things move.
 #include <functional>
-#include "core/ButtonPulse.h"
 
+#include "core/ButtonPulse.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"

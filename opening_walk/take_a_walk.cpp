@@ -1,7 +1,7 @@
 // The walk's set-up, its search spots and the two countdowns.
 #include "opening_walk/take_a_walk.h"
-#include "core/ButtonPulse.h"
 
+#include "core/ButtonPulse.h"
 #include "core/GameClock.h"
 #include "core/WornItems.h"
 #include "core/back_check.h"
