@@ -9,27 +9,26 @@ void Interior_hit::paint(engine::GameObject& box, const engine::Color& colour) {
     if (auto* image = box.get_component<engine::Image>()) image->color = colour;
 }
 
-void Interior_hit::on_trigger_enter_2d(engine::Collider2D& other) {
+// Another piece turns both red, a wall this one; entering the free floor turns it green.
+void Interior_hit::mark_overlap(engine::Collider2D& other) {
     const std::string& tag = other.game_object().tag();
     if (tag == "interior") {
         paint(game_object(), Interior::red);
         paint(other.game_object(), Interior::red);
     } else if (tag == "wall") {
         paint(game_object(), Interior::red);
-    } else if (tag == "move_zone") {
-        paint(game_object(), Interior::green);
     }
 }
 
-void Interior_hit::on_trigger_stay_2d(engine::Collider2D& other) {
-    const std::string& tag = other.game_object().tag();
-    if (tag == "interior") {
-        paint(game_object(), Interior::red);
-        paint(other.game_object(), Interior::red);
-    } else if (tag == "wall") {
-        paint(game_object(), Interior::red);
+void Interior_hit::on_trigger_enter_2d(engine::Collider2D& other) {
+    if (other.game_object().tag() == "move_zone") {
+        paint(game_object(), Interior::green);
+    } else {
+        mark_overlap(other);
     }
 }
+
+void Interior_hit::on_trigger_stay_2d(engine::Collider2D& other) { mark_overlap(other); }
 
 void Interior_hit::on_trigger_exit_2d(engine::Collider2D& other) {
     const std::string& tag = other.game_object().tag();

@@ -13,4 +13,5 @@ class Interior_hit : public engine::Component, public engine::TriggerHandler2D {
 
   private:
     void paint(engine::GameObject& box, const engine::Color& colour);
+    void mark_overlap(engine::Collider2D& other);
 };
