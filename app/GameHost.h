@@ -12,7 +12,7 @@
 namespace app {
 
 class GameHost {
-public:
+  public:
     explicit GameHost(const Options& options);
     ~GameHost();
 
@@ -27,7 +27,7 @@ public:
     // The app went to the background for that many seconds of device time and came back.
     void spend_time_in_background(long long seconds);
 
-private:
+  private:
     struct ServerClockSource : backend::Clock {
         const GameHost& host;
         explicit ServerClockSource(const GameHost& h) : host(h) {}

@@ -16,7 +16,7 @@ class Engine;
 namespace app {
 
 class GamePlatform {
-public:
+  public:
     GamePlatform(engine::Engine& engine, bool headless);
     ~GamePlatform();
     GamePlatform(const GamePlatform&) = delete;
@@ -27,7 +27,7 @@ public:
     platform::FakeServices* fakes() { return fakes_.get(); }
     platform::ReachabilitySwitch& network() { return *network_; }
 
-private:
+  private:
     std::unique_ptr<platform::FakeServices> fakes_;
     platform::Services services_;
     platform::ReachabilitySwitch* network_ = nullptr;

@@ -22,7 +22,7 @@ struct Options {
     // Internal, set by the script driver on restart: the UTC moment the
     // backend's clock goes on from, unmoved by changes to the device clock.
     std::optional<engine::DateTime> true_time;
-    std::string language;  // empty: the system's
+    std::string language;     // empty: the system's
     std::string first_scene;  // empty: the boot; a developer's way to open one scene directly
     bool show_help = false;
 };

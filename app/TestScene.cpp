@@ -44,7 +44,8 @@ GameObject& panel(Scene& scene, const char* name, GameObject* parent, Vec2 at, V
     return o;
 }
 
-Text& label(Scene& scene, const char* name, GameObject* parent, Vec2 at, Vec2 size, std::string text, int font_size) {
+Text& label(Scene& scene, const char* name, GameObject* parent, Vec2 at, Vec2 size, std::string text,
+            int font_size) {
     auto& o = scene.create(name, parent);
     o.set_local_position(at);
     o.set_size(size);

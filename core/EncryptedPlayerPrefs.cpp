@@ -1,8 +1,5 @@
 #include "core/EncryptedPlayerPrefs.h"
 
-#include "platform/crypto/Digest.h"
-
-
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -11,6 +8,7 @@
 #include "core/list_text.h"
 #include "core/profile_secrets.h"
 #include "engine/core/Random.h"
+#include "platform/crypto/Digest.h"
 
 namespace {
 
@@ -44,7 +42,9 @@ std::array<std::string, 5> salts_from_settings() {
 const std::string EncryptedPlayerPrefs::privateKey{profile_secrets::private_key()};
 const std::array<std::string, 5> EncryptedPlayerPrefs::keys = salts_from_settings();
 
-std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) { return platform::md5_hex(strToEncrypt); }
+std::string EncryptedPlayerPrefs::Md5(std::string_view strToEncrypt) {
+    return platform::md5_hex(strToEncrypt);
+}
 
 std::string EncryptedPlayerPrefs::tag(std::string_view type, int salt, std::string_view value_text) {
     std::string joined;

@@ -20,7 +20,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 class EncryptedPlayerPrefs {
-public:
+  public:
     EncryptedPlayerPrefs() = delete;
 
     // From the profile settings (core/profile_secrets.h); in place from the first use on.
@@ -40,7 +40,7 @@ public:
     // Removes the value and both companion entries.
     static void DeleteKey(std::string_view key);
 
-private:
+  private:
     static std::string Md5(std::string_view strToEncrypt);
     static std::string tag(std::string_view type, int salt, std::string_view value_text);
     // Stores the value, then a fresh salt index and the tag for it.

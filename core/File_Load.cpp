@@ -1,9 +1,5 @@
 #include "core/File_Load.h"
 
-#include "core/SceneTextWording.h"
-#include "core/logo.h"
-#include "engine/ui/Text.h"
-
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -15,14 +11,17 @@
 #include <vector>
 
 #include "core/CatalogValues.h"
+#include "core/SceneTextWording.h"
+#include "core/logo.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetPath.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
 // Ends a load; its text is the engine-log line that says where and why.
 class LoadStopped : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -42,7 +41,7 @@ std::string text_content(pugi::xml_node node) {
 // A parsed document and its columns: for every tag of its tag list, all
 // elements of that name in document order, wherever they stand.
 class Document {
-public:
+  public:
     Document(std::string_view name, const std::string& text, std::span<const std::string_view> tags)
         : name_(name) {
         const auto parsed =
@@ -61,11 +60,11 @@ public:
         return columns_.find(tag)->second;
     }
 
-private:
+  private:
     using Columns = std::map<std::string, std::vector<pugi::xml_node>, std::less<>>;
 
     class ColumnWalker : public pugi::xml_tree_walker {
-    public:
+      public:
         explicit ColumnWalker(Columns& columns) : columns_(columns) {}
         bool for_each(pugi::xml_node& node) override {
             if (node.type() != pugi::node_element) return true;
@@ -75,7 +74,7 @@ private:
             return true;
         }
 
-    private:
+      private:
         Columns& columns_;
     };
 

@@ -53,7 +53,7 @@ struct CatalogDocuments {
 };
 
 class File_Load : public engine::Component, public CatalogDocuments {
-public:
+  public:
     template <size_t N>
     using texts = std::array<std::string, N>;
     template <size_t N>
@@ -66,7 +66,7 @@ public:
     // Counts.
     static constexpr int32_t bowl_amount = catalog::bowl_amount;
     static constexpr int32_t cousion_amount = catalog::cousion_amount;  // dog cushions and cat towers
-    static constexpr int32_t toilet_amount = catalog::toilet_amount;   // dog and cat toilets
+    static constexpr int32_t toilet_amount = catalog::toilet_amount;    // dog and cat toilets
     static constexpr int32_t wall_num = catalog::wall_num;
     static constexpr int32_t floor_num = catalog::floor_num;
     static constexpr int32_t carpet_num = catalog::carpet_num;

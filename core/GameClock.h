@@ -6,12 +6,11 @@
 //
 // Online, the server's time is fetched at the first call of a run and kept in
 // today_inDate; from then on the clock is that moment moved on by the time the device's
-// monotonic clock has counted since the fetch (the background included), so the clock runs and a timed item (the
-// double-experience hour) ends when it should. sever_time_walk fetches the
-// server's time again. The server's UTC is given in the device's zone, like
-// every other clock text. Offline, without a running backend, or when the
-// server's answer cannot be read: the device's own local time. A failed fetch
-// leaves today_inDate empty, so the next call asks again.
+// monotonic clock has counted since the fetch (the background included), so the clock runs and a timed item
+// (the double-experience hour) ends when it should. sever_time_walk fetches the server's time again. The
+// server's UTC is given in the device's zone, like every other clock text. Offline, without a running
+// backend, or when the server's answer cannot be read: the device's own local time. A failed fetch leaves
+// today_inDate empty, so the next call asks again.
 //
 // The account component inherits it, so that every caller reads
 // google::sever_time().

@@ -14,7 +14,7 @@ namespace {
 // The stored text of one list and its element pieces. An element is missing when there is no piece at
 // its index or the piece is empty; a list that is absent or fails its tag has every element missing.
 class StoredList {
-public:
+  public:
     explicit StoredList(const char* key)
         : text_(EncryptedPlayerPrefs::GetString(key)), pieces_(list_text::split(text_)) {}
     StoredList(const StoredList&) = delete;
@@ -25,7 +25,7 @@ public:
         return i < pieces_.size() ? pieces_[i] : std::string_view();
     }
 
-private:
+  private:
     std::string text_;
     std::vector<std::string_view> pieces_;
 };

@@ -20,7 +20,7 @@
 
 // The kinds that add and subtract: whole numbers and floats.
 template <class T>
-concept profile_number = (std::integral<T> || std::floating_point<T>) && !std::same_as<T, bool>;
+concept profile_number = (std::integral<T> || std::floating_point<T>)&&!std::same_as<T, bool>;
 
 namespace profile_kind {
 
@@ -64,7 +64,7 @@ struct Bool {
 
 template <class Kind>
 class ProfileValue {
-public:
+  public:
     using value_type = typename Kind::value_type;
 
     // mirror, when given, receives every value read or written (for a static that code also sets alone).
@@ -90,25 +90,20 @@ public:
     // Assigning one profile value to another copies the value, not the key.
     ProfileValue& operator=(const ProfileValue& other) { return *this = other.get(); }
 
-    ProfileValue& operator+=(value_type delta)
-        requires profile_number<value_type>
-    {
+    ProfileValue& operator+=(value_type delta) requires profile_number<value_type> {
         return *this = static_cast<value_type>(get() + delta);
     }
-    ProfileValue& operator-=(value_type delta)
-        requires profile_number<value_type>
-    {
+    ProfileValue& operator-=(value_type delta) requires profile_number<value_type> {
         return *this = static_cast<value_type>(get() - delta);
     }
 
     // Text values compare with text directly: logo::pet == "dog".
-    friend bool operator==(const ProfileValue& value, std::string_view text)
-        requires std::same_as<value_type, std::string>
-    {
+    friend bool operator==(const ProfileValue& value,
+                           std::string_view text) requires std::same_as<value_type, std::string> {
         return value.get() == text;
     }
 
-private:
+  private:
     const char* key_;
     value_type* mirror_;
 };

@@ -13,7 +13,7 @@ class Text;
 }
 
 class loading : public engine::Component {
-public:
+  public:
     // Build index of the scene to open next; kept for the whole run.
     static inline int Loadlevel = 0;
 

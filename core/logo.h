@@ -26,7 +26,7 @@ class Image;
 }
 
 class logo : public engine::Component, public ProfileScalars, public ProfileLists {
-public:
+  public:
     // The profile key "Update_30" shares its name with the per-frame hook,
     // which the boot does not use.
     using ProfileScalars::update;
@@ -58,7 +58,7 @@ public:
     // Set when the boot wrote the first-run defaults; the home room's help clears it.
     static inline bool help_status = false;
 
-private:
+  private:
     void first_run_pass();
     static void migrate_skins();
 };

@@ -6,8 +6,8 @@
 #include "core/WornItems.h"
 #include "core/loading.h"
 #include "core/logo.h"
-#include "engine/Engine.h"
 #include "core/sound_script.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
 #include "platform/Services.h"
@@ -107,7 +107,8 @@ void logo::first_run_pass() {
     if (auto level = api_level_of(engine.config().operating_system)) {
         apiLevel = *level;
         constexpr const char* notifications = "android.permission.POST_NOTIFICATIONS";
-        if (apiLevel > 32 && platform::has_services() && !platform::services().permissions->granted(notifications)) {
+        if (apiLevel > 32 && platform::has_services() &&
+            !platform::services().permissions->granted(notifications)) {
             platform::services().permissions->request(notifications);
         }
     }

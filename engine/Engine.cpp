@@ -256,7 +256,8 @@ void Engine::process_destruction() {
     for (auto& d : delayed_destroys_) {
         if (auto object = d.object.lock(); object && clock_.scaled_us() >= d.due_us) destroy(*object);
     }
-    std::erase_if(delayed_destroys_, [&](auto& d) { return d.object.expired() || clock_.scaled_us() >= d.due_us; });
+    std::erase_if(delayed_destroys_,
+                  [&](auto& d) { return d.object.expired() || clock_.scaled_us() >= d.due_us; });
 
     for (Component* c : std::exchange(marked_components_, {})) {
         GameObject& owner = *c->object_;
@@ -344,7 +345,8 @@ void Engine::set_application_paused(bool paused) {
     paused_ = paused;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->is_active_and_enabled()) guarded("on_application_pause", [&] { c->on_application_pause(paused); });
+        if (c && c->is_active_and_enabled())
+            guarded("on_application_pause", [&] { c->on_application_pause(paused); });
     }
 }
 

@@ -44,15 +44,15 @@ struct EngineConfig {
     uint64_t seed = 1;
     DateTime device_start_local{2026, 1, 1, 12, 0, 0};
     int utc_offset_minutes = 0;
-    std::filesystem::path data_dir;          // empty: nothing persists (the store lives in memory)
+    std::filesystem::path data_dir;           // empty: nothing persists (the store lives in memory)
     std::string system_language = "English";  // "Korean", "Japanese", "English", "Thai", ...
     std::string operating_system = "Linux";
-    Vec2 screen_size{1080, 1920};             // pixels of the window or offscreen frame
+    Vec2 screen_size{1080, 1920};  // pixels of the window or offscreen frame
 };
 
 // Something the engine runs beside the objects (physics, audio, ...).
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void physics_step() {}
     virtual void frame_end() {}
@@ -66,7 +66,7 @@ struct Prefab {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -154,7 +154,7 @@ public:
     void component_enabled_changed(Component& component);
     void destroy_component_later(Component& component);
 
-private:
+  private:
     void activate(GameObject& object);
     void deactivate(GameObject& object);
     void wake(Component& component);

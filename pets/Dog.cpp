@@ -13,7 +13,8 @@ namespace {
 // The ball's saved spot (room object 3), keeping its depth.
 void put_ball_back(engine::GameObject* ball) {
     if (!ball) return;
-    ball->set_local_position({logo::interior_location_x[3], logo::interior_location_y[3], ball->local_position().z});
+    ball->set_local_position(
+        {logo::interior_location_x[3], logo::interior_location_y[3], ball->local_position().z});
 }
 
 }  // namespace
@@ -42,7 +43,9 @@ std::string Dog::other_status() const { return cat::cat_status; }
 bool Dog::other_adopted() const { return logo::cat_first == 1; }
 engine::Sprite Dog::bath_frame() const { return pet_frame("star_sprite", 0); }
 
-Routine Dog::idle_choice() { return engine::game_random().range_int(0, 100) >= 51 ? sit_ani() : laying_ani(); }
+Routine Dog::idle_choice() {
+    return engine::game_random().range_int(0, 100) >= 51 ? sit_ani() : laying_ani();
+}
 
 // Idles ---------------------------------------------------------------------------
 
@@ -109,7 +112,8 @@ Routine Dog::angry_ani(int mode) {
     logo::feel = logo::feel - 0.05f;
     play_pet_sound(mode == 0 ? little_angry_sound : very_angry_sound, "sound", 1.0f);
     std::vector<Step> steps;
-    for (int frame = mode == 0 ? 0 : 6; frame <= (mode == 0 ? 5 : 9); ++frame) steps.emplace_back(frame, frame % 2);
+    for (int frame = mode == 0 ? 0 : 6; frame <= (mode == 0 ? 5 : 9); ++frame)
+        steps.emplace_back(frame, frame % 2);
     for (auto wait : frames("dog_angry_sprite", "angry", steps, 0.15)) co_await wait;
     basic_set();
     move = {};
@@ -218,7 +222,8 @@ Routine Dog::ball_ani() {
 Routine Dog::move_ball_ani() {
     co_await engine::seconds(0.3);
     if (!ball) co_return;
-    const engine::Vec3 target{logo::interior_location_x[3] - 30, logo::interior_location_y[3], ball->local_position().z};
+    const engine::Vec3 target{logo::interior_location_x[3] - 30, logo::interior_location_y[3],
+                              ball->local_position().z};
     for (;;) {
         engine::Vec3 at = ball->local_position();
         engine::Vec3 rest = target - at;

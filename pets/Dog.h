@@ -18,7 +18,7 @@
 #include "pets/Pet.h"
 
 class Dog : public Pet {
-public:
+  public:
     // The live dog, while its room exists.
     static inline Dog* dog_scrip = nullptr;
 
@@ -78,7 +78,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-protected:
+  protected:
     std::string other_status() const override;
     bool other_adopted() const override;
     engine::Routine own_toy_ani() override { return bbok_ani(); }
@@ -87,7 +87,7 @@ protected:
     engine::Sprite bath_frame() const override;
     void paid(const std::string& key) override;
 
-private:
+  private:
     // The start of a successful try: progress, the next lock, the reward.
     void learn(int k);
     // After any try the dog sits.

@@ -40,10 +40,14 @@ void Dog::training(engine::GameObject& obj) {
     stop_basic();
     auto success = [this, k] {
         switch (k) {
-            case 0: return sitdown_ani(k);
-            case 1: return hand_ani(k);
-            case 2: return lie_ani(k);
-            default: return barking_training_ani(k);
+            case 0:
+                return sitdown_ani(k);
+            case 1:
+                return hand_ani(k);
+            case 2:
+                return lie_ani(k);
+            default:
+                return barking_training_ani(k);
         }
     };
     if (logo::training[static_cast<size_t>(k)] >= 1.0f) {
@@ -64,7 +68,9 @@ void Dog::learn(int k) {
     // successes first, so that float sums and the stored text's seven digits never cost an extra try.
     const int successes_needed = tricks[index].divisor * (k + 1);
     const long successes = std::lround(progress[index] * static_cast<float>(successes_needed)) + 1;
-    progress[index] = successes >= successes_needed ? 1.0f : static_cast<float>(successes) / static_cast<float>(successes_needed);
+    progress[index] = successes >= successes_needed
+                          ? 1.0f
+                          : static_cast<float>(successes) / static_cast<float>(successes_needed);
     if (k <= 2 && progress[index] == 1.0f && progress[index + 1] == 0.0f) start_routine(lock_ani(k + 1));
     logo::training_set();
     start_routine(profile("training_success"));

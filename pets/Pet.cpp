@@ -166,7 +166,8 @@ Routine Pet::treat_flight(GameObject& treat) {
         engine::Vec3 centre = (from + to) * 0.5f - engine::Vec3{0, 1, 0};
         while (biscuit->position().x < to.x - 0.2f) {
             co_await engine::seconds(0.01);
-            float t = std::clamp(2 * (static_cast<float>(engine::time()) - startTime) / journeyTime, 0.0f, 1.0f);
+            float t =
+                std::clamp(2 * (static_cast<float>(engine::time()) - startTime) / journeyTime, 0.0f, 1.0f);
             biscuit->set_position(centre + slerp(from - centre, to - centre, t));
         }
         biscuit->set_active(false);
@@ -249,7 +250,9 @@ void Pet::count_days() {
 }
 
 void Pet::register_worn_images(WornItemImages& images) {
-    auto weak = [](engine::Image* image) { return image ? image->game_object().weak() : std::weak_ptr<GameObject>{}; };
+    auto weak = [](engine::Image* image) {
+        return image ? image->game_object().weak() : std::weak_ptr<GameObject>{};
+    };
     images = {weak(clothes), weak(neck), weak(hat)};
 }
 

@@ -41,7 +41,7 @@ class Text;
 }  // namespace engine
 
 class Pet : public engine::Component, public engine::TriggerHandler2D {
-public:
+  public:
     // Scene fields shared by both pets.
     engine::GameObject* coin_adopt = nullptr;  // hidden from level 15 on
     engine::GameObject* dark_win = nullptr;    // night overlay while the pets sleep
@@ -51,7 +51,7 @@ public:
     engine::GameObject* level_up = nullptr;  // the level-up label over the pet
     engine::Text* date = nullptr;            // the day counter
     engine::GameObject* dirty_effect = nullptr;
-    engine::GameObject* ball = nullptr;   // room object 3, shared by both pets
+    engine::GameObject* ball = nullptr;    // room object 3, shared by both pets
     std::array<engine::Sprite, 3> scared;  // frames of the timid idle below level 2
     std::array<engine::GameObject*, 3> poo{};
     engine::GameObject* ball_space = nullptr;  // place anchors
@@ -131,15 +131,18 @@ public:
     // Shows each room overlay whose item the pet wears.
     void show_worn_overlays();
 
-protected:
+  protected:
     static constexpr int keep = Step::keep;
     // The pet's own figure: its body image and room overlays.
     PetFigure figure() const;
 
-    void show(std::string_view body_array, std::string_view suffix, const Step& step) { figure().show(body_array, suffix, step); }
+    void show(std::string_view body_array, std::string_view suffix, const Step& step) {
+        figure().show(body_array, suffix, step);
+    }
     void show_body(const engine::Sprite& sprite) { figure().show_body(sprite); }
     // The steps on the pet's figure with a wait after each, for the sequence to iterate (see FrameRun).
-    FrameRun frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps, double wait) const {
+    FrameRun frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps,
+                    double wait) const {
         return {figure(), body_array, suffix, std::move(steps), wait};
     }
 
@@ -181,7 +184,7 @@ protected:
     // Ends what runs on the pet's behalf elsewhere; the twins call it when they are destroyed.
     void release_tick_host();
 
-private:
+  private:
     // The need tick runs on a small object of its own beside the pet, so that hiding the pet (the petting
     // window, the edit mode) does not stop the needs from ticking; the tick ends when the status changes.
     engine::Component& tick_host();

@@ -100,25 +100,27 @@ const Registry& registry() {
         for (auto [name, frames] : bodies) r[std::string(name)] = {frames, false};
 
         using D = DogItemFrames;
-        add_item_sets<D>(r,
-                         {member("angry", &D::angry), member("barking", &D::barking), member("laying", &D::laying),
-                          member("eating", &D::eating), member("snack", &D::snack),
-                          member("gyauttung", &D::gyauttung), member("hand", &D::hand), member("happy", &D::happy),
-                          member("playing_ball", &D::playing_ball), member("toy", &D::toy), member("poo", &D::poo),
-                          member("sitdown", &D::sitdown), member("sit_ing", &D::sit_ing),
-                          member("sleeping", &D::sleeping), member("sleeping_turn", &D::sleeping_turn),
-                          member("stretching", &D::stretching), member("bubibubi", &D::bubibubi)},
-                         "dog", {{"clothes", &R::dog_clothes}, {"neck", &R::dog_neck}, {"hat", &R::dog_hat}});
+        add_item_sets<D>(
+            r,
+            {member("angry", &D::angry), member("barking", &D::barking), member("laying", &D::laying),
+             member("eating", &D::eating), member("snack", &D::snack), member("gyauttung", &D::gyauttung),
+             member("hand", &D::hand), member("happy", &D::happy), member("playing_ball", &D::playing_ball),
+             member("toy", &D::toy), member("poo", &D::poo), member("sitdown", &D::sitdown),
+             member("sit_ing", &D::sit_ing), member("sleeping", &D::sleeping),
+             member("sleeping_turn", &D::sleeping_turn), member("stretching", &D::stretching),
+             member("bubibubi", &D::bubibubi)},
+            "dog", {{"clothes", &R::dog_clothes}, {"neck", &R::dog_neck}, {"hat", &R::dog_hat}});
         using C = CatItemFrames;
-        add_item_sets<C>(r,
-                         {member("happy", &C::happy), member("meow", &C::meow), member("bread", &C::bread),
-                          member("angry", &C::angry), member("cookie", &C::cookie), member("digging", &C::digging),
-                          member("eating", &C::eating), member("fishing", &C::fishing),
-                          member("grooming", &C::grooming), member("playing", &C::playing),
-                          member("scratching", &C::scratching), member("sitdown", &C::sitdown),
-                          member("sleeping", &C::sleeping), member("stretching", &C::stretching),
-                          member("super_angry", &C::super_angry), member("bubibubi", &C::bubibubi)},
-                         "cat", {{"clothes", &R::cat_clothes}, {"neck", &R::cat_neck}, {"hat", &R::cat_hat}});
+        add_item_sets<C>(
+            r,
+            {member("happy", &C::happy), member("meow", &C::meow), member("bread", &C::bread),
+             member("angry", &C::angry), member("cookie", &C::cookie), member("digging", &C::digging),
+             member("eating", &C::eating), member("fishing", &C::fishing), member("grooming", &C::grooming),
+             member("playing", &C::playing), member("scratching", &C::scratching),
+             member("sitdown", &C::sitdown), member("sleeping", &C::sleeping),
+             member("stretching", &C::stretching), member("super_angry", &C::super_angry),
+             member("bubibubi", &C::bubibubi)},
+            "cat", {{"clothes", &R::cat_clothes}, {"neck", &R::cat_neck}, {"hat", &R::cat_hat}});
         return r;
     }();
     return built;
@@ -132,7 +134,8 @@ Sprite placeholder(const std::string& array_name, int index, bool overlay) {
     static std::map<std::string, Sprite, std::less<>> made;
     std::string name = array_name + " " + std::to_string(index);
     auto it = made.find(name);
-    if (it == made.end()) it = made.emplace(name, Sprite::placeholder(name, overlay ? overlay_size : body_size)).first;
+    if (it == made.end())
+        it = made.emplace(name, Sprite::placeholder(name, overlay ? overlay_size : body_size)).first;
     return it->second;
 }
 

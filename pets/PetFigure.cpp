@@ -25,7 +25,8 @@ void PetFigure::show(std::string_view body_array, std::string_view suffix, const
         for (size_t i = 0; i < slots.size(); ++i) {
             auto [image, slot] = slots[i];
             if (!image || step.overlay[i] < 0) continue;
-            image->set_sprite(pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix), step.overlay[i]));
+            image->set_sprite(pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix),
+                                        step.overlay[i]));
             image->set_native_size();
         }
     }
@@ -37,7 +38,8 @@ void PetFigure::show_overlays(std::string_view suffix, int frame) const {
         {{clothes, "clothes_"}, {neck, "neck_"}, {hat, "hat_"}}};
     for (auto [image, slot] : slots) {
         if (!image) continue;
-        image->set_sprite(pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix), frame));
+        image->set_sprite(
+            pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix), frame));
         image->set_native_size();
     }
 }

@@ -22,7 +22,8 @@ struct Step {
     static constexpr int keep = -1;
     int body;
     std::array<int, 3> overlay;
-    Step(int body_frame, int overlay_frame) : body(body_frame), overlay{overlay_frame, overlay_frame, overlay_frame} {}
+    Step(int body_frame, int overlay_frame)
+        : body(body_frame), overlay{overlay_frame, overlay_frame, overlay_frame} {}
     Step(int body_frame, std::array<int, 3> overlays) : body(body_frame), overlay(overlays) {}
 };
 

@@ -17,7 +17,7 @@ class GameObject;
 }
 
 class PetRoom {
-public:
+  public:
     // The running room, or none.
     static inline PetRoom* current = nullptr;
 

@@ -25,24 +25,35 @@ float entry(const std::array<float, N>& table, int index) {
 float strength(Strength source, PetKind pet) {
     bool dog = pet == PetKind::dog;
     switch (source) {
-        case Strength::none: return 0;
-        case Strength::food: return entry(File_Load::food_num, logo::food_choice);
-        case Strength::treat: return entry(File_Load::biscuit_num, logo::biscuit_choice);
-        case Strength::toy: return entry(File_Load::toy_num, dog ? Dog::ball_num : cat::ball_num);
-        case Strength::scratcher: return entry(File_Load::scratcher_num, cat::scratcher_num);
-        case Strength::squeaky_toy: return entry(File_Load::bokbok_num, Dog::bbok_num);
+        case Strength::none:
+            return 0;
+        case Strength::food:
+            return entry(File_Load::food_num, logo::food_choice);
+        case Strength::treat:
+            return entry(File_Load::biscuit_num, logo::biscuit_choice);
+        case Strength::toy:
+            return entry(File_Load::toy_num, dog ? Dog::ball_num : cat::ball_num);
+        case Strength::scratcher:
+            return entry(File_Load::scratcher_num, cat::scratcher_num);
+        case Strength::squeaky_toy:
+            return entry(File_Load::bokbok_num, Dog::bbok_num);
         case Strength::toilet:
-            return dog ? entry(File_Load::toilet_num, Dog::toilet_num) : entry(File_Load::cat_toilet_num, cat::toilet_num);
+            return dog ? entry(File_Load::toilet_num, Dog::toilet_num)
+                       : entry(File_Load::cat_toilet_num, cat::toilet_num);
     }
     return 0;
 }
 
 ProfileFloat& need_value(PetNeeds& needs, Need need) {
     switch (need) {
-        case Need::hunger: return needs.hungry;
-        case Need::energy: return needs.energy;
-        case Need::feel: return needs.feel;
-        case Need::cleanliness: return needs.dirty;
+        case Need::hunger:
+            return needs.hungry;
+        case Need::energy:
+            return needs.energy;
+        case Need::feel:
+            return needs.feel;
+        case Need::cleanliness:
+            return needs.dirty;
     }
     return needs.hungry;
 }
@@ -50,7 +61,8 @@ ProfileFloat& need_value(PetNeeds& needs, Need need) {
 void apply(const NeedChange& change, PetKind pet) {
     PetNeeds needs = PetNeeds::of(pet);
     ProfileFloat& value = need_value(needs, change.need);
-    float delta = change.strength == Strength::none ? change.amount : change.amount * strength(change.strength, pet);
+    float delta =
+        change.strength == Strength::none ? change.amount : change.amount * strength(change.strength, pet);
     value = value + delta;
     if (delta > 0 && value > 1.0f) value = 1.0f;
     if (delta < 0 && value < 0.0f) value = 0.0f;
@@ -62,7 +74,9 @@ void raise_counter(int counter) {
 }
 
 int threshold(int level) {
-    return level >= 0 && static_cast<size_t>(level) < File_Load::exp.size() ? File_Load::exp[static_cast<size_t>(level)] : 0;
+    return level >= 0 && static_cast<size_t>(level) < File_Load::exp.size()
+               ? File_Load::exp[static_cast<size_t>(level)]
+               : 0;
 }
 
 }  // namespace

@@ -7,16 +7,20 @@ namespace {
 using N = Need;
 using S = Strength;
 
-constexpr std::array<NeedChange, 3> eat{{{N::hunger, 1, S::food}, {N::cleanliness, -0.01f}, {N::energy, -0.002f}}};
-constexpr std::array<NeedChange, 3> treat{{{N::hunger, 1, S::treat}, {N::energy, -0.01f}, {N::feel, 1, S::treat}}};
+constexpr std::array<NeedChange, 3> eat{
+    {{N::hunger, 1, S::food}, {N::cleanliness, -0.01f}, {N::energy, -0.002f}}};
+constexpr std::array<NeedChange, 3> treat{
+    {{N::hunger, 1, S::treat}, {N::energy, -0.01f}, {N::feel, 1, S::treat}}};
 constexpr std::array<NeedChange, 3> ball{{{N::feel, 1, S::toy}, {N::hunger, -0.03f}, {N::energy, -0.01f}}};
 constexpr std::array<NeedChange, 3> scratcher{
     {{N::feel, 1, S::scratcher}, {N::hunger, -0.03f}, {N::energy, -0.01f}}};
 constexpr std::array<NeedChange, 3> squeaky{
     {{N::feel, 1, S::squeaky_toy}, {N::hunger, -0.03f}, {N::energy, -0.01f}}};
-constexpr std::array<NeedChange, 3> poo{{{N::energy, -0.03f}, {N::hunger, -0.05f}, {N::cleanliness, -1, S::toilet}}};
+constexpr std::array<NeedChange, 3> poo{
+    {{N::energy, -0.03f}, {N::hunger, -0.05f}, {N::cleanliness, -1, S::toilet}}};
 constexpr std::array<NeedChange, 3> bath{{{N::energy, -0.08f}, {N::hunger, -0.1f}, {N::feel, -0.15f}}};
-constexpr std::array<NeedChange, 3> trick_success{{{N::feel, -0.04f}, {N::hunger, -0.04f}, {N::energy, -0.03f}}};
+constexpr std::array<NeedChange, 3> trick_success{
+    {{N::feel, -0.04f}, {N::hunger, -0.04f}, {N::energy, -0.03f}}};
 constexpr std::array<NeedChange, 3> trick_fail{{{N::feel, -0.07f}, {N::hunger, -0.04f}, {N::energy, -0.03f}}};
 
 constexpr auto dog = PetKind::dog;

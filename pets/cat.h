@@ -11,7 +11,7 @@
 #include "pets/Pet.h"
 
 class cat : public Pet {
-public:
+  public:
     static inline cat* cat_scrip = nullptr;
 
     // The status, re-read from the store ("Status_cat") at every read; Status holds the last value.
@@ -55,7 +55,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-protected:
+  protected:
     std::string other_status() const override;
     bool other_adopted() const override;
     bool busy_for_decision() const override;
@@ -66,7 +66,7 @@ protected:
     // The cat eats its treat once the flight has landed.
     void treat_landed() override;
 
-private:
+  private:
     // The teaser-rod window stands the cat's idles and sleep still.
     static bool teaser_shown();
 };

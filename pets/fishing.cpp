@@ -146,7 +146,8 @@ void fishing::set_ani(float var_x, float /*var_y*/, float /*var_z*/) {
             pose(x > 350 ? "basic_cat_right" : "basic_cat_left", "sitdown", 0);
         }
     } else if (g < 0.8f) {
-        if (draw_percent() <= 9 && !move) pose(x >= 350 ? "right_cat" : x <= -350 ? "left_cat" : "center_cat", "fishing", 1);
+        if (draw_percent() <= 9 && !move)
+            pose(x >= 350 ? "right_cat" : x <= -350 ? "left_cat" : "center_cat", "fishing", 1);
     } else if (g < 1.0f) {
         if (!move) move = start_routine(dance_ani());
     } else {

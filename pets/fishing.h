@@ -24,7 +24,7 @@ class Image;
 }  // namespace engine
 
 class fishing : public engine::Component {
-public:
+  public:
     static inline fishing* fishing_scrip = nullptr;
     // The handle's local position at the previous drag event.
     static inline engine::Vec3 first{};
@@ -40,8 +40,8 @@ public:
     engine::Sprite fishing_cat_left, fishing_cat_right, fishing_cat_basic;
     engine::Image* fishing_fill = nullptr;  // the gauge
     engine::AudioClip btn_sound, bar_move_sound, jump_sound, star_sound;
-    engine::RoutineHandle move;          // the running pose sequence
-    engine::GameObject* obj = nullptr;   // the heart taken last
+    engine::RoutineHandle move;         // the running pose sequence
+    engine::GameObject* obj = nullptr;  // the heart taken last
 
     // Opens the play when the cat's status is "basic", "angry" or "happy" and its energy and hunger are
     // at least 0.1; otherwise message 0 (the cat is busy), 4 (tired) or 25 (hungry).
@@ -64,7 +64,7 @@ public:
     void awake() override;
     void on_destroy() override;
 
-private:
+  private:
     // The cat figure, and one still pose of it: a single body sprite with an overlay frame.
     PetFigure figure() const;
     void pose(std::string_view body, std::string_view overlay_suffix, int overlay_frame);

@@ -18,7 +18,9 @@ namespace {
 
 bool dog_shown() { return logo::pet == "dog"; }
 
-Pet* shown_pet() { return dog_shown() ? static_cast<Pet*>(Dog::dog_scrip) : static_cast<Pet*>(cat::cat_scrip); }
+Pet* shown_pet() {
+    return dog_shown() ? static_cast<Pet*>(Dog::dog_scrip) : static_cast<Pet*>(cat::cat_scrip);
+}
 
 // The object of the collider under the held pointer, if any.
 engine::GameObject* held_over() {
@@ -120,7 +122,8 @@ Routine pet_touch::drag_check() {
                 engine::GameObject* heart = PetRoom::current ? PetRoom::current->take_touch_heart() : nullptr;
                 if (heart && base) {
                     engine::Vec3 at = base->local_position();
-                    heart->set_local_position({at.x + engine::game_random().range_float(-spread, spread), at.y, at.z});
+                    heart->set_local_position(
+                        {at.x + engine::game_random().range_float(-spread, spread), at.y, at.z});
                     heart->set_active(true);
                 }
                 strokes = 0;
@@ -209,7 +212,8 @@ Routine pet_touch::pet_touch_ani() {
             co_return;
         }
         int r = engine::game_random().range_int(0, 100);
-        const std::vector<Step>& steps = dog ? (r >= 31 ? dog_wag : dog_pant) : (r <= 70 ? cat_rest : cat_rub);
+        const std::vector<Step>& steps =
+            dog ? (r >= 31 ? dog_wag : dog_pant) : (r <= 70 ? cat_rest : cat_rub);
         for (auto wait : FrameRun{view, body, "bubibubi", steps, 0.3}) co_await wait;
         if (!dog && r <= 70) co_await engine::seconds(2.0);
     }
@@ -222,5 +226,6 @@ void pet_touch::dirty_set() {
 }
 
 PetFigure pet_touch::view_of(bool dog) const {
-    return dog ? PetFigure{pet, clothes, neck, hat, "dog_"} : PetFigure{cat_pet, cat_clothes, cat_neck, cat_hat, "cat_"};
+    return dog ? PetFigure{pet, clothes, neck, hat, "dog_"}
+               : PetFigure{cat_pet, cat_clothes, cat_neck, cat_hat, "cat_"};
 }

@@ -7,8 +7,8 @@
 //
 // The hub opens it with open(pet) for its buttons "dog_touch_btn" and "cat_touch_btn" (after its click)
 // and binds the window's button to on_click. The component sits on an object that stays shown (the
-// window `touch_win` is its field), so that scrip is set when the room starts. "On the pet" means the pointer is held over a collider whose
-// object is named "pet" (the shown view's body carries it).
+// window `touch_win` is its field), so that scrip is set when the room starts. "On the pet" means the pointer
+// is held over a collider whose object is named "pet" (the shown view's body carries it).
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "pets/PetFigure.h"
@@ -21,7 +21,7 @@ class Image;
 }  // namespace engine
 
 class pet_touch : public engine::Component {
-public:
+  public:
     static inline pet_touch* scrip = nullptr;
 
     // Scene fields.
@@ -45,10 +45,10 @@ public:
     engine::AudioClip dog_barking, dog_heart, meow, purr;
 
     // Sequences.
-    engine::RoutineHandle ani_;         // drag_check
-    engine::RoutineHandle ani;          // drag_ani
-    engine::RoutineHandle move;         // pet_ntouch_ani
-    engine::RoutineHandle move_happy;   // pet_touch_ani
+    engine::RoutineHandle ani_;        // drag_check
+    engine::RoutineHandle ani;         // drag_ani
+    engine::RoutineHandle move;        // pet_ntouch_ani
+    engine::RoutineHandle move_happy;  // pet_touch_ani
     engine::GameObject* target = nullptr;
     bool touch = false;
     float feel_num = 0;
@@ -67,7 +67,7 @@ public:
     void start() override;
     void on_destroy() override;
 
-private:
+  private:
     // The dog's or the cat's close-up.
     PetFigure view_of(bool dog) const;
 };

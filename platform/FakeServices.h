@@ -26,7 +26,7 @@
 namespace platform {
 
 class FakeServices {
-public:
+  public:
     FakeServices();
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;

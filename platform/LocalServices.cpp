@@ -33,8 +33,8 @@ Services make_local_services(engine::Engine& engine, const PlatformSettings& set
     set.url = std::make_unique<LocalUrlOpener>();
     set.google_sign_in = std::make_unique<LocalSignInKit>("google", "", *set.device);
     set.apple_sign_in = std::make_unique<LocalSignInKit>("apple", settings.apple_service_id, *set.device);
-    set.consent =
-        std::make_unique<LocalConsent>(engine, *set.shared_preferences, settings.consent, config.system_language);
+    set.consent = std::make_unique<LocalConsent>(engine, *set.shared_preferences, settings.consent,
+                                                 config.system_language);
     set.ads = std::make_unique<LocalAds>(engine, settings.ads);
     set.video_ads = std::make_unique<LocalVideoAds>(engine, settings.ads);
     set.share = std::make_unique<LocalShareSheet>(*set.clipboard);

@@ -1,8 +1,7 @@
 #include "platform/PlatformSettings.h"
 
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "platform/files/JsonFile.h"
@@ -15,7 +14,7 @@ using nlohmann::json;
 
 // Reads one setting of a section, keeping the fallback (and saying so) when it is unfit.
 class SectionReader {
-public:
+  public:
     SectionReader(const json& document, std::string section) : section_(std::move(section)) {
         if (auto it = document.find(section_); it != document.end() && it->is_object()) values_ = &*it;
     }
@@ -65,7 +64,7 @@ public:
         }
     }
 
-private:
+  private:
     const json* find(const char* key) const {
         if (!values_) return nullptr;
         auto it = values_->find(key);

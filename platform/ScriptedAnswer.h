@@ -10,7 +10,7 @@ namespace platform {
 
 template <class Result>
 class ScriptedAnswer {
-public:
+  public:
     using Callback = std::function<void(const Result&)>;
 
     explicit ScriptedAnswer(Result answer) : answer_(std::move(answer)) {}
@@ -41,7 +41,7 @@ public:
     }
     size_t waiting() const { return waiting_.size(); }
 
-private:
+  private:
     Result answer_;
     bool late_ = false;
     std::deque<Callback> waiting_;

@@ -52,13 +52,13 @@ bool has_services();
 // Installs a set for its own lifetime and puts the one before it back after.
 // The set must outlive the guard.
 class UseServices {
-public:
+  public:
     explicit UseServices(Services& set);
     ~UseServices();
     UseServices(const UseServices&) = delete;
     UseServices& operator=(const UseServices&) = delete;
 
-private:
+  private:
     Services* previous_;
 };
 

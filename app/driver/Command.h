@@ -9,7 +9,7 @@
 namespace app {
 
 class Command {
-public:
+  public:
     explicit Command(std::string line);
 
     const std::string& line() const { return line_; }
@@ -19,7 +19,7 @@ public:
     // The line from word i to its end, spaces kept.
     std::string rest_from(size_t i) const;
 
-private:
+  private:
     std::string line_;
     std::vector<std::string> words_;
     std::vector<size_t> starts_;

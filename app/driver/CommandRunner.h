@@ -17,7 +17,7 @@ namespace app {
 class GameHost;
 
 class CommandRunner {
-public:
+  public:
     using Handler = std::function<Reply(const Command&)>;
 
     explicit CommandRunner(GameHost& host);
@@ -29,7 +29,7 @@ public:
 
     GameHost& host() { return host_; }
 
-private:
+  private:
     GameHost& host_;
     std::map<std::string, Handler> handlers_;
 };

@@ -34,7 +34,8 @@ void add_frame_commands(CommandRunner& runner) {
         };
         const double deadline = engine.clock().time() + *limit;
         while (!reached()) {
-            if (engine.clock().time() >= deadline) return Reply::error(name + " is not " + state + " after " + c.word(3) + " s");
+            if (engine.clock().time() >= deadline)
+                return Reply::error(name + " is not " + state + " after " + c.word(3) + " s");
             engine.step();
             if (engine.quit_requested()) return Reply::quit();
         }

@@ -18,9 +18,12 @@ namespace {
 
 const char* kind_word(Reply::Kind kind) {
     switch (kind) {
-        case Reply::Kind::value: return "value";
-        case Reply::Kind::error: return "error";
-        case Reply::Kind::quit: return "quit";
+        case Reply::Kind::value:
+            return "value";
+        case Reply::Kind::error:
+            return "error";
+        case Reply::Kind::quit:
+            return "quit";
     }
     return "value";
 }
@@ -38,7 +41,6 @@ std::string escape_line_breaks(const std::string& line) {
     }
     return escaped;
 }
-
 
 int serve_commands(CommandRunner& runner, std::istream& in, std::ostream& out) {
     std::string line;
@@ -65,7 +67,8 @@ GameProcess::GameProcess(std::vector<std::string> args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
 
     std::string self = "/proc/self/exe";
     args.insert(args.begin(), {"fenlowe", "--serve"});
@@ -120,7 +123,9 @@ std::optional<Reply> GameProcess::ask(const std::string& line) {
     auto count = parse_whole(h.word(1));
     if (!count || *count < 0) return std::nullopt;
     Reply reply;
-    reply.kind = h.word(0) == "error" ? Reply::Kind::error : h.word(0) == "quit" ? Reply::Kind::quit : Reply::Kind::value;
+    reply.kind = h.word(0) == "error"  ? Reply::Kind::error
+                 : h.word(0) == "quit" ? Reply::Kind::quit
+                                       : Reply::Kind::value;
     for (long long i = 0; i < *count; ++i) {
         std::string l;
         if (!read_line(l)) return std::nullopt;

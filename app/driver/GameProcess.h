@@ -28,7 +28,7 @@ int serve_commands(CommandRunner& runner, std::istream& in, std::ostream& out);
 
 // The driver side.
 class GameProcess {
-public:
+  public:
     explicit GameProcess(std::vector<std::string> args);
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -42,7 +42,7 @@ public:
     // Waits for a process that quit by itself.
     void reap();
 
-private:
+  private:
     bool read_line(std::string& line);
     int pid_ = -1;
     int to_game_ = -1;

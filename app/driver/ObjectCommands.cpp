@@ -33,25 +33,30 @@ void add_object_commands(CommandRunner& runner) {
             return body(*o);
         };
     };
-    runner.add("scene", [&runner](const Command&) { return Reply::value(runner.host().engine().active_scene().name()); });
-    runner.add("active", with_object([](GameObject& o) { return Reply::value(o.active_in_hierarchy() ? "true" : "false"); }));
+    runner.add("scene", [&runner](const Command&) {
+        return Reply::value(runner.host().engine().active_scene().name());
+    });
+    runner.add("active", with_object([](GameObject& o) {
+                   return Reply::value(o.active_in_hierarchy() ? "true" : "false");
+               }));
     runner.add("text", with_object([](GameObject& o) {
-        if (auto* field = o.get_component<engine::InputField>()) return Reply::value(field->text());
-        auto* t = o.get_component<engine::Text>();
-        if (!t) t = o.get_component_in_children<engine::Text>(true);
-        if (!t) return Reply::error(o.name() + " has no text");
-        return Reply::value(t->text);
-    }));
+                   if (auto* field = o.get_component<engine::InputField>())
+                       return Reply::value(field->text());
+                   auto* t = o.get_component<engine::Text>();
+                   if (!t) t = o.get_component_in_children<engine::Text>(true);
+                   if (!t) return Reply::error(o.name() + " has no text");
+                   return Reply::value(t->text);
+               }));
     runner.add("sprite", with_object([](GameObject& o) {
-        auto* image = o.get_component<engine::Image>();
-        if (!image) return Reply::error(o.name() + " has no image");
-        return Reply::value(image->sprite ? image->sprite.name() : "none");
-    }));
+                   auto* image = o.get_component<engine::Image>();
+                   if (!image) return Reply::error(o.name() + " has no image");
+                   return Reply::value(image->sprite ? image->sprite.name() : "none");
+               }));
     runner.add("fill", with_object([](GameObject& o) {
-        auto* image = o.get_component<engine::Image>();
-        if (!image) return Reply::error(o.name() + " has no image");
-        return Reply::value(format_float(image->fill_amount));
-    }));
+                   auto* image = o.get_component<engine::Image>();
+                   if (!image) return Reply::error(o.name() + " has no image");
+                   return Reply::value(format_float(image->fill_amount));
+               }));
     runner.add("tree", [&runner](const Command& c) {
         engine::Engine& engine = runner.host().engine();
         Reply reply;

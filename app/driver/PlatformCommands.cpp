@@ -66,7 +66,8 @@ void add_platform_commands(CommandRunner& runner) {
     });
     runner.add("ads", [&runner](const Command& c) {
         return with_fakes(runner, [&](FakeServices& f) {
-            if (c.word(1) != "next") return Reply::error("ads takes next [interstitial|rewarded|video] OUTCOME");
+            if (c.word(1) != "next")
+                return Reply::error("ads takes next [interstitial|rewarded|video] OUTCOME");
             std::string kind = c.size() > 3 ? c.word(2) : "rewarded";
             const std::string& outcome = c.size() > 3 ? c.word(3) : c.word(2);
             if (kind == "rewarded") return script_ad(f.ads->rewarded, outcome);
@@ -82,7 +83,8 @@ void add_platform_commands(CommandRunner& runner) {
                 return Reply::ok();
             }
             auto outcome = share_outcome(c.word(2));
-            if (!outcome) return Reply::error("share takes next shared|not-shared|undetermined|late or answer OUTCOME");
+            if (!outcome)
+                return Reply::error("share takes next shared|not-shared|undetermined|late or answer OUTCOME");
             if (c.word(1) == "next") {
                 f.share->answer.answer_with(*outcome);
                 return Reply::ok();
@@ -95,17 +97,20 @@ void add_platform_commands(CommandRunner& runner) {
     });
     runner.add("signin", [&runner](const Command& c) {
         return with_fakes(runner, [&](FakeServices& f) {
-            platform::FakeSignInKit* kit = c.word(2) == "google" ? f.google_sign_in
+            platform::FakeSignInKit* kit = c.word(2) == "google"  ? f.google_sign_in
                                            : c.word(2) == "apple" ? f.apple_sign_in
                                                                   : nullptr;
-            if (c.word(1) != "next" || !kit) return Reply::error("signin takes next google|apple ok|cancelled|failed");
+            if (c.word(1) != "next" || !kit)
+                return Reply::error("signin takes next google|apple ok|cancelled|failed");
             const std::string& outcome = c.word(3);
             if (outcome == "ok") {
-                kit->answer.answer_with(platform::SignInResult::signed_in(c.word(2), c.word(2) + "-test-subject"));
+                kit->answer.answer_with(
+                    platform::SignInResult::signed_in(c.word(2), c.word(2) + "-test-subject"));
             } else if (outcome == "cancelled") {
                 kit->answer.answer_with({platform::SignInResult::Status::cancelled, c.word(2), {}, {}});
             } else if (outcome == "failed") {
-                kit->answer.answer_with({platform::SignInResult::Status::failed, c.word(2), {}, "refused by the script"});
+                kit->answer.answer_with(
+                    {platform::SignInResult::Status::failed, c.word(2), {}, "refused by the script"});
             } else {
                 return Reply::error("signin next takes ok, cancelled or failed");
             }
@@ -132,7 +137,8 @@ void add_platform_commands(CommandRunner& runner) {
     });
     runner.add("camera", [&runner](const Command& c) {
         return with_fakes(runner, [&](FakeServices& f) {
-            if (c.word(1) != "present" && c.word(1) != "absent") return Reply::error("camera takes present|absent");
+            if (c.word(1) != "present" && c.word(1) != "absent")
+                return Reply::error("camera takes present|absent");
             f.camera->present = c.word(1) == "present";
             return Reply::ok();
         });

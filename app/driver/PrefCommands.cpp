@@ -61,7 +61,8 @@ void add_pref_commands(CommandRunner& runner) {
     runner.add("pref", [](const Command& c) {
         const std::string& kind = c.word(1);
         const std::string& key = c.word(2);
-        if (!is_kind(kind) || key.empty() || c.size() != 3) return Reply::error("pref takes int|float|string KEY");
+        if (!is_kind(kind) || key.empty() || c.size() != 3)
+            return Reply::error("pref takes int|float|string KEY");
         if (kind == "int") return Reply::value(std::to_string(EncryptedPlayerPrefs::GetInt(key)));
         if (kind == "float") return Reply::value(format_float(EncryptedPlayerPrefs::GetFloat(key)));
         return Reply::value(EncryptedPlayerPrefs::GetString(key));
@@ -69,7 +70,8 @@ void add_pref_commands(CommandRunner& runner) {
     runner.add("pref-set", [](const Command& c) {
         const std::string& kind = c.word(1);
         const std::string& key = c.word(2);
-        if (!is_kind(kind) || key.empty() || c.size() < 4) return Reply::error("pref-set takes int|float|string KEY VALUE");
+        if (!is_kind(kind) || key.empty() || c.size() < 4)
+            return Reply::error("pref-set takes int|float|string KEY VALUE");
         engine::PrefValue value;
         if (!parse_value(kind, c.rest_from(3), value)) return Reply::error(wrong_value("pref-set", kind));
         if (auto* i = std::get_if<int32_t>(&value)) EncryptedPlayerPrefs::SetInt(key, *i);

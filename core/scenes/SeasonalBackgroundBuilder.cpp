@@ -26,8 +26,7 @@ back_check& build_seasonal_background(engine::Scene& scene, engine::GameObject& 
     auto& holder = scene.create("season_background", &parent);
     auto& background = holder.add_component<back_check>();
     for (size_t i = 0; i < background.back_img.size(); ++i) {
-        auto& img =
-            scene_parts::image(scene, "back_img_" + std::to_string(i), &holder, background_places[i]);
+        auto& img = scene_parts::image(scene, "back_img_" + std::to_string(i), &holder, background_places[i]);
         img.raycast_target = false;
         background.back_img[i] = &img;
     }

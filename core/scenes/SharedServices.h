@@ -16,7 +16,7 @@ alram& build_message_popup(engine::Scene& scene, engine::GameObject& parent);
 // ad button "reward_ad_k" with its label "reward_ad_label_k". Tapping a slot closes it.
 buy_effect& build_reward_popup(engine::Scene& scene, engine::GameObject& parent);
 
-// "season_background" (the back_check component) with its three images "back_img_0" to "back_img_2" (apart from the music tracks, which are "background_" + number)
-// and the eight backgrounds "back_0" to "back_7" of the atlas "backgrounds" (stand-ins where the art
-// lacks them).
+// "season_background" (the back_check component) with its three images "back_img_0" to "back_img_2" (apart
+// from the music tracks, which are "background_" + number) and the eight backgrounds "back_0" to "back_7" of
+// the atlas "backgrounds" (stand-ins where the art lacks them).
 back_check& build_seasonal_background(engine::Scene& scene, engine::GameObject& parent);

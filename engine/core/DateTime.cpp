@@ -58,7 +58,8 @@ DateTime DateTime::from_epoch_seconds(int64_t seconds) {
 
 std::string DateTime::to_text() const {
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d-%02d-%02d-%02d", year, month, day, hour, minute, second);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d-%02d-%02d-%02d", year, month, day, hour, minute,
+                  second);
     return buffer;
 }
 

@@ -18,7 +18,9 @@ struct DateTime {
 
     DateTime plus_seconds(int64_t seconds) const { return from_epoch_seconds(to_epoch_seconds() + seconds); }
     // Whole seconds from other to this (negative when this is earlier).
-    int64_t seconds_since(const DateTime& other) const { return to_epoch_seconds() - other.to_epoch_seconds(); }
+    int64_t seconds_since(const DateTime& other) const {
+        return to_epoch_seconds() - other.to_epoch_seconds();
+    }
 
     // "yyyy-MM-dd-HH-mm-ss", zero padded.
     std::string to_text() const;

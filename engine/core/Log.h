@@ -9,14 +9,14 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     void write(std::string_view line);
     // The lines written since the previous call, oldest first.
     std::vector<std::string> take_new_lines();
     const std::vector<std::string>& all_lines() const { return lines_; }
     void set_echo(bool echo) { echo_ = echo; }
 
-private:
+  private:
     std::vector<std::string> lines_;
     size_t read_upto_ = 0;
     bool echo_ = false;

@@ -14,14 +14,17 @@
 namespace engine {
 
 class QueuedDrawOutOfRange : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : generator_(seed) {}
-    void seed(uint64_t seed) { generator_.seed(seed); queued_.clear(); }
+    void seed(uint64_t seed) {
+        generator_.seed(seed);
+        queued_.clear();
+    }
 
     int range_int(int min_inclusive, int max_exclusive);
     float range_float(float min_inclusive, float max_inclusive);
@@ -32,7 +35,7 @@ public:
     void queue_next(int value) { queued_.push_back(value); }
     size_t queued_count() const { return queued_.size(); }
 
-private:
+  private:
     std::mt19937_64 generator_;
     std::deque<int> queued_;
 };

@@ -15,7 +15,9 @@ std::vector<InputEvent> Input::begin_frame() {
                 pointer_went_down_ = pointer_held_ = true;
                 pointer_position_ = e.position;
                 break;
-            case InputEvent::Type::pointer_move: pointer_position_ = e.position; break;
+            case InputEvent::Type::pointer_move:
+                pointer_position_ = e.position;
+                break;
             case InputEvent::Type::pointer_up:
                 pointer_went_up_ = true;
                 pointer_held_ = false;
@@ -30,9 +32,14 @@ std::vector<InputEvent> Input::begin_frame() {
                 keys_up_.insert(e.key);
                 keys_held_.erase(e.key);
                 break;
-            case InputEvent::Type::back: back_pressed_ = true; break;
-            case InputEvent::Type::text: typed_text_ += e.text; break;
-            case InputEvent::Type::scroll: break;
+            case InputEvent::Type::back:
+                back_pressed_ = true;
+                break;
+            case InputEvent::Type::text:
+                typed_text_ += e.text;
+                break;
+            case InputEvent::Type::scroll:
+                break;
         }
     }
     return events;

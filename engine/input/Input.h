@@ -14,10 +14,10 @@ namespace engine {
 struct InputEvent {
     enum class Type { pointer_down, pointer_move, pointer_up, key_down, key_up, text, back, scroll };
     Type type;
-    Vec2 position{};       // canvas units, for pointer events
-    std::string key;       // key name for key events ("Escape", "Space", "Left", "a", ...)
-    std::string text;      // typed text
-    float scroll = 0;      // wheel steps, positive up
+    Vec2 position{};   // canvas units, for pointer events
+    std::string key;   // key name for key events ("Escape", "Space", "Left", "a", ...)
+    std::string text;  // typed text
+    float scroll = 0;  // wheel steps, positive up
 };
 
 struct Quaternion {
@@ -25,7 +25,7 @@ struct Quaternion {
 };
 
 class Input {
-public:
+  public:
     void push(InputEvent event) { queued_.push_back(std::move(event)); }
     void press(Vec2 p) { push({InputEvent::Type::pointer_down, p}); }
     void move(Vec2 p) { push({InputEvent::Type::pointer_move, p}); }
@@ -52,7 +52,7 @@ public:
     // Engine side: takes the queued events for this frame and updates the state.
     std::vector<InputEvent> begin_frame();
 
-private:
+  private:
     std::vector<InputEvent> queued_;
     bool pointer_went_down_ = false, pointer_held_ = false, pointer_went_up_ = false, back_pressed_ = false;
     Vec2 pointer_position_{};

@@ -16,7 +16,8 @@ bool Component::is_active_and_enabled() const {
 
 RoutineHandle Component::start_routine(Routine routine) {
     if (!object_ || !object_->active_in_hierarchy() || destroyed_) {
-        log("routine not started: object '" + (object_ ? object_->name() : std::string("?")) + "' is inactive");
+        log("routine not started: object '" + (object_ ? object_->name() : std::string("?")) +
+            "' is inactive");
         return {};
     }
     return Engine::current().routines().start(*this, std::move(routine));

@@ -18,7 +18,7 @@ namespace engine {
 class GameObject;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -46,7 +46,7 @@ public:
     // The app went to the background (true) or came back (false).
     virtual void on_application_pause(bool /*paused*/) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* object_ = nullptr;

@@ -20,7 +20,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     GameObject(std::string name, Scene* scene);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -143,7 +143,7 @@ public:
         for (auto& c : children_) c->visit_depth_first(visit);
     }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     void attach(std::unique_ptr<Component> component);

@@ -33,12 +33,12 @@ struct PrefEntry {
 
 // The store file can't be opened, isn't a store, or refused a write.
 class PreferenceStoreError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class PreferenceStore {
-public:
+  public:
     // The store's file name inside the data folder.
     static constexpr const char* file_name = "prefs.sqlite";
 
@@ -68,7 +68,7 @@ public:
     void delete_key(std::string_view key);
     void delete_all();
 
-private:
+  private:
     void open(const std::filesystem::path& file);
     void load();
     void exec(const char* sql);

@@ -21,12 +21,12 @@ struct ClipRect {
 struct DrawCommand {
     enum class Kind { image, text };
     Kind kind = Kind::image;
-    Transform2D transform;          // object space to canvas space
-    Vec2 rect_min, rect_max;        // the object's rectangle in object space
-    Color color;                    // clamped to 0-1
-    std::optional<ClipRect> clip;   // from masking ancestors
+    Transform2D transform;         // object space to canvas space
+    Vec2 rect_min, rect_max;       // the object's rectangle in object space
+    Color color;                   // clamped to 0-1
+    std::optional<ClipRect> clip;  // from masking ancestors
     // image
-    Sprite sprite;                  // empty: a plain rectangle in color
+    Sprite sprite;  // empty: a plain rectangle in color
     bool filled = false;
     FillMethod fill_method = FillMethod::horizontal;
     int fill_origin = 0;
@@ -40,11 +40,11 @@ struct DrawCommand {
     bool bold = false, italic = false, wrap = true;
     TextAlign alignment = TextAlign::middle_center;
     float line_spacing = 1;
-    const void* source = nullptr;   // the graphic that made it
+    const void* source = nullptr;  // the graphic that made it
 };
 
 class DrawList {
-public:
+  public:
     void add(DrawCommand command) { commands_.push_back(std::move(command)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
@@ -52,7 +52,7 @@ public:
     // The clip in force while the tree walk is inside a masking object.
     std::optional<ClipRect> current_clip;
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
 };
 
@@ -62,7 +62,7 @@ DrawList build_draw_list(const Engine& engine);
 
 // A back end that shows or saves frames.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void present(const DrawList& list) = 0;
     // Writes the last presented frame as a PNG; false with a reason on failure.

@@ -73,7 +73,9 @@ WaitAwaiter seconds(double duration) { return {WaitKind::scaled_seconds, duratio
 WaitAwaiter real_seconds(double duration) { return {WaitKind::real_seconds, duration, {}, {}}; }
 WaitAwaiter next_frame() { return {WaitKind::next_frame, 0, {}, {}}; }
 WaitAwaiter end_of_frame() { return {WaitKind::end_of_frame, 0, {}, {}}; }
-WaitAwaiter until(std::function<bool()> condition) { return {WaitKind::condition, 0, std::move(condition), {}}; }
+WaitAwaiter until(std::function<bool()> condition) {
+    return {WaitKind::condition, 0, std::move(condition), {}};
+}
 WaitAwaiter finished(const RoutineHandle& handle) { return {WaitKind::routine, 0, {}, handle.state()}; }
 
 }  // namespace engine

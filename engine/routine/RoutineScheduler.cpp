@@ -96,8 +96,8 @@ void RoutineScheduler::resume_waiters_of(const std::shared_ptr<RoutineState>& st
     std::vector<RoutineTask*> waiters;
     for (auto& task : tasks_) {
         // A stopped waiter is on its way out (its nested routine ends because it does).
-        if (!task->dead && !task->state->stopped && task->handle && task->handle.promise().wait == WaitKind::routine &&
-            task->handle.promise().awaited == state) {
+        if (!task->dead && !task->state->stopped && task->handle &&
+            task->handle.promise().wait == WaitKind::routine && task->handle.promise().awaited == state) {
             waiters.push_back(task.get());
         }
     }
@@ -123,15 +123,25 @@ void RoutineScheduler::resume_ready() {
         if (promise.wait_frame >= frame) continue;
         bool due = false;
         switch (promise.wait) {
-            case WaitKind::scaled_seconds: due = clock_.scaled_us() >= promise.deadline_us; break;
-            case WaitKind::real_seconds: due = clock_.real_us() >= promise.deadline_us; break;
-            case WaitKind::next_frame: due = true; break;
-            case WaitKind::condition: due = true; break;  // checked below, in order
-            default: break;
+            case WaitKind::scaled_seconds:
+                due = clock_.scaled_us() >= promise.deadline_us;
+                break;
+            case WaitKind::real_seconds:
+                due = clock_.real_us() >= promise.deadline_us;
+                break;
+            case WaitKind::next_frame:
+                due = true;
+                break;
+            case WaitKind::condition:
+                due = true;
+                break;  // checked below, in order
+            default:
+                break;
         }
         if (due) ready.push_back(task.get());
     }
-    std::sort(ready.begin(), ready.end(), [](auto* x, auto* y) { return x->wait_sequence < y->wait_sequence; });
+    std::sort(ready.begin(), ready.end(),
+              [](auto* x, auto* y) { return x->wait_sequence < y->wait_sequence; });
     for (RoutineTask* task : ready) {
         if (task->dead) continue;
         auto& promise = task->handle.promise();
@@ -150,9 +160,11 @@ void RoutineScheduler::resume_end_of_frame() {
     for (auto& task : tasks_) {
         if (task->dead) continue;
         auto& promise = task->handle.promise();
-        if (promise.wait == WaitKind::end_of_frame && promise.wait_frame <= frame) ready.push_back(task.get());
+        if (promise.wait == WaitKind::end_of_frame && promise.wait_frame <= frame)
+            ready.push_back(task.get());
     }
-    std::sort(ready.begin(), ready.end(), [](auto* x, auto* y) { return x->wait_sequence < y->wait_sequence; });
+    std::sort(ready.begin(), ready.end(),
+              [](auto* x, auto* y) { return x->wait_sequence < y->wait_sequence; });
     for (RoutineTask* task : ready) {
         if (task->dead) continue;
         auto& promise = task->handle.promise();

@@ -24,7 +24,7 @@ struct RoutineTask {
 };
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Clock& clock) : clock_(clock) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -40,7 +40,9 @@ public:
     size_t live_count() const;
 
     // Where a routine's uncaught exception is reported; the game goes on.
-    void set_fault_reporter(std::function<void(const std::string&)> reporter) { report_fault_ = std::move(reporter); }
+    void set_fault_reporter(std::function<void(const std::string&)> reporter) {
+        report_fault_ = std::move(reporter);
+    }
 
     // Used by the awaitables.
     const Clock& clock() const { return clock_; }
@@ -48,7 +50,7 @@ public:
     RoutineTask* start_nested(RoutineTask& parent, Routine routine);
     void kill(RoutineTask& task);
 
-private:
+  private:
     RoutineTask* adopt(Component& owner, Routine routine);
     void run(RoutineTask& task);
     void end(RoutineTask& task);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -31,7 +31,7 @@ public:
     // Names used by more than one object of the scene.
     std::vector<std::string> duplicate_names() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     std::string name_;

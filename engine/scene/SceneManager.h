@@ -27,7 +27,7 @@ struct AsyncSceneLoad {
 };
 
 class SceneManager {
-public:
+  public:
     void register_scene(int build_index, std::string name, SceneBuilder builder);
     bool has_scene(int build_index) const;
     std::optional<int> index_of(std::string_view name) const;
@@ -44,7 +44,7 @@ public:
     std::optional<int> take_due_load();
     const SceneBuilder& builder(int build_index) const;
 
-private:
+  private:
     struct Entry {
         std::string name;
         SceneBuilder builder;

@@ -11,8 +11,8 @@ namespace engine {
 
 struct SpriteData {
     std::string name;
-    std::string atlas;       // atlas name; empty for placeholders
-    std::string texture;     // path of the atlas PNG
+    std::string atlas;                        // atlas name; empty for placeholders
+    std::string texture;                      // path of the atlas PNG
     int x = 0, y = 0, width = 0, height = 0;  // pixels in the texture
     Vec2 pivot{0.5f, 0.5f};
     Vec2 native_size{100, 100};
@@ -21,7 +21,7 @@ struct SpriteData {
 
 // A shared, immutable sprite; an empty Sprite is "no sprite".
 class Sprite {
-public:
+  public:
     Sprite() = default;
     explicit Sprite(std::shared_ptr<const SpriteData> data) : data_(std::move(data)) {}
     static Sprite placeholder(std::string name, Vec2 size = {160, 160});
@@ -32,7 +32,7 @@ public:
     const SpriteData* data() const { return data_.get(); }
     bool operator==(const Sprite& other) const { return data_ == other.data_; }
 
-private:
+  private:
     std::shared_ptr<const SpriteData> data_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     static constexpr int frames_per_second = 50;
     static constexpr int64_t frame_us = 1'000'000 / frames_per_second;
 
@@ -31,7 +31,7 @@ public:
     float time_scale() const { return time_scale_; }
     void set_time_scale(float scale) { time_scale_ = scale < 0 ? 0 : scale; }
 
-private:
+  private:
     uint64_t frame_count_ = 0;
     int64_t scaled_us_ = 0;
     int64_t real_us_ = 0;

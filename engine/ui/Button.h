@@ -10,7 +10,7 @@
 namespace engine {
 
 class Button : public Component, public PointerClickHandler {
-public:
+  public:
     using Listener = std::function<void(GameObject& pressed)>;
 
     bool interactable = true;
@@ -21,7 +21,7 @@ public:
 
     void on_pointer_click(PointerEventData&) override { click(); }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };
 

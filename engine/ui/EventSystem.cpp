@@ -10,7 +10,8 @@ namespace {
 
 bool clipped_by_masks(const GameObject& o, Vec2 p) {
     for (const GameObject* a = o.parent(); a; a = a->parent()) {
-        if (auto* mask = a->get_component<Mask>(); mask && mask->enabled() && !a->contains_world_point(p)) return true;
+        if (auto* mask = a->get_component<Mask>(); mask && mask->enabled() && !a->contains_world_point(p))
+            return true;
     }
     return false;
 }
@@ -64,11 +65,20 @@ GameObject* EventSystem::raycast(Vec2 point) const {
 void EventSystem::process(const std::vector<InputEvent>& events) {
     for (const auto& e : events) {
         switch (e.type) {
-            case InputEvent::Type::pointer_down: pointer_down(e.position); break;
-            case InputEvent::Type::pointer_move: pointer_move(e.position); break;
-            case InputEvent::Type::pointer_up: pointer_up(e.position); break;
-            case InputEvent::Type::scroll: scroll(e.position, e.scroll); break;
-            default: break;
+            case InputEvent::Type::pointer_down:
+                pointer_down(e.position);
+                break;
+            case InputEvent::Type::pointer_move:
+                pointer_move(e.position);
+                break;
+            case InputEvent::Type::pointer_up:
+                pointer_up(e.position);
+                break;
+            case InputEvent::Type::scroll:
+                scroll(e.position, e.scroll);
+                break;
+            default:
+                break;
         }
     }
 }

@@ -16,7 +16,7 @@ class Engine;
 class GameObject;
 
 class EventSystem {
-public:
+  public:
     explicit EventSystem(Engine& engine) : engine_(engine) {}
 
     // The topmost object whose graphic takes hits at a canvas point.
@@ -30,7 +30,7 @@ public:
     GameObject* dragging() const { return drag_target_.lock().get(); }
     float drag_threshold = 10.0f;
 
-private:
+  private:
     void pointer_down(Vec2 p);
     void pointer_move(Vec2 p);
     void pointer_up(Vec2 p);

@@ -9,7 +9,7 @@ namespace engine {
 class DrawList;
 
 class Graphic : public Component {
-public:
+  public:
     Color color{};
     bool raycast_target = true;
 

@@ -9,16 +9,16 @@ namespace engine {
 enum class FillMethod { horizontal, vertical, radial_90, radial_180, radial_360 };
 
 class Image : public Graphic {
-public:
+  public:
     Image() = default;
     explicit Image(Sprite s) : sprite(std::move(s)) {}
 
     Sprite sprite;
-    bool filled = false;            // draw only fill_amount of the image
+    bool filled = false;  // draw only fill_amount of the image
     FillMethod fill_method = FillMethod::horizontal;
-    int fill_origin = 0;            // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
+    int fill_origin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top
     bool fill_clockwise = true;
-    float fill_amount = 1.0f;       // kept as set; drawing clamps to 0-1
+    float fill_amount = 1.0f;  // kept as set; drawing clamps to 0-1
     bool preserve_aspect = false;
 
     // Sizes the object's rectangle to the sprite's native size.

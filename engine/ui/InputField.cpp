@@ -12,7 +12,8 @@ std::string limit_characters(const std::string& text, int limit) {
     if (limit <= 0) return text;
     int count = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) return text.substr(0, i);
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit)
+            return text.substr(0, i);
     }
     return text;
 }

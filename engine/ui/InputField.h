@@ -13,7 +13,7 @@ namespace engine {
 class Text;
 
 class InputField : public Component, public PointerClickHandler {
-public:
+  public:
     Text* text_component = nullptr;
     Text* placeholder = nullptr;
     int character_limit = 0;  // 0: none (counted in characters, not bytes)
@@ -33,7 +33,7 @@ public:
     void on_pointer_click(PointerEventData&) override { focus(); }
     void update() override;
 
-private:
+  private:
     void apply(std::string text);
     void refresh() const;
     std::string text_;

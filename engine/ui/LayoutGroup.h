@@ -9,7 +9,7 @@
 namespace engine {
 
 class LayoutGroup : public Component {
-public:
+  public:
     enum class Kind { vertical, horizontal, grid };
     explicit LayoutGroup(Kind k = Kind::vertical) : kind(k) {}
 

@@ -14,9 +14,12 @@ namespace engine {
 
 class Scrollbar;
 
-class ScrollRect : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler,
+class ScrollRect : public Component,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
                    public ScrollHandler {
-public:
+  public:
     GameObject* content = nullptr;
     GameObject* viewport = nullptr;  // null: the scroll view's own object
     bool horizontal = false;
@@ -36,7 +39,7 @@ public:
     void on_scroll(PointerEventData& event, float steps) override;
     void late_update() override;
 
-private:
+  private:
     Vec2 scroll_range() const;
     void move_content(Vec2 delta);
     void place_content();

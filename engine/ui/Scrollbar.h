@@ -7,14 +7,14 @@
 namespace engine {
 
 class Scrollbar : public Component {
-public:
+  public:
     float value() const { return value_; }
     void set_value(float value);
     void set_value_without_notify(float value);
     float handle_size = 0.2f;
     std::function<void(float)> on_value_changed;
 
-private:
+  private:
     float value_ = 0;
 };
 

@@ -8,13 +8,25 @@
 
 namespace engine {
 
-enum class TextAlign { upper_left, upper_center, upper_right, middle_left, middle_center, middle_right,
-                       lower_left, lower_center, lower_right };
+enum class TextAlign {
+    upper_left,
+    upper_center,
+    upper_right,
+    middle_left,
+    middle_center,
+    middle_right,
+    lower_left,
+    lower_center,
+    lower_right
+};
 
 class Text : public Graphic {
-public:
+  public:
     Text() { raycast_target = false; }
-    explicit Text(std::string t, int size = 48) : Text() { text = std::move(t); font_size = size; }
+    explicit Text(std::string t, int size = 48) : Text() {
+        text = std::move(t);
+        font_size = size;
+    }
 
     std::string text;
     std::string font = "basic";

@@ -17,7 +17,7 @@ using LoadDone = std::function<void(bool loaded, const std::string& error)>;
 using ShowDone = std::function<void(const AdResult&)>;
 
 class Ads {
-public:
+  public:
     virtual ~Ads() = default;
 
     // Starts the network; ready runs once it serves ads.

@@ -9,8 +9,11 @@
 namespace platform {
 
 class FakeAdSlot {
-public:
-    void set_loaded(bool loaded) { fill_ = loaded; loaded_ = loaded; }
+  public:
+    void set_loaded(bool loaded) {
+        fill_ = loaded;
+        loaded_ = loaded;
+    }
     void queue_outcome(AdResult outcome) { outcomes_.push_back(outcome); }
 
     void load(const LoadDone& done);
@@ -20,7 +23,7 @@ public:
     int load_count() const { return loads_; }
     int show_count() const { return shows_; }
 
-private:
+  private:
     bool fill_ = true;
     bool loaded_ = false;
     std::deque<AdResult> outcomes_;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class FakeAds : public Ads {
-public:
+  public:
     FakeAdSlot interstitial;
     FakeAdSlot rewarded;
 
@@ -24,7 +24,9 @@ public:
     int initialize_count = 0;
 
     FakeAdSlot& slot(FullScreenAd kind) { return kind == FullScreenAd::rewarded ? rewarded : interstitial; }
-    const FakeAdSlot& slot(FullScreenAd kind) const { return kind == FullScreenAd::rewarded ? rewarded : interstitial; }
+    const FakeAdSlot& slot(FullScreenAd kind) const {
+        return kind == FullScreenAd::rewarded ? rewarded : interstitial;
+    }
 
     void initialize(std::function<void()> ready) override;
     void create_banner(const std::string& unit, BannerPosition position) override;

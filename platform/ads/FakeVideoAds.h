@@ -11,11 +11,12 @@
 namespace platform {
 
 class FakeVideoAds : public VideoAds {
-public:
+  public:
     FakeAdSlot placement;
     std::optional<std::string> initialize_error;
 
-    void initialize(const std::string&, std::function<void(bool ok, const std::string& error)> done) override {
+    void initialize(const std::string&,
+                    std::function<void(bool ok, const std::string& error)> done) override {
         done(!initialize_error, initialize_error.value_or(""));
     }
     void load(const std::string&, LoadDone done) override { placement.load(done); }
@@ -25,7 +26,7 @@ public:
     }
     const std::vector<std::string>& shown() const { return shown_; }
 
-private:
+  private:
     std::vector<std::string> shown_;
 };
 

@@ -13,8 +13,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-engine::Text& add_text(engine::Engine& engine, GameObject& parent, const char* name, std::string text, engine::Vec3 at,
-                       engine::Vec2 box, int size) {
+engine::Text& add_text(engine::Engine& engine, GameObject& parent, const char* name, std::string text,
+                       engine::Vec3 at, engine::Vec2 box, int size) {
     GameObject& object = engine.create_object(name, &parent);
     object.set_local_position(at);
     object.set_size(box);

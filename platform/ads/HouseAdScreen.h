@@ -13,7 +13,7 @@
 namespace platform {
 
 class HouseAdScreen : public engine::Component {
-public:
+  public:
     static constexpr const char* object_name = "house_ad";
     static constexpr const char* close_button_name = "house_ad_close";
 
@@ -25,7 +25,7 @@ public:
     // What the close button does.
     void close();
 
-private:
+  private:
     engine::Routine count_down(double seconds);
     void finish(AdResult result);
 

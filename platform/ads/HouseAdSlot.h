@@ -9,7 +9,7 @@
 namespace platform {
 
 class HouseAdSlot {
-public:
+  public:
     HouseAdSlot(engine::Engine& engine, std::string headline, double seconds)
         : engine_(engine), headline_(std::move(headline)), seconds_(seconds) {}
 
@@ -18,7 +18,7 @@ public:
     // failed when nothing is loaded or another ad is playing.
     void show(ShowDone done);
 
-private:
+  private:
     engine::Engine& engine_;
     std::string headline_;
     double seconds_;

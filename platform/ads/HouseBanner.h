@@ -10,7 +10,7 @@
 namespace platform {
 
 class HouseBanner {
-public:
+  public:
     static constexpr const char* object_name = "house_banner";
 
     HouseBanner(engine::Engine& engine, float height) : engine_(engine), height_(height) {}
@@ -23,7 +23,7 @@ public:
     void destroy();
     float height() const { return exists() ? height_ : 0; }
 
-private:
+  private:
     engine::GameObject* object() const;
 
     engine::Engine& engine_;

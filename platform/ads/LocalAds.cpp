@@ -7,7 +7,9 @@ LocalAds::LocalAds(engine::Engine& engine, const AdSettings& settings)
       interstitial_(engine, "Fenlowe\n\nThanks for playing!", settings.interstitial_seconds),
       rewarded_(engine, "Fenlowe\n\nWatch to the end for your reward", settings.rewarded_seconds) {}
 
-void LocalAds::create_banner(const std::string& /*unit*/, BannerPosition position) { banner_.create(position); }
+void LocalAds::create_banner(const std::string& /*unit*/, BannerPosition position) {
+    banner_.create(position);
+}
 
 void LocalAds::load(FullScreenAd kind, const std::string& /*unit*/, LoadDone done) { slot(kind).load(done); }
 

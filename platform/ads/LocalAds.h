@@ -11,7 +11,7 @@
 namespace platform {
 
 class LocalAds : public Ads {
-public:
+  public:
     LocalAds(engine::Engine& engine, const AdSettings& settings);
 
     void initialize(std::function<void()> ready) override { ready(); }
@@ -28,8 +28,10 @@ public:
     bool loaded(FullScreenAd kind) const override;
     void show(FullScreenAd kind, ShowDone done) override;
 
-private:
-    HouseAdSlot& slot(FullScreenAd kind) { return kind == FullScreenAd::rewarded ? rewarded_ : interstitial_; }
+  private:
+    HouseAdSlot& slot(FullScreenAd kind) {
+        return kind == FullScreenAd::rewarded ? rewarded_ : interstitial_;
+    }
     const HouseAdSlot& slot(FullScreenAd kind) const {
         return kind == FullScreenAd::rewarded ? rewarded_ : interstitial_;
     }

@@ -3,7 +3,8 @@
 namespace platform {
 
 void LocalVideoAds::load(const std::string& placement, LoadDone done) {
-    auto [slot, made] = placements_.try_emplace(placement, engine_, "Fenlowe\n\nA short video from the house", seconds_);
+    auto [slot, made] =
+        placements_.try_emplace(placement, engine_, "Fenlowe\n\nA short video from the house", seconds_);
     slot->second.load(done);
 }
 

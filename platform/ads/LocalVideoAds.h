@@ -11,17 +11,18 @@
 namespace platform {
 
 class LocalVideoAds : public VideoAds {
-public:
+  public:
     LocalVideoAds(engine::Engine& engine, const AdSettings& settings)
         : engine_(engine), seconds_(settings.rewarded_seconds) {}
 
-    void initialize(const std::string&, std::function<void(bool ok, const std::string& error)> done) override {
+    void initialize(const std::string&,
+                    std::function<void(bool ok, const std::string& error)> done) override {
         done(true, "");
     }
     void load(const std::string& placement, LoadDone done) override;
     void show(const std::string& placement, ShowDone done) override;
 
-private:
+  private:
     engine::Engine& engine_;
     double seconds_;
     std::map<std::string, HouseAdSlot> placements_;

@@ -9,9 +9,10 @@
 namespace platform {
 
 class VideoAds {
-public:
+  public:
     virtual ~VideoAds() = default;
-    virtual void initialize(const std::string& game_id, std::function<void(bool ok, const std::string& error)> done) = 0;
+    virtual void initialize(const std::string& game_id,
+                            std::function<void(bool ok, const std::string& error)> done) = 0;
     virtual void load(const std::string& placement, LoadDone done) = 0;
     // completed or skipped once shown; failed when the placement was not loaded.
     virtual void show(const std::string& placement, ShowDone done) = 0;

@@ -13,7 +13,7 @@
 namespace backend {
 
 class Backend {
-public:
+  public:
     Backend(const std::filesystem::path& data_folder, const Clock& clock);
     ~Backend();
     Backend(const Backend&) = delete;
@@ -22,7 +22,7 @@ public:
     Service& service() { return *service_; }
     Client& client() { return *client_; }
 
-private:
+  private:
     std::unique_ptr<FileCredentialStore> credentials_;
     std::unique_ptr<Service> service_;
     std::unique_ptr<Client> client_;

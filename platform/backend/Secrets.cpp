@@ -1,12 +1,12 @@
 #include "platform/backend/Secrets.h"
 
-#include "platform/crypto/Digest.h"
-
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <stdexcept>
 #include <vector>
+
+#include "platform/crypto/Digest.h"
 
 namespace backend {
 
@@ -17,7 +17,9 @@ std::string random_hex(size_t bytes) {
     return platform::to_hex(buffer.data(), buffer.size());
 }
 
-std::string salted_hash(std::string_view salt, std::string_view secret) { return platform::sha256_hex(salt, secret); }
+std::string salted_hash(std::string_view salt, std::string_view secret) {
+    return platform::sha256_hex(salt, secret);
+}
 
 bool same_secret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;

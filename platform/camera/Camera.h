@@ -13,7 +13,7 @@ struct CameraFrame {
 };
 
 class Camera {
-public:
+  public:
     virtual ~Camera() = default;
     virtual bool has_camera() const = 0;
     // False when there is no camera to start.

@@ -7,7 +7,7 @@
 namespace platform {
 
 class FakeCamera : public Camera {
-public:
+  public:
     FakeCamera();
 
     bool present = true;
@@ -22,7 +22,7 @@ public:
     bool playing() const override { return playing_; }
     const CameraFrame* frame() const override { return playing_ ? &frame_ : nullptr; }
 
-private:
+  private:
     CameraFrame frame_;
     bool playing_ = false;
     int asked_width_ = 0;

@@ -5,7 +5,7 @@
 namespace platform {
 
 class NoCamera : public Camera {
-public:
+  public:
     bool has_camera() const override { return false; }
     bool start(int, int) override { return false; }
     void stop() override {}

@@ -5,7 +5,7 @@
 namespace platform {
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual void set_text(std::string text) = 0;
     virtual std::string text() const = 0;

@@ -7,11 +7,11 @@
 namespace platform {
 
 class MemoryClipboard : public Clipboard {
-public:
+  public:
     void set_text(std::string text) override { text_ = std::move(text); }
     std::string text() const override { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 

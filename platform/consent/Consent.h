@@ -12,7 +12,7 @@ namespace platform {
 using ConsentDone = std::function<void(const std::optional<std::string>& error)>;
 
 class Consent {
-public:
+  public:
     virtual ~Consent() = default;
     virtual void update_info(ConsentDone done) = 0;
     virtual bool form_required() const = 0;

@@ -19,39 +19,45 @@ struct Wording {
 
 Wording wording_for(const std::string& language) {
     if (language == "Korean") {
-        return {"Fenlowe는 광고로 무료로 운영됩니다.\n맞춤 광고를 위해 데이터를 사용해도 될까요?", "동의", "거부"};
+        return {"Fenlowe는 광고로 무료로 운영됩니다.\n맞춤 광고를 위해 데이터를 사용해도 될까요?", "동의",
+                "거부"};
     }
     if (language == "Japanese") {
-        return {"Fenloweは広告によって無料で提供されています。\nあなたに合った広告のためにデータを使ってもよいですか？",
-                "同意する", "同意しない"};
+        return {
+            "Fenloweは広告によって無料で提供されています。\nあなたに合った広告のためにデータを使ってもよいで"
+            "すか？",
+            "同意する", "同意しない"};
     }
     if (language == "Thai") {
         return {"Fenlowe เล่นได้ฟรีด้วยโฆษณา\nเราขอใช้ข้อมูลของคุณเพื่อแสดงโฆษณาที่เหมาะกับคุณได้ไหม", "ยอมรับ", "ไม่ยอมรับ"};
     }
-    return {"Fenlowe is kept free by ads.\nMay we use your data to show ads that suit you?", "Accept", "Decline"};
+    return {"Fenlowe is kept free by ads.\nMay we use your data to show ads that suit you?", "Accept",
+            "Decline"};
 }
 
-GameObject& add_text(engine::Engine& engine, GameObject& parent, const char* name, const char* text, engine::Vec2 size,
-                     int font_size, Color color) {
+GameObject& add_text(engine::Engine& engine, GameObject& parent, const char* name, const char* text,
+                     engine::Vec2 size, int font_size, Color color) {
     GameObject& object = engine.create_object(name, &parent);
     object.set_size(size);
     object.add_component<engine::Text>(text, font_size).color = color;
     return object;
 }
 
-engine::Button& add_button(engine::Engine& engine, GameObject& parent, const char* name, const char* label, float x,
-                           Color color) {
+engine::Button& add_button(engine::Engine& engine, GameObject& parent, const char* name, const char* label,
+                           float x, Color color) {
     GameObject& object = engine.create_object(name, &parent);
     object.set_size({360, 150});
     object.set_local_position({x, -280});
     object.add_component<engine::Image>().color = color;
-    add_text(engine, object, (std::string(name) + "_label").c_str(), label, {340, 140}, 52, Color{1, 1, 1, 1});
+    add_text(engine, object, (std::string(name) + "_label").c_str(), label, {340, 140}, 52,
+             Color{1, 1, 1, 1});
     return object.add_component<engine::Button>();
 }
 
 }  // namespace
 
-void ConsentForm::show(engine::Engine& engine, const std::string& language, std::function<void(bool accepted)> answered) {
+void ConsentForm::show(engine::Engine& engine, const std::string& language,
+                       std::function<void(bool accepted)> answered) {
     Wording words = wording_for(language);
     GameObject& root = engine.create_object(object_name);
     engine.dont_destroy_on_load(root);
@@ -65,7 +71,8 @@ void ConsentForm::show(engine::Engine& engine, const std::string& language, std:
     add_text(engine, panel, "consent_text", words.question, {840, 480}, 50, Color{0.15f, 0.15f, 0.2f, 1})
         .set_local_position({0, 120});
     auto& accept = add_button(engine, panel, accept_name, words.accept, 200, Color{0.2f, 0.6f, 0.35f, 1});
-    auto& decline = add_button(engine, panel, decline_name, words.decline, -200, Color{0.55f, 0.55f, 0.6f, 1});
+    auto& decline =
+        add_button(engine, panel, decline_name, words.decline, -200, Color{0.55f, 0.55f, 0.6f, 1});
 
     auto& form = root.add_component<ConsentForm>();
     form.answered_ = std::move(answered);

@@ -10,15 +10,16 @@
 namespace platform {
 
 class ConsentForm : public engine::Component {
-public:
+  public:
     static constexpr const char* object_name = "consent_form";
     static constexpr const char* accept_name = "consent_accept";
     static constexpr const char* decline_name = "consent_decline";
 
     // language: the system language's English name; unknown ones get English.
-    static void show(engine::Engine& engine, const std::string& language, std::function<void(bool accepted)> answered);
+    static void show(engine::Engine& engine, const std::string& language,
+                     std::function<void(bool accepted)> answered);
 
-private:
+  private:
     void answer(bool accepted);
     std::function<void(bool)> answered_;
 };

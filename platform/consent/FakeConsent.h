@@ -6,7 +6,7 @@
 namespace platform {
 
 class FakeConsent : public Consent {
-public:
+  public:
     std::optional<std::string> update_error;
     std::optional<std::string> form_error;
     bool required = false;
@@ -24,7 +24,7 @@ public:
     int update_count() const { return updates_; }
     int form_count() const { return forms_; }
 
-private:
+  private:
     int updates_ = 0;
     int forms_ = 0;
 };

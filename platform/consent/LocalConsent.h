@@ -15,16 +15,20 @@
 namespace platform {
 
 class LocalConsent : public Consent {
-public:
-    LocalConsent(engine::Engine& engine, SharedPreferences& preferences, ConsentSettings settings, std::string language)
-        : engine_(engine), preferences_(preferences), settings_(std::move(settings)), language_(std::move(language)) {}
+  public:
+    LocalConsent(engine::Engine& engine, SharedPreferences& preferences, ConsentSettings settings,
+                 std::string language)
+        : engine_(engine),
+          preferences_(preferences),
+          settings_(std::move(settings)),
+          language_(std::move(language)) {}
 
     void update_info(ConsentDone done) override;
     bool form_required() const override;
     void show_form_if_required(ConsentDone dismissed) override;
     bool can_request_ads() const override;
 
-private:
+  private:
     bool answered() const;
     void record_answer(bool accepted);
 

@@ -5,7 +5,7 @@
 namespace platform {
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     // A stable identifier of this install (not of the person).
     virtual std::string id() = 0;

@@ -5,7 +5,7 @@
 namespace platform {
 
 class FakeDevice : public Device {
-public:
+  public:
     std::string device_id = "0123456789abcdef0123456789abcdef";
     std::string device_model = "Test Device";
     std::string os = "Linux";

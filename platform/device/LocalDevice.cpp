@@ -1,5 +1,6 @@
 #include "platform/device/LocalDevice.h"
 
+#include <openssl/rand.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
-
-#include <openssl/rand.h>
 
 #include "engine/core/Log.h"
 #include "engine/files/AtomicWrite.h"
@@ -20,8 +19,9 @@ namespace {
 constexpr size_t id_bytes = 16;
 
 bool is_id(const std::string& text) {
-    return text.size() == id_bytes * 2 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return text.size() == id_bytes * 2 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 }  // namespace

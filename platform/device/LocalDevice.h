@@ -27,18 +27,19 @@ struct DeviceFacts {
 };
 
 class LocalDevice : public Device {
-public:
+  public:
     static constexpr const char* file_name = "device_id";
 
     // An empty folder keeps the id for this run only.
-    LocalDevice(std::filesystem::path data_folder, DeviceFacts facts, RandomBytes random = system_random_bytes);
+    LocalDevice(std::filesystem::path data_folder, DeviceFacts facts,
+                RandomBytes random = system_random_bytes);
 
     std::string id() override;
     std::string model() const override { return facts_.model; }
     std::string operating_system() const override { return facts_.operating_system; }
     std::string system_language() const override { return facts_.system_language; }
 
-private:
+  private:
     std::optional<std::string> stored_id() const;
 
     std::filesystem::path file_;

@@ -3,9 +3,8 @@
 // disk is untrusted: a missing, oversized, unparsable or too deeply nested file
 // reads as nothing, and the caller falls back to its defaults.
 #include <filesystem>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 namespace platform {
 
 class Reachability {
-public:
+  public:
     virtual ~Reachability() = default;
     virtual bool online() const = 0;
 };

@@ -6,12 +6,12 @@
 namespace platform {
 
 class ReachabilitySwitch : public Reachability {
-public:
+  public:
     explicit ReachabilitySwitch(bool online = true) : online_(online) {}
     bool online() const override { return online_; }
     void set_online(bool online) { online_ = online; }
 
-private:
+  private:
     bool online_;
 };
 

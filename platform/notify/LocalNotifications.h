@@ -10,7 +10,7 @@
 namespace platform {
 
 class LocalNotifications : public Notifications {
-public:
+  public:
     static constexpr const char* file_name = "notifications.json";
 
     // An empty folder keeps the record in memory only. An unreadable record starts empty.
@@ -21,7 +21,7 @@ public:
     void cancel_all() override;
     std::vector<ScheduledNotification> list() const override { return record_.scheduled(); }
 
-private:
+  private:
     void save();
 
     std::filesystem::path file_;

@@ -1,16 +1,15 @@
 #pragma once
 // The registered channels and the scheduled notifications, in memory, with
 // their JSON form. Both the local notifications and the fake keep one.
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/notify/Notifications.h"
 
 namespace platform {
 
 class NotificationRecord {
-public:
+  public:
     void register_channel(const NotificationChannel& channel);
     // Throws NotificationError when the channel is not registered.
     void schedule(const ScheduledNotification& notification);
@@ -22,7 +21,7 @@ public:
     // Entries that are not well formed are left out.
     static NotificationRecord from_json(const nlohmann::json& document);
 
-private:
+  private:
     std::vector<NotificationChannel> channels_;
     std::vector<ScheduledNotification> scheduled_;
 };

@@ -30,12 +30,12 @@ struct ScheduledNotification {
 
 // A channel or a notification the platform refused.
 class NotificationError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Notifications {
-public:
+  public:
     virtual ~Notifications() = default;
 
     // Registers the channel, or updates the one with the same id. Throws NotificationError.

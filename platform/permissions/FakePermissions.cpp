@@ -9,7 +9,8 @@ bool FakePermissions::granted(std::string_view permission) const {
 
 void FakePermissions::request(std::string_view permission) {
     requests_.emplace_back(permission);
-    if (auto answer = answers_.find(permission); answer != answers_.end()) set_granted(permission, answer->second);
+    if (auto answer = answers_.find(permission); answer != answers_.end())
+        set_granted(permission, answer->second);
 }
 
 }  // namespace platform

@@ -10,17 +10,21 @@
 namespace platform {
 
 class FakePermissions : public Permissions {
-public:
-    void set_granted(std::string_view permission, bool granted) { granted_[std::string(permission)] = granted; }
+  public:
+    void set_granted(std::string_view permission, bool granted) {
+        granted_[std::string(permission)] = granted;
+    }
     // What the player answers to later requests of this permission.
-    void answer_requests(std::string_view permission, bool grant) { answers_[std::string(permission)] = grant; }
+    void answer_requests(std::string_view permission, bool grant) {
+        answers_[std::string(permission)] = grant;
+    }
 
     bool granted(std::string_view permission) const override;
     void request(std::string_view permission) override;
 
     const std::vector<std::string>& requests() const { return requests_; }
 
-private:
+  private:
     std::map<std::string, bool, std::less<>> granted_;
     std::map<std::string, bool, std::less<>> answers_;
     std::vector<std::string> requests_;

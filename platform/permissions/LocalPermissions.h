@@ -7,14 +7,14 @@
 namespace platform {
 
 class LocalPermissions : public Permissions {
-public:
+  public:
     explicit LocalPermissions(bool has_camera) : has_camera_(has_camera) {}
 
     bool granted(std::string_view permission) const override;
     // Only logs what the answer is.
     void request(std::string_view permission) override;
 
-private:
+  private:
     bool has_camera_;
 };
 

@@ -9,7 +9,7 @@ inline constexpr std::string_view post_notifications_permission = "android.permi
 inline constexpr std::string_view camera_permission = "android.permission.CAMERA";
 
 class Permissions {
-public:
+  public:
     virtual ~Permissions() = default;
     virtual bool granted(std::string_view permission) const = 0;
     virtual void request(std::string_view permission) = 0;

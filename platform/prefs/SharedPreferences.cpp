@@ -22,7 +22,8 @@ SharedPreferences::SharedPreferences(std::filesystem::path data_folder) {
             values_[key] = value.get<std::string>();
         } else if (value.is_number_integer()) {
             auto whole = value.get<int64_t>();
-            if (whole >= std::numeric_limits<int32_t>::min() && whole <= std::numeric_limits<int32_t>::max()) {
+            if (whole >= std::numeric_limits<int32_t>::min() &&
+                whole <= std::numeric_limits<int32_t>::max()) {
                 values_[key] = static_cast<int32_t>(whole);
             }
         }

@@ -16,7 +16,7 @@
 namespace platform {
 
 class SharedPreferences {
-public:
+  public:
     static constexpr const char* file_name = "shared_prefs.json";
 
     // Kept in memory only.
@@ -31,7 +31,7 @@ public:
     void set_int(std::string_view key, int32_t value) { set(key, value); }
     void set_string(std::string_view key, std::string value) { set(key, std::move(value)); }
 
-private:
+  private:
     using Value = std::variant<int32_t, std::string>;
     void set(std::string_view key, Value value);
     void save() const;

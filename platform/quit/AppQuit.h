@@ -3,7 +3,7 @@
 namespace platform {
 
 class AppQuit {
-public:
+  public:
     virtual ~AppQuit() = default;
     virtual void quit() = 0;
 };

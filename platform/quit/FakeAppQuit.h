@@ -5,11 +5,11 @@
 namespace platform {
 
 class FakeAppQuit : public AppQuit {
-public:
+  public:
     void quit() override { ++quits_; }
     int quit_count() const { return quits_; }
 
-private:
+  private:
     int quits_ = 0;
 };
 

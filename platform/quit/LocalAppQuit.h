@@ -7,11 +7,11 @@
 namespace platform {
 
 class LocalAppQuit : public AppQuit {
-public:
+  public:
     explicit LocalAppQuit(engine::Engine& engine) : engine_(engine) {}
     void quit() override { engine_.quit(); }
 
-private:
+  private:
     engine::Engine& engine_;
 };
 

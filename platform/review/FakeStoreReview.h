@@ -7,7 +7,7 @@
 namespace platform {
 
 class FakeStoreReview : public StoreReview {
-public:
+  public:
     ScriptedAnswer<ReviewFlow> answer{ReviewFlow::launched};
 
     void request_review(std::function<void(const ReviewFlow&)> done) override {
@@ -16,7 +16,7 @@ public:
     }
     int request_count() const { return requests_; }
 
-private:
+  private:
     int requests_ = 0;
 };
 

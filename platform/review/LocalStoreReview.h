@@ -6,7 +6,7 @@
 namespace platform {
 
 class LocalStoreReview : public StoreReview {
-public:
+  public:
     void request_review(std::function<void(const ReviewFlow&)> done) override;
 };
 

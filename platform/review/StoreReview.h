@@ -8,7 +8,7 @@ namespace platform {
 enum class ReviewFlow { launched, failed };
 
 class StoreReview {
-public:
+  public:
     virtual ~StoreReview() = default;
     // done may run during the call or later, on the main thread.
     virtual void request_review(std::function<void(const ReviewFlow&)> done) = 0;

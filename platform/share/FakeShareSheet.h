@@ -10,7 +10,7 @@
 namespace platform {
 
 class FakeShareSheet : public ShareSheet {
-public:
+  public:
     ScriptedAnswer<ShareOutcome> answer{ShareOutcome::shared};
 
     void share_link(const std::string& link, std::function<void(const ShareOutcome&)> done) override {
@@ -19,7 +19,7 @@ public:
     }
     const std::vector<std::string>& links() const { return links_; }
 
-private:
+  private:
     std::vector<std::string> links_;
 };
 

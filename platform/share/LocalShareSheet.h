@@ -7,11 +7,11 @@
 namespace platform {
 
 class LocalShareSheet : public ShareSheet {
-public:
+  public:
     explicit LocalShareSheet(Clipboard& clipboard) : clipboard_(clipboard) {}
     void share_link(const std::string& link, std::function<void(const ShareOutcome&)> done) override;
 
-private:
+  private:
     Clipboard& clipboard_;
 };
 

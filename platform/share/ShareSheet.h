@@ -12,7 +12,7 @@ enum class ShareOutcome { shared, not_shared, undetermined };
 std::string_view share_outcome_name(ShareOutcome outcome);
 
 class ShareSheet {
-public:
+  public:
     virtual ~ShareSheet() = default;
     // done runs once, during the call or any time later, on the main thread.
     virtual void share_link(const std::string& link, std::function<void(const ShareOutcome&)> done) = 0;

@@ -7,9 +7,10 @@
 namespace platform {
 
 class FakeSignInKit : public SignInKit {
-public:
+  public:
     explicit FakeSignInKit(std::string provider)
-        : answer(SignInResult::signed_in(provider, provider + "-test-subject")), provider_(std::move(provider)) {}
+        : answer(SignInResult::signed_in(provider, provider + "-test-subject")),
+          provider_(std::move(provider)) {}
 
     ScriptedAnswer<SignInResult> answer;
 
@@ -20,7 +21,7 @@ public:
     }
     int sign_in_count() const { return sign_ins_; }
 
-private:
+  private:
     std::string provider_;
     int sign_ins_ = 0;
 };

@@ -11,14 +11,14 @@
 namespace platform {
 
 class LocalSignInKit : public SignInKit {
-public:
+  public:
     LocalSignInKit(std::string provider, std::string service_id, Device& device)
         : provider_(std::move(provider)), service_id_(std::move(service_id)), device_(device) {}
 
     std::string provider() const override { return provider_; }
     void sign_in(std::function<void(const SignInResult&)> done) override;
 
-private:
+  private:
     std::string provider_;
     std::string service_id_;
     Device& device_;

@@ -21,7 +21,7 @@ struct SignInResult {
 };
 
 class SignInKit {
-public:
+  public:
     virtual ~SignInKit() = default;
     virtual std::string provider() const = 0;
     // done runs once, during the call or later, on the main thread.

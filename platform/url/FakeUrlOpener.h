@@ -9,7 +9,7 @@
 namespace platform {
 
 class FakeUrlOpener : public UrlOpener {
-public:
+  public:
     bool open(std::string_view url) override {
         if (!is_openable_url(url)) return false;
         opened_.emplace_back(url);
@@ -17,7 +17,7 @@ public:
     }
     const std::vector<std::string>& opened() const { return opened_; }
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 

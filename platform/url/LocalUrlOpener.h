@@ -19,11 +19,11 @@ using ProgramLauncher = std::function<bool(const std::vector<std::string>& argv)
 bool launch_detached(const std::vector<std::string>& argv);
 
 class LocalUrlOpener : public UrlOpener {
-public:
+  public:
     explicit LocalUrlOpener(ProgramLauncher launcher = launch_detached) : launcher_(std::move(launcher)) {}
     bool open(std::string_view url) override;
 
-private:
+  private:
     ProgramLauncher launcher_;
 };
 

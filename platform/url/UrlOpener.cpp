@@ -19,7 +19,8 @@ bool starts_with_scheme(std::string_view url, std::string_view scheme) {
 
 bool is_openable_url(std::string_view url) {
     constexpr std::array<std::string_view, 3> schemes{"http://", "https://", "mailto:"};
-    auto scheme = std::find_if(schemes.begin(), schemes.end(), [&](auto s) { return starts_with_scheme(url, s); });
+    auto scheme =
+        std::find_if(schemes.begin(), schemes.end(), [&](auto s) { return starts_with_scheme(url, s); });
     if (scheme == schemes.end() || url.size() == scheme->size()) return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
         auto byte = static_cast<unsigned char>(c);

@@ -10,7 +10,7 @@ namespace platform {
 bool is_openable_url(std::string_view url);
 
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     // False when the link is refused or could not be handed on.
     virtual bool open(std::string_view url) = 0;

@@ -30,7 +30,9 @@ struct BootTest : ::testing::Test {
     // Boots and runs until the scene the loader hands over to.
     std::string boot() {
         engine.open_scene_now(logo_scene_index);
-        for (int i = 0; i < 200 && engine.active_scene().name() != "home" && engine.active_scene().name() != "opening"; ++i) {
+        for (int i = 0;
+             i < 200 && engine.active_scene().name() != "home" && engine.active_scene().name() != "opening";
+             ++i) {
             engine.step();
         }
         return engine.active_scene().name();
@@ -95,8 +97,11 @@ TEST(BootRules, ApiLevelIsTheTwoDigitsAfterTheFirstDash) {
     struct Case {
         const char* os;
         std::optional<int> level;
-    } cases[] = {{"Android OS 13 / API-33 (TQ3A)", 33}, {"Android OS 9 / API-28", 28}, {"Linux", std::nullopt},
-                 {"Linux 6.1-x", std::nullopt}, {"os-3", std::nullopt}};
+    } cases[] = {{"Android OS 13 / API-33 (TQ3A)", 33},
+                 {"Android OS 9 / API-28", 28},
+                 {"Linux", std::nullopt},
+                 {"Linux 6.1-x", std::nullopt},
+                 {"os-3", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(logo::api_level_of(c.os), c.level) << c.os;
 }
 

@@ -41,7 +41,7 @@ TEST(CatalogValues, FlagsIgnoreLetterCaseButNothingElse) {
 // A device language that writes decimals with a comma must not change how the
 // catalogs read.
 class CommaDecimals : public std::numpunct<char> {
-protected:
+  protected:
     char do_decimal_point() const override { return ','; }
 };
 

@@ -146,8 +146,8 @@ TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
         const char* logged;
         std::function<void()> check;
     } cases[] = {
-        {"not well-formed", &CatalogDocuments::interior_xml, "</bowl_price><bowl_price>200", "<bowl_price>200",
-         "interior_xml is not well-formed",
+        {"not well-formed", &CatalogDocuments::interior_xml, "</bowl_price><bowl_price>200",
+         "<bowl_price>200", "interior_xml is not well-formed",
          [] {
              EXPECT_EQ(F::achievement_title[0], "먹보");  // nothing is read once a document fails to parse
              EXPECT_EQ(F::bowl_name[0], "그릇 0");

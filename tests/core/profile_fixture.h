@@ -9,7 +9,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 class ProfileTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::set_current_prefs(&store);
         logo::clear_lists();

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/File_Load.h"
-#include "core/logo.h"
-#include "engine/Engine.h"
-#include "engine/ui/Text.h"
-
 #include <optional>
 #include <string_view>
 
+#include "core/File_Load.h"
 #include "core/SceneTextWording.h"
+#include "core/logo.h"
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
 
 using scene_text_wording::korean;
 using scene_text_wording::slot_count;
@@ -58,7 +57,8 @@ TEST(CatalogObject, WritesTheLanguageIntoItsSlotsAndLoadsUnlessItIsTheBootSceneO
         engine::Engine engine;
         logo::language = "Japanese";
         File_Load::bowl_name[0].clear();
-        auto& label = engine.create_object("label").add_component<engine::Text>(std::string(*scene_text_wording::korean(slot)));
+        auto& label = engine.create_object("label").add_component<engine::Text>(
+            std::string(*scene_text_wording::korean(slot)));
         engine.construct([&] {
             auto& catalog = engine.create_object("File_Load").add_component<File_Load>();
             catalog.scenes = scene;
@@ -66,7 +66,8 @@ TEST(CatalogObject, WritesTheLanguageIntoItsSlotsAndLoadsUnlessItIsTheBootSceneO
             catalog.txt_change[static_cast<size_t>(slot)] = &label;
         });
         bool boot = std::string(scene) == "logo";
-        EXPECT_EQ(label.text, boot ? *scene_text_wording::korean(slot) : *scene_text_wording::written_text(slot, "Japanese"))
+        EXPECT_EQ(label.text, boot ? *scene_text_wording::korean(slot)
+                                   : *scene_text_wording::written_text(slot, "Japanese"))
             << scene;
         EXPECT_EQ(File_Load::bowl_name[0].empty(), boot) << scene;
     }

@@ -10,8 +10,9 @@ TEST(DateTime, TextRoundTripsAndRejectsMalformedInput) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->to_text(), "2024-02-29-23-59-58");
     EXPECT_EQ(t->plus_seconds(2).to_text(), "2024-03-01-00-00-00");
-    for (const char* bad : {"", "2023-02-29-00-00-00", "2024-13-01-00-00-00", "2024-01-01-24-00-00",
-                            "2024-01-01-00-00", "2024-01-01-00-00-0x", "2024/01/01 00:00:00", "a-b-c-d-e-f"}) {
+    for (const char* bad :
+         {"", "2023-02-29-00-00-00", "2024-13-01-00-00-00", "2024-01-01-24-00-00", "2024-01-01-00-00",
+          "2024-01-01-00-00-0x", "2024/01/01 00:00:00", "a-b-c-d-e-f"}) {
         EXPECT_FALSE(DateTime::parse(bad)) << bad;
     }
 }

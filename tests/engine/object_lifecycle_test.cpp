@@ -16,7 +16,8 @@ struct Probe : Component {
     std::string partner;  // an object this one looks up when it wakes
     explicit Probe(std::string i, std::string p = "") : id(std::move(i)), partner(std::move(p)) {}
     void awake() override {
-        journal.push_back("awake " + id + (partner.empty() ? "" : (find(partner) ? " sees " : " misses ") + partner));
+        journal.push_back("awake " + id +
+                          (partner.empty() ? "" : (find(partner) ? " sees " : " misses ") + partner));
     }
     void on_enable() override { journal.push_back("enable " + id); }
     void start() override { journal.push_back("start " + id); }
@@ -46,7 +47,8 @@ TEST_F(LifecycleTest, ASceneWakesWholeBeforeAnythingStarts) {
         hidden.add_component<Probe>("h");
     });
     engine.open_scene_now(3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"awake a sees second", "enable a", "awake b sees first", "enable b"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"awake a sees second", "enable a", "awake b sees first",
+                                                 "enable b"}));
     journal.clear();
     engine.step();
     EXPECT_EQ(journal, (std::vector<std::string>{"start a", "start b"}));
@@ -62,7 +64,8 @@ TEST_F(LifecycleTest, LoadingAnotherSceneDestroysTheOldOneButKeepsKeptObjects) {
         kept.add_component<Probe>("kept");
         Engine::current().dont_destroy_on_load(kept);
     });
-    engine.scenes().register_scene(1, "home", [](Scene& scene) { scene.create("new").add_component<Probe>("new"); });
+    engine.scenes().register_scene(1, "home",
+                                   [](Scene& scene) { scene.create("new").add_component<Probe>("new"); });
     engine.open_scene_now(0);
     engine.step();
     journal.clear();
@@ -100,10 +103,9 @@ TEST_F(LifecycleTest, SiblingIndexRemovesThenInsertsAndClamps) {
         std::vector<std::string> order;
     };
     const std::vector<Case> cases = {
-        {"a", 2, {"b", "c", "a", "d"}},   // removed first, so index 2 counts without it
-        {"d", 0, {"d", "b", "c", "a"}},
-        {"b", 99, {"d", "c", "a", "b"}},  // out of range: last
-        {"d", -1, {"c", "a", "b", "d"}},  // -1: last
+        {"a", 2, {"b", "c", "a", "d"}},  // removed first, so index 2 counts without it
+        {"d", 0, {"d", "b", "c", "a"}},  {"b", 99, {"d", "c", "a", "b"}},  // out of range: last
+        {"d", -1, {"c", "a", "b", "d"}},                                   // -1: last
         {"a", 3, {"c", "b", "d", "a"}},
     };
     for (const auto& c : cases) {

@@ -12,8 +12,8 @@ struct Choice {
     int food;
     const char* other_status;  // the cat's
     bool all_poo_spots_taken;
-    std::vector<int> draws;    // the whole numbers the loop draws, in order
-    const char* status;        // what the dog starts doing
+    std::vector<int> draws;  // the whole numbers the loop draws, in order
+    const char* status;      // what the dog starts doing
 };
 
 }  // namespace

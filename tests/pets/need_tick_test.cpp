@@ -39,8 +39,9 @@ TEST_P(NeedTickTest, TicksAtTheRatesOfTheActivity) {
     EXPECT_NEAR(after.dirty - before.dirty, 10 * c.per_second.dirty, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Activities, NeedTickTest,
-                         testing::Values(TickCase{"basic", 0.9f, {-0.0005f, -0.0001f, -0.0005f, 0}},
-                                         // Tired at the room's start: asleep, energy rising by the cushion's strength.
-                                         TickCase{"sleep", 0.5f, {-0.001f, 0.002f, -0.001f, 0}}),
-                         [](const auto& info) { return std::string(info.param.activity); });
+INSTANTIATE_TEST_SUITE_P(
+    Activities, NeedTickTest,
+    testing::Values(TickCase{"basic", 0.9f, {-0.0005f, -0.0001f, -0.0005f, 0}},
+                    // Tired at the room's start: asleep, energy rising by the cushion's strength.
+                    TickCase{"sleep", 0.5f, {-0.001f, 0.002f, -0.001f, 0}}),
+    [](const auto& info) { return std::string(info.param.activity); });

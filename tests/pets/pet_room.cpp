@@ -25,11 +25,17 @@ class DragRelay : public engine::Component,
                   public engine::BeginDragHandler,
                   public engine::DragHandler,
                   public engine::EndDragHandler {
-public:
+  public:
     std::function<void(GameObject&)> begin, drag, end;
-    void on_begin_drag(engine::PointerEventData&) override { if (begin) begin(game_object()); }
-    void on_drag(engine::PointerEventData&) override { if (drag) drag(game_object()); }
-    void on_end_drag(engine::PointerEventData&) override { if (end) end(game_object()); }
+    void on_begin_drag(engine::PointerEventData&) override {
+        if (begin) begin(game_object());
+    }
+    void on_drag(engine::PointerEventData&) override {
+        if (drag) drag(game_object());
+    }
+    void on_end_drag(engine::PointerEventData&) override {
+        if (end) end(game_object());
+    }
 };
 
 struct Builder {
@@ -87,20 +93,26 @@ void build_pet(Builder& b, Pet& pet, const PetParts& parts, GameObject& room, Ga
     for (size_t k = 0; k < 3; ++k) {
         pet.toilet_space[k] =
             &b.object(parts.name + "_toilet_space_" + std::to_string(k), &anchors, {-448 + 40.0f * k, 250});
-        pet.poo[k] = &b.object(parts.name + "_poo_" + std::to_string(k), &room, {-448 + 40.0f * k, 150}, false);
+        pet.poo[k] =
+            &b.object(parts.name + "_poo_" + std::to_string(k), &room, {-448 + 40.0f * k, 150}, false);
     }
     pet.biscuit = &b.image(parts.name + "_biscuit", &anchors, {}, {60, 60}, false).game_object();
     pet.biscuit->set_active(false);
     pet.start = &b.object(parts.name + "_biscuit_start", &anchors, {parts.at.x - 300, 300});
     pet.end = &b.object(parts.name + "_biscuit_end", &anchors, {parts.at.x, parts.at.y + 50});
     const std::string prefix = parts.name + "_";
-    for (auto [clip, field] : {std::pair{"eating", &pet.eating}, {"playing", &pet.playing}, {"crunch", &pet.crunch},
-                               {"after_shower", &pet.after_shower}, {"sleep_bgm", &pet.sleep_bgm},
-                               {"happy_sound", &pet.happy_sound}, {"levelup_sound", &pet.levelup_sound}}) {
+    for (auto [clip, field] : {std::pair{"eating", &pet.eating},
+                               {"playing", &pet.playing},
+                               {"crunch", &pet.crunch},
+                               {"after_shower", &pet.after_shower},
+                               {"sleep_bgm", &pet.sleep_bgm},
+                               {"happy_sound", &pet.happy_sound},
+                               {"levelup_sound", &pet.levelup_sound}}) {
         *field = engine::AudioClip(prefix + clip, {}, 0);
     }
     pet.sleep_bgm = engine::AudioClip("sleep_back", {}, 0);
-    pet.scared = {engine::Sprite::placeholder(prefix + "scared_0"), engine::Sprite::placeholder(prefix + "scared_1"),
+    pet.scared = {engine::Sprite::placeholder(prefix + "scared_0"),
+                  engine::Sprite::placeholder(prefix + "scared_1"),
                   engine::Sprite::placeholder(prefix + "scared_2")};
 }
 
@@ -109,7 +121,8 @@ void build_pet(Builder& b, Pet& pet, const PetParts& parts, GameObject& room, Ga
 // TestRoom -----------------------------------------------------------------------------
 
 engine::GameObject* TestRoom::room_object(int index) {
-    return index >= 0 && index < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 bool TestRoom::fishing_window_shown() const { return fishing_window && fishing_window->active_self(); }
@@ -194,7 +207,7 @@ void PetRoomTest::build() {
         GameObject& canvas = b.object("Canvas", nullptr);
         canvas.set_size({1080, 1920});
         GameObject& room_root = b.object("room", &canvas);
-        const char* names[] = {"cusion", "bowl_food", "toilet", "ball", "toy_bbok",
+        const char* names[] = {"cusion", "bowl_food",  "toilet",     "ball",       "toy_bbok",
                                "carpet", "interior_6", "cusion_cat", "toilet_cat", "scratcher"};
         for (size_t i = 0; i < 10; ++i) {
             Vec3 at{logo::interior_location_x[i], logo::interior_location_y[i]};
@@ -206,10 +219,14 @@ void PetRoomTest::build() {
         auto& dog = b.object("star", &room_root, {-200, -100}).add_component<Dog>();
         build_pet(b, dog, {"dog", "Dog", "star", {-200, -100}}, room_root, anchors, dog.dog_img);
         dog.bbok_space = &b.object("dog_bbok_space", &anchors, {422, -300});
-        for (auto [clip, field] : {std::pair{"dog_sleep", &dog.sleeping}, {"bbokbbok", &dog.bbokbbok_sound},
-                                   {"breathing", &dog.breathing_sound}, {"barking", &dog.barking_sound},
-                                   {"little_angry", &dog.little_angry_sound}, {"very_angry", &dog.very_angry_sound},
-                                   {"success", &dog.success_sound}, {"lock", &dog.lock_sound},
+        for (auto [clip, field] : {std::pair{"dog_sleep", &dog.sleeping},
+                                   {"bbokbbok", &dog.bbokbbok_sound},
+                                   {"breathing", &dog.breathing_sound},
+                                   {"barking", &dog.barking_sound},
+                                   {"little_angry", &dog.little_angry_sound},
+                                   {"very_angry", &dog.very_angry_sound},
+                                   {"success", &dog.success_sound},
+                                   {"lock", &dog.lock_sound},
                                    {"curious", &dog.curious_sound}}) {
             *field = engine::AudioClip(clip, {}, 0);
         }
@@ -221,8 +238,10 @@ void PetRoomTest::build() {
         build_pet(b, kitty, {"cat", "Cat", "star_cat", {200, -100}}, room_root, anchors, kitty.cat_img);
         kitty.scratcher_space = &b.object("cat_scratcher_space", &anchors, {142, -250});
         kitty.eating = engine::AudioClip("cat_eat", {}, 0);
-        for (auto [clip, field] : {std::pair{"cat_angry", &kitty.angry}, {"scratching", &kitty.scratcher_sound},
-                                   {"happy_meow", &kitty.happy_meow}, {"dig", &kitty.dig}}) {
+        for (auto [clip, field] : {std::pair{"cat_angry", &kitty.angry},
+                                   {"scratching", &kitty.scratcher_sound},
+                                   {"happy_meow", &kitty.happy_meow},
+                                   {"dig", &kitty.dig}}) {
             *field = engine::AudioClip(clip, {}, 0);
         }
         kitty.ball = room.objects[3];
@@ -238,7 +257,8 @@ void PetRoomTest::build() {
             Vec3 at{-375 + 250.0f * k, 0};
             b.button(trick_names[k], &tricks, at, [&dog](GameObject& pressed) { dog.training(pressed); });
             dog.training_lock[k] = &b.object("training_lock_" + std::to_string(k), &tricks, at);
-            Image& bar = b.image("training_fill_" + std::to_string(k), &tricks, {at.x, -90}, {200, 20}, false);
+            Image& bar =
+                b.image("training_fill_" + std::to_string(k), &tricks, {at.x, -90}, {200, 20}, false);
             bar.filled = true;
             dog.training_fill[k] = &bar;
         }
@@ -251,17 +271,20 @@ void PetRoomTest::build() {
             auto& relay = slot.game_object().add_component<DragRelay>();
             relay.begin = [this](GameObject& o) { room.drag_start = o.position(); };
             relay.drag = [this](GameObject& o) {
-                if (o.get_component<Image>()->raycast_target) o.set_position(engine.input().pointer_position());
+                if (o.get_component<Image>()->raycast_target)
+                    o.set_position(engine.input().pointer_position());
             };
             relay.end = [this](GameObject& o) { o.set_position(room.drag_start); };
         }
 
         // Pooled effects.
-        for (int k = 0; k < 10; ++k) room.hearts.push_back(&b.object("heart_" + std::to_string(k), &canvas, {}, false));
+        for (int k = 0; k < 10; ++k)
+            room.hearts.push_back(&b.object("heart_" + std::to_string(k), &canvas, {}, false));
         for (int k = 0; k < 10; ++k) {
             room.touch_hearts.push_back(&b.object("touch_heart_" + std::to_string(k), &canvas, {}, false));
         }
-        for (int k = 0; k < 20; ++k) room.particles.push_back(&b.object("drag_" + std::to_string(k), &canvas, {}, false));
+        for (int k = 0; k < 20; ++k)
+            room.particles.push_back(&b.object("drag_" + std::to_string(k), &canvas, {}, false));
 
         // The petting window; its component on an object that stays shown.
         auto& petting = b.object("pet_touch", &canvas).add_component<pet_touch>();
@@ -282,14 +305,17 @@ void PetRoomTest::build() {
         petting.heart_position = &b.object("heart_position", petting.dog_win, {0, 500});
         petting.cat_heart_position = &b.object("cat_heart_position", petting.cat_win, {0, 500});
         b.object("pet", &touch_win, {0, 200}).add_component<engine::BoxCollider2D>(Vec2{400, 400});
-        b.button("exit", &touch_win, {400, 800}, [&petting](GameObject& pressed) { petting.on_click(pressed); });
+        b.button("exit", &touch_win, {400, 800},
+                 [&petting](GameObject& pressed) { petting.on_click(pressed); });
         petting.star = &dog.game_object();
         petting.cat_star = &kitty.game_object();
         petting.dog_heart = engine::AudioClip("dog_heart", {}, 0);
         petting.meow = engine::AudioClip("meow", {}, 0);
         petting.purr = engine::AudioClip("purr", {}, 0);
-        b.button("dog_touch_btn", &canvas, {-450, 700}, [&petting](GameObject&) { petting.open(PetKind::dog); });
-        b.button("cat_touch_btn", &canvas, {-300, 700}, [&petting](GameObject&) { petting.open(PetKind::cat); });
+        b.button("dog_touch_btn", &canvas, {-450, 700},
+                 [&petting](GameObject&) { petting.open(PetKind::dog); });
+        b.button("cat_touch_btn", &canvas, {-300, 700},
+                 [&petting](GameObject&) { petting.open(PetKind::cat); });
 
         // The teaser rod: the cat figure carries the play; the handle runs on the bar.
         GameObject& fishing_win = b.object("fishing_win", &canvas, {}, false);
@@ -309,10 +335,10 @@ void PetRoomTest::build() {
         handle.begin = [&play](GameObject& o) { play.firstdrag(o); };
         handle.drag = [&play](GameObject& o) { play.Ondrag(o); };
         handle.end = [&play](GameObject& o) { play.enddrag(o); };
-        play.fishing_fill = b.button("fishing_fill", &fishing_win, {0, 700}, [&play](GameObject&) { play.jump(); },
-                                     {400, 60})
-                                .game_object()
-                                .get_component<Image>();
+        play.fishing_fill =
+            b.button("fishing_fill", &fishing_win, {0, 700}, [&play](GameObject&) { play.jump(); }, {400, 60})
+                .game_object()
+                .get_component<Image>();
         play.fishing_fill->filled = true;
         play.fishing_fill->raycast_target = false;
         play.bar_move_sound = engine::AudioClip("bar_move", {}, 0);
@@ -360,9 +386,7 @@ void PetRoomTest::tap(std::string_view name) {
     engine.step();
 }
 
-void PetRoomTest::click(std::string_view name) {
-    object(name).get_component<engine::Button>()->click();
-}
+void PetRoomTest::click(std::string_view name) { object(name).get_component<engine::Button>()->click(); }
 
 void PetRoomTest::drag(Vec2 from, Vec2 to, int steps, bool hold) {
     engine.input().press(from);

@@ -24,7 +24,7 @@
 #include "pets/pet_touch.h"
 
 class TestRoom : public PetRoom {
-public:
+  public:
     std::array<engine::GameObject*, 10> objects{};
     std::vector<engine::GameObject*> hearts, touch_hearts, particles;
     engine::GameObject* fishing_window = nullptr;
@@ -64,12 +64,12 @@ public:
 
     int hearts_shown() const;
 
-private:
+  private:
     static engine::GameObject* free_one(const std::vector<engine::GameObject*>& pool);
 };
 
 class PetRoomTest : public testing::Test {
-protected:
+  protected:
     PetRoomTest();
     ~PetRoomTest() override;
 

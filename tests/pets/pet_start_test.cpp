@@ -36,12 +36,13 @@ TEST_P(DayCounterTest, CountsWholeDaysFromTheAdoptionDate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DayCounterTest,
-    testing::Values(DayCase{"adopted_today", "2026-01-01-11-59-59", "English", "1Day", "2026-01-01-11-59-59"},
-                    DayCase{"in_korean", "2026-01-01-00-00-00", "Korean", "1일", "2026-01-01-00-00-00"},
-                    DayCase{"days_ago_by_date", "2025-12-30-23-00-00", "English", "3Day", "2025-12-30-23-00-00"},
-                    DayCase{"stored_without_seconds", "2025-12-31-08-00", "Japanese", "2Day", "2025-12-31-08-00-10"},
-                    // A repair that still does not parse is not written back; the counter shows day 1.
-                    DayCase{"unreadable", "someday", "English", "1Day", "someday"}),
+    testing::Values(
+        DayCase{"adopted_today", "2026-01-01-11-59-59", "English", "1Day", "2026-01-01-11-59-59"},
+        DayCase{"in_korean", "2026-01-01-00-00-00", "Korean", "1일", "2026-01-01-00-00-00"},
+        DayCase{"days_ago_by_date", "2025-12-30-23-00-00", "English", "3Day", "2025-12-30-23-00-00"},
+        DayCase{"stored_without_seconds", "2025-12-31-08-00", "Japanese", "2Day", "2025-12-31-08-00-10"},
+        // A repair that still does not parse is not written back; the counter shows day 1.
+        DayCase{"unreadable", "someday", "English", "1Day", "someday"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class DirtTintTest : public PetRoomTest, public testing::WithParamInterface<TintCase> {};
@@ -51,7 +52,8 @@ TEST_P(DirtTintTest, GreysThePetByItsCleanliness) {
     logo::dirty = c.cleanliness;
     build();
     for (const char* image : {"Dog", "dog_clothes", "dog_neck", "dog_hat"}) {
-        EXPECT_EQ(object(image).get_component<engine::Image>()->color, (engine::Color{c.grey, c.grey, c.grey, 1}))
+        EXPECT_EQ(object(image).get_component<engine::Image>()->color,
+                  (engine::Color{c.grey, c.grey, c.grey, 1}))
             << image;
     }
     EXPECT_EQ(shown("dog_dirty_effect"), c.dirt_shown);

@@ -5,7 +5,7 @@
 #include "pet_room.h"
 
 class PettingTest : public PetRoomTest {
-protected:
+  protected:
     void open_for_dog() {
         build();
         start_idle(dog());
@@ -94,7 +94,7 @@ TEST_F(PettingTest, ABusyPetIsNotOpened) {
 }
 
 class TeaserTest : public PetRoomTest {
-protected:
+  protected:
     void open() {
         build();
         start_idle(kitty());

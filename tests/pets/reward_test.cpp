@@ -13,9 +13,9 @@ struct Payment {
     PetKind pet;
     float hungry, energy, feel;  // what sends the dog to the action (see the decision loop's table)
     std::vector<int> draws;
-    double seconds;              // long enough for the action to end
-    const char* mission;         // the daily mission kind it counts down, or ""
-    int counter;                 // the achievement counter it raises, or -1
+    double seconds;       // long enough for the action to end
+    const char* mission;  // the daily mission kind it counts down, or ""
+    int counter;          // the achievement counter it raises, or -1
     float d_hungry, d_energy, d_feel, d_clean;
 };
 
@@ -67,13 +67,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Toy strength 0.15, squeaky toy 0.12, scratcher 0.11, toilets 0.05 and 0.06, food 0.2 a bite (see
         // the fixture's catalog).
         Payment{"dog_ball", PetKind::dog, 0.9f, 0.9f, 0.2f, {51}, 3.5, "play", 3, -0.03f, -0.01f, 0.15f, 0},
-        Payment{"dog_squeaky_toy", PetKind::dog, 0.9f, 0.9f, 0.2f, {50}, 4.5, "play", 3, -0.03f, -0.01f, 0.12f, 0},
+        Payment{"dog_squeaky_toy",
+                PetKind::dog,
+                0.9f,
+                0.9f,
+                0.2f,
+                {50},
+                4.5,
+                "play",
+                3,
+                -0.03f,
+                -0.01f,
+                0.12f,
+                0},
         Payment{"dog_poo", PetKind::dog, 0.3f, 0.9f, 0.9f, {20}, 2.5, "", -1, -0.05f, -0.03f, 0, -0.05f},
         // Two bites empty the bowl: each feeds 0.2 and costs a little cleanliness and energy; the meal's
         // end pays the hearts.
         Payment{"dog_meal", PetKind::dog, 0.1f, 0.9f, 0.9f, {}, 4.5, "food", 2, 0.4f, -0.004f, 0, -0.02f},
         Payment{"cat_ball", PetKind::cat, 0.9f, 0.9f, 0.2f, {51}, 3.5, "play", 3, -0.03f, -0.01f, 0.15f, 0},
-        Payment{"cat_scratcher", PetKind::cat, 0.9f, 0.9f, 0.2f, {50}, 2.5, "play", 3, -0.03f, -0.01f, 0.11f, 0},
+        Payment{
+            "cat_scratcher", PetKind::cat, 0.9f, 0.9f, 0.2f, {50}, 2.5, "play", 3, -0.03f, -0.01f, 0.11f, 0},
         Payment{"cat_poo", PetKind::cat, 0.3f, 0.9f, 0.9f, {20}, 3.0, "", -1, -0.05f, -0.03f, 0, -0.06f},
         Payment{"cat_meal", PetKind::cat, 0.1f, 0.9f, 0.9f, {}, 3.5, "food", 2, 0.4f, -0.004f, 0, -0.02f}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -133,14 +146,13 @@ TEST_P(LevelTest, ALevelIsGainedAtTheThresholdWithoutCarryOver) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, LevelTest,
-    testing::Values(LevelCase{"below_the_threshold", 3, 7, 1, 3, 8, "3", false},
-                    LevelCase{"reaches_five", 4, 9, 1, 5, 0, "5", true},
-                    LevelCase{"double_hour_surplus_is_lost", 4, 9, 2, 5, 0, "5", true},
-                    LevelCase{"reaches_the_top", 41, 9, 1, 42, 0, "MAX", false},
-                    LevelCase{"top_pays_no_experience", 42, 0, 1, 42, 0, "MAX", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTest,
+                         testing::Values(LevelCase{"below_the_threshold", 3, 7, 1, 3, 8, "3", false},
+                                         LevelCase{"reaches_five", 4, 9, 1, 5, 0, "5", true},
+                                         LevelCase{"double_hour_surplus_is_lost", 4, 9, 2, 5, 0, "5", true},
+                                         LevelCase{"reaches_the_top", 41, 9, 1, 42, 0, "MAX", false},
+                                         LevelCase{"top_pays_no_experience", 42, 0, 1, 42, 0, "MAX", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelTest, TheDailyMissionRewardGivesTenHeartsWhateverTheHour) {
     logo::exp_num = 2;

@@ -17,7 +17,7 @@ struct Trick {
 }  // namespace
 
 class TrainingTest : public PetRoomTest {
-protected:
+  protected:
     // One try with the roll given (0 succeeds, 50 fails), needs topped up first so that nothing refuses.
     void press(const char* button, std::optional<int> roll = 0) {
         logo::energy = logo::feel = logo::hungry = 0.9f;
@@ -49,7 +49,8 @@ TEST_P(TrickTest, EachSuccessAddsItsShareUntilTheTrickIsLearnedAndTheNextUnlocke
 
     press(t.button);
     EXPECT_EQ(logo::training[static_cast<size_t>(t.index)], 1.0f);
-    EXPECT_FLOAT_EQ(object("training_fill_" + std::to_string(t.index)).get_component<engine::Image>()->fill_amount, 1);
+    EXPECT_FLOAT_EQ(
+        object("training_fill_" + std::to_string(t.index)).get_component<engine::Image>()->fill_amount, 1);
     if (opens_a_lock) {
         EXPECT_FALSE(shown(next_lock));
         EXPECT_EQ(logo::achievement_num[7], t.index + 1);

@@ -5,7 +5,7 @@
 #include "pet_room.h"
 
 class TreatTest : public PetRoomTest {
-protected:
+  protected:
     // Bag slot 2 holds two treats of catalog index 3.
     void SetUp() override {
         PetRoomTest::SetUp();

@@ -1,6 +1,6 @@
-#include <optional>
-
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "engine/ui/Button.h"
 #include "platform/consent/ConsentForm.h"

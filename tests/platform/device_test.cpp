@@ -1,6 +1,6 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/device/LocalDevice.h"
 #include "platform/signin/LocalSignInKit.h"

@@ -1,6 +1,6 @@
-#include <optional>
-
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "platform/FakeServices.h"
 
@@ -47,7 +47,8 @@ TEST(FakeAds, LoadsAndShowsAsScripted) {
     ads.show(FullScreenAd::interstitial, record);
 
     EXPECT_EQ(loads, (std::vector{true, true, false}));
-    EXPECT_EQ(results, (std::vector{AdResult::skipped, AdResult::failed, AdResult::completed, AdResult::failed}));
+    EXPECT_EQ(results,
+              (std::vector{AdResult::skipped, AdResult::failed, AdResult::completed, AdResult::failed}));
 
     VideoAds& video = *fakes.services.video_ads;
     fakes.video_ads->placement.set_loaded(true);
@@ -101,7 +102,8 @@ TEST(FakeSeams, AnswerAsScripted) {
     EXPECT_EQ(flow, ReviewFlow::failed);
 
     fakes.notifications->fail_registration = true;
-    EXPECT_THROW(set.notifications->register_channel({"Paw_vio", "Default Channel", 3, "", 0}), NotificationError);
+    EXPECT_THROW(set.notifications->register_channel({"Paw_vio", "Default Channel", 3, "", 0}),
+                 NotificationError);
 
     fakes.network->set_online(false);
     EXPECT_FALSE(set.network->online());

@@ -1,6 +1,6 @@
-#include <optional>
-
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "engine/ui/Button.h"
 #include "platform/ads/HouseAdScreen.h"
@@ -31,7 +31,9 @@ struct HouseAdsTest : ::testing::Test {
         ads.load(kind, "unit", [](bool loaded, const std::string&) { ASSERT_TRUE(loaded); });
     }
     engine::GameObject* screen() { return engine.find(HouseAdScreen::object_name); }
-    void press_close() { engine.find(HouseAdScreen::close_button_name)->get_component<engine::Button>()->click(); }
+    void press_close() {
+        engine.find(HouseAdScreen::close_button_name)->get_component<engine::Button>()->click();
+    }
 };
 
 }  // namespace

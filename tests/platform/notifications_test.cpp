@@ -1,6 +1,6 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/notify/LocalNotifications.h"
 #include "tests/support/TempFolder.h"

@@ -1,6 +1,6 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/files/AssetPath.h"
@@ -13,9 +13,10 @@ TEST(PlatformSettings, ShippedSettingsAreReadWhole) {
     engine::Engine engine;
     PlatformSettings settings = load_platform_settings(engine::asset_path("settings/platform.json"));
     EXPECT_TRUE(engine.log().all_lines().empty()) << engine.log().all_lines().front();
-    for (const std::string* id : {&settings.ads.publisher_id, &settings.ads.banner_unit, &settings.ads.interstitial_unit,
-                                  &settings.ads.rewarded_unit, &settings.ads.video_game_id,
-                                  &settings.ads.video_rewarded_placement, &settings.apple_service_id}) {
+    for (const std::string* id :
+         {&settings.ads.publisher_id, &settings.ads.banner_unit, &settings.ads.interstitial_unit,
+          &settings.ads.rewarded_unit, &settings.ads.video_game_id, &settings.ads.video_rewarded_placement,
+          &settings.apple_service_id}) {
         EXPECT_FALSE(id->empty());
     }
     EXPECT_EQ(settings.consent.vendors, std::vector{755});

@@ -1,6 +1,6 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/prefs/SharedPreferences.h"
 #include "tests/support/TempFolder.h"
@@ -27,8 +27,8 @@ TEST(SharedPreferences, ValuesSurviveReopeningAndWrongTypesReadAsTheDefault) {
 TEST(SharedPreferences, UntrustedFileContentsAreLeftOut) {
     TempFolder folder;
     const std::string deep = std::string(100, '[') + std::string(100, ']');
-    for (const std::string& contents :
-         {std::string("not json"), std::string("[1, 2]"), "{\"a\": " + deep + "}", std::string("{\"a\": 1")}) {
+    for (const std::string& contents : {std::string("not json"), std::string("[1, 2]"),
+                                        "{\"a\": " + deep + "}", std::string("{\"a\": 1")}) {
         std::ofstream(folder / SharedPreferences::file_name, std::ios::trunc) << contents;
         SharedPreferences preferences(folder.path());
         EXPECT_FALSE(preferences.has("a")) << contents;

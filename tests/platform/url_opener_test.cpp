@@ -20,8 +20,9 @@ struct RecordingLauncher {
 }  // namespace
 
 TEST(LocalUrlOpener, HandsWebAndMailLinksToTheOpenerAsOneArgument) {
-    for (const char* url : {"https://example.com/fenlowe?lng=en&uid=42", "http://example.com", "HTTPS://example.com",
-                            "mailto:help@example.com?subject=%EB%B2%84%EA%B7%B8&body=a%20b"}) {
+    for (const char* url :
+         {"https://example.com/fenlowe?lng=en&uid=42", "http://example.com", "HTTPS://example.com",
+          "mailto:help@example.com?subject=%EB%B2%84%EA%B7%B8&body=a%20b"}) {
         RecordingLauncher recorder;
         LocalUrlOpener opener(recorder.launcher());
         EXPECT_TRUE(opener.open(url)) << url;

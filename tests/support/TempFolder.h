@@ -8,7 +8,7 @@
 #include <system_error>
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string name = "fenlowe-test-XXXXXX";
         std::string pattern = (std::filesystem::temp_directory_path() / name).string();
@@ -25,6 +25,6 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
