@@ -14,9 +14,10 @@ const char* const known_languages[] = {"Korean", "Japanese", "English", "Thai"};
 std::string usage() {
     return "usage: fenlowe [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
            "               [--device-time yyyy-MM-dd-HH-mm-ss] [--language Korean|Japanese|English|Thai]\n"
-           "               [--first-scene NAME]\n"
-           "Without --headless the game opens a window. With --script it reads one command a line\n"
-           "and prints one answer a line.\n";
+           "               [--first-scene NAME] [--help]\n"
+           "Without --headless the game opens a window. Headless it reads one command a line (from FILE,\n"
+           "or standard input) and prints one answer a line; a line may say what its command must\n"
+           "answer (COMMAND -> ANSWER), and the first answer that differs ends the run with exit code 1.\n";
 }
 
 std::filesystem::path default_data_dir() {

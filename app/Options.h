@@ -27,7 +27,8 @@ struct Options {
     bool show_help = false;
 };
 
-// Parses argv; on a bad option returns nullopt and sets error.
+// Parses argv; on a bad or unknown option returns nullopt and sets error to
+// one line saying why.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 std::string usage();
 // The default data folder: fenlowe under $XDG_DATA_HOME (or ~/.local/share).

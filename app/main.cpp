@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = app::parse_options(args, error);
     if (!options) {
-        std::cerr << "fenlowe: " << error << "\n" << app::usage();
+        std::cerr << "fenlowe: " << error << " (fenlowe --help lists the options)\n";
         return 2;
     }
     if (options->show_help) {

@@ -1,9 +1,9 @@
 #include "app/driver/ScriptDriver.h"
 
 #include <memory>
-#include <string>
 
 #include "app/driver/GameProcess.h"
+#include "app/driver/ScriptReader.h"
 
 namespace app {
 
@@ -15,19 +15,35 @@ std::unique_ptr<GameProcess> start_game(const Options& options) {
     return std::make_unique<GameProcess>(to_args(game));
 }
 
+int fail(std::ostream& out, const ScriptStep& step, const std::string& why) {
+    out << "error: line " << step.line << ": " << step.command << ": " << why << std::endl;
+    return 1;
+}
+
 }  // namespace
+
+int check_script(std::istream& script, std::ostream& out, const AskGame& ask) {
+    ScriptReader reader(script);
+    while (auto step = reader.next()) {
+        if (!step->malformed.empty()) return fail(out, *step, step->malformed);
+        auto reply = ask(step->command);
+        if (!reply) return fail(out, *step, "the game process ended");
+        if (auto why = mismatch(step->expectation, *reply)) return fail(out, *step, *why);
+        for (const auto& line : reply->lines) out << line << '\n';
+        out.flush();
+        if (reply->kind == Reply::Kind::quit) {
+            if (auto after = reader.next()) return fail(out, *after, "not run, the game has quit");
+            return 0;
+        }
+    }
+    return 0;
+}
 
 int run_script(const Options& options, std::istream& script, std::ostream& out) {
     Options current = options;
     auto game = start_game(current);
-    std::string line;
-    while (std::getline(script, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        line = line.substr(first);
-
-        if (line == "restart") {
+    return check_script(script, out, [&](const std::string& command) -> std::optional<Reply> {
+        if (command == "restart") {
             // The device clock goes on from where the ended process left it.
             auto clock = game->ask("clock");
             if (clock && clock->kind == Reply::Kind::value && !clock->lines.empty()) {
@@ -39,23 +55,12 @@ int run_script(const Options& options, std::istream& script, std::ostream& out) 
             }
             game->kill();
             game = start_game(current);
-            out << "ok" << std::endl;
-            continue;
+            return Reply::ok();
         }
-        auto reply = game->ask(line);
-        if (!reply) {
-            out << "error: the game process ended" << std::endl;
-            return 1;
-        }
-        for (const auto& l : reply->lines) out << l << '\n';
-        out.flush();
-        if (reply->kind == Reply::Kind::error) return 1;
-        if (reply->kind == Reply::Kind::quit) {
-            game->reap();
-            return 0;
-        }
-    }
-    return 0;
+        auto reply = game->ask(command);
+        if (reply && reply->kind == Reply::Kind::quit) game->reap();
+        return reply;
+    });
 }
 
 }  // namespace app

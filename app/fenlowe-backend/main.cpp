@@ -2,6 +2,7 @@
 // local backend service, on the same database the game uses.
 #include <chrono>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,18 +20,42 @@ class SystemClock : public backend::Clock {
     }
 };
 
+std::string usage() {
+    return std::string("usage: fenlowe-backend --data FOLDER COMMAND ...\n") + backend::operator_usage();
+}
+
+// A mistake on the command line is told in one line; --help gives the rest.
+int refuse(const std::string& why) {
+    std::cerr << "fenlowe-backend: " << why << " (fenlowe-backend --help lists the commands)\n";
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() < 2 || args[0] != "--data") {
-        std::cerr << "usage: fenlowe-backend --data FOLDER COMMAND ...\n" << backend::operator_usage();
-        return 2;
+    std::string data;
+    size_t at = 0;
+    for (; at < args.size() && args[at].rfind("-", 0) == 0; ++at) {
+        if (args[at] == "--help" || args[at] == "-h") {
+            std::cout << usage();
+            return 0;
+        }
+        if (args[at] != "--data") return refuse("unknown option " + args[at]);
+        if (++at == args.size()) return refuse("--data needs a folder");
+        data = args[at];
     }
+    if (data.empty()) return refuse("--data FOLDER comes first");
+    if (at == args.size()) return refuse("no command given");
     try {
         SystemClock clock;
-        backend::Service service(args[1], clock);
-        return backend::run_operator_command(service, {args.begin() + 2, args.end()}, std::cout, std::cerr);
+        backend::Service service(data, clock);
+        std::ostringstream why;
+        int code = backend::run_operator_command(service, {args.begin() + static_cast<long>(at), args.end()},
+                                                 std::cout, why);
+        if (code == 2) return refuse(why.str().substr(0, why.str().find('\n')));
+        std::cerr << why.str();
+        return code;
     } catch (const std::exception& failure) {
         std::cerr << "fenlowe-backend: " << failure.what() << '\n';
         return 1;
