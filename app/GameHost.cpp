@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/SceneTable.h"
+#include "core/SceneIndex.h"
 
 namespace app {
 
@@ -28,7 +29,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
     backend::set_current(backend_.get());
     platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
     register_scenes(engine_->scenes());
-    int first = 0;
+    int first = scene_index::logo;
     if (!options_.first_scene.empty()) {
         if (auto index = engine_->scenes().index_of(options_.first_scene)) first = *index;
     }

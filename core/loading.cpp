@@ -4,6 +4,7 @@
 
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
 std::string loading::progress_text(float progress) {
@@ -13,6 +14,10 @@ std::string loading::progress_text(float progress) {
 }
 
 void loading::open(int build_index) {
+    if (!engine::Engine::current().scenes().has_scene(build_index)) {
+        engine::log("error: no scene at build index " + std::to_string(build_index));
+        return;
+    }
     Loadlevel = build_index;
     engine::Engine::current().scenes().load("loading");
 }

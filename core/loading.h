@@ -1,8 +1,9 @@
 #pragma once
 // The loader scene "loading": every scene change but a mini-game restart and
-// the re-boot goes through it. The caller stores the wanted build index in
-// Loadlevel and loads "loading" by name; the loader loads that scene in the
-// background, shows "Loading...N%" and lets it replace itself at 90 %.
+// the re-boot goes through it, by open with a build index of core/SceneIndex.h.
+// open stores the index in Loadlevel and loads "loading" by name; the loader
+// loads that scene in the background, shows "Loading...N%" and lets it replace
+// itself at 90 %.
 #include <string>
 
 #include "engine/object/Component.h"
@@ -29,6 +30,7 @@ class loading : public engine::Component {
     // "Loading..." and the progress in whole percent, halves to even.
     static std::string progress_text(float progress);
 
-    // The scene change every caller makes.
+    // The scene change every caller makes. An index with no scene in the build
+    // is refused: the error is logged and the current scene goes on as it was.
     static void open(int build_index);
 };

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "core/LocalPushManager.h"
+#include "core/SceneIndex.h"
 #include "core/WalkSpots.h"
 #include "core/WornItems.h"
 #include "core/loading.h"
@@ -13,9 +14,6 @@
 #include "platform/Services.h"
 
 namespace {
-
-constexpr int opening_scene = 7;
-constexpr int home_scene = 1;
 
 template <size_t N>
 void all_not_buy_but_first(std::array<std::string, N>& list, void (*store)()) {
@@ -73,7 +71,7 @@ void logo::awake() {
 
     bool first_run = dog_first != 1 && cat_first != 1;
     if (first_run) first_run_pass();
-    loading::Loadlevel = first_run ? opening_scene : home_scene;
+    loading::Loadlevel = first_run ? scene_index::opening : scene_index::home;
 
     exp_num = 1;
     start_routine(finish());
@@ -222,5 +220,5 @@ engine::Routine logo::finish() {
     if (kofi) kofi->sprite = kofi_sprite[2];
     co_await engine::seconds(0.5);
     load_pocket_cash();
-    engine::Engine::current().scenes().load("loading");
+    loading::open(loading::Loadlevel);
 }

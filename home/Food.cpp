@@ -5,6 +5,7 @@
 
 #include "core/GameClock.h"
 #include "core/logo.h"
+#include "core/seams/Account.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -16,7 +17,6 @@
 #include "home/RoomPets.h"
 #include "home/RoomUnits.h"
 #include "home/UI.h"
-#include "home/seams/RoomAccount.h"
 #include "home/seams/RoomPools.h"
 #include "home/seams/RoomShop.h"
 #include "pets/Pet.h"
@@ -124,12 +124,11 @@ void Food::pour(engine::GameObject& slot) {
 }
 
 void Food::use_double_experience() {
-    if (!RoomAccount::backend_ready()) {
+    if (!Account::backend_ready()) {
         room::show_message(no_server);
         return;
     }
-    RoomShop* shop = RoomShop::shop_scrip;
-    if (shop && RoomShop::shown(shop->exp_icon)) {
+    if (RoomShop::double_exp_running()) {
         room::show_message(already_running);
         return;
     }
@@ -145,7 +144,7 @@ void Food::use_double_experience() {
     logo::exp_time = GameClock::sever_time();
     logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
     logo::pocket_cash_set();
-    if (shop) shop->owner().start_routine(shop->exp_time());
+    RoomShop::start_double_exp();
     refresh_cash_slot(name);
     set_takes_pointer(temp_Img, true);
 }

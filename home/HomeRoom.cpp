@@ -11,7 +11,6 @@
 #include "home/RoomTexts.h"
 #include "home/UI.h"
 #include "home/menu.h"
-#include "home/seams/RoomMissions.h"
 #include "home/seams/RoomPools.h"
 
 void HomeRoom::awake() { current = this; }
@@ -75,17 +74,3 @@ engine::Vec3 HomeRoom::bag_drag_start() const { return Food::first; }
 void HomeRoom::refresh_bag_slot(int slot) {
     if (Food::current) Food::current->refresh_food_slot(slot);
 }
-
-std::string HomeRoom::mission_kind(PetKind pet) const {
-    return pet == PetKind::dog ? RoomMissions::dog_mission.get() : RoomMissions::cat_mission.get();
-}
-
-int HomeRoom::mission_count(PetKind pet) const {
-    return pet == PetKind::dog ? RoomMissions::dog_mission_num : RoomMissions::cat_mission_num;
-}
-
-void HomeRoom::set_mission_count(PetKind pet, int count) {
-    (pet == PetKind::dog ? RoomMissions::dog_mission_num : RoomMissions::cat_mission_num) = count;
-}
-
-void HomeRoom::mission_text(PetKind pet) { RoomMissions::refresh_line(pet == PetKind::dog ? "dog" : "cat"); }

@@ -1,8 +1,7 @@
 #pragma once
 // HomeRoom: the home room as its pets see it (PetRoom). It answers from the room's parts: the furniture
-// of the edit mode, the display's level and bowl, the hub's music and teaser window, the pools' effects,
-// the bag and the daily missions. It is the current room from the creation of the room's objects to
-// their end.
+// of the edit mode, the display's level and bowl, the hub's music and teaser window, the pools' effects
+// and the bag. It is the current room from the creation of the room's objects to their end.
 #include "engine/object/Component.h"
 #include "pets/PetRoom.h"
 
@@ -23,10 +22,6 @@ class HomeRoom : public engine::Component, public PetRoom {
     engine::GameObject* take_drag_particle() override;
     engine::Vec3 bag_drag_start() const override;
     void refresh_bag_slot(int slot) override;
-    std::string mission_kind(PetKind pet) const override;
-    int mission_count(PetKind pet) const override;
-    void set_mission_count(PetKind pet, int count) override;
-    void mission_text(PetKind pet) override;
 
     void awake() override;
     void on_destroy() override;

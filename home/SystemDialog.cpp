@@ -1,12 +1,13 @@
 #include "home/SystemDialog.h"
 
 #include "core/logo.h"
+#include "core/seams/Account.h"
+#include "core/seams/Ads.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
 #include "home/RoomTexts.h"
 #include "home/UI.h"
-#include "home/seams/RoomAds.h"
 
 namespace {
 
@@ -24,6 +25,14 @@ std::string question(const std::string& type) {
 }
 
 }  // namespace
+
+void SystemDialog::ask(const std::string& type) {
+    if (Account::scrip) {
+        Account::open_dialog(type);
+    } else if (current) {
+        current->open(type);
+    }
+}
 
 void SystemDialog::awake() { current = this; }
 
@@ -50,7 +59,7 @@ void SystemDialog::ok_btn() {
         if (UI::scrip) UI::scrip->exit();
     } else if (type == "ad_dog" || type == "ad_cat") {
         logo::ad_type = type;
-        RoomAds::rewarded();
+        Ads::rewarded();
     }
 }
 

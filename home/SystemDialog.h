@@ -19,6 +19,9 @@ class SystemDialog : public engine::Component {
     engine::GameObject* ok = nullptr;
     engine::GameObject* close = nullptr;
 
+    // The room's questions: the account's system dialog while there is an account, else this one.
+    static void ask(const std::string& type);
+
     // Opens the dialog of a type; a type the room does not ask is ignored.
     void open(const std::string& type);
     void ok_btn();

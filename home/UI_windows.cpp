@@ -2,6 +2,7 @@
 // panel and the social page, the fonts, and the quit.
 #include <charconv>
 
+#include "core/SceneIndex.h"
 #include "core/buy_effect.h"
 #include "core/loading.h"
 #include "core/logo.h"
@@ -128,7 +129,6 @@ void UI::_adopt(const std::string& pay) {
         logo::temp_ruby = adopt_ruby_price;
         logo::temp_coin = 0;
         logo::opening_set = adopting;
-        loading::Loadlevel = 7;
         if (backend::Backend* server = backend::current()) {
             try {
                 server->client().insert_game_log("adopt_start", {{"cat", int(logo::ruby)}});
@@ -144,9 +144,8 @@ void UI::_adopt(const std::string& pay) {
         logo::temp_coin = adopt_coin_price;
         logo::temp_ruby = 0;
         logo::opening_set = adopting;
-        loading::Loadlevel = 7;
     }
-    engine::Engine::current().scenes().load("loading");
+    loading::open(scene_index::opening);
 }
 
 void UI::close() { room::set_shown(adopt_win, false); }
@@ -156,7 +155,7 @@ void UI::click_poo_(engine::GameObject& obj) { pick_up_poo(obj, false); }
 void UI::cat_click_poo(engine::GameObject& obj) { pick_up_poo(obj, true); }
 
 void UI::pick_up_poo(engine::GameObject& obj, bool is_cat) {
-    if (RoomShop::shop_scrip && RoomShop::shown(RoomShop::shop_scrip->see_win)) return;
+    if (RoomShop::previewing()) return;
     count_down_mission(is_cat ? PetKind::cat : PetKind::dog, "poo");
     logo::coin = logo::coin + poo_reward;
     logo::achievement_num[1] += poo_reward;

@@ -7,13 +7,13 @@
 
 #include "core/logo.h"
 #include "core/safearea.h"
+#include "core/seams/Ads.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "home/PetProfile.h"
 #include "home/Reminder.h"
 #include "home/RoomCalls.h"
 #include "home/UI.h"
-#include "home/seams/RoomAds.h"
 #include "home/seams/RoomPools.h"
 
 namespace {
@@ -56,12 +56,11 @@ void menu::awake() {
 }
 
 void menu::start() {
-    if (RoomAds* ads = RoomAds::scrip; ads && std::string(logo::baner_video_st) == "false" &&
-                                       std::string(logo::ad_st) == "false" && ads->has_banner_view() &&
-                                       ad_position && ad_no_position) {
-        ads->show_banner_view_at_top();
+    if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
+        Ads::has_banner() && ad_position && ad_no_position) {
+        Ads::banner_to_top();
         engine::Vec3 p = ad_position->local_position();
-        p.y -= ads->banner_view_height_px() / canvas_scale;
+        p.y -= Ads::banner_height_px() / canvas_scale;
         ad_position->set_local_position(p);
         temp_y = ad_no_position->local_position().y - p.y;
         if (p.y <= ad_no_position->local_position().y) {

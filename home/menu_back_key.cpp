@@ -3,13 +3,14 @@
 #include <functional>
 #include <vector>
 
+#include "core/seams/Account.h"
+#include "core/seams/Ads.h"
 #include "engine/object/GameObject.h"
 #include "home/Interior.h"
 #include "home/RoomCalls.h"
+#include "home/SystemDialog.h"
 #include "home/UI.h"
 #include "home/menu.h"
-#include "home/seams/RoomAccount.h"
-#include "home/seams/RoomAds.h"
 #include "home/seams/RoomShop.h"
 #include "home/seams/RoomSocial.h"
 #include "home/skin_change.h"
@@ -32,12 +33,12 @@ std::function<GameObject*(menu&)> of(Owner* const& owner, GameObject* Owner::*fi
 
 const std::vector<Row>& chain() {
     static const std::vector<Row> rows = {
-        {of(RoomAccount::scrip, &RoomAccount::save_load_win)},
+        {of(Account::scrip, &Account::save_load_win)},
         {[](menu& h) { return h.mission_win; }, {}, true},
         {[](menu& h) { return h.help_sports_win; }},
         {[](menu& h) { return h.sports_win; }, {}, true},
         {of(UI::scrip, &UI::help_win)},
-        {of(RoomAccount::scrip, &RoomAccount::check_win)},
+        {of(Account::scrip, &Account::check_win)},
         {[](menu& h) { return h.setting_win; }, {}, true},
         {[](menu& h) { return h.game; }, {}, true},
         {[](menu& h) { return h.shower_group[0]; }, [](menu& h) { h.leave_bath(nullptr); }, true},
@@ -73,7 +74,7 @@ const std::vector<Row>& chain() {
          true},
         {of(skin_change::scrip, &skin_change::help)},
         {of(skin_change::scrip, &skin_change::skin_cash_alram), {}, true},
-        {of(RoomAccount::scrip, &RoomAccount::notice_win), {}, true},
+        {of(Account::scrip, &Account::notice_win), {}, true},
         {of(Interior::script, &Interior::win), [](menu&) { Interior::script->btn_click("close"); }},
     };
     return rows;
@@ -91,8 +92,8 @@ void menu::back_key() {
         } else {
             window->set_active(false);
         }
-        if (row.hide_banner) RoomAds::release_banner();
+        if (row.hide_banner) Ads::release_banner();
         return;
     }
-    RoomAccount::open_dialog("exit");
+    SystemDialog::ask("exit");
 }

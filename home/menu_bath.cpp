@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/logo.h"
+#include "core/seams/Ads.h"
 #include "engine/Engine.h"
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
 #include "home/menu.h"
-#include "home/seams/RoomAds.h"
 #include "pets/Pet.h"
 
 namespace {
@@ -37,7 +37,7 @@ void menu::enter_bath(PetKind kind, engine::GameObject& btn) {
         return;
     }
     if (!pet) return;
-    RoomAds::request_banner();
+    Ads::request_banner();
     pet->game_object().set_parent(shower_pa);
     pet->shower();
     bath_pet = kind;
@@ -66,5 +66,5 @@ void menu::leave_bath(engine::GameObject* pressed) {
         if (engine::GameObject* bubble = engine.find("bubble" + std::to_string(i))) bubble->set_active(false);
     }
     for (engine::GameObject* part : shower_group) room::set_shown(part, false);
-    RoomAds::release_banner();
+    Ads::release_banner();
 }

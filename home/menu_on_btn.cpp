@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "core/SceneIndex.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
+#include "core/seams/Ads.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
@@ -18,10 +20,9 @@
 #include "home/RoomLinks.h"
 #include "home/RoomPets.h"
 #include "home/RoomTexts.h"
+#include "home/SystemDialog.h"
 #include "home/grade_ani.h"
 #include "home/menu.h"
-#include "home/seams/RoomAccount.h"
-#include "home/seams/RoomAds.h"
 #include "home/seams/RoomShop.h"
 #include "home/skin_change.h"
 #include "pets/Dog.h"
@@ -45,8 +46,6 @@ struct Row {
 };
 
 bool edit_mode_open() { return Interior::script && room::shown(Interior::script->win); }
-
-bool shop_preview_open() { return RoomShop::shop_scrip && RoomShop::shown(RoomShop::shop_scrip->see_win); }
 
 // A play on a room toy: the pet must be idle and not yet happy enough.
 void play_with(PetKind kind, const std::function<engine::Routine(Pet&)>& action) {
@@ -116,7 +115,7 @@ void tap_pet(menu& hub, PetKind kind) {
     if (room::shown(group)) {
         room::set_shown(group, false);
         room::set_shown(hub.training_G, false);
-    } else if (!shop_preview_open()) {
+    } else if (!RoomShop::previewing()) {
         room::set_shown(group, true);
     }
     if (Pet* pet = room_pets::pet(kind)) pet->tap();
@@ -154,7 +153,7 @@ void walk(menu& hub, GameObject& btn, PetKind kind) {
     } else {
         logo::pet = needs.label;
         logo::last_time = room::now_text();
-        loading::open(2);
+        loading::open(scene_index::walk);
     }
 }
 
@@ -167,11 +166,11 @@ void race_tickets(menu& hub, GameObject&) {
     hub.click();
     hub.pulse(hub.sports_win);
     room::set_shown(hub.sports_win, true);
-    RoomAds::request_banner();
+    Ads::request_banner();
 }
 
 void open_panel(menu& hub, GameObject* panel, bool banner) {
-    if (banner) RoomAds::request_banner();
+    if (banner) Ads::request_banner();
     room::set_shown(panel, true);
     hub.pulse(panel);
     hub.click();
@@ -304,14 +303,14 @@ const std::map<std::string, Row, std::less<>>& rows() {
               h.pulse(&b);
               h.click();
               room::set_shown(h.setting_win, false);
-              RoomAds::release_banner();
+              Ads::release_banner();
           }}},
         {"close_menu",
          {false,
           [](menu& h, GameObject&) {
               h.click();
               for (GameObject* panel : {h.sports_win, h.game, h.food}) room::set_shown(panel, false);
-              RoomAds::release_banner();
+              Ads::release_banner();
           }}},
         {"left",
          {false,
@@ -363,7 +362,7 @@ const std::map<std::string, Row, std::less<>>& rows() {
          {false,
           [](menu& h, GameObject&) {
               h.click();
-              RoomAccount::open_dialog("exit");
+              SystemDialog::ask("exit");
           }}},
         {"Privacy", {false, [](menu&, GameObject&) { room_device::open_link(room_links::privacy_page); }}},
         {"reset_win", {false, [](menu& h, GameObject&) { room::set_shown(h.reset_win, true); }}},
@@ -400,15 +399,15 @@ void menu::race(PetKind kind) {
         logo::last_time = room::now_text();
         click();
         logo::multi_mode = "Multi";
-        loading::open(dog ? 11 : 12);
+        loading::open(dog ? scene_index::dog_race : scene_index::cat_race);
     } else if (fit) {
         // Past the day's ten races a rewarded video opens one more.
         const char* type = dog ? "ad_dog" : "ad_cat";
         if (logo::ad_skip < 1) {
-            RoomAccount::open_dialog(type);
+            SystemDialog::ask(type);
         } else {
             logo::ad_type = type;
-            RoomAds::rewarded();
+            Ads::rewarded();
         }
     } else if (needs.energy < 0.15f) {
         room::show_message(tired);

@@ -2,13 +2,13 @@
 // trick buttons and the ad-skip prompt.
 #include "core/buy_effect.h"
 #include "core/logo.h"
+#include "core/seams/Ads.h"
+#include "core/seams/Missions.h"
 #include "engine/Engine.h"
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
 #include "home/menu.h"
-#include "home/seams/RoomAds.h"
-#include "home/seams/RoomMissions.h"
 #include "pets/Pet.h"
 
 namespace {
@@ -67,27 +67,25 @@ void menu::mission_click(engine::GameObject& btn) {
         touch_back();
         pulse(mission_win);
         room::set_shown(mission_win, true);
-        RoomMissions::refresh_achievements();
-        RoomAds::request_banner();
+        Missions::refresh_achievements();
+        Ads::request_banner();
     } else if (name == "dog_get" || name == "cat_get") {
         PetKind kind = name == "dog_get" ? PetKind::dog : PetKind::cat;
-        (kind == PetKind::dog ? RoomMissions::dog_mission_num : RoomMissions::cat_mission_num) = -1;
+        (kind == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = -1;
         if (Pet* pet = room_pets::pet(kind)) pet->start_routine(pet->profile("mission"));
         logo::coin = logo::coin + mission_reward;
         logo::achievement_num[1] += mission_reward;
         logo::achievement_num[11] += 1;
         logo::achievement_set();
         if (buy_effect::current) {
-            engine::Sprite icon =
-                RoomMissions::mission_scrip ? RoomMissions::mission_scrip->coin_icon() : engine::Sprite{};
-            buy_effect::current->effect_start(icon, std::to_string(mission_reward) + "Coin", "coin",
-                                              mission_reward);
+            buy_effect::current->effect_start(
+                Missions::reward_icon(), std::to_string(mission_reward) + "Coin", "coin", mission_reward);
         }
         btn.set_active(false);
         room::set_shown(mission_win, false);
     } else if (name == "close") {
         room::set_shown(mission_win, false);
-        RoomAds::release_banner();
+        Ads::release_banner();
     }
 }
 
@@ -107,13 +105,13 @@ void menu::exit_ad_win() {
 
 void menu::view_ad() {
     room::set_shown(ad_alram_win, false);
-    if (RoomAds::scrip) RoomAds::scrip->ad_show();
+    Ads::watch_video();
 }
 
 void menu::use_adskip() {
     room::set_shown(ad_alram_win, false);
     // A ticket is spent only where something can pay the reward.
-    if (!RoomAds::scrip) return;
+    if (!Ads::scrip) return;
     logo::ad_skip = logo::ad_skip - 1;
-    RoomAds::scrip->gift();
+    Ads::pay_reward();
 }

@@ -4,6 +4,8 @@
 
 #include "core/logo.h"
 #include "core/resco_sc.h"
+#include "core/seams/Account.h"
+#include "core/seams/Ads.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,8 +14,6 @@
 #include "home/RoomTexts.h"
 #include "home/SkinDraw.h"
 #include "home/grade_ani.h"
-#include "home/seams/RoomAccount.h"
-#include "home/seams/RoomAds.h"
 #include "home/seams/RoomShop.h"
 #include "platform/backend/Backend.h"
 
@@ -164,7 +164,7 @@ void skin_change::ad_btn(const std::string& which) {
     }
     pet_name = which;
     logo::ad_type = "skin";
-    RoomAds::rewarded();
+    Ads::rewarded();
 }
 
 void skin_change::ad_skin() {
@@ -201,14 +201,14 @@ void skin_change::set_skin_rand(const std::string& pay) {
         resco_sc::dog_skin_setting(new_skin);
     }
     log_draw(which, pay, new_skin);
-    RoomAccount::save_linked_account();
+    Account::save_linked_account();
     refresh_badges();
     for (auto [value, emitter] : {std::pair{int(logo::dog_grade), grade_ani::scrip_dog},
                                   std::pair{int(logo::cat_grade), grade_ani::scrip_cat}}) {
         if (value == 300 || value == 1000) grade_ani::sparkle(emitter);
     }
     refresh_profiles();
-    if (RoomShop::shop_scrip) RoomShop::shop_scrip->set_deco_skin();
+    RoomShop::refresh_deco_skin();
 }
 
 engine::Routine skin_change::effect(std::string pay) {
@@ -232,7 +232,7 @@ engine::Routine skin_change::effect(std::string pay) {
     room::set_shown(shine ? &shine->game_object() : nullptr, false);
     room::set_shown(sale_buy_btn[0], pay == "ruby");
     room::set_shown(sale_buy_btn[1], pay != "ruby");
-    RoomAccount::save_linked_account();
+    Account::save_linked_account();
     room::set_shown(end_win, true);
     show(pet, sit_frame());
     co_await engine::seconds(0.5);
@@ -258,9 +258,9 @@ void skin_change::alram_ok(engine::Text& txt) {
     PetProfile::of(drawn()).grade = temp_grade;
     refresh_badges();
     grade_ani::sparkle(drawn() == PetKind::cat ? grade_ani::scrip_cat : grade_ani::scrip_dog);
-    if (RoomShop::shop_scrip) RoomShop::shop_scrip->set_deco_skin();
+    RoomShop::refresh_deco_skin();
     room::set_shown(grade_alram, false);
-    RoomAccount::save_linked_account();
+    Account::save_linked_account();
 }
 
 void skin_change::hlep_btn() {
@@ -274,11 +274,11 @@ void skin_change::close_btn(const std::string& name) {
         room::set_shown(help, false);
     } else if (name == "alram") {
         room::set_shown(skin_cash_alram, false);
-        RoomAds::release_banner();
+        Ads::release_banner();
     } else if (name == "effect") {
         room::set_shown(effect_win, false);
         room::set_shown(skin_cash_alram, false);
-        RoomAds::release_banner();
+        Ads::release_banner();
     } else if (name == "grade_alram") {
         room::set_shown(grade_alram, false);
     }

@@ -1,6 +1,7 @@
 // The opening's start, its buttons and the hand-over to the home room.
 #include "opening_walk/opening.h"
 
+#include "core/SceneIndex.h"
 #include "core/alram.h"
 #include "core/loading.h"
 #include "core/logo.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int home_scene = 1;
 constexpr int coins_short_message = 5;
 constexpr int rubies_short_message = 9;
 constexpr engine::Color white{1, 1, 1, 1};
@@ -148,9 +148,8 @@ void opening::confirm_name(engine::GameObject& btn) {
         logo::cat_first = 1;
         logo::cat_name = name;
     }
-    loading::Loadlevel = home_scene;
     log_adoption(logo::ruby);
-    engine::Engine::current().scenes().load("loading");
+    loading::open(scene_index::home);
 }
 
 void opening::change_txt() {

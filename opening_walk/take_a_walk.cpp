@@ -6,12 +6,12 @@
 #include "core/WornItems.h"
 #include "core/back_check.h"
 #include "core/logo.h"
+#include "core/seams/HouseAd.h"
 #include "core/sound_script.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/balance_text.h"
 #include "opening_walk/name_number.h"
-#include "opening_walk/seams/AdHooks.h"
 #include "opening_walk/view/SpotCollider.h"
 #include "opening_walk/view/ViewCamera.h"
 #include "opening_walk/walk_clock.h"
@@ -44,11 +44,16 @@ void take_a_walk::awake() {
     auto& engine = engine::Engine::current();
     scrip = this;
     logo::ad_type = "take_a_walk";
+    // Opened on its own, the walk's refill video is a house ad.
+    HouseAd::stand_in();
+    Ads::rewards["take_a_walk"] = [] {
+        if (scrip) scrip->close_ad();
+    };
     if (auto* background = back_group ? back_group->get_component<engine::Image>() : nullptr) {
         background->sprite = back_sp[static_cast<size_t>(std::clamp(back_check::fall_num / 2, 0, 3))];
     }
     check_set = 0;
-    if (logo::baner_video_st == "false" && logo::ad_st == "false") AdHooks::move_banner_to_bottom();
+    if (logo::baner_video_st == "false" && logo::ad_st == "false") Ads::banner_to_bottom();
     if (effct_st == "") effct_st = "true";
     if (effect_img) effect_img->sprite = effct_st == "true" ? effect_sp[0] : effect_sp[1];
     logo::scene = "walk";
@@ -92,7 +97,10 @@ void take_a_walk::awake() {
 }
 
 void take_a_walk::on_destroy() {
-    if (scrip == this) scrip = nullptr;
+    if (scrip != this) return;
+    scrip = nullptr;
+    Ads::rewards.erase("take_a_walk");
+    HouseAd::withdraw();
 }
 
 void take_a_walk::update() {

@@ -1,12 +1,13 @@
 // The walk's buttons besides the spots and arrows: the falling-leaf switch, the refill window, the
 // ad-skip window, help and leaving; and the rule that a long stay in the background quits the app.
 #include "core/GameClock.h"
+#include "core/SceneIndex.h"
 #include "core/alram.h"
 #include "core/loading.h"
 #include "core/logo.h"
+#include "core/seams/Ads.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "opening_walk/seams/AdHooks.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/walk_clock.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int refill_price = 50;
 constexpr int rubies_short_message = 9;
-constexpr int home_scene = 1;
 constexpr int quit_after_minutes = 10;
 
 void show(engine::GameObject* o, bool shown) {
@@ -74,13 +74,13 @@ void take_a_walk::close_ad() {
 
 void take_a_walk::show_ad() {
     show(ad_skip_win, false);
-    AdHooks::ad_show();
+    Ads::watch_video();
 }
 
 void take_a_walk::use_ad_skip() {
     show(ad_skip_win, false);
     logo::ad_skip = logo::ad_skip - 1;
-    AdHooks::gift();
+    Ads::pay_reward();
 }
 
 void take_a_walk::close_ad_skip() { show(ad_skip_win, false); }
@@ -95,7 +95,7 @@ void take_a_walk::help_click(engine::GameObject& obj) {
     }
 }
 
-void take_a_walk::return_() { loading::open(home_scene); }
+void take_a_walk::return_() { loading::open(scene_index::home); }
 
 void take_a_walk::on_application_pause(bool paused) {
     engine::Engine& engine = engine::Engine::current();

@@ -5,10 +5,10 @@
 #include "core/GameClock.h"
 #include "core/logo.h"
 #include "core/resco_sc.h"
+#include "core/seams/Missions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/name_number.h"
-#include "opening_walk/seams/MissionHooks.h"
 #include "opening_walk/take_a_walk.h"
 
 namespace {
@@ -78,7 +78,7 @@ void take_a_walk::dig_at(engine::Vec3 pixels, float energy_cost) {
     const int per_action = logo::exp_num;
     logo::exp = logo::exp + per_action;
     const bool is_dog = dog();
-    MissionHooks::count_walk(is_dog ? "dog" : "cat");
+    Missions::count_down(is_dog ? "dog" : "cat", "takeawalk");
     if (spots() == 5) {
         const std::string now = GameClock::sever_time();
         walk_time() = now;

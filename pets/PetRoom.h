@@ -4,8 +4,8 @@
 // they are destroyed); the pets skip every call while no room is current, so a pet works in any scene.
 //
 // Each call stands for one thing the room owns: its furniture and their draw order, its level display,
-// its music list and teaser-rod window, its pooled effects, the bag and the daily missions. The pets keep
-// their own rules; the room only answers and shows.
+// its music list and teaser-rod window, its pooled effects and the bag. The pets keep their own rules
+// (the daily missions they count go to core/seams/Missions); the room only answers and shows.
 #include <string>
 #include <string_view>
 
@@ -56,12 +56,4 @@ class PetRoom {
     // refresh of food-bag slot `slot` after its count changed (count label, or closing the gap at 0).
     virtual engine::Vec3 bag_drag_start() const = 0;
     virtual void refresh_bag_slot(int slot) = 0;
-
-    // Daily missions of each pet: the kind ("food", "play", "biscuit", "shower", "training", "fish", ...),
-    // the remaining count, and the refresh of the mission window's line for that pet (which marks the
-    // mission done when the count is 0).
-    virtual std::string mission_kind(PetKind pet) const = 0;
-    virtual int mission_count(PetKind pet) const = 0;
-    virtual void set_mission_count(PetKind pet, int count) = 0;
-    virtual void mission_text(PetKind pet) = 0;
 };

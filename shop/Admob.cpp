@@ -6,7 +6,6 @@
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/files/AssetPath.h"
-#include "opening_walk/seams/AdHooks.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 #include "shop/CurrentGdpr.h"
@@ -32,7 +31,7 @@ constexpr double video_retry_seconds = 5;
 
 void Admob::start() {
     scrip = this;
-    RoomAds::scrip = this;
+    Ads::scrip = this;
     const platform::AdSettings settings =
         platform::load_platform_settings(engine::asset_path("settings/platform.json")).ads;
     rewarded_unit_ = settings.rewarded_unit;
@@ -41,16 +40,6 @@ void Admob::start() {
     video_game_id_ = settings.video_game_id;
     video_placement_ = settings.video_rewarded_placement;
 
-    // The walk asks for its videos and moves the banner through its own hooks.
-    AdHooks::ad_show = [] {
-        if (scrip) scrip->ad_show();
-    };
-    AdHooks::gift = [] {
-        if (scrip) scrip->gift();
-    };
-    AdHooks::move_banner_to_bottom = [] {
-        if (scrip) scrip->move_banner_to_bottom();
-    };
     // A reward popup's ad button pays its bonus once the ad has been watched.
     buy_effect::show_ad = [](const std::string& kind, int amount) {
         if (!scrip) return;
@@ -73,7 +62,7 @@ void Admob::start() {
 
 void Admob::on_destroy() {
     if (scrip == this) scrip = nullptr;
-    if (RoomAds::scrip == this) RoomAds::scrip = nullptr;
+    if (Ads::scrip == this) Ads::scrip = nullptr;
     buy_effect::show_ad = nullptr;
 }
 

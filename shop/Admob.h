@@ -9,26 +9,22 @@
 // room's features: the video-skip setting pays at once, owned ad-skip tickets open the room's prompt) or
 // ad_show (the video itself). A finished video, a spent ticket or the skip setting ends in gift, which
 // pays the feature named by ad_type; a video closed before its end pays nothing. Features outside this
-// layer register their payout in rewards under their ad_type; gift pays nothing for a feature without
-// one, or whose live component is gone.
+// layer register their payout in Ads::rewards under their ad_type (the walk's "take_a_walk", the
+// mini-game results' "game", the races' "multi_dog" and "multi_cat", the attendance card's
+// "ad_check"); gift pays nothing for a feature without one.
 //
 // Interstitials follow the game's cadence: the mini-game and race results count logo::game_play_num
 // and call AdsShow past 2; a closed interstitial sets the count back to 1.
 #include <array>
-#include <functional>
-#include <map>
 #include <string>
 
+#include "core/seams/Ads.h"
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
-#include "home/seams/RoomAds.h"
 
-class Admob : public engine::Component, public RoomAds {
+class Admob : public engine::Component, public Ads {
   public:
     static inline Admob* scrip = nullptr;
-    // The payouts of the features of the layers above, by the ad_type they set: "game" (the mini-game
-    // results), "multi_dog" and "multi_cat" (the races), "ad_check" (the attendance card).
-    static inline std::map<std::string, std::function<void()>, std::less<>> rewards;
 
     // The bonus a reward popup's ad button is waiting to pay ("skin", "ruby" or "coin") and its amount.
     std::string ad_temp_type;
@@ -51,7 +47,7 @@ class Admob : public engine::Component, public RoomAds {
     bool has_banner_view() const override;
     void show_banner_view_at_top() override;
     float banner_view_height_px() const override;
-    void move_banner_to_bottom();
+    void move_banner_to_bottom() override;
     void destroy_banner();
 
     void start() override;

@@ -1,5 +1,6 @@
 // The rewarded video's way to its reward: the home room's entry with its ad-skip prompt, the video of
 // either network, and the dispatch that pays the feature waiting in logo::ad_type.
+#include "core/SceneIndex.h"
 #include "core/buy_effect.h"
 #include "core/loading.h"
 #include "core/logo.h"
@@ -7,7 +8,6 @@
 #include "home/RoomCalls.h"
 #include "home/menu.h"
 #include "home/skin_change.h"
-#include "opening_walk/take_a_walk.h"
 #include "platform/Services.h"
 #include "shop/Admob.h"
 #include "shop/shop.h"
@@ -16,9 +16,6 @@ namespace {
 
 using platform::AdResult;
 using platform::FullScreenAd;
-
-constexpr int dog_race_scene = 11;
-constexpr int cat_race_scene = 12;
 
 }  // namespace
 
@@ -77,16 +74,14 @@ void Admob::gift() {
     engine::log("ad reward " + type);
     if (type == "shop") {
         if (shop::current) shop::current->close_ad();
-    } else if (type == "take_a_walk") {
-        if (take_a_walk::scrip) take_a_walk::scrip->close_ad();
     } else if (type == "skin") {
         if (skin_change::scrip) skin_change::scrip->ad_skin();
     } else if (type == "mission") {
         pay_bonus();
     } else if (type == "ad_dog" || type == "ad_cat") {
         race_entry(type == "ad_cat");
-    } else if (auto handler = rewards.find(type); handler != rewards.end() && handler->second) {
-        handler->second();
+    } else {
+        pay_registered(type);
     }
 }
 
@@ -113,5 +108,5 @@ void Admob::race_entry(bool cat) {
     logo::pet = cat ? "cat" : "dog";
     logo::last_time = room::now_text();
     logo::multi_mode = "Multi";
-    loading::open(cat ? cat_race_scene : dog_race_scene);
+    loading::open(cat ? scene_index::cat_race : scene_index::dog_race);
 }

@@ -6,10 +6,10 @@
 #include "core/WornItems.h"
 #include "core/list_text.h"
 #include "core/logo.h"
+#include "core/seams/Account.h"
 #include "engine/core/Log.h"
 #include "platform/backend/Backend.h"
 #include "shop/ShopSettings.h"
-#include "shop/seams/BackendSession.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ Json DecoUpload::snapshot(int deco) {
 }
 
 void DecoUpload::upload(int deco) {
-    Client* client = BackendSession::client();
+    Client* client = Account::client();
     if (!client) {
         engine::log("deco upload skipped: not signed in");
         return;

@@ -4,13 +4,13 @@
 
 #include "core/buy_effect.h"
 #include "core/logo.h"
+#include "core/seams/Ads.h"
+#include "core/seams/Missions.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "home/seams/RoomAds.h"
-#include "home/seams/RoomMissions.h"
 #include "shop/rules/bag_slots.h"
 #include "shop/rules/lotto_table.h"
 #include "shop/shop.h"
@@ -60,7 +60,7 @@ void shop::ask_video(int num) {
         room::show_message(limit_reached);
         return;
     }
-    RoomAds::rewarded();
+    Ads::rewarded();
 }
 
 void shop::count_view(int num) {
@@ -102,12 +102,12 @@ void shop::close_ad() {
             lotto_open();
             break;
         case 5:
-            RoomMissions::dog_mission_num = 0;
-            RoomMissions::refresh_line("dog");
+            Missions::dog_mission_num = 0;
+            Missions::refresh_line("dog");
             break;
         case 6:
-            RoomMissions::cat_mission_num = 0;
-            RoomMissions::refresh_line("cat");
+            Missions::cat_mission_num = 0;
+            Missions::refresh_line("cat");
             break;
         case 7:
             if (give_potion("energy")) {

@@ -29,6 +29,7 @@ struct AsyncSceneLoad {
 class SceneManager {
   public:
     void register_scene(int build_index, std::string name, SceneBuilder builder);
+    // Whether a scene is registered at the index.
     bool has_scene(int build_index) const;
     std::optional<int> index_of(std::string_view name) const;
     const std::string* name_of(int build_index) const;

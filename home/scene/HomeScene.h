@@ -1,5 +1,5 @@
 #pragma once
-// The home room scene, build index 1: the room with its furniture and pets, the heads-up display, the
+// The home room scene, scene_index::home: the room with its furniture and pets, the heads-up display, the
 // hub's menus and windows, the bag, the bath, the skin window and the edit mode.
 //
 // The layers above the room (the shop and its pools, the ads, the account, the leaderboards, the
@@ -14,8 +14,6 @@
 namespace engine {
 class Button;
 }
-
-inline constexpr int home_scene_index = 1;
 
 void build_home_scene(engine::Scene& scene);
 

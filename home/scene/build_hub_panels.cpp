@@ -99,12 +99,7 @@ void build_hub_panels(HomeBuild& b) {
     for (size_t k = 0; k < std::size(games); ++k) {
         Place place{{-300.0f + 300 * static_cast<float>(k % 3), 420.0f - 230 * static_cast<float>(k / 3)},
                     {260, 200}};
-        kit.button(
-            games[k], &panel, place,
-            [](GameObject& o) {
-                if (RoomMiniGames::game_btn) RoomMiniGames::game_btn(o);
-            },
-            games[k], row_colour);
+        kit.button(games[k], &panel, place, RoomMiniGames::chosen, games[k], row_colour);
     }
 
     // The missions and achievements; the mission layer fills the list.

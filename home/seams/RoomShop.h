@@ -44,4 +44,11 @@ class RoomShop {
 
     // Whether one of the shop's objects is shown (false for none).
     static bool shown(const engine::GameObject* window);
+    // The calls the room makes; false or nothing while no shop is there. Whether the item preview is
+    // open; whether the double-experience hour runs, and its start; the skin part of the decoration
+    // score redone.
+    static bool previewing();
+    static bool double_exp_running();
+    static void start_double_exp();
+    static void refresh_deco_skin();
 };

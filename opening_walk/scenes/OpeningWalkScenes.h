@@ -4,6 +4,3 @@
 
 void build_opening_scene(engine::Scene& scene);
 void build_walk_scene(engine::Scene& scene);
-
-inline constexpr int walk_scene_index = 2;
-inline constexpr int opening_scene_index = 7;

@@ -1,7 +1,7 @@
 #include "shop/seams/BackendSession.h"
 
 #include "engine/core/Log.h"
-#include "home/seams/RoomAccount.h"
+#include "home/SystemDialog.h"
 #include "platform/backend/Backend.h"
 #include "platform/crypto/Digest.h"
 
@@ -19,16 +19,29 @@ bool sign_in_as_guest(backend::Client& client) {
 
 }  // namespace
 
-backend::Client* BackendSession::client() {
+bool BackendSession::no_account_layer() { return !scrip || dynamic_cast<BackendSession*>(scrip); }
+
+void BackendSession::awake() {
+    if (!scrip) scrip = this;
+}
+
+void BackendSession::on_destroy() {
+    if (scrip == this) scrip = nullptr;
+}
+
+backend::Client* BackendSession::signed_in_client() {
     backend::Backend* running = backend::current();
     if (!running) return nullptr;
     backend::Client& client = running->client();
-    if (client.is_signed_in()) return &client;
-    if (RoomAccount::scrip || !sign_in_as_guest(client)) return nullptr;
-    return &client;
+    if (client.is_signed_in() || sign_in_as_guest(client)) return &client;
+    return nullptr;
+}
+
+void BackendSession::alram_win_open(const std::string& type) {
+    if (SystemDialog::current) SystemDialog::current->open(type);
 }
 
 void BackendSession::update() {
-    if (RoomAccount::scrip) return;
+    if (scrip != this) return;
     if (backend::Backend* running = backend::current()) running->client().poll();
 }

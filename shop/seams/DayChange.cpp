@@ -2,10 +2,10 @@
 
 #include "core/GameClock.h"
 #include "core/logo.h"
-#include "home/seams/RoomAccount.h"
+#include "shop/seams/BackendSession.h"
 
 void DayChange::clear_video_counters_on_a_new_day() {
-    if (RoomAccount::scrip) return;
+    if (!BackendSession::no_account_layer()) return;
     const std::string today = GameClock::sever_time().substr(0, 10);
     const std::string last = logo::check_date;
     if (!last.empty() && today <= last) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EncryptedPlayerPrefs.h"
+#include "core/SceneIndex.h"
 #include "core/WalkSpots.h"
 #include "core/loading.h"
 #include "core/logo.h"
@@ -21,15 +22,16 @@ struct BootTest : ::testing::Test {
 
     void SetUp() override {
         auto& scenes = engine.scenes();
-        scenes.register_scene(logo_scene_index, "logo", build_logo_scene);
-        scenes.register_scene(loading_scene_index, "loading", build_loading_scene);
-        scenes.register_scene(1, "home", [](engine::Scene& s) { s.create("home_marker"); });
-        scenes.register_scene(7, "opening", [](engine::Scene& s) { s.create("opening_marker"); });
+        scenes.register_scene(scene_index::logo, "logo", build_logo_scene);
+        scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
+        scenes.register_scene(scene_index::home, "home", [](engine::Scene& s) { s.create("home_marker"); });
+        scenes.register_scene(scene_index::opening, "opening",
+                              [](engine::Scene& s) { s.create("opening_marker"); });
     }
 
     // Boots and runs until the scene the loader hands over to.
     std::string boot() {
-        engine.open_scene_now(logo_scene_index);
+        engine.open_scene_now(scene_index::logo);
         for (int i = 0;
              i < 200 && engine.active_scene().name() != "home" && engine.active_scene().name() != "opening";
              ++i) {
@@ -43,7 +45,7 @@ struct BootTest : ::testing::Test {
 
 TEST_F(BootTest, AFirstStartWritesTheDefaultsAndOpensTheOpening) {
     EXPECT_EQ(boot(), "opening");
-    EXPECT_EQ(loading::Loadlevel, 7);
+    EXPECT_EQ(loading::Loadlevel, scene_index::opening);
     EXPECT_EQ(logo::language, "Korean");
     EXPECT_EQ(int(logo::coin), 3000);
     EXPECT_EQ(int(logo::ruby), 50);
@@ -118,8 +120,8 @@ TEST(BootPermission, AFirstRunOnANewerSystemAsksForNotificationsWithoutWaiting) 
         engine::Engine engine(config);
         platform::FakeServices fakes;
         platform::UseServices use(fakes.services);
-        engine.scenes().register_scene(logo_scene_index, "logo", build_logo_scene);
-        engine.open_scene_now(logo_scene_index);
+        engine.scenes().register_scene(scene_index::logo, "logo", build_logo_scene);
+        engine.open_scene_now(scene_index::logo);
         bool asked = !fakes.permissions->requests().empty();
         EXPECT_EQ(asked, std::string(os) == "Android OS 13 / API-33") << os;
     }

@@ -1,5 +1,6 @@
 #include "room_fixture.h"
 
+#include "core/SceneIndex.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
 #include "home/scene/HomeScene.h"
@@ -42,8 +43,8 @@ void RoomTest::SetUp() {
 }
 
 void RoomTest::open_room() {
-    engine.scenes().register_scene(home_scene_index, "home", build_home_scene);
-    engine.open_scene_now(home_scene_index);
+    engine.scenes().register_scene(scene_index::home, "home", build_home_scene);
+    engine.open_scene_now(scene_index::home);
     // The dog looks at its energy first, finds it fine and idles, then rests a minute.
     engine.random().queue_next(1);
     engine.random().queue_next(60);

@@ -20,7 +20,7 @@ class OpeningTest : public SceneTest {
 
     void start_opening(const std::string& opening_set) {
         logo::opening_set = opening_set;
-        open(opening_scene_index);
+        open(scene_index::opening);
     }
     opening& story() { return *object("opening").get_component<opening>(); }
 
@@ -88,7 +88,7 @@ TEST_F(OpeningTest, AFirstRunRidesToTheShelterAndAdoptsTheChosenPetFree) {
     tap("ok");
     run(1);
     EXPECT_EQ(engine.active_scene().name(), "home");
-    EXPECT_EQ(loading::Loadlevel, home_index);
+    EXPECT_EQ(loading::Loadlevel, scene_index::home);
     EXPECT_EQ(int(logo::cat_first), 1);
     EXPECT_EQ(int(logo::dog_first), 0);
     EXPECT_EQ(std::string(logo::cat_name), "나비");
@@ -184,7 +184,7 @@ TEST_F(OpeningTest, LinesAreTypedLetterByLetter) {
         {"abcdefghijklmnop", 0.3, 20, 4},
     };
     logo::opening_set = "first";
-    engine.open_scene_now(opening_scene_index);
+    engine.open_scene_now(scene_index::opening);
     opening& s = story();
     s.typing = engine::AudioClip("typing", engine::asset_path("sounds/click.wav"), 0.05);
     s.talk_xml = "";  // the story itself types empty lines, so that only these lines sound
@@ -213,7 +213,7 @@ TEST_F(OpeningTest, LinesTheDocumentLacksKeepWhatTheyHeld) {
     logo::language = "English";
     logo::pet = "dog";
     logo::opening_set = "first";
-    engine.open_scene_now(opening_scene_index);
+    engine.open_scene_now(scene_index::opening);
     opening& s = story();
     opening::talk_me.fill("earlier");
     s.talk_xml = "<talk><me_eng>one</me_eng><x><me_eng>t<b>w</b>o</me_eng></x><me_eng>three</me_eng></talk>";

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/GameClock.h"
+#include "core/SceneIndex.h"
 #include "core/logo.h"
 #include "core/scenes/CoreScenes.h"
 #include "engine/Engine.h"
@@ -20,17 +21,15 @@
 
 class SceneTest : public testing::Test {
   protected:
-    static constexpr int home_index = 1;
-
     void SetUp() override {
         logo::language = "English";
         logo::clear_lists();
         GameClock::today_inDate.clear();
         auto& scenes = engine.scenes();
-        scenes.register_scene(home_index, "home", [](engine::Scene& s) { s.create("home_marker"); });
-        scenes.register_scene(walk_scene_index, "take_a_walk", build_walk_scene);
-        scenes.register_scene(opening_scene_index, "opening", build_opening_scene);
-        scenes.register_scene(loading_scene_index, "loading", build_loading_scene);
+        scenes.register_scene(scene_index::home, "home", [](engine::Scene& s) { s.create("home_marker"); });
+        scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);
+        scenes.register_scene(scene_index::opening, "opening", build_opening_scene);
+        scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     }
 
     // Opens a scene as the loader would, and runs its first frame.

@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "core/File_Load.h"
 #include "core/loading.h"
-#include "opening_walk/seams/AdHooks.h"
+#include "core/seams/HouseAd.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/view/ViewCamera.h"
 #include "opening_walk/walk_clock.h"
@@ -29,9 +28,8 @@ class WalkTest : public SceneTest {
             *need = 0.5f;
         }
         take_a_walk::effct_st = "false";  // no falling leaves drawing from the random stream
-        saved_ad_show = AdHooks::ad_show;
     }
-    void TearDown() override { AdHooks::ad_show = saved_ad_show; }
+    void TearDown() override { Ads::scrip = nullptr; }
 
     // Opens the walk for a pet with its spot count and walk time, in the flat view unless the
     // camera is switched on. The other pet has walked before, so the help does not open by itself.
@@ -40,7 +38,7 @@ class WalkTest : public SceneTest {
         (pet == "dog" ? take_a_walk::walk_cat_time : take_a_walk::walk_dog_time) = "2026-01-01-00-00-00";
         (pet == "dog" ? take_a_walk::dog_num : take_a_walk::cat_num) = count;
         (pet == "dog" ? take_a_walk::walk_dog_time : take_a_walk::walk_cat_time) = walk_time;
-        open(walk_scene_index);
+        open(scene_index::walk);
     }
     int count() { return logo::pet == "dog" ? take_a_walk::dog_num : take_a_walk::cat_num; }
     std::string walk_time() {
@@ -52,8 +50,15 @@ class WalkTest : public SceneTest {
         return shown_spots;
     }
     take_a_walk& walk() { return *object("take_a_walk").get_component<take_a_walk>(); }
+};
 
-    std::function<void()> saved_ad_show;
+// The house ad, counting the videos asked for.
+struct CountedAds : HouseAd {
+    int asked = 0;
+    void ad_show() override {
+        ++asked;
+        gift();
+    }
 };
 
 }  // namespace
@@ -171,11 +176,9 @@ TEST_F(WalkTest, LevelsRiseBelowTheTopOnly) {
 }
 
 TEST_F(WalkTest, RefillsChargeRubiesOrTakeTheRewardedAd) {
-    int ads_asked = 0;
-    AdHooks::ad_show = [&] {
-        ++ads_asked;
-        AdHooks::gift();
-    };
+    CountedAds ads;
+    Ads::scrip = &ads;
+    int& ads_asked = ads.asked;
     struct Case {
         std::string name;
         int rubies, tickets;
@@ -228,7 +231,7 @@ TEST_F(WalkTest, RefillsChargeRubiesOrTakeTheRewardedAd) {
 TEST_F(WalkTest, TheHelpOpensByItselfOnTheVeryFirstWalkOnly) {
     logo::pet = "dog";
     take_a_walk::dog_num = 5;
-    open(walk_scene_index);
+    open(scene_index::walk);
     EXPECT_TRUE(shown("help_win"));
     tap("help_close");
     EXPECT_FALSE(shown("help_win"));
@@ -262,7 +265,7 @@ TEST_F(WalkTest, LeavingGoesHomeAndALongBackgroundQuits) {
     EXPECT_FALSE(engine.quit_requested());
     tap("return");
     run(1);
-    EXPECT_EQ(loading::Loadlevel, home_index);
+    EXPECT_EQ(loading::Loadlevel, scene_index::home);
     EXPECT_EQ(engine.active_scene().name(), "home");
     EXPECT_EQ(take_a_walk::scrip, nullptr) << "no refill can reach a walk that is gone";
 

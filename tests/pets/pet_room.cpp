@@ -127,16 +127,6 @@ engine::GameObject* TestRoom::room_object(int index) {
 
 bool TestRoom::fishing_window_shown() const { return fishing_window && fishing_window->active_self(); }
 
-std::string TestRoom::mission_kind(PetKind pet) const {
-    auto it = missions.find(pet);
-    return it == missions.end() ? "" : it->second;
-}
-
-int TestRoom::mission_count(PetKind pet) const {
-    auto it = mission_counts.find(pet);
-    return it == mission_counts.end() ? 0 : it->second;
-}
-
 int TestRoom::hearts_shown() const {
     int n = 0;
     for (GameObject* heart : hearts) n += heart->active_self();
@@ -152,9 +142,26 @@ GameObject* TestRoom::free_one(const std::vector<GameObject*>& pool) {
 
 // PetRoomTest -----------------------------------------------------------------------
 
-PetRoomTest::PetRoomTest() : engine(engine::EngineConfig{}) {}
+PetRoomTest::PetRoomTest() : engine(engine::EngineConfig{}) { Missions::mission_scrip = &missions; }
 
-PetRoomTest::~PetRoomTest() { PetRoom::current = nullptr; }
+PetRoomTest::~PetRoomTest() {
+    PetRoom::current = nullptr;
+    Missions::mission_scrip = nullptr;
+}
+
+void PetRoomTest::set_mission(PetKind pet, const std::string& kind, int count) {
+    (pet == PetKind::dog ? Missions::dog_mission : Missions::cat_mission) = kind;
+    (pet == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = count;
+}
+
+int PetRoomTest::mission_count(PetKind pet) {
+    return pet == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num;
+}
+
+int PetRoomTest::mission_lines(PetKind pet) const {
+    auto it = missions.lines_refreshed.find(pet == PetKind::dog ? "dog" : "cat");
+    return it == missions.lines_refreshed.end() ? 0 : it->second;
+}
 
 void PetRoomTest::SetUp() {
     logo::language = "English";

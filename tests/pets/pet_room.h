@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/seams/Missions.h"
 #include "engine/Engine.h"
 #include "pets/Dog.h"
 #include "pets/PetRoom.h"
@@ -39,9 +40,6 @@ class TestRoom : public PetRoom {
     std::vector<int> music_played;
     int wake_sounds = 0;
     std::vector<int> refreshed_slots;
-    std::map<PetKind, std::string> missions;
-    std::map<PetKind, int> mission_counts;
-    std::map<PetKind, int> mission_texts;
 
     engine::GameObject* room_object(int index) override;
     void set_obj_y() override {}
@@ -57,15 +55,21 @@ class TestRoom : public PetRoom {
     engine::GameObject* take_drag_particle() override { return free_one(particles); }
     engine::Vec3 bag_drag_start() const override { return drag_start; }
     void refresh_bag_slot(int slot) override { refreshed_slots.push_back(slot); }
-    std::string mission_kind(PetKind pet) const override;
-    int mission_count(PetKind pet) const override;
-    void set_mission_count(PetKind pet, int count) override { mission_counts[pet] = count; }
-    void mission_text(PetKind pet) override { ++mission_texts[pet]; }
 
     int hearts_shown() const;
 
   private:
     static engine::GameObject* free_one(const std::vector<engine::GameObject*>& pool);
+};
+
+// The mission window, counting the refreshes of each pet's line ("dog", "cat").
+class TestMissions : public Missions {
+  public:
+    std::map<std::string, int> lines_refreshed;
+
+    void mission_text(const std::string& name) override { ++lines_refreshed[name]; }
+    void achievement_set() override {}
+    engine::Sprite coin_icon() const override { return {}; }
 };
 
 class PetRoomTest : public testing::Test {
@@ -98,10 +102,15 @@ class PetRoomTest : public testing::Test {
     bool shown(std::string_view name) const;
     // The numbers of the messages shown so far.
     std::vector<int> messages();
+    // A pet's daily mission: its kind and the count left; and how often its line was refreshed.
+    static void set_mission(PetKind pet, const std::string& kind, int count);
+    static int mission_count(PetKind pet);
+    int mission_lines(PetKind pet) const;
 
     Dog& dog() const { return *Dog::dog_scrip; }
     cat& kitty() const { return *cat::cat_scrip; }
 
     engine::Engine engine;
     TestRoom room;
+    TestMissions missions;
 };

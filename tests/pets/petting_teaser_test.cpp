@@ -145,8 +145,7 @@ TEST_F(TeaserTest, RefusesATiredOrHungryCat) {
 }
 
 TEST_F(TeaserTest, SweepsFillTheGaugeAndATapOnTheFullGaugeMakesTheCatJumpAndPay) {
-    room.missions[PetKind::cat] = "fish";
-    room.mission_counts[PetKind::cat] = 1;
+    set_mission(PetKind::cat, "fish", 1);
     open();
     tap("fishing_fill");  // not full yet: the gauge takes no taps
     EXPECT_EQ(logo::achievement_num[8], 0);
@@ -165,7 +164,7 @@ TEST_F(TeaserTest, SweepsFillTheGaugeAndATapOnTheFullGaugeMakesTheCatJumpAndPay)
     EXPECT_NEAR(logo::cat_feel, std::min(feel + 0.1f, 1.0f), 1e-4f);
     EXPECT_NEAR(logo::cat_hungry, hungry - 0.2f, 1e-4f);
     seconds(0.6);
-    EXPECT_EQ(room.mission_counts[PetKind::cat], 0);
+    EXPECT_EQ(mission_count(PetKind::cat), 0);
     EXPECT_EQ(logo::level, 3);  // ten hearts: a level's worth here
     EXPECT_EQ(logo::exp, 0);
     EXPECT_EQ(gauge(), 0.0f);

@@ -34,8 +34,7 @@ TEST_P(RewardTest, AnActionPaysItsRow) {
     energy = p.energy;
     feel = p.feel;
     logo::food_amount = 20;  // two bites
-    room.missions[p.pet] = p.mission;
-    room.mission_counts[p.pet] = 2;
+    set_mission(p.pet, p.mission, 2);
     build();
     Pet& pet = dog_acts ? static_cast<Pet&>(dog()) : static_cast<Pet&>(kitty());
     for (int draw : p.draws) engine.random().queue_next(draw);
@@ -46,8 +45,8 @@ TEST_P(RewardTest, AnActionPaysItsRow) {
 
     const bool counts_mission = *p.mission != 0;
     EXPECT_EQ(logo::exp, 1);
-    EXPECT_EQ(room.mission_counts[p.pet], counts_mission ? 1 : 2);
-    EXPECT_EQ(room.mission_texts[p.pet], counts_mission ? 1 : 0);
+    EXPECT_EQ(mission_count(p.pet), counts_mission ? 1 : 2);
+    EXPECT_EQ(mission_lines(p.pet), counts_mission ? 1 : 0);
     auto counters_expected = counters_before;
     if (p.counter >= 0) counters_expected[static_cast<size_t>(p.counter)] += 1;
     EXPECT_EQ(logo::achievement_num, counters_expected);

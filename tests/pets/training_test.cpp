@@ -110,8 +110,7 @@ TEST_F(TrainingTest, ALockedTrickDoesNothing) {
 }
 
 TEST_F(TrainingTest, AFailedTryPaysTheFailureAndTheDogSits) {
-    room.missions[PetKind::dog] = "training";
-    room.mission_counts[PetKind::dog] = 3;
+    set_mission(PetKind::dog, "training", 3);
     build();
     logo::energy = logo::feel = logo::hungry = 0.9f;
     engine.random().queue_next(50);
@@ -122,7 +121,7 @@ TEST_F(TrainingTest, AFailedTryPaysTheFailureAndTheDogSits) {
     EXPECT_EQ(logo::training[0], 0.0f);
     EXPECT_EQ(logo::exp, 0);
     EXPECT_NEAR(logo::feel, 0.83f, 0.002f);
-    EXPECT_EQ(room.mission_counts[PetKind::dog], 2);
+    EXPECT_EQ(mission_count(PetKind::dog), 2);
     EXPECT_EQ(Dog::dog_status.get(), "basic");
     EXPECT_TRUE(dog().dog_img->sprite.name().starts_with("dog_sit_sprite"));
 }

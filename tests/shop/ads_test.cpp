@@ -1,15 +1,17 @@
 // The ads: a rewarded video pays the feature waiting in ad_type; the skip setting and the ad-skip
 // tickets; the second network as the fallback; a video closed early pays nothing; interstitials; and
 // what the consent allows.
+#include "core/seams/Ads.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/SceneIndex.h"
 #include "core/buy_effect.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "home/scene/HomeScene.h"
-#include "home/seams/RoomAds.h"
 #include "shop/Admob.h"
 #include "shop/shop.h"
 #include "tests/shop/shop_room.h"
@@ -26,7 +28,7 @@ class AdsTest : public ShopRoomTest {
     // A rewarded ad asked for by a feature of the home room.
     void rewarded(const std::string& ad_type) {
         logo::ad_type = ad_type;
-        RoomAds::rewarded();
+        Ads::rewarded();
         frames(1);
     }
 };
@@ -35,9 +37,11 @@ class AdsTest : public ShopRoomTest {
 
 TEST_F(AdsTest, AFinishedVideoPaysTheFeatureNamedByAdType) {
     start_ads();
+    // The race entry opens the race scene, which this build stands in for.
+    engine.scenes().register_scene(scene_index::cat_race, "cat_race", [](engine::Scene&) {});
     std::vector<std::string> reached;
     for (const char* type : {"game", "multi_dog", "multi_cat", "ad_check"}) {
-        Admob::rewards[type] = [&reached, type] { reached.push_back(type); };
+        Ads::rewards[type] = [&reached, type] { reached.push_back(type); };
     }
     struct Case {
         std::string ad_type;
@@ -80,7 +84,7 @@ TEST_F(AdsTest, AFinishedVideoPaysTheFeatureNamedByAdType) {
          [&] {
              EXPECT_EQ(std::string(logo::pet), "cat");
              EXPECT_EQ(std::string(logo::multi_mode), "Multi");
-             EXPECT_EQ(loading::Loadlevel, 12);
+             EXPECT_EQ(loading::Loadlevel, scene_index::cat_race);
          }},
         {"game", {}, [&] { EXPECT_EQ(reached.back(), "game"); }},
         {"multi_dog", {}, [&] { EXPECT_EQ(reached.back(), "multi_dog"); }},
@@ -188,11 +192,11 @@ TEST_F(AdsTest, TheAdsStartOnlyAsFarAsTheConsentAllows) {
         platform::UseServices use(own.services);
         c.consent(*own.consent);
         engine::Engine fresh;
-        fresh.scenes().register_scene(home_scene_index, "home", build_home_scene);
+        fresh.scenes().register_scene(scene_index::home, "home", build_home_scene);
         logo::ad_st = c.ad_st;
         logo::baner_video_st = "false";
         logo::dog_first = 1;
-        fresh.open_scene_now(home_scene_index);
+        fresh.open_scene_now(scene_index::home);
         fresh.run_frames(2);
         EXPECT_EQ(own.ads->initialize_count, c.started ? 1 : 0) << c.what;
         EXPECT_EQ(own.ads->banner.exists, c.banner) << c.what;

@@ -1,6 +1,7 @@
 #include "tests/shop/shop_room.h"
 
 #include "core/GameClock.h"
+#include "core/SceneIndex.h"
 #include "core/logo.h"
 #include "core/scenes/CoreScenes.h"
 #include "engine/input/Input.h"
@@ -53,21 +54,21 @@ ShopRoomTest::ShopRoomTest() : engine(config()) {
     shop::temp_num = shop::video_num = 0;
     RoomShop::temp_deco_one = RoomShop::deco_num = 0;
     Sns_share::shar_result = "";
-    Admob::rewards.clear();
+    Ads::rewards.clear();
     logo::game_play_num = 0;
     backend::set_current(&backend);
-    engine.scenes().register_scene(logo_scene_index, "logo", build_logo_scene);
+    engine.scenes().register_scene(scene_index::logo, "logo", build_logo_scene);
     shop_scene::extend_home_scene();
-    engine.scenes().register_scene(home_scene_index, "home", build_home_scene);
+    engine.scenes().register_scene(scene_index::home, "home", build_home_scene);
 }
 
 ShopRoomTest::~ShopRoomTest() { backend::set_current(nullptr); }
 
 void ShopRoomTest::open_room(const std::function<void()>& profile) {
-    engine.open_scene_now(logo_scene_index);
+    engine.open_scene_now(scene_index::logo);
     logo::dog_first = 1;
     if (profile) profile();
-    engine.open_scene_now(home_scene_index);
+    engine.open_scene_now(scene_index::home);
     frames(2);
     log_read_ = engine.log().all_lines().size();
 }

@@ -5,7 +5,7 @@
 
 #include "core/GameClock.h"
 #include "core/logo.h"
-#include "home/seams/RoomMissions.h"
+#include "core/seams/Missions.h"
 #include "tests/shop/shop_room.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(VideoTest, EachOfferPaysItsRewardAfterTheVideo) {
             EXPECT_NEAR(logo::energy, energy + 0.2f, 0.005f) << "only the dog is adopted";
             EXPECT_FALSE(is_shown("shop_win"));
         } else if (offer == "dog_video") {
-            EXPECT_EQ(RoomMissions::dog_mission_num, 0);
+            EXPECT_EQ(Missions::dog_mission_num, 0);
         }
     }
 }

@@ -1,0 +1,42 @@
+#pragma once
+// Account: the player's account and its backend session as every scene reaches them. The account
+// layer implements it and makes itself scrip while it runs; until that layer is part of the game a
+// stand-in of the shop fills it (BackendSession). Every static call does nothing, or answers "none",
+// while it is empty.
+#include <string>
+
+namespace backend {
+class Client;
+}
+
+namespace engine {
+class GameObject;
+}
+
+class Account {
+  public:
+    static inline Account* scrip = nullptr;
+
+    virtual ~Account() = default;
+
+    // The account's windows the room's back key closes; any may be none.
+    engine::GameObject* save_load_win = nullptr;
+    engine::GameObject* check_win = nullptr;
+    engine::GameObject* notice_win = nullptr;
+
+    // The backend client, signed in; none without a backend or while signed out.
+    virtual backend::Client* signed_in_client() = 0;
+    // Whether the account code has started the backend client.
+    virtual bool backend_initialized() const = 0;
+    // Opens the system dialog of a type; its OK acts by the type.
+    virtual void alram_win_open(const std::string& type) = 0;
+    // Saves the whole profile to the cloud (offline: message 10 and nothing else).
+    virtual void SaveToCloud() = 0;
+
+    // The calls the scenes make.
+    static backend::Client* client();
+    static bool backend_ready();
+    static void open_dialog(const std::string& type);
+    // A cloud save, for a linked account only (logo::login_type neither "" nor "uuid").
+    static void save_linked_account();
+};
