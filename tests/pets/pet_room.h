@@ -43,7 +43,7 @@ class TestRoom : public PetRoom {
     std::map<PetKind, int> mission_counts;
     std::map<PetKind, int> mission_texts;
 
-    engine::GameObject* room_object(int index) override;
+    engine::GameObject* room_object(RoomObject object) override;
     void set_obj_y() override {}
     void show_level(const std::string& text, float fill) override { level_text = text, exp_fill = fill; }
     void show_coin_bonus(const std::string& text) override { coin_bonus = text; }
