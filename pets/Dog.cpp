@@ -8,8 +8,6 @@
 
 using engine::Routine;
 
-namespace {}  // namespace
-
 void Dog::awake() {
     dog_scrip = this;
     Pet::awake();

@@ -54,9 +54,7 @@ TEST_F(LastingRoutineTest, CanStartWhileTheObjectIsHidden) {
 }
 
 TEST_F(LastingRoutineTest, WhatItAwaitsGoesOnWithIt) {
-    auto outer = [](Ticker& t) -> Routine {
-        co_await tick(t.lasting_ticks);
-    };
+    auto outer = [](Ticker& t) -> Routine { co_await tick(t.lasting_ticks); };
     RoutineHandle lasting = ticker.start_lasting_routine(outer(ticker));
     object.set_active(false);
     engine.run_frames(10);
