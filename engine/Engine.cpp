@@ -196,7 +196,7 @@ void Engine::deactivate(GameObject& object) {
     object.visit_depth_first([&](const GameObject& o) {
         if (!o.active_self() && &o != &object) return false;
         for (auto& c : o.components_) {
-            routines_.stop_owned_by(c.get());
+            routines_.stop_on_hiding(c.get());
             if (c->enable_notified_) {
                 c->enable_notified_ = false;
                 guarded("on_disable", [&] { c->on_disable(); });

@@ -42,7 +42,9 @@ void menu::awake() {
         bool is_cat = pet->kind == PetKind::cat;
         room::set_shown(is_cat ? star_cat : star, owned);
         if (!owned) {
-            static constexpr std::array<size_t, 3> cat_group{7, 8, 9}, dog_group{0, 1, 4};
+            using namespace main_control;
+            static constexpr std::array<size_t, 3> cat_group{cat_card, cat_shower, cat_take_a_walk},
+                dog_group{dog_card, dog_shower, dog_take_a_walk};
             for (size_t i : is_cat ? cat_group : dog_group) room::set_shown(main_group[i], false);
             room::set_shown(is_cat ? cat_adopt : dog_adopt, true);
         }

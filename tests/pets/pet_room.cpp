@@ -120,9 +120,8 @@ void build_pet(Builder& b, Pet& pet, const PetParts& parts, GameObject& room, Ga
 
 // TestRoom -----------------------------------------------------------------------------
 
-engine::GameObject* TestRoom::room_object(int index) {
-    return index >= 0 && index < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(index)]
-                                                                  : nullptr;
+engine::GameObject* TestRoom::room_object(RoomObject object) {
+    return index_of(object) < objects.size() ? objects[index_of(object)] : nullptr;
 }
 
 bool TestRoom::fishing_window_shown() const { return fishing_window && fishing_window->active_self(); }

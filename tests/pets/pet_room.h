@@ -41,7 +41,7 @@ class TestRoom : public PetRoom {
     int wake_sounds = 0;
     std::vector<int> refreshed_slots;
 
-    engine::GameObject* room_object(int index) override;
+    engine::GameObject* room_object(RoomObject object) override;
     void set_obj_y() override {}
     void show_level(const std::string& text, float fill) override { level_text = text, exp_fill = fill; }
     void show_coin_bonus(const std::string& text) override { coin_bonus = text; }
