@@ -43,10 +43,21 @@ void RoomTest::SetUp() {
 
 void RoomTest::open_room() {
     engine.scenes().register_scene(home_scene_index, "home", build_home_scene);
+    start_room();
+}
+
+void RoomTest::reopen_room() {
+    logo::clear_lists();
+    start_room();
+}
+
+void RoomTest::start_room() {
     engine.open_scene_now(home_scene_index);
-    // The dog looks at its energy first, finds it fine and idles, then rests a minute.
-    engine.random().queue_next(1);
-    engine.random().queue_next(60);
+    // Each pet looks at its energy first, finds it fine and idles, then rests a minute.
+    for (int pets = logo::cat_first == 1 ? 2 : 1; pets > 0; --pets) {
+        engine.random().queue_next(1);
+        engine.random().queue_next(60);
+    }
     engine.step();
 }
 
