@@ -53,10 +53,11 @@ void RoomTest::reopen_room() {
 
 void RoomTest::start_room() {
     engine.open_scene_now(home_scene_index);
-    // Each pet looks at its energy first, finds it fine and idles, then rests a minute.
-    for (int pets = logo::cat_first == 1 ? 2 : 1; pets > 0; --pets) {
-        engine.random().queue_next(1);
-        engine.random().queue_next(60);
+    // The dog looks at its energy first, finds it fine and sits, then rests a minute; so does the cat.
+    engine.random().queue_next(1);
+    engine.random().queue_next(60);
+    if (logo::cat_first == 1) {
+        for (int draw : {60, 1, 60, 60}) engine.random().queue_next(draw);
     }
     engine.step();
 }
