@@ -103,6 +103,9 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
         &kit.picture(name + "_dirty_effect", &root, {{0, 150}, {160, 70}}, "dirty_effect", false)
              .game_object();
     pet.date = &kit.text(name + "_date", &root, {{0, 190}, {200, 50}}, "", 32);
+    // The coin beside the day counter, shown until the household reaches level 15.
+    pet.coin_adopt =
+        &kit.picture(name + "_coin_adopt", &root, {{-95, 190}, {40, 40}}, "coin_icon").game_object();
     pet.biscuit = &kit.picture(name + "_biscuit", &root, {{0, 0}, {70, 70}}, "", false).game_object();
     pet.start = &kit.object(name + "_biscuit_start", &root, {{-240, 260}});
     pet.end = &kit.object(name + "_biscuit_end", &root, {{0, 40}});

@@ -15,10 +15,10 @@
 namespace {
 
 struct PetCase {
-    const char* root;      // "star" or "star_cat"
-    const char* body;      // "Dog" or "Cat"
-    const char* buttons;   // the group a tap on the pet opens
-    const char* other;     // the other pet's group, which stays closed
+    const char* root;     // "star" or "star_cat"
+    const char* body;     // "Dog" or "Cat"
+    const char* buttons;  // the group a tap on the pet opens
+    const char* other;    // the other pet's group, which stays closed
 };
 
 constexpr PetCase dog{"star", "Dog", "dog_touch_g", "cat_touch_g"};
@@ -40,8 +40,9 @@ class RoomLayoutTest : public RoomTest {
 
     // The canvas rectangle a draw command covers.
     static std::pair<engine::Vec2, engine::Vec2> bounds(const engine::DrawCommand& c) {
-        engine::Vec2 corners[] = {c.transform.apply(c.rect_min), c.transform.apply({c.rect_max.x, c.rect_min.y}),
-                                  c.transform.apply(c.rect_max), c.transform.apply({c.rect_min.x, c.rect_max.y})};
+        engine::Vec2 corners[] = {
+            c.transform.apply(c.rect_min), c.transform.apply({c.rect_max.x, c.rect_min.y}),
+            c.transform.apply(c.rect_max), c.transform.apply({c.rect_min.x, c.rect_max.y})};
         engine::Vec2 lo = corners[0], hi = corners[0];
         for (engine::Vec2 p : corners) {
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
