@@ -25,6 +25,14 @@ constexpr int adopt_ruby_price = 777, adopt_coin_price = 111111;
 constexpr int poo_reward = 100;
 constexpr int help_reward = 30;
 
+// A poo's slot is the number its name ends with ("dog_poo_2" lies on spot 2); -1 for any other name.
+int poo_slot(const std::string& name) {
+    size_t digits = name.find_last_not_of("0123456789") + 1;
+    int slot = -1;
+    if (digits < name.size()) std::from_chars(name.data() + digits, name.data() + name.size(), slot);
+    return slot;
+}
+
 std::string adopt_question(bool dog) {
     if (logo::language == "Thai") {
         return dog ? "ต้องการรับเลี้ยงสุนัขจากสถานสงเคราะห์สัตว์หรือไม่" : "ต้องการรับเลี้ยงสุแมวจากสถานสงเคราะห์สัตว์หรือไม่";
@@ -168,9 +176,7 @@ void UI::pick_up_poo(engine::GameObject& obj, bool is_cat) {
         coin->set_position({at.x, at.y, 100});
         coin->set_active(true);
     }
-    int slot = -1;
-    const std::string& n = obj.name();
-    std::from_chars(n.data(), n.data() + n.size(), slot);
+    int slot = poo_slot(obj.name());
     auto& flags = is_cat ? logo::poo_cat : logo::poo_;
     if (slot < 0 || slot >= static_cast<int>(flags.size())) return;
     flags[static_cast<size_t>(slot)] = false;
