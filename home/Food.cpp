@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameClock.h"
+#include "core/RoomUnits.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -14,7 +15,6 @@
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
-#include "home/RoomUnits.h"
 #include "home/UI.h"
 #include "home/seams/RoomAccount.h"
 #include "home/seams/RoomPools.h"

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "core/File_Load.h"
+#include "core/SharedServices.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
-#include "core/scenes/SharedServices.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
