@@ -80,7 +80,7 @@ void UI::help(engine::GameObject& obj) {
         if (temp_help < 0) temp_help = last;
         show_help_page(temp_help);
         if (page) page->text = std::to_string(temp_help + 1) + "/" + std::to_string(last + 1);
-    } else if (which == "close") {
+    } else if (which == "help_close") {
         logo::help_status = false;
         room::set_shown(help_choice_win, false);
         room::set_shown(help_win, false);
@@ -101,15 +101,18 @@ void UI::help(engine::GameObject& obj) {
 
 void UI::help_choice(engine::GameObject& obj) {
     click();
-    if (obj.name() == "prev_btn") {
+    if (obj.name() == "help_choice_win_close") {
         for (engine::GameObject* p : help_obj) room::set_shown(p, false);
         room::set_shown(help_choice_win, true);
         room::set_shown(help_choice_win_close, false);
         return;
     }
-    int k = 0;
+    // The contents' rows are "help_choice_1" to "help_choice_{n-1}", one for each page.
+    constexpr std::string_view row_prefix = "help_choice_";
     const std::string& n = obj.name();
-    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), k);
+    if (!n.starts_with(row_prefix)) return;
+    int k = 0;
+    auto [end, ec] = std::from_chars(n.data() + row_prefix.size(), n.data() + n.size(), k);
     if (ec != std::errc() || k < 1 || k > static_cast<int>(help_pages)) return;
     room::set_shown(help_choice_win_close, true);
     for (engine::GameObject* p : help_obj) room::set_shown(p, false);

@@ -121,9 +121,12 @@ void menu::stop_room_music() const {
 void menu::select_sound(engine::GameObject& obj) {
     click();
     stop_room_music();
-    // The rows are named "0" to "4"; anything else keeps the first track.
+    // The rows are named "track_0" to "track_4"; anything else keeps the first track.
+    constexpr std::string_view row_prefix = "track_";
+    const std::string& name = obj.name();
     int track = 0;
-    std::from_chars(obj.name().data(), obj.name().data() + obj.name().size(), track);
+    if (name.starts_with(row_prefix))
+        std::from_chars(name.data() + row_prefix.size(), name.data() + name.size(), track);
     logo::back_sound_select = std::clamp(track, 0, 4);
     for (engine::Image* row : sound_img) set_sprite(row, sound_sp[0]);
     set_sprite(sound_img[chosen_track()], sound_sp[1]);

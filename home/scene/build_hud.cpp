@@ -188,7 +188,8 @@ void build_hud(HomeBuild& b) {
     hub.ui = &kit.picture("ui", &hud, ui_toggle, "ui_shown");
     hub.ui->raycast_target = true;
     hub.ui->game_object().add_component<engine::Button>().add_listener(hub_button);
-    hub.ui_sp = {scene_kit::art("ui_shown", ui_toggle.size), scene_kit::art("ui_hidden", ui_toggle.size)};
+    hub.ui_sp = {scene_kit::art(room_atlas, "ui_shown", ui_toggle.size),
+                 scene_kit::art(room_atlas, "ui_hidden", ui_toggle.size)};
 
     hub.background_win = &kit.object("background_win", &hud);
     GameObject& choice = kit.panel("choice_win", &hud, choice_place, {1, 1, 1, 0.95f}, false).game_object();

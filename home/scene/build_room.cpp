@@ -119,7 +119,7 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     }
     pet.sleep_bgm = scene_kit::sound("sleep_back");
     for (size_t k = 0; k < pet.scared.size(); ++k)
-        pet.scared[k] = scene_kit::art(name + "_scared_" + std::to_string(k), pet_size);
+        pet.scared[k] = scene_kit::art(room_atlas, name + "_scared_" + std::to_string(k), pet_size);
 }
 
 }  // namespace
