@@ -6,23 +6,15 @@
 
 #include "engine/Engine.h"
 #include "engine/routine/StepRun.h"
+#include "frame_recorder.h"
 
 using namespace engine;
 
 namespace {
 
-struct Recorder : Component {
-    std::vector<std::string> events;
-    void note(const std::string& e) {
-        events.push_back(std::to_string(Engine::current().clock().frame_count()) + ":" + e);
-    }
-};
+using Recorder = FrameRecorder;
 
-struct World {
-    Engine engine;
-    GameObject& object = engine.create_object("walker");
-    Recorder& recorder = object.add_component<Recorder>();
-};
+using World = RecorderWorld;
 
 // The waits after each step: a frame's worth, less than a frame, several frames, an uneven length.
 const std::vector<double> waits{0.02, 0.001, 0.1, 0.25, 0.07};
