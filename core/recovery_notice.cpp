@@ -12,9 +12,10 @@ std::string_view text(engine::DatabaseRecovery::Outcome outcome, std::string_vie
         return restored ? "データファイルが破損したため、最後の保存データに復元しました。"
                         : "データファイルが破損したため、最初から始めます。破損したファイルは保管しました。";
     }
-    return restored ? "A data file was damaged, so the last saved copy was restored."
-                    : "A data file was damaged and no saved copy was left, so the game starts anew. The damaged "
-                      "file was kept.";
+    return restored
+               ? "A data file was damaged, so the last saved copy was restored."
+               : "A data file was damaged and no saved copy was left, so the game starts anew. The damaged "
+                 "file was kept.";
 }
 
 }  // namespace recovery_notice

@@ -72,11 +72,13 @@ void menu::mission_click(engine::GameObject& btn) {
     } else if (name == "dog_get" || name == "cat_get") {
         PetKind kind = name == "dog_get" ? PetKind::dog : PetKind::cat;
         (kind == PetKind::dog ? RoomMissions::dog_mission_num : RoomMissions::cat_mission_num) = -1;
-        if (Pet* pet = room_pets::pet(kind)) pet->start_routine(pet->profile("mission"));
-        logo::coin = logo::coin + mission_reward;
-        logo::achievement_num[1] += mission_reward;
-        logo::achievement_num[11] += 1;
-        logo::achievement_set();
+        logo::transaction([&] {
+            if (Pet* pet = room_pets::pet(kind)) pet->start_routine(pet->profile("mission"));
+            logo::coin = logo::coin + mission_reward;
+            logo::achievement_num[1] += mission_reward;
+            logo::achievement_num[11] += 1;
+            logo::achievement_set();
+        });
         if (buy_effect::current) {
             engine::Sprite icon =
                 RoomMissions::mission_scrip ? RoomMissions::mission_scrip->coin_icon() : engine::Sprite{};

@@ -35,7 +35,8 @@ struct Inspection {
 std::optional<int64_t> single_number(sqlite3* db, const char* sql, std::string& problem) {
     sqlite3_stmt* statement = nullptr;
     std::optional<int64_t> number;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
         number = sqlite3_column_int64(statement, 0);
     } else {
         problem = sqlite3_errmsg(db);
@@ -105,8 +106,8 @@ void move_aside(const fs::path& file, const fs::path& damaged) {
         fs::rename(with_suffix(file, "-wal"), with_suffix(damaged, "-wal"), error);
     }
     if (error) {
-        throw DatabaseRecoveryError("cannot recover " + file.string() + ": cannot move it aside: " +
-                                    error.message());
+        throw DatabaseRecoveryError("cannot recover " + file.string() +
+                                    ": cannot move it aside: " + error.message());
     }
     fs::remove(with_suffix(file, "-shm"), error);
 }
@@ -173,11 +174,12 @@ void keep_last_good_copy(sqlite3* db, const fs::path& file) {
     int copied = backup ? sqlite3_backup_step(backup, -1) : SQLITE_NOMEM;
     sqlite3_backup_finish(backup);
     sqlite3_int64 size = 0;
-    unsigned char* bytes = copied == SQLITE_DONE ? sqlite3_serialize(memory.get(), "main", &size, 0) : nullptr;
+    unsigned char* bytes =
+        copied == SQLITE_DONE ? sqlite3_serialize(memory.get(), "main", &size, 0) : nullptr;
     if (!bytes) throw DatabaseRecoveryError("cannot copy " + file.string() + ": " + sqlite3_errstr(copied));
     try {
-        write_file_atomically(last_good_copy_of(file),
-                              std::string_view(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size)));
+        write_file_atomically(last_good_copy_of(file), std::string_view(reinterpret_cast<const char*>(bytes),
+                                                                        static_cast<size_t>(size)));
     } catch (const std::exception& e) {
         sqlite3_free(bytes);
         throw DatabaseRecoveryError("cannot keep a copy of " + file.string() + ": " + e.what());

@@ -44,8 +44,8 @@ class DatabaseRecoveryError : public std::runtime_error {
 std::filesystem::path last_good_copy_of(const std::filesystem::path& file);
 
 // Checks the file before it is opened and repairs it as described above; today ("yyyy-MM-dd", or empty
-// for no date) names the damaged file. Nothing is done, and nothing returned, for a sound file, or a missing one that has
-// no copy either (a first run).
+// for no date) names the damaged file. Nothing is done, and nothing returned, for a sound file, or a missing
+// one that has no copy either (a first run).
 std::optional<DatabaseRecovery> recover_database(const std::filesystem::path& file, std::string_view today);
 
 // After a clean open on db: raises the file's generation and replaces its last-good copy. Throws

@@ -173,6 +173,13 @@ std::string PreferenceStore::get_string(std::string_view key) const {
     return text ? *text : std::string();
 }
 
+std::vector<PrefEntry> PreferenceStore::all_entries() const {
+    std::vector<PrefEntry> all;
+    all.reserve(entries_.size());
+    for (const auto& [key, value] : entries_) all.push_back({key, value});
+    return all;
+}
+
 bool PreferenceStore::has_key(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 const PrefValue* PreferenceStore::entry(std::string_view key) const {

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include "engine/files/DatabaseRecovery.h"
 
@@ -74,6 +75,8 @@ class PreferenceStore {
     // The entry with its type, as stored; nullptr when there is none.
     const PrefValue* entry(std::string_view key) const;
     size_t size() const { return entries_.size(); }
+    // Every entry, in key order.
+    std::vector<PrefEntry> all_entries() const;
     // What the recovering open did to a damaged file; nothing when the file was sound.
     const std::optional<DatabaseRecovery>& recovery() const { return recovery_; }
 

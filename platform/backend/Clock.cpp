@@ -4,6 +4,8 @@
 
 namespace backend {
 
-std::string Clock::today() const { return engine::DateTime::from_epoch_seconds(now_utc_seconds()).date_text(); }
+std::string Clock::today() const {
+    return engine::DateTime::from_epoch_seconds(now_utc_seconds()).date_text();
+}
 
 }  // namespace backend
