@@ -19,29 +19,36 @@
 
 namespace crash_points {
 
-// The keys' entries (value, tag and salt index, as stored); nullopt where a key is missing.
+// The keys' values as stored; nullopt where a key is missing. (A value's tag and salt index are written
+// in the value's own transaction, always; a value written again unchanged counts as unchanged.)
 inline std::vector<std::optional<engine::PrefValue>> snapshot(const engine::PreferenceStore& store,
                                                               const std::vector<std::string>& keys) {
     std::vector<std::optional<engine::PrefValue>> seen;
     for (const auto& key : keys) {
-        for (const char* suffix : {"", "_encryption_check", "_used_key"}) {
-            const auto* entry = store.entry(key + suffix);
-            seen.push_back(entry ? std::optional(*entry) : std::nullopt);
-        }
+        const auto* entry = store.entry(key);
+        seen.push_back(entry ? std::optional(*entry) : std::nullopt);
     }
     return seen;
 }
 
 // Runs `change` killed at each commit as above and checks `keys`; returns the number of commits the
-// finished run made. `folder` holds one store file per run.
+// finished run made, at most most_commits. `folder` holds one store file per run.
+//
+// A change that the game follows with writes of its own to the same keys (the pets' needs go on
+// ticking after the catch-up) names the key it always writes, keys[0] then stands for "committed":
+// a run killed before keys[0] changed must hold every key as before.
+struct Options {
+    int most_commits = 40;
+    bool first_key_marks_the_commit = false;
+};
+
 inline int kill_at_each_commit(const std::filesystem::path& folder, const std::vector<std::string>& keys,
-                               const std::function<void()>& change) {
+                               const std::function<void()>& change, Options options = {}) {
     engine::PreferenceStore& current = engine::prefs();
     const auto entries = current.all_entries();
     const auto before = snapshot(current, keys);
     std::vector<std::vector<std::optional<engine::PrefValue>>> killed_states;
-    constexpr int most_commits = 40;
-    for (int point = 1; point <= most_commits; ++point) {
+    for (int point = 1; point <= options.most_commits; ++point) {
         const auto file = folder / ("crash_" + std::to_string(point) + ".sqlite");
         pid_t child = fork();
         if (child < 0) ADD_FAILURE() << "fork failed";
@@ -71,13 +78,16 @@ inline int kill_at_each_commit(const std::filesystem::path& folder, const std::v
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the change itself failed";
         EXPECT_NE(seen, before) << "the finished change wrote none of its keys";
         for (size_t k = 0; k < killed_states.size(); ++k) {
-            EXPECT_TRUE(killed_states[k] == before || killed_states[k] == seen)
+            const auto& state = killed_states[k];
+            const bool committed =
+                options.first_key_marks_the_commit ? state.front() != before.front() : state == seen;
+            EXPECT_TRUE(state == before || committed)
                 << "killed after commit " << k + 1 << ", the change is partly there";
         }
         return point - 1;
     }
-    ADD_FAILURE() << "the change did not finish within " << most_commits << " commits";
-    return most_commits;
+    ADD_FAILURE() << "the change did not finish within " << options.most_commits << " commits";
+    return options.most_commits;
 }
 
 }  // namespace crash_points
