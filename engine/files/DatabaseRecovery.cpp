@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -115,7 +116,9 @@ void move_aside(const fs::path& file, const fs::path& damaged) {
 }  // namespace
 
 std::string DatabaseRecovery::describe() const {
-    std::string line = file.string() + " was damaged (" + problem + "); kept as " + damaged_copy.string();
+    std::string reason = problem;
+    std::replace(reason.begin(), reason.end(), '\n', ';');
+    std::string line = file.string() + " was damaged (" + reason + "); kept as " + damaged_copy.string();
     line += outcome == Outcome::restored ? ", its last good copy restored" : ", started afresh";
     return line;
 }
@@ -177,6 +180,10 @@ void keep_last_good_copy(sqlite3* db, const fs::path& file) {
     unsigned char* bytes =
         copied == SQLITE_DONE ? sqlite3_serialize(memory.get(), "main", &size, 0) : nullptr;
     if (!bytes) throw DatabaseRecoveryError("cannot copy " + file.string() + ": " + sqlite3_errstr(copied));
+    // The copy is marked as a plain rollback-journal file, so that checking it leaves no log beside it;
+    // the store turns a restored copy back to write-ahead logging when it opens it.
+    constexpr sqlite3_int64 write_version = 18, read_version = 19;
+    if (size > read_version) bytes[write_version] = bytes[read_version] = 1;
     try {
         write_file_atomically(last_good_copy_of(file), std::string_view(reinterpret_cast<const char*>(bytes),
                                                                         static_cast<size_t>(size)));

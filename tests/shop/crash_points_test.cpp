@@ -57,7 +57,8 @@ TEST_F(CrashPointTest, APurchaseIsWholeOrNotThere) {
 TEST_F(CrashPointTest, AVideoRewardIsWholeOrNotThere) {
     open_shop();
     const int commits = crash_points::kill_at_each_commit(
-        folder.path(), {"Money", "achievement_lv", "achievement_num", "Oneday_video_c"}, [&] { press("video1"); });
+        folder.path(), {"Money", "achievement_lv", "achievement_num", "Oneday_video_c"},
+        [&] { press("video1"); });
     EXPECT_GE(commits, 1);
 }
 
