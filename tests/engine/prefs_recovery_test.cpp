@@ -76,13 +76,15 @@ TEST(PreferenceStoreRecovery, ADamagedFileIsKeptAsideAndItsLastGoodCopyRestored)
         const DatabaseRecovery& recovery = *store.recovery();
         EXPECT_EQ(recovery.outcome, DatabaseRecovery::Outcome::restored) << damage.name;
         EXPECT_EQ(recovery.damaged_copy, folder / "prefs.sqlite.damaged-2026-03-01") << damage.name;
-        EXPECT_NE(recovery.problem.find(damage.problem), std::string::npos) << damage.name << ": " << recovery.problem;
+        EXPECT_NE(recovery.problem.find(damage.problem), std::string::npos)
+            << damage.name << ": " << recovery.problem;
         EXPECT_EQ(fs::exists(recovery.damaged_copy), damage.problem != std::string("the file is missing"))
             << damage.name;
         // The copy was taken when the second run started: it holds the first run's coins.
         EXPECT_EQ(store.get_int("Money"), 300) << damage.name;
         store.set_int("Money", 700);
-        EXPECT_EQ(PreferenceStore(file).get_int("Money"), 700) << damage.name << ": the restored file takes writes";
+        EXPECT_EQ(PreferenceStore(file).get_int("Money"), 700)
+            << damage.name << ": the restored file takes writes";
     }
 }
 
