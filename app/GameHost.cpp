@@ -30,6 +30,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
     const engine::DeviceClock& device = engine_->device_clock();
     true_start_utc_ = (options_.true_time ? *options_.true_time : device.now_utc()).to_epoch_seconds();
     backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_);
+    for (const auto& recovery : backend_->recoveries()) engine_->note_recovery(recovery);
     backend::set_current(backend_.get());
     platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
     register_scenes(engine_->scenes());

@@ -6,6 +6,8 @@
 
 #include "app/GameHost.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/files/DatabaseRecovery.h"
+#include "engine/sdl/ErrorBox.h"
 #include "engine/sdl/SdlAudioBackEnd.h"
 #include "engine/sdl/WindowLoop.h"
 #include "engine/sdl/WindowRenderer.h"
@@ -42,6 +44,11 @@ int run_window(const Options& given) {
         if (auto sound = engine::SdlAudioBackEnd::open()) engine::audio().set_back_end(std::move(sound));
         engine::run_window_loop(host.engine(), window);
         return 0;
+    } catch (const engine::DatabaseRecoveryError& e) {
+        // A data file the game could neither open nor replace: the line names it.
+        std::cerr << "fenlowe: " << e.what() << "\n";
+        engine::show_error_box(e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "fenlowe: " << e.what() << "\n";
         return 1;

@@ -2,6 +2,7 @@
 // by a script with --script.
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/GameHost.h"
 #include "app/Options.h"
@@ -23,9 +24,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->serve) {
-        // A game process answering a script driver's commands on standard input.
-        app::GameHost host(*options);
-        app::CommandRunner runner(host);
+        // A game process answering a script driver's commands on standard input. A game that can't
+        // start says why in one line rather than ending on an uncaught exception.
+        std::optional<app::GameHost> host;
+        try {
+            host.emplace(*options);
+        } catch (const std::exception& e) {
+            std::cerr << "fenlowe: " << e.what() << "\n";
+            return 1;
+        }
+        app::CommandRunner runner(*host);
         return app::serve_commands(runner, std::cin, std::cout);
     }
     if (options->headless && !options->script) options->script = "-";

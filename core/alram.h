@@ -6,6 +6,9 @@
 //
 //     if (alram::current) alram::current->alram_start(5);
 //
+// The first popup that starts after the game recovered a damaged file at start-up tells the player so
+// (recovery_notice.h), with the engine-log line "message recovered FILE".
+//
 // The component sits on an object that stays shown; the popup object it shows and hides is its own
 // field, so hiding the popup never ends the display sequence.
 #include "engine/audio/AudioClip.h"
@@ -27,8 +30,14 @@ class alram : public engine::Component {
 
     // Shows message `txt`. A number outside the table keeps the text shown last; the popup still runs.
     void alram_start(int txt);
+    // Shows a wording of its own, the same way.
+    void alram_show(std::string_view wording);
     engine::Routine alram_ani();
 
     void awake() override;
+    void start() override;
     void on_destroy() override;
+
+  private:
+    void restart_display();
 };

@@ -7,6 +7,12 @@
 // and the lists (ProfileLists.h) are arrays changed in place and then stored whole,
 //     logo::wall[index] = "buy";
 //     logo::wall_set();
+// A change that touches several values (a purchase and its item, a reward's coins and counters) is one
+// transaction, so that a game killed in the middle keeps all of it or none:
+//     logo::transaction([&] {
+//         logo::coin = logo::coin - price;
+//         logo::wall_set();
+//     });
 //
 // As the boot scene's component it boots the game when its object is created:
 // it takes the system language, prepares the display, repairs and moves old
@@ -15,10 +21,12 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/ProfileLists.h"
 #include "core/ProfileScalars.h"
 #include "engine/object/Component.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/sprite/Sprite.h"
 
 namespace engine {
@@ -47,6 +55,15 @@ class logo : public engine::Component, public ProfileScalars, public ProfileList
     // The API level in an operating-system text ("Android OS 13 / API-33"): the
     // two characters after its first "-"; none when they are not a number.
     static std::optional<int> api_level_of(std::string_view os_text);
+
+    // Runs work as one durable transaction of the profile's store and returns what it returns. Reads
+    // inside it see its own writes; values, tags and salt indexes are written as ever. It commits when
+    // work returns; an exception rolls every write back, in the store and in the store's memory (the
+    // lists' arrays keep what work put in them). A transaction inside another joins the outer one.
+    template <class Work>
+    static auto transaction(Work&& work) {
+        return engine::prefs().transaction(std::forward<Work>(work));
+    }
 
     // Statics of the run, not stored.
     // The system language's English name ("Korean", "Japanese", "English", "Thai", ...), taken by the boot.

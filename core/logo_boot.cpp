@@ -70,7 +70,8 @@ void logo::awake() {
     if (std::string(baner_video_st) == "") baner_video_st = "false";
 
     bool first_run = dog_first != 1 && cat_first != 1;
-    if (first_run) first_run_pass();
+    // The defaults are one change: a first run killed halfway starts over as a first run.
+    if (first_run) transaction([&] { first_run_pass(); });
     loading::Loadlevel = first_run ? scene_index::opening : scene_index::home;
 
     exp_num = 1;

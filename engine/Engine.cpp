@@ -24,7 +24,8 @@ Engine::Engine(EngineConfig config)
       previous_(current_engine_ptr) {
     if (!config_.data_dir.empty()) {
         config_.data_dir = open_data_folder(config_.data_dir);
-        prefs_ = std::make_unique<PreferenceStore>(config_.data_dir / PreferenceStore::file_name);
+        prefs_ = std::make_unique<PreferenceStore>(config_.data_dir / PreferenceStore::file_name,
+                                                   device_clock_.now_local().date_text());
     } else {
         prefs_ = std::make_unique<PreferenceStore>();
     }
@@ -36,6 +37,7 @@ Engine::Engine(EngineConfig config)
     events_ = std::make_unique<EventSystem>(*this);
     active_scene_ = std::make_unique<Scene>("", -1);
     persistent_scene_ = std::make_unique<Scene>("kept across loads", -1);
+    if (prefs_->recovery()) note_recovery(*prefs_->recovery());
 }
 
 Engine::~Engine() {
@@ -87,6 +89,13 @@ void Engine::report_fault(const std::string& what) {
 }
 
 std::vector<std::string> Engine::take_faults() { return std::exchange(faults_, {}); }
+
+void Engine::note_recovery(const DatabaseRecovery& recovery) {
+    log_.write(recovery.describe());
+    recoveries_.push_back(recovery);
+}
+
+std::vector<DatabaseRecovery> Engine::take_recoveries() { return std::exchange(recoveries_, {}); }
 
 // Frame ---------------------------------------------------------------------
 

@@ -152,6 +152,11 @@ class Engine {
     void report_fault(const std::string& what);
     std::vector<std::string> take_faults();
 
+    // Damaged files recovered at start-up (the preference store's, the backend's), each logged when
+    // noted and kept until the game has told the player.
+    void note_recovery(const DatabaseRecovery& recovery);
+    std::vector<DatabaseRecovery> take_recoveries();
+
     // Engine side of objects and components.
     void component_attached(Component& component);
     void object_activation_changed(GameObject& object, bool now_active);
@@ -200,6 +205,7 @@ class Engine {
     std::vector<std::weak_ptr<GameObject>> marked_;
     std::vector<Component*> marked_components_;
     std::vector<std::string> faults_;
+    std::vector<DatabaseRecovery> recoveries_;
     Vec2 screen_size_;
     bool paused_ = false;
     int64_t away_us_ = 0;

@@ -111,16 +111,18 @@ void Food::pour(engine::GameObject& slot) {
         return;
     }
     if (!in_bag(name, logo::pocket_num.size())) return;
-    logo::food_choice = digits_of(sp ? sp.name() : "");
-    room::play(food_sound);
-    start_routine(food_give(slot));
-    logo::food_amount = 100;
-    if (UI::scrip && UI::scrip->food_img) {
-        UI::scrip->food_img->fill_amount = 1;
-        UI::scrip->food_img->game_object().set_active(true);
-    }
-    logo::pocket_num[static_cast<size_t>(name)] -= 1;
-    logo::pocket_set();
+    logo::transaction([&] {
+        logo::food_choice = digits_of(sp ? sp.name() : "");
+        room::play(food_sound);
+        start_routine(food_give(slot));
+        logo::food_amount = 100;
+        if (UI::scrip && UI::scrip->food_img) {
+            UI::scrip->food_img->fill_amount = 1;
+            UI::scrip->food_img->game_object().set_active(true);
+        }
+        logo::pocket_num[static_cast<size_t>(name)] -= 1;
+        logo::pocket_set();
+    });
 }
 
 void Food::use_double_experience() {
@@ -139,11 +141,13 @@ void Food::use_double_experience() {
     if (!in_bag(name, logo::pocket_cash_num.size())) return;
     room::set_shown(alram_, false);
     room::play(drink_sound);
-    logo::exp_num = 2;
-    // The hour is stamped with the clock that measures it.
-    logo::exp_time = GameClock::sever_time();
-    logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
-    logo::pocket_cash_set();
+    logo::transaction([&] {
+        logo::exp_num = 2;
+        // The hour is stamped with the clock that measures it.
+        logo::exp_time = GameClock::sever_time();
+        logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
+        logo::pocket_cash_set();
+    });
     RoomShop::start_double_exp();
     refresh_cash_slot(name);
     set_takes_pointer(temp_Img, true);
@@ -157,20 +161,22 @@ void Food::use_drink(const std::string& kind) {
     if (!in_bag(name, logo::pocket_cash_num.size())) return;
     room::play(drink_sound);
     const PetProfile& pet = PetProfile::current();
-    if (kind == "energy") {
-        pet.energy = 1.0f;
-    } else if (kind == "feel") {
-        pet.feel = 1.0f;
-    } else if (kind == "hungry") {
-        pet.hungry = 1.0f;
-    } else {
-        pet.dirty = 1.0f;
-        pet.hungry = 1.0f;
-        pet.energy = 1.0f;
-        pet.feel = 1.0f;
-    }
-    logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
-    logo::pocket_cash_set();
+    logo::transaction([&] {
+        if (kind == "energy") {
+            pet.energy = 1.0f;
+        } else if (kind == "feel") {
+            pet.feel = 1.0f;
+        } else if (kind == "hungry") {
+            pet.hungry = 1.0f;
+        } else {
+            pet.dirty = 1.0f;
+            pet.hungry = 1.0f;
+            pet.energy = 1.0f;
+            pet.feel = 1.0f;
+        }
+        logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
+        logo::pocket_cash_set();
+    });
     if (kind == "all") {
         if (Pet* live = room_pets::pet(pet.kind)) live->apply_dirt_tint();
     }

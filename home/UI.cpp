@@ -90,27 +90,31 @@ void UI::show_level() {
 void UI::start() {
     // The pools set the fonts once their objects exist; without them the room does it itself.
     if (!RoomPools::current) change_txt();
-    OfflineCatchUp::fix_scratcher();
-    int minutes = OfflineCatchUp::minutes_away(room::now());
-    std::string scene = logo::scene;
-    OfflineCatchUp::feed_from_bowl(minutes, scene);
-    for (const PetProfile* pet : {&PetProfile::dog(), &PetProfile::cat()}) {
-        engine::Text* label = pet->kind == PetKind::dog ? name : cat_name;
-        if (!pet->owned()) {
-            set_text(label, "");
-            continue;
+    // The time away is paid in one change with the new last time: a game killed halfway through it
+    // neither loses it nor pays it twice.
+    logo::transaction([&] {
+        OfflineCatchUp::fix_scratcher();
+        int minutes = OfflineCatchUp::minutes_away(room::now());
+        std::string scene = logo::scene;
+        OfflineCatchUp::feed_from_bowl(minutes, scene);
+        for (const PetProfile* pet : {&PetProfile::dog(), &PetProfile::cat()}) {
+            engine::Text* label = pet->kind == PetKind::dog ? name : cat_name;
+            if (!pet->owned()) {
+                set_text(label, "");
+                continue;
+            }
+            set_text(label, pet->name);
+            pet_looks::dress(pet->kind);
+            OfflineCatchUp::age(*pet, minutes, scene, engine::game_random());
+            if (Pet* live = room_pets::pet(pet->kind)) {
+                if (pet->energy < 0.6f) live->move = live->start_routine(live->sleep_ani("sleep"));
+                live->restart_main();
+            }
         }
-        set_text(label, pet->name);
-        pet_looks::dress(pet->kind);
-        OfflineCatchUp::age(*pet, minutes, scene, engine::game_random());
-        if (Pet* live = room_pets::pet(pet->kind)) {
-            if (pet->energy < 0.6f) live->move = live->start_routine(live->sleep_ani("sleep"));
-            live->restart_main();
-        }
-    }
-    if (logo::food_amount == 0) room::set_shown(food_img ? &food_img->game_object() : nullptr, false);
-    OfflineCatchUp::refund_retired_items();
-    logo::last_time = room::now_text();
+        if (logo::food_amount == 0) room::set_shown(food_img ? &food_img->game_object() : nullptr, false);
+        OfflineCatchUp::refund_retired_items();
+        logo::last_time = room::now_text();
+    });
 }
 
 void UI::update() {

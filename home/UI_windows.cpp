@@ -90,9 +90,12 @@ void UI::help(engine::GameObject& obj) {
     } else if (which == "wait") {
         // The rubies come with the first answer to the tutorial only.
         std::string before = logo::skip_status;
-        logo::skip_status = "wait";
-        if (before == "wait" || before == "skip") return;
-        logo::ruby = logo::ruby + help_reward;
+        const bool first_answer = before != "wait" && before != "skip";
+        logo::transaction([&] {
+            logo::skip_status = "wait";
+            if (first_answer) logo::ruby = logo::ruby + help_reward;
+        });
+        if (!first_answer) return;
         if (buy_effect::current) {
             buy_effect::current->effect_start(sp[0], logo::language == "Korean" ? "루비 30개" : "30 Ruby");
         }
@@ -167,23 +170,26 @@ void UI::cat_click_poo(engine::GameObject& obj) { pick_up_poo(obj, true); }
 
 void UI::pick_up_poo(engine::GameObject& obj, bool is_cat) {
     if (RoomShop::previewing()) return;
-    count_down_mission(is_cat ? PetKind::cat : PetKind::dog, "poo");
-    logo::coin = logo::coin + poo_reward;
-    logo::achievement_num[1] += poo_reward;
-    logo::achievement_num[6] += 1;
-    logo::achievement_set();
-    obj.set_active(false);
-    if (engine::GameObject* coin = RoomPools::take(&RoomPools::GetPooledObject_coin)) {
-        Obj = coin;
-        engine::Vec3 at = obj.position();
-        coin->set_position({at.x, at.y, 100});
-        coin->set_active(true);
-    }
-    int slot = poo_slot(obj.name());
-    auto& flags = is_cat ? logo::poo_cat : logo::poo_;
-    if (slot < 0 || slot >= static_cast<int>(flags.size())) return;
-    flags[static_cast<size_t>(slot)] = false;
-    is_cat ? logo::cat_poo_set() : logo::poo_set();
+    // The reward, its counters and the poo's place are one change.
+    logo::transaction([&] {
+        count_down_mission(is_cat ? PetKind::cat : PetKind::dog, "poo");
+        logo::coin = logo::coin + poo_reward;
+        logo::achievement_num[1] += poo_reward;
+        logo::achievement_num[6] += 1;
+        logo::achievement_set();
+        obj.set_active(false);
+        if (engine::GameObject* coin = RoomPools::take(&RoomPools::GetPooledObject_coin)) {
+            Obj = coin;
+            engine::Vec3 at = obj.position();
+            coin->set_position({at.x, at.y, 100});
+            coin->set_active(true);
+        }
+        int slot = poo_slot(obj.name());
+        auto& flags = is_cat ? logo::poo_cat : logo::poo_;
+        if (slot < 0 || slot >= static_cast<int>(flags.size())) return;
+        flags[static_cast<size_t>(slot)] = false;
+        is_cat ? logo::cat_poo_set() : logo::poo_set();
+    });
 }
 
 void UI::review_go() {

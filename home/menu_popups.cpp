@@ -71,12 +71,14 @@ void menu::mission_click(engine::GameObject& btn) {
         Ads::request_banner();
     } else if (name == "dog_get" || name == "cat_get") {
         PetKind kind = name == "dog_get" ? PetKind::dog : PetKind::cat;
-        (kind == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = -1;
-        if (Pet* pet = room_pets::pet(kind)) pet->start_routine(pet->profile("mission"));
-        logo::coin = logo::coin + mission_reward;
-        logo::achievement_num[1] += mission_reward;
-        logo::achievement_num[11] += 1;
-        logo::achievement_set();
+        logo::transaction([&] {
+            (kind == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = -1;
+            if (Pet* pet = room_pets::pet(kind)) pet->start_routine(pet->profile("mission"));
+            logo::coin = logo::coin + mission_reward;
+            logo::achievement_num[1] += mission_reward;
+            logo::achievement_num[11] += 1;
+            logo::achievement_set();
+        });
         if (buy_effect::current) {
             buy_effect::current->effect_start(
                 Missions::reward_icon(), std::to_string(mission_reward) + "Coin", "coin", mission_reward);

@@ -112,8 +112,11 @@ void skin_change::coin_btn(const std::string& which) {
         room::show_message(coins_short);
         return;
     }
-    logo::coin = logo::coin - coin_price;
-    show_capsule("coin");
+    // The price and the skin drawn as the capsule opens are one change.
+    logo::transaction([&] {
+        logo::coin = logo::coin - coin_price;
+        show_capsule("coin");
+    });
 }
 
 void skin_change::ruby_btn(const std::string& which) {
@@ -123,15 +126,19 @@ void skin_change::ruby_btn(const std::string& which) {
         room::show_message(rubies_short);
         return;
     }
-    logo::ruby = logo::ruby - ruby_price;
-    show_capsule("ruby");
+    logo::transaction([&] {
+        logo::ruby = logo::ruby - ruby_price;
+        show_capsule("ruby");
+    });
 }
 
 void skin_change::ticket_btn(const std::string& which) {
     if (!level_reached()) return;
     pet_name = which;
-    logo::skin_ticket = logo::skin_ticket - 1;
-    show_capsule("ruby");
+    logo::transaction([&] {
+        logo::skin_ticket = logo::skin_ticket - 1;
+        show_capsule("ruby");
+    });
 }
 
 void skin_change::sale_coin_btn() {
@@ -140,8 +147,10 @@ void skin_change::sale_coin_btn() {
         room::show_message(coins_short);
         return;
     }
-    logo::coin = logo::coin - coin_sale_price;
-    show_capsule("coin");
+    logo::transaction([&] {
+        logo::coin = logo::coin - coin_sale_price;
+        show_capsule("coin");
+    });
 }
 
 void skin_change::sale_ruby_btn() {
@@ -150,9 +159,11 @@ void skin_change::sale_ruby_btn() {
         room::show_message(rubies_short);
         return;
     }
-    logo::ruby = logo::ruby - ruby_sale_price;
-    room::play(runu_use_sound);
-    start_routine(effect("ruby"));
+    logo::transaction([&] {
+        logo::ruby = logo::ruby - ruby_sale_price;
+        room::play(runu_use_sound);
+        start_routine(effect("ruby"));
+    });
 }
 
 void skin_change::ad_btn(const std::string& which) {
@@ -169,10 +180,12 @@ void skin_change::ad_btn(const std::string& which) {
 
 void skin_change::ad_skin() {
     ProfileInt& used = drawn() == PetKind::cat ? logo::cat_video_skin : logo::dog_video_skin;
-    used = used + 1;
-    refresh_counters();
-    room::set_shown(effect_win, true);
-    start_routine(effect("coin"));
+    logo::transaction([&] {
+        used = used + 1;
+        refresh_counters();
+        room::set_shown(effect_win, true);
+        start_routine(effect("coin"));
+    });
 }
 
 void skin_change::set_skin_rand(const std::string& pay) {

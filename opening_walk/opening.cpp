@@ -136,18 +136,21 @@ void opening::confirm_name(engine::GameObject& btn) {
         show_message(coins_short_message);
         return;
     }
-    if (ruby_price != 0) logo::ruby = logo::ruby - ruby_price;
-    logo::temp_ruby = 0;
-    if (coin_price != 0) logo::coin = logo::coin - coin_price;
-    logo::temp_coin = 0;
+    // The price and the adopted pet are one change.
+    logo::transaction([&] {
+        if (ruby_price != 0) logo::ruby = logo::ruby - ruby_price;
+        logo::temp_ruby = 0;
+        if (coin_price != 0) logo::coin = logo::coin - coin_price;
+        logo::temp_coin = 0;
 
-    if (logo::pet == "dog") {
-        logo::dog_first = 1;
-        logo::dog_name = name;
-    } else {
-        logo::cat_first = 1;
-        logo::cat_name = name;
-    }
+        if (logo::pet == "dog") {
+            logo::dog_first = 1;
+            logo::dog_name = name;
+        } else {
+            logo::cat_first = 1;
+            logo::cat_name = name;
+        }
+    });
     log_adoption(logo::ruby);
     loading::open(scene_index::home);
 }

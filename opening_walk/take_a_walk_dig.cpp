@@ -74,32 +74,35 @@ void take_a_walk::place_click_btn(engine::GameObject& btn) {
 // What every dig does once the pet stands at its spot. The full-count test comes before the dig
 // spends its spot, so the dig that breaks a full count starts the countdown, online or not.
 void take_a_walk::dig_at(engine::Vec3 pixels, float energy_cost) {
-    if (dust) dust->set_active(true);
-    const int per_action = logo::exp_num;
-    logo::exp = logo::exp + per_action;
-    const bool is_dog = dog();
-    Missions::count_down(is_dog ? "dog" : "cat", "takeawalk");
-    if (spots() == 5) {
-        const std::string now = GameClock::sever_time();
-        walk_time() = now;
-        time_ani = start_routine(timer(now));
-    }
-    engine::Vec3 at{pixels.x, pixels.y, 0};
-    digging = start_routine(is_dog ? digging_ani(at) : cat_digging_ani(at));
-
-    change_need(is_dog ? logo::feel : logo::cat_feel, 0.1f);
-    change_need(is_dog ? logo::hungry : logo::cat_hungry, -0.05f);
-    change_need(is_dog ? logo::dirty : logo::cat_dirty, -0.15f);
-    change_need(is_dog ? logo::energy : logo::cat_energy, -energy_cost);
-
-    const int level = logo::level;
-    if (level < logo::max_level) {
+    // The dig's experience, needs and level are one change.
+    logo::transaction([&] {
+        if (dust) dust->set_active(true);
+        const int per_action = logo::exp_num;
         logo::exp = logo::exp + per_action;
-        if (logo::exp >= File_Load::exp[static_cast<size_t>(level)]) {
-            logo::level = std::min(level + 1, logo::max_level);
-            logo::exp = 0;
+        const bool is_dog = dog();
+        Missions::count_down(is_dog ? "dog" : "cat", "takeawalk");
+        if (spots() == 5) {
+            const std::string now = GameClock::sever_time();
+            walk_time() = now;
+            time_ani = start_routine(timer(now));
         }
-    }
+        engine::Vec3 at{pixels.x, pixels.y, 0};
+        digging = start_routine(is_dog ? digging_ani(at) : cat_digging_ani(at));
+
+        change_need(is_dog ? logo::feel : logo::cat_feel, 0.1f);
+        change_need(is_dog ? logo::hungry : logo::cat_hungry, -0.05f);
+        change_need(is_dog ? logo::dirty : logo::cat_dirty, -0.15f);
+        change_need(is_dog ? logo::energy : logo::cat_energy, -energy_cost);
+
+        const int level = logo::level;
+        if (level < logo::max_level) {
+            logo::exp = logo::exp + per_action;
+            if (logo::exp >= File_Load::exp[static_cast<size_t>(level)]) {
+                logo::level = std::min(level + 1, logo::max_level);
+                logo::exp = 0;
+            }
+        }
+    });
 }
 
 // A find is paid the moment it is drawn; the bounce that follows is only its picture, so leaving the
@@ -108,9 +111,11 @@ void take_a_walk::credit_find(engine::Vec3 number, float z) {
     const bool found_coin = engine::game_random().range_int(0, 100) < 80;
     coin = found_coin ? GetPooledObject_coin() : GetPooledObject_ruby();
     if (found_coin) {
-        logo::coin = logo::coin + coin_find;
-        logo::achievement_num[coins_earned_counter] += coin_find;
-        logo::achievement_set();
+        logo::transaction([&] {
+            logo::coin = logo::coin + coin_find;
+            logo::achievement_num[coins_earned_counter] += coin_find;
+            logo::achievement_set();
+        });
     } else {
         logo::ruby = logo::ruby + ruby_find;
     }

@@ -86,32 +86,36 @@ Routine Pet::profile(std::string status_) {
     const RewardRow* row = reward_row(status_, pet);
     int hearts = 0;
     double heart_wait = 0.2;
-    if (row) {
-        if (row->counter_first) raise_counter(row->counter);
-        if (row->tick != TickEffect::keep && file) file.stop();
-        if (!row->mission.empty()) count_down_mission(pet, row->mission);
-        if (row->hearts != Hearts::none && logo::level < logo::max_level) {
-            hearts = row->hearts == Hearts::mission ? 10 : static_cast<int>(logo::exp_num);
-            if (row->hearts == Hearts::mission) heart_wait = 0.1;
-            logo::exp = logo::exp + hearts;
+    // The reward's experience, counters and needs are one change.
+    logo::transaction([&] {
+        if (row) {
+            if (row->counter_first) raise_counter(row->counter);
+            if (row->tick != TickEffect::keep && file) file.stop();
+            if (!row->mission.empty()) count_down_mission(pet, row->mission);
+            if (row->hearts != Hearts::none && logo::level < logo::max_level) {
+                hearts = row->hearts == Hearts::mission ? 10 : static_cast<int>(logo::exp_num);
+                if (row->hearts == Hearts::mission) heart_wait = 0.1;
+                logo::exp = logo::exp + hearts;
+            }
+            if (!row->counter_first && row->counter >= 0) raise_counter(row->counter);
+            paid(status_);
+            for (const NeedChange& change : row->changes) apply(change, pet);
+            if (status_ == "eat") {
+                logo::food_amount = std::max(logo::food_amount - 10, 0);
+                if (PetRoom::current)
+                    PetRoom::current->set_bowl_fill(std::max(logo::food_amount * 0.01f, 0.25f));
+            } else if (status_ == "basic") {
+                file = start_lasting_routine(profile_ani(-0.0001f, -0.0005f, -0.0005f, 0, "basic"));
+            } else if (status_ == "sleep") {
+                float rest = pet == PetKind::dog ? entry(File_Load::cousion_num, Dog::cousion_num)
+                                                 : entry(File_Load::cat_cousion_num, cat::cousion_num);
+                file = start_lasting_routine(profile_ani(rest, -0.001f, -0.001f, 0, "sleep"));
+            } else if (status_ == "eat_after") {
+                stop_sound_named(eating.name());
+            }
         }
-        if (!row->counter_first && row->counter >= 0) raise_counter(row->counter);
-        paid(status_);
-        for (const NeedChange& change : row->changes) apply(change, pet);
-        if (status_ == "eat") {
-            logo::food_amount = std::max(logo::food_amount - 10, 0);
-            if (PetRoom::current) PetRoom::current->set_bowl_fill(std::max(logo::food_amount * 0.01f, 0.25f));
-        } else if (status_ == "basic") {
-            file = start_lasting_routine(profile_ani(-0.0001f, -0.0005f, -0.0005f, 0, "basic"));
-        } else if (status_ == "sleep") {
-            float rest = pet == PetKind::dog ? entry(File_Load::cousion_num, Dog::cousion_num)
-                                             : entry(File_Load::cat_cousion_num, cat::cousion_num);
-            file = start_lasting_routine(profile_ani(rest, -0.001f, -0.001f, 0, "sleep"));
-        } else if (status_ == "eat_after") {
-            stop_sound_named(eating.name());
-        }
-    }
-    level_check();
+        level_check();
+    });
 
     // The hearts only show what has been paid.
     for (int i = 0; i < hearts; ++i) {

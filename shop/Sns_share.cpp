@@ -33,8 +33,10 @@ engine::Routine Sns_share::check() {
     while (true) {
         if (shar_result == "Shared") {
             if (logo::sns_share_num == 0) {
-                logo::sns_share_num = 1;
-                logo::ruby = logo::ruby + share_reward;
+                logo::transaction([&] {
+                    logo::sns_share_num = 1;
+                    logo::ruby = logo::ruby + share_reward;
+                });
                 if (buy_effect::current && shop::current) {
                     buy_effect::current->effect_start(shop::current->sp[10],
                                                       std::to_string(share_reward) + " Ruby");

@@ -148,9 +148,11 @@ void shop::pay_pending() {
     }
     const bool ruby_wear = category->group == Group::wardrobe && !coins && category->dress_kind != "hat";
     room::play(ruby_wear ? runu_use_sound : buy_sound);
-    balance = balance - price;
-    category->states[at(index)] = "buy";
-    category->store();
+    logo::transaction([&] {
+        balance = balance - price;
+        category->states[at(index)] = "buy";
+        category->store();
+    });
     room::set_shown(shop_alram, false);
     after_tap(category, pending_.row);
 }
@@ -166,9 +168,11 @@ void shop::pay_pending_lock() {
             return;
         }
         room::play(runu_use_sound);
-        logo::ruby = logo::ruby - price;
-        category->states[at(index)] = "buy";
-        category->store();
+        logo::transaction([&] {
+            logo::ruby = logo::ruby - price;
+            category->states[at(index)] = "buy";
+            category->store();
+        });
         relabel(*category, index);
     }
     room::set_shown(shop_alram, false);
@@ -191,8 +195,10 @@ void shop::pay_pending_food() {
         return;
     }
     room::play(buy_sound);
-    logo::coin = static_cast<int>(logo::coin - cost);
-    logo::pocket_set();
+    logo::transaction([&] {
+        logo::coin = static_cast<int>(logo::coin - cost);
+        logo::pocket_set();
+    });
     setting_item();
 }
 
@@ -210,8 +216,10 @@ void shop::select(const ItemCategory& category, int index) {
         category.store();
         dress(category, index);
     } else {
-        if (category.selection) *category.selection = index;
-        category.store();
+        logo::transaction([&] {
+            if (category.selection) *category.selection = index;
+            category.store();
+        });
     }
 }
 

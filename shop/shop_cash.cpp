@@ -104,8 +104,10 @@ void shop::buy_potion(const std::string& name) {
         return;
     }
     room::play(runu_use_sound);
-    logo::ruby = static_cast<int>(logo::ruby - cost);
-    logo::pocket_cash_set();
+    logo::transaction([&] {
+        logo::ruby = static_cast<int>(logo::ruby - cost);
+        logo::pocket_cash_set();
+    });
     show_reward(sp[static_cast<size_t>(potion.icon)], potion.reward.pick(logo::language));
 }
 
@@ -123,11 +125,13 @@ void shop::buy_coin_pack(const std::string& name) {
     }
     room::play(runu_use_sound);
     room::set_shown(food_shop_alram, false);
-    logo::ruby = static_cast<int>(logo::ruby - cost);
     const int64_t coins = static_cast<int64_t>(amount) * pack.coins;
-    logo::coin = saturated(logo::coin + coins);
-    logo::achievement_num[1] = saturated(logo::achievement_num[1] + coins);
-    logo::achievement_set();
+    logo::transaction([&] {
+        logo::ruby = static_cast<int>(logo::ruby - cost);
+        logo::coin = saturated(logo::coin + coins);
+        logo::achievement_num[1] = saturated(logo::achievement_num[1] + coins);
+        logo::achievement_set();
+    });
     show_reward(sp[static_cast<size_t>(pack.icon)],
                 std::to_string(coins) + (logo::language == "Korean" ? "코인" : "Coin"));
 }
@@ -153,24 +157,26 @@ void shop::buy_package(const std::string& name) {
     }
     room::play(runu_use_sound);
     room::set_shown(shop_cash_alram, false);
-    logo::ruby = logo::ruby - shop_settings::package_price;
     const shop_settings::PackageItems items =
         package.cat ? shop_settings::cat_package : shop_settings::dog_package;
     const std::string prefix = package.cat ? "cat_" : "";
     const std::pair<const char*, int> worn[] = {
         {"clothes", items.clothes}, {"neck", items.neck}, {"hat", items.hat}};
-    for (const auto& [kind, item] : worn) {
-        const ItemCategory& category = *ItemCategory::named(prefix + kind);
-        if (item < 0 || item >= category.count()) continue;
-        for (int j = 0; j < category.count(); ++j) {
-            if (category.states[static_cast<size_t>(j)] != "select") continue;
-            category.states[static_cast<size_t>(j)] = "buy";
-            relabel(category, j);
+    logo::transaction([&] {
+        logo::ruby = logo::ruby - shop_settings::package_price;
+        for (const auto& [kind, item] : worn) {
+            const ItemCategory& category = *ItemCategory::named(prefix + kind);
+            if (item < 0 || item >= category.count()) continue;
+            for (int j = 0; j < category.count(); ++j) {
+                if (category.states[static_cast<size_t>(j)] != "select") continue;
+                category.states[static_cast<size_t>(j)] = "buy";
+                relabel(category, j);
+            }
+            category.states[static_cast<size_t>(item)] = "select";
+            *category.worn = item;
+            category.store();
         }
-        category.states[static_cast<size_t>(item)] = "select";
-        *category.worn = item;
-        category.store();
-    }
+    });
     for (const auto& [kind, item] : worn) {
         const ItemCategory& category = *ItemCategory::named(prefix + kind);
         if (item >= 0 && item < category.count()) {
@@ -211,8 +217,10 @@ void shop::rename(const std::string& name) {
     const std::string typed = input ? input->text() : "";
     if (typed.empty()) return;
     room::play(runu_use_sound);
-    logo::ruby = logo::ruby - rename_price;
-    (cat_pet ? logo::cat_name : logo::dog_name) = typed;
+    logo::transaction([&] {
+        logo::ruby = logo::ruby - rename_price;
+        (cat_pet ? logo::cat_name : logo::dog_name) = typed;
+    });
     if (engine::Text* label = cat_pet ? cat_name_txt : dog_name_txt) label->text = typed;
     room::set_shown(name_win, false);
 }

@@ -27,7 +27,9 @@ engine::Routine shop::exp_time() {
         if (minutes == 60) break;
         co_await engine::seconds(60.0);
     }
-    logo::exp_num = 1;
-    logo::exp_time = "";
+    logo::transaction([&] {
+        logo::exp_num = 1;
+        logo::exp_time = "";
+    });
     room::set_shown(exp_icon, false);
 }

@@ -68,58 +68,61 @@ void shop::count_view(int num) {
 }
 
 void shop::close_ad() {
-    switch (video_num) {
-        case 0:
-            logo::ruby = logo::ruby + ruby_offer;
-            show_reward(sp[10], std::to_string(ruby_offer) + " Ruby");
-            count_view(0);
-            set_video();
-            break;
-        case 1:
-            logo::coin = logo::coin + coin_offer;
-            logo::achievement_num[1] += coin_offer;
-            show_reward(sp[11], std::to_string(coin_offer) + " Coin");
-            count_view(1);
-            logo::achievement_set();
-            set_video();
-            break;
-        case 2: {
-            count_view(2);
-            const bool dog = logo::dog_first == 1, cat = logo::cat_first == 1;
-            if (dog && cat) {
-                raise_energy(logo::energy, 0.15f);
-                raise_energy(logo::cat_energy, 0.15f);
-            } else if (dog) {
-                raise_energy(logo::energy, 0.2f);
-            } else {
-                raise_energy(logo::cat_energy, 0.2f);
+    // A reward and its view count are one change.
+    logo::transaction([&] {
+        switch (video_num) {
+            case 0:
+                logo::ruby = logo::ruby + ruby_offer;
+                show_reward(sp[10], std::to_string(ruby_offer) + " Ruby");
+                count_view(0);
+                set_video();
+                break;
+            case 1:
+                logo::coin = logo::coin + coin_offer;
+                logo::achievement_num[1] += coin_offer;
+                show_reward(sp[11], std::to_string(coin_offer) + " Coin");
+                count_view(1);
+                logo::achievement_set();
+                set_video();
+                break;
+            case 2: {
+                count_view(2);
+                const bool dog = logo::dog_first == 1, cat = logo::cat_first == 1;
+                if (dog && cat) {
+                    raise_energy(logo::energy, 0.15f);
+                    raise_energy(logo::cat_energy, 0.15f);
+                } else if (dog) {
+                    raise_energy(logo::energy, 0.2f);
+                } else {
+                    raise_energy(logo::cat_energy, 0.2f);
+                }
+                room::set_shown(shop_win, false);
+                set_video();
+                break;
             }
-            room::set_shown(shop_win, false);
-            set_video();
-            break;
+            case 3:
+                lotto_open();
+                break;
+            case 5:
+                Missions::dog_mission_num = 0;
+                Missions::refresh_line("dog");
+                break;
+            case 6:
+                Missions::cat_mission_num = 0;
+                Missions::refresh_line("cat");
+                break;
+            case 7:
+                if (give_potion("energy")) {
+                    count_view(7);
+                    show_reward(sp[0], logo::language == "Korean" ? "에너지드링크 1개" : "Energy drink");
+                }
+                set_video();
+                setting_item();
+                break;
+            default:
+                break;
         }
-        case 3:
-            lotto_open();
-            break;
-        case 5:
-            Missions::dog_mission_num = 0;
-            Missions::refresh_line("dog");
-            break;
-        case 6:
-            Missions::cat_mission_num = 0;
-            Missions::refresh_line("cat");
-            break;
-        case 7:
-            if (give_potion("energy")) {
-                count_view(7);
-                show_reward(sp[0], logo::language == "Korean" ? "에너지드링크 1개" : "Energy drink");
-            }
-            set_video();
-            setting_item();
-            break;
-        default:
-            break;
-    }
+    });
 }
 
 // One potion into the cash-item bag; a full bag takes none and says so.
@@ -179,22 +182,24 @@ engine::Routine shop::lotto_ani() {
     co_await engine::seconds(0.15);
     room::play(lotto_get);
     if (prize.big) room::play(lotto_get_100, "sound", 0.8f);
-    bool paid = true;
-    switch (prize.kind) {
-        case shop_rules::LottoPrize::Kind::coins:
-            logo::coin = logo::coin + prize.amount;
-            break;
-        case shop_rules::LottoPrize::Kind::rubies:
-            logo::ruby = logo::ruby + prize.amount;
-            break;
-        case shop_rules::LottoPrize::Kind::potion:
-            paid = give_potion(prize.potion);
-            break;
-    }
-    if (paid) {
-        count_view(3);
-        set_video();
-    }
+    logo::transaction([&] {
+        bool paid = true;
+        switch (prize.kind) {
+            case shop_rules::LottoPrize::Kind::coins:
+                logo::coin = logo::coin + prize.amount;
+                break;
+            case shop_rules::LottoPrize::Kind::rubies:
+                logo::ruby = logo::ruby + prize.amount;
+                break;
+            case shop_rules::LottoPrize::Kind::potion:
+                paid = give_potion(prize.potion);
+                break;
+        }
+        if (paid) {
+            count_view(3);
+            set_video();
+        }
+    });
     engine::log("lotto prize " + std::to_string(prize.image));
     if (lotto_click) lotto_click->game_object().set_active(false);
     co_await engine::seconds(2.0);

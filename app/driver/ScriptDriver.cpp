@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/driver/FileDamage.h"
 #include "app/driver/GameProcess.h"
 #include "app/driver/ScriptReader.h"
 
@@ -43,7 +44,7 @@ int run_script(const Options& options, std::istream& script, std::ostream& out) 
     Options current = options;
     auto game = start_game(current);
     return check_script(script, out, [&](const std::string& command) -> std::optional<Reply> {
-        if (command == "restart") {
+        if (command == "restart" || command.starts_with("restart ")) {
             // The device clock goes on from where the ended process left it.
             auto clock = game->ask("clock");
             if (clock && clock->kind == Reply::Kind::value && !clock->lines.empty()) {
@@ -54,7 +55,11 @@ int run_script(const Options& options, std::istream& script, std::ostream& out) 
                 current.true_time = engine::DateTime::parse(true_clock->lines.front());
             }
             game->kill();
+            // A damage named after the command is done while no game runs.
+            std::optional<std::string> refused;
+            if (command != "restart") refused = damage_file(current.data_dir, command.substr(8));
             game = start_game(current);
+            if (refused) return Reply::error(*refused);
             return Reply::ok();
         }
         auto reply = game->ask(command);

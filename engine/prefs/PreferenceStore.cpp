@@ -66,17 +66,35 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
         open(file);
         load();
     } catch (...) {
-        sqlite3_finalize(upsert_);
-        sqlite3_finalize(delete_);
-        sqlite3_close(db_);
+        close();
         throw;
     }
 }
 
-PreferenceStore::~PreferenceStore() {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, std::string_view today)
+    : recovery_(recover_database(file, today)) {
+    try {
+        open(file);
+        load();
+        keep_last_good_copy(db_, file);
+    } catch (const PreferenceStoreError& e) {
+        close();
+        // Only a file the check passed can fail here: the folder or the disk refuses it.
+        throw DatabaseRecoveryError("cannot open " + file.string() + ": " + e.what());
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+PreferenceStore::~PreferenceStore() { close(); }
+
+void PreferenceStore::close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     sqlite3_close(db_);
+    upsert_ = delete_ = nullptr;
+    db_ = nullptr;
 }
 
 void PreferenceStore::open(const std::filesystem::path& file) {
@@ -155,6 +173,13 @@ std::string PreferenceStore::get_string(std::string_view key) const {
     return text ? *text : std::string();
 }
 
+std::vector<PrefEntry> PreferenceStore::all_entries() const {
+    std::vector<PrefEntry> all;
+    all.reserve(entries_.size());
+    for (const auto& [key, value] : entries_) all.push_back({key, value});
+    return all;
+}
+
 bool PreferenceStore::has_key(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 const PrefValue* PreferenceStore::entry(std::string_view key) const {
@@ -183,17 +208,25 @@ void PreferenceStore::set_entries(std::span<const PrefEntry> entries) {
 }
 
 void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
-    exec("BEGIN IMMEDIATE");
+    // Inside a transaction a refused write leaves the rollback to the transaction.
+    const bool alone = !in_transaction();
+    auto refuse = [&](const std::string& what) {
+        if (alone) rollback_and_fail(what);
+        fail(what);
+    };
+    if (alone) exec("BEGIN IMMEDIATE");
     for (const auto& entry : entries) {
         sqlite3_bind_text(upsert_, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(upsert_, 2, static_cast<int>(stored_type(entry.value)));
         bind_value(upsert_, 3, entry.value);
         int step = sqlite3_step(upsert_);
         sqlite3_reset(upsert_);
-        if (step != SQLITE_DONE) rollback_and_fail("cannot write " + entry.key);
+        if (step != SQLITE_DONE) refuse("cannot write " + entry.key);
     }
+    if (!alone) return;
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         rollback_and_fail("cannot commit");
+    committed();
 }
 
 void PreferenceStore::delete_key(std::string_view key) {
@@ -202,13 +235,41 @@ void PreferenceStore::delete_key(std::string_view key) {
         int step = sqlite3_step(delete_);
         sqlite3_reset(delete_);
         if (step != SQLITE_DONE) fail("cannot delete " + std::string(key));
+        if (!in_transaction()) committed();
     }
     if (auto found = entries_.find(key); found != entries_.end()) entries_.erase(found);
 }
 
 void PreferenceStore::delete_all() {
-    if (db_) exec("DELETE FROM entries");
+    if (db_) {
+        exec("DELETE FROM entries");
+        if (!in_transaction()) committed();
+    }
     entries_.clear();
+}
+
+void PreferenceStore::begin_transaction() {
+    if (db_) exec("BEGIN IMMEDIATE");
+    before_transaction_ = entries_;
+    transaction_depth_ = 1;
+}
+
+void PreferenceStore::commit_transaction() {
+    if (db_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("cannot commit");
+    transaction_depth_ = 0;
+    before_transaction_.clear();
+    committed();
+}
+
+void PreferenceStore::rollback_transaction() {
+    if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    entries_ = std::move(before_transaction_);
+    before_transaction_.clear();
+    transaction_depth_ = 0;
+}
+
+void PreferenceStore::committed() {
+    if (db_ && commit_hook_) commit_hook_();
 }
 
 namespace {

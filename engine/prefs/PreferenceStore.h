@@ -10,14 +10,26 @@
 // Anything in the file that is not an entry this store could have written (an unknown type, a value of
 // the wrong kind, a whole number out of range) is left out when the file is loaded: it reads as missing
 // and the next write of that key replaces it.
+//
+// Writes that belong together go in one transaction (transaction()): they reach the file in one commit,
+// so a game killed at any moment finds all of them or none.
+//
+// The game opens its store through the recovering constructor: a damaged file never stops the game
+// from starting (DatabaseRecovery.h).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+#include <vector>
+
+#include "engine/files/DatabaseRecovery.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,8 +56,14 @@ class PreferenceStore {
 
     // A store kept in memory only: nothing outlives the process.
     PreferenceStore();
-    // Opens the store file, creating it when missing, and loads every entry.
+    // Opens the store file, creating it when missing, and loads every entry. A file that is not a
+    // sound store throws PreferenceStoreError.
     explicit PreferenceStore(const std::filesystem::path& file);
+    // Opens the store file as the game does: a damaged file is moved aside (named with today,
+    // "yyyy-MM-dd") and replaced by its last-good copy, or by an empty store when there is none; a clean
+    // open refreshes the last-good copy. Throws DatabaseRecoveryError, naming the file, only when the
+    // file can be neither opened nor replaced.
+    PreferenceStore(const std::filesystem::path& file, std::string_view today);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -57,6 +75,10 @@ class PreferenceStore {
     // The entry with its type, as stored; nullptr when there is none.
     const PrefValue* entry(std::string_view key) const;
     size_t size() const { return entries_.size(); }
+    // Every entry, in key order.
+    std::vector<PrefEntry> all_entries() const;
+    // What the recovering open did to a damaged file; nothing when the file was sound.
+    const std::optional<DatabaseRecovery>& recovery() const { return recovery_; }
 
     // Writes replace an entry of any type. A write the file refuses throws PreferenceStoreError and
     // leaves both the file and the memory as they were.
@@ -68,6 +90,32 @@ class PreferenceStore {
     void delete_key(std::string_view key);
     void delete_all();
 
+    // Runs work as one transaction: every write and delete inside it reaches the file in one commit
+    // when it returns, and none of them, in the file or in memory, when it throws. Reads inside it see
+    // its own writes. A transaction begun inside another joins the outer one.
+    template <class Work>
+    auto transaction(Work&& work) {
+        if (transaction_depth_ > 0) return work();
+        begin_transaction();
+        try {
+            if constexpr (std::is_void_v<decltype(work())>) {
+                work();
+                commit_transaction();
+            } else {
+                auto result = work();
+                commit_transaction();
+                return result;
+            }
+        } catch (...) {
+            rollback_transaction();
+            throw;
+        }
+    }
+    bool in_transaction() const { return transaction_depth_ > 0; }
+
+    // Called after every commit that reached the file; the crash tests stop the process there.
+    void set_commit_hook(std::function<void()> hook) { commit_hook_ = std::move(hook); }
+
   private:
     void open(const std::filesystem::path& file);
     void load();
@@ -77,8 +125,18 @@ class PreferenceStore {
     [[noreturn]] void fail(std::string_view what);
     [[noreturn]] void rollback_and_fail(std::string_view what);
     void write_to_file(std::span<const PrefEntry> entries);
+    void begin_transaction();
+    void commit_transaction();
+    void rollback_transaction();
+    void committed();
+    void close();
 
     std::map<std::string, PrefValue, std::less<>> entries_;
+    // The entries as they were when the running transaction began.
+    std::map<std::string, PrefValue, std::less<>> before_transaction_;
+    int transaction_depth_ = 0;
+    std::function<void()> commit_hook_;
+    std::optional<DatabaseRecovery> recovery_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

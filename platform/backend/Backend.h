@@ -4,6 +4,7 @@
 // backend::current(); the app sets it up, tests make their own.
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/backend/Client.h"
 #include "platform/backend/Clock.h"
@@ -21,6 +22,8 @@ class Backend {
 
     Service& service() { return *service_; }
     Client& client() { return *client_; }
+    // The damaged files among backend.sqlite and backend_client.sqlite that were recovered on opening.
+    std::vector<engine::DatabaseRecovery> recoveries() const;
 
   private:
     std::unique_ptr<FileCredentialStore> credentials_;

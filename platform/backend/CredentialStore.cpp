@@ -10,13 +10,17 @@ std::optional<std::string> MemoryCredentialStore::get(const std::string& key) {
     return found->second;
 }
 
-FileCredentialStore::FileCredentialStore(const std::filesystem::path& data_folder) {
+FileCredentialStore::FileCredentialStore(const std::filesystem::path& data_folder, std::string_view today) {
     std::filesystem::create_directories(data_folder);
-    db_ = std::make_unique<Database>(data_folder / "backend_client.sqlite");
+    db_ = std::make_unique<Database>(data_folder / "backend_client.sqlite", today);
     db_->execute_script("CREATE TABLE IF NOT EXISTS credentials (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
 FileCredentialStore::~FileCredentialStore() = default;
+
+const std::optional<engine::DatabaseRecovery>& FileCredentialStore::recovery() const {
+    return db_->recovery();
+}
 
 std::optional<std::string> FileCredentialStore::get(const std::string& key) {
     auto select = db_->prepare("SELECT value FROM credentials WHERE key = ?");

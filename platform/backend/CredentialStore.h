@@ -8,6 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/files/DatabaseRecovery.h"
 
 namespace backend {
 
@@ -33,7 +36,10 @@ class MemoryCredentialStore : public CredentialStore {
 
 class FileCredentialStore : public CredentialStore {
   public:
-    explicit FileCredentialStore(const std::filesystem::path& data_folder);
+    // today ("yyyy-MM-dd", or empty) names the file if it is found damaged and moved aside.
+    explicit FileCredentialStore(const std::filesystem::path& data_folder, std::string_view today = {});
+    // What opening the file did to a damaged one; nothing when it was sound.
+    const std::optional<engine::DatabaseRecovery>& recovery() const;
     ~FileCredentialStore() override;
 
     std::optional<std::string> get(const std::string& key) override;

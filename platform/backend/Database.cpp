@@ -4,15 +4,25 @@
 
 namespace backend {
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, std::string_view today)
+    : recovery_(engine::recover_database(file, today)) {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
-        throw DatabaseError("cannot open " + file.string() + ": " + why);
+        throw engine::DatabaseRecoveryError("cannot open " + file.string() + ": " + why);
     }
     sqlite3_busy_timeout(db_, 5000);
-    execute_script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+    try {
+        execute_script("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;");
+        engine::keep_last_good_copy(db_, file);
+    } catch (const DatabaseError& e) {
+        sqlite3_close(db_);
+        throw engine::DatabaseRecoveryError("cannot open " + file.string() + ": " + e.what());
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
 }
 
 Database::~Database() { sqlite3_close(db_); }

@@ -3,10 +3,16 @@
 // write is on disk once its transaction commits: a killed process keeps
 // every answer it gave. Every statement binds its values; SQL text never
 // carries data.
+//
+// A damaged file never stops the service: it is moved aside and replaced by
+// its last-good copy, or started empty (engine/files/DatabaseRecovery.h).
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
+#include "engine/files/DatabaseRecovery.h"
 #include "platform/backend/Statement.h"
 
 struct sqlite3;
@@ -15,7 +21,10 @@ namespace backend {
 
 class Database {
   public:
-    explicit Database(const std::filesystem::path& file);
+    // today ("yyyy-MM-dd", or empty) names a damaged file moved aside. Throws
+    // engine::DatabaseRecoveryError, naming the file, when it can be neither
+    // opened nor replaced.
+    Database(const std::filesystem::path& file, std::string_view today);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -24,6 +33,8 @@ class Database {
     void execute_script(const std::string& sql);
     Statement prepare(const std::string& sql);
     int64_t changes() const;
+    // What the open did to a damaged file; nothing when it was sound.
+    const std::optional<engine::DatabaseRecovery>& recovery() const { return recovery_; }
 
     // Runs work inside one transaction: committed when it returns, rolled
     // back when it throws. Nested calls join the outer transaction.
@@ -51,6 +62,7 @@ class Database {
     void commit();
     void rollback();
 
+    std::optional<engine::DatabaseRecovery> recovery_;
     sqlite3* db_ = nullptr;
     int depth_ = 0;
 };

@@ -14,7 +14,7 @@ Reply error_reply(const std::string& code, const std::string& message) {
 }  // namespace
 
 Service::Service(const std::filesystem::path& data_folder, const Clock& clock)
-    : database_(data_folder),
+    : database_(data_folder, clock.today()),
       clock_(clock, database_),
       info_(database_, clock_),
       accounts_(database_, clock_),

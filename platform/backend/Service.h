@@ -39,6 +39,8 @@ class Service {
     LeaderboardStore& leaderboards() { return leaderboards_; }
     MailStore& mail() { return mail_; }
     FaultTable& faults() { return faults_; }
+    // What opening backend.sqlite did to a damaged file; nothing when it was sound.
+    const std::optional<engine::DatabaseRecovery>& recovery() { return database_.db().recovery(); }
 
   private:
     Reply run(ConnectionId connection, const Request& request, const CallTable::Entry& entry);

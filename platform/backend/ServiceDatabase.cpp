@@ -109,8 +109,8 @@ CREATE TABLE IF NOT EXISTS faults (
 )sql";
 }  // namespace
 
-ServiceDatabase::ServiceDatabase(const std::filesystem::path& data_folder)
-    : db_((std::filesystem::create_directories(data_folder), data_folder / "backend.sqlite")) {
+ServiceDatabase::ServiceDatabase(const std::filesystem::path& data_folder, std::string_view today)
+    : db_((std::filesystem::create_directories(data_folder), data_folder / "backend.sqlite"), today) {
     db_.in_transaction([&] { db_.execute_script(schema); });
 }
 

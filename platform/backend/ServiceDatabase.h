@@ -1,6 +1,7 @@
 #pragma once
 // The service's database file <data>/backend.sqlite with its schema, the
 // service's small settings and the sequence that orders and names rows.
+// today ("yyyy-MM-dd") names the file if it is found damaged and moved aside.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace backend {
 
 class ServiceDatabase {
   public:
-    explicit ServiceDatabase(const std::filesystem::path& data_folder);
+    ServiceDatabase(const std::filesystem::path& data_folder, std::string_view today);
 
     Database& db() { return db_; }
 

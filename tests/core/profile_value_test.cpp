@@ -1,5 +1,8 @@
 #include <optional>
+#include <span>
+#include <stdexcept>
 
+#include "core/list_text.h"
 #include "core/logo.h"
 #include "tests/core/profile_fixture.h"
 #include "tests/support/TempFolder.h"
@@ -106,4 +109,30 @@ TEST(ProfileValueOnDisk, ValuesSurviveReopeningAndAHandEditReadsAsTheDefault) {
     EXPECT_EQ(logo::last_time, "");
     EXPECT_TRUE(logo::bgm) << "an edited bool reads its rule's default";
     engine::set_current_prefs(nullptr);
+}
+
+TEST_F(ProfileValueTest, AProfileTransactionKeepsTagsAndSaltsAndRollsBackAsOne) {
+    logo::coin = 3000;
+    next_salt(3);
+    next_salt(1);
+    logo::transaction([] {
+        logo::coin = logo::coin - 300;
+        logo::bowl[1] = "buy";
+        logo::bowl_set();
+        EXPECT_EQ(logo::coin, 2700) << "reads inside see the change's own writes";
+    });
+    EXPECT_EQ(store.get_int("Money_used_key"), 3);
+    EXPECT_EQ(store.get_int("bowl_used_key"), 1);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetString("bowl"),
+              list_text::join(std::span<const std::string>(logo::bowl)));
+
+    EXPECT_THROW(logo::transaction([] {
+                     logo::coin = 0;
+                     logo::ruby = 99;
+                     throw std::runtime_error("refused");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(logo::coin, 2700) << "the value and its tag came back together";
+    EXPECT_EQ(logo::ruby, 0);
+    EXPECT_FALSE(store.has_key("Ruby_encryption_check"));
 }

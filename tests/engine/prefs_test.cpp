@@ -216,3 +216,57 @@ TEST(PreferenceStore, CurrentStoreIsTheEnginesOnceSet) {
     EXPECT_EQ(engine::prefs().get_int("process wide"), 1);
     engine::prefs().delete_all();
 }
+
+TEST(PreferenceStoreTransaction, CommitsOnceAndReadsItsOwnWrites) {
+    TempFolder folder;
+    auto file = folder / PreferenceStore::file_name;
+    PreferenceStore store(file);
+    int commits = 0;
+    store.set_commit_hook([&] { ++commits; });
+    store.set_int("Money", 3000);
+    EXPECT_EQ(commits, 1);
+    const int left = store.transaction([&] {
+        store.set_int("Money", store.get_int("Money") - 300);
+        store.set_string("bowl", "buy");
+        // A change inside a change joins it.
+        store.transaction([&] { store.delete_key("old"); });
+        EXPECT_TRUE(store.in_transaction());
+        return store.get_int("Money");
+    });
+    EXPECT_EQ(left, 2700);
+    EXPECT_EQ(commits, 2) << "the whole change is one commit";
+    EXPECT_FALSE(store.in_transaction());
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.get_int("Money"), 2700);
+    EXPECT_EQ(reopened.get_string("bowl"), "buy");
+}
+
+TEST(PreferenceStoreTransaction, AnExceptionRollsBackTheFileAndTheMemory) {
+    TempFolder folder;
+    auto file = folder / PreferenceStore::file_name;
+    for (bool on_file : {true, false}) {
+        PreferenceStore in_memory;
+        PreferenceStore on_disk(file);
+        PreferenceStore& store = on_file ? on_disk : in_memory;
+        store.set_int("Money", 3000);
+        store.set_string("gone", "kept");
+        EXPECT_THROW(store.transaction([&] {
+            store.set_int("Money", 2700);
+            store.delete_key("gone");
+            store.set_string("new", "x");
+            throw std::runtime_error("the purchase failed");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(store.get_int("Money"), 3000) << on_file;
+        EXPECT_EQ(store.get_string("gone"), "kept") << on_file;
+        EXPECT_FALSE(store.has_key("new")) << on_file;
+        store.set_int("after", 1);
+        if (on_file) {
+            PreferenceStore reopened(file);
+            EXPECT_EQ(reopened.get_int("Money"), 3000);
+            EXPECT_EQ(reopened.get_string("gone"), "kept");
+            EXPECT_FALSE(reopened.has_key("new"));
+            EXPECT_EQ(reopened.get_int("after"), 1) << "the store takes writes after a rollback";
+        }
+    }
+}

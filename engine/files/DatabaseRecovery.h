@@ -1,0 +1,55 @@
+#pragma once
+// Keeps a SQLite file of the game usable whatever happened to it between runs.
+//
+// Beside each file sits its last-good copy, "<file>.last-good", taken with SQLite's backup API after every
+// clean open. Before the file is opened it is checked: it must open, pass PRAGMA quick_check, and not be
+// older than its last-good copy. A copy is marked with a generation (the file's user_version), raised at
+// every clean open before the copy is taken; a file whose generation is below its copy's has lost writes
+// it had once held - its write-ahead log ("-wal") was destroyed or the file was replaced by an older one.
+//
+// A file that fails is moved aside with its write-ahead log, kept as "<file>.damaged-yyyy-MM-dd" (a number
+// added when that name is taken), and the last-good copy takes its place; with no sound copy the file
+// starts empty. A missing file whose last-good copy is sound is put back from the copy the same way.
+// Either way the caller learns what happened, so the player can be told.
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace engine {
+
+struct DatabaseRecovery {
+    enum class Outcome { restored, started_fresh };
+
+    std::filesystem::path file;
+    Outcome outcome = Outcome::restored;
+    // Where the damaged file now lies.
+    std::filesystem::path damaged_copy;
+    // What was wrong with it.
+    std::string problem;
+
+    // One line for the log: what was wrong, where the damaged file went and what took its place.
+    std::string describe() const;
+};
+
+// A file that can be neither opened, nor moved aside, nor replaced: the message names the file.
+class DatabaseRecoveryError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+std::filesystem::path last_good_copy_of(const std::filesystem::path& file);
+
+// Checks the file before it is opened and repairs it as described above; today ("yyyy-MM-dd", or empty
+// for no date) names the damaged file. Nothing is done, and nothing returned, for a sound file, or a missing
+// one that has no copy either (a first run).
+std::optional<DatabaseRecovery> recover_database(const std::filesystem::path& file, std::string_view today);
+
+// After a clean open on db: raises the file's generation and replaces its last-good copy. Throws
+// DatabaseRecoveryError when the copy can't be written.
+void keep_last_good_copy(sqlite3* db, const std::filesystem::path& file);
+
+}  // namespace engine
