@@ -9,7 +9,8 @@
 namespace atlas_tool {
 
 Box covered_box(const SvgArt& art, std::string& error) {
-    const int width = static_cast<int>(std::ceil(art.width())), height = static_cast<int>(std::ceil(art.height()));
+    const int width = static_cast<int>(std::ceil(art.width())),
+              height = static_cast<int>(std::ceil(art.height()));
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(scratch);
     const bool drawn = art.render(cr, 0, 0, width, height, error);
