@@ -45,7 +45,7 @@ class Look:
 # Where each shape puts the head, the neck, the tail and its base angle.
 SHAPES = {
     "sit": dict(head=(0, -232), neck=(0, -176), tail=(70, -44), tail_turn=0),
-    "lie": dict(head=(-86, -150), neck=(-52, -96), tail=(168, -46), tail_turn=28),
+    "lie": dict(head=(-86, -150), neck=(-52, -96), tail=(160, -70), tail_turn=-40),
     "curl": dict(head=(-56, -104), neck=(-30, -60), tail=(140, -40), tail_turn=40),
     "bow": dict(head=(-112, -122), neck=(-70, -92), tail=(160, -150), tail_turn=-30),
     "stand": dict(head=(-104, -214), neck=(-66, -156), tail=(150, -140), tail_turn=-10),
