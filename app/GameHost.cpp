@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/LocaleLanguage.h"
 #include "app/SceneTable.h"
 #include "core/SceneIndex.h"
 
@@ -16,7 +17,8 @@ engine::EngineConfig config_from(const Options& o) {
     config.utc_offset_minutes = o.utc_offset_minutes;
     config.screen_size = {static_cast<float>(o.screen_width), static_cast<float>(o.screen_height)};
     config.data_dir = o.data_dir;
-    if (!o.language.empty()) config.system_language = o.language;
+    // --language wins over the player's locale.
+    config.system_language = o.language.empty() ? locale_language() : o.language;
     // A player's window goes on past a scene with a name twice (and logs it); the driver's runs stop.
     config.strict_names = o.headless;
     return config;

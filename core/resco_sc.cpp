@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/PetFrame.h"
 #include "engine/object/GameObject.h"
 #include "engine/sprite/SpriteLibrary.h"
 #include "engine/ui/Image.h"
@@ -210,8 +211,8 @@ void show_on_pet(const std::weak_ptr<engine::GameObject>& image_object, const st
     auto object = image_object.lock();
     engine::Image* image = object ? object->get_component<engine::Image>() : nullptr;
     if (!image || !image->sprite) return;
-    image->sprite = engine::SpriteLibrary::current().sprite(atlas, without_clone_marks(image->sprite.name()));
-    image->set_native_size();
+    show_pet_frame(image,
+                   engine::SpriteLibrary::current().sprite(atlas, without_clone_marks(image->sprite.name())));
     object->set_active(static_cast<bool>(image->sprite));
 }
 

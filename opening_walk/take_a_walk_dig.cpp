@@ -3,6 +3,7 @@
 
 #include "core/File_Load.h"
 #include "core/GameClock.h"
+#include "core/PetFrame.h"
 #include "core/logo.h"
 #include "core/resco_sc.h"
 #include "core/seams/Missions.h"
@@ -18,21 +19,15 @@ constexpr int ruby_find = 1;
 constexpr int coins_earned_counter = 1;
 constexpr int digs_counter = 5;
 
-void show_frame(engine::Image* image, const engine::Sprite& frame) {
-    if (!image) return;
-    image->sprite = frame;
-    image->set_native_size();
-}
-
 // The worn-item layers first, then the body, all at the same frame.
 template <size_t Worn, size_t Body>
 void show_frames(const take_a_walk& walk, const std::array<const Frames<Worn>*, 3>& worn, int worn_index,
                  const Frames<Body>& body, int body_index) {
     const size_t w = static_cast<size_t>(worn_index);
-    show_frame(walk.clothes, (*worn[0])[w]);
-    show_frame(walk.neck, (*worn[1])[w]);
-    show_frame(walk.hat, (*worn[2])[w]);
-    show_frame(walk.get_component<engine::Image>(), body[static_cast<size_t>(body_index)]);
+    show_pet_frame(walk.clothes, (*worn[0])[w]);
+    show_pet_frame(walk.neck, (*worn[1])[w]);
+    show_pet_frame(walk.hat, (*worn[2])[w]);
+    show_pet_frame(walk.get_component<engine::Image>(), body[static_cast<size_t>(body_index)]);
 }
 
 template <size_t N>

@@ -1,5 +1,6 @@
 #include "pets/PetFigure.h"
 
+#include "core/PetFrame.h"
 #include "engine/ui/Image.h"
 #include "pets/PetArt.h"
 
@@ -12,11 +13,7 @@ std::vector<Step> run(int first, int last, std::initializer_list<int> overlays) 
     return steps;
 }
 
-void PetFigure::show_body(const engine::Sprite& sprite) const {
-    if (!body) return;
-    body->set_sprite(sprite);
-    body->set_native_size();
-}
+void PetFigure::show_body(const engine::Sprite& sprite) const { show_pet_frame(body, sprite); }
 
 void PetFigure::show(std::string_view body_array, std::string_view suffix, const Step& step) const {
     if (!suffix.empty()) {
@@ -25,9 +22,8 @@ void PetFigure::show(std::string_view body_array, std::string_view suffix, const
         for (size_t i = 0; i < slots.size(); ++i) {
             auto [image, slot] = slots[i];
             if (!image || step.overlay[i] < 0) continue;
-            image->set_sprite(pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix),
-                                        step.overlay[i]));
-            image->set_native_size();
+            show_pet_frame(image, pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix),
+                                            step.overlay[i]));
         }
     }
     show_body(pet_frame(body_array, step.body));
@@ -38,9 +34,8 @@ void PetFigure::show_overlays(std::string_view suffix, int frame) const {
         {{clothes, "clothes_"}, {neck, "neck_"}, {hat, "hat_"}}};
     for (auto [image, slot] : slots) {
         if (!image) continue;
-        image->set_sprite(
-            pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix), frame));
-        image->set_native_size();
+        show_pet_frame(image,
+                       pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix), frame));
     }
 }
 

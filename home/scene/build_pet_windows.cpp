@@ -28,9 +28,10 @@ const Place fill_place{{0, -750}, {600, 70}};
 
 void overlays(scene_kit::Kit& kit, GameObject& parent, const std::string& prefix, engine::Image*& clothes,
               engine::Image*& neck, engine::Image*& hat) {
-    clothes = &kit.picture(prefix + "_clothes", &parent, {{0, -40}, {300, 150}}, "", false);
-    neck = &kit.picture(prefix + "_neck", &parent, {{0, 40}, {300, 100}}, "", false);
-    hat = &kit.picture(prefix + "_hat", &parent, {{0, 220}, {260, 140}}, "", false);
+    // At the body's centre, like the room's pets: each worn frame stands on its own pivot.
+    clothes = &kit.picture(prefix + "_clothes", &parent, {{0, 0}, {300, 150}}, "", false);
+    neck = &kit.picture(prefix + "_neck", &parent, {{0, 0}, {300, 100}}, "", false);
+    hat = &kit.picture(prefix + "_hat", &parent, {{0, 0}, {260, 140}}, "", false);
 }
 
 }  // namespace

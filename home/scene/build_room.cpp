@@ -94,9 +94,10 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     trigger(body->game_object(), pet_size, "star");
     body->game_object().add_component<engine::Button>().add_listener(
         [hub = b.hub](GameObject& o) { hub->on_btn(o); });
-    pet.clothes = &kit.picture(name + "_clothes", &body->game_object(), {{0, -20}, {180, 90}}, "", false);
-    pet.neck = &kit.picture(name + "_neck", &body->game_object(), {{0, 20}, {180, 60}}, "", false);
-    pet.hat = &kit.picture(name + "_hat", &body->game_object(), {{0, 120}, {160, 80}}, "", false);
+    // The worn items stand at the body's centre, each frame on its own pivot (core/PetFrame.h).
+    pet.clothes = &kit.picture(name + "_clothes", &body->game_object(), {{0, 0}, {180, 90}}, "", false);
+    pet.neck = &kit.picture(name + "_neck", &body->game_object(), {{0, 0}, {180, 60}}, "", false);
+    pet.hat = &kit.picture(name + "_hat", &body->game_object(), {{0, 0}, {160, 80}}, "", false);
     pet.level_up = &kit.text(name + "_level_up", &root, {{0, 70}, {300, 60}}, "LEVEL UP", 44).game_object();
     pet.level_up->set_active(false);
     pet.dirty_effect =

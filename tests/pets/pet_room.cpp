@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/scene/HomeScene.h"
+#include "pets/PetArt.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -268,4 +269,15 @@ void PetRoomTest::set_mission(PetKind pet, const std::string& kind, int count) {
 
 int PetRoomTest::mission_count(PetKind pet) const {
     return pet == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num;
+}
+
+bool PetRoomTest::shows_frame(const engine::Image* image, std::string_view array, int index) {
+    return image && image->sprite && image->sprite == pet_frame(array, index);
+}
+
+bool PetRoomTest::shows_frame(const engine::Image* image, std::string_view array) {
+    for (int index = 0; pet_frame(array, index); ++index) {
+        if (shows_frame(image, array, index)) return true;
+    }
+    return false;
 }

@@ -94,6 +94,10 @@ class PetRoomTest : public testing::Test {
     engine::GameObject& object_in(std::string_view window, std::string_view name) const;
     engine::Vec2 centre(std::string_view name) const;
     bool shown(std::string_view name) const;
+    // Whether the image shows frame `index` of the sprite registry's array ("dog_happy_sprite"), or any
+    // of its frames when no index is given.
+    static bool shows_frame(const engine::Image* image, std::string_view array, int index);
+    static bool shows_frame(const engine::Image* image, std::string_view array);
     // The numbers of the messages shown since the last call.
     std::vector<int> messages();
 

@@ -43,7 +43,9 @@ TEST_F(PettingTest, AStrokeRaisesTheFeelWithHeartsAndTheExitPaysAndHandsThePetBa
     stroke(2.0);  // a heart every 20 polls of 0.01 s, one poll a frame
     EXPECT_EQ(touch_hearts(), 5);
     EXPECT_NEAR(logo::feel, 0.6f, 0.002f);
-    EXPECT_TRUE(dog().dog_img->sprite.name().starts_with("dog_"));  // the room's dog is left as it was
+    // The room's dog is left as it was: drawn, and not in the close-up's frames.
+    EXPECT_TRUE(dog().dog_img->sprite);
+    EXPECT_FALSE(shows_frame(dog().dog_img, "dog_sp")) << dog().dog_img->sprite.name();
 
     leave();
     EXPECT_FALSE(shown("touch_win"));
@@ -103,7 +105,7 @@ class TeaserTest : public PetRoomTest {
         press_pet_button("Cat", "fishing");
     }
     float gauge() { return object("fishing_fill").get_component<engine::Image>()->fill_amount; }
-    std::string pose() { return object("cat_fishing").get_component<engine::Image>()->sprite.name(); }
+    const engine::Image* pose() { return object("cat_fishing").get_component<engine::Image>(); }
     // Drags the handle from end to end of the bar and back until the gauge is full, a move a frame.
     int sweep_until_full() {
         const float y = centre("fishing_handle").y;
@@ -116,7 +118,7 @@ class TeaserTest : public PetRoomTest {
             for (int i = 1; i <= 12; ++i) {
                 engine.input().move({from + (to - from) * i / 12.0f, y});
                 engine.step();
-                danced = danced || pose().starts_with("dance_cat");
+                danced = danced || shows_frame(pose(), "dance_cat");
             }
         }
         engine.input().release({0, y});
@@ -132,7 +134,7 @@ TEST_F(TeaserTest, OpensOverTheStoppedCat) {
     EXPECT_FALSE(kitty().main);
     EXPECT_FALSE(kitty().basic);
     EXPECT_EQ(gauge(), 0.0f);
-    EXPECT_EQ(pose(), "basic_cat_center 0");
+    EXPECT_TRUE(shows_frame(pose(), "basic_cat_center", 0));
 }
 
 TEST_F(TeaserTest, RefusesATiredOrHungryCat) {
@@ -154,7 +156,7 @@ TEST_F(TeaserTest, SweepsFillTheGaugeAndATapOnTheFullGaugeMakesTheCatJumpAndPay)
 
     int sweeps = sweep_until_full();
     EXPECT_NEAR(sweeps, 42, 1);  // 0.024 a sweep
-    EXPECT_TRUE(pose().starts_with("star_cat"));
+    EXPECT_TRUE(shows_frame(pose(), "star_cat"));
     EXPECT_EQ(object("fishing_handle").local_position(), engine::Vec3(0, -1152, 100));
     EXPECT_FALSE(object("fishing_handle").get_component<engine::Image>()->raycast_target);
 

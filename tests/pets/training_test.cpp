@@ -120,14 +120,14 @@ TEST_F(TrainingTest, AFailedTryPaysTheFailureAndTheDogSits) {
     engine.random().queue_next(50);
     click("sitdown");
     EXPECT_EQ(Dog::dog_status.get(), "training");
-    EXPECT_EQ(dog().dog_img->sprite.name(), "dog_what_sprite 0");
+    EXPECT_TRUE(shows_frame(dog().dog_img, "dog_what_sprite", 0));
     seconds(1.0);
     EXPECT_EQ(logo::training[0], 0.0f);
     EXPECT_EQ(logo::exp, 0);
     EXPECT_NEAR(logo::feel, 0.83f, 0.002f);
     EXPECT_EQ(mission_count(PetKind::dog), 2);
     EXPECT_EQ(Dog::dog_status.get(), "basic");
-    EXPECT_TRUE(dog().dog_img->sprite.name().starts_with("dog_sit_sprite"));
+    EXPECT_TRUE(shows_frame(dog().dog_img, "dog_sit_sprite"));
 }
 
 TEST_F(TrainingTest, ALearnedTrickAlwaysSucceedsWithoutARoll) {

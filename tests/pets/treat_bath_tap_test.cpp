@@ -157,7 +157,8 @@ namespace {
 struct TapCase {
     const char* name;
     float feel, hungry, energy;
-    const char* first_frame;
+    const char* first_array;
+    int first_frame;
 };
 
 }  // namespace
@@ -171,15 +172,15 @@ TEST_P(TapTest, AnIdleDogReactsByItsNeeds) {
     logo::energy = c.energy;
     build();
     tap("Dog");
-    EXPECT_EQ(dog().dog_img->sprite.name(), c.first_frame);
+    EXPECT_TRUE(shows_frame(dog().dog_img, c.first_array, c.first_frame));
     seconds(2);
     EXPECT_EQ(Dog::dog_status.get(), "basic");
 }
 
 INSTANTIATE_TEST_SUITE_P(Needs, TapTest,
-                         testing::Values(TapCase{"content", 0.9f, 0.9f, 0.9f, "dog_happy_sprite 0"},
-                                         TapCase{"moody", 0.1f, 0.9f, 0.9f, "dog_angry_sprite 0"},
-                                         TapCase{"starving", 0.9f, 0.0f, 0.9f, "dog_angry_sprite 6"}),
+                         testing::Values(TapCase{"content", 0.9f, 0.9f, 0.9f, "dog_happy_sprite", 0},
+                                         TapCase{"moody", 0.1f, 0.9f, 0.9f, "dog_angry_sprite", 0},
+                                         TapCase{"starving", 0.9f, 0.0f, 0.9f, "dog_angry_sprite", 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TapTest, ABusyPetShowsMessageZero) {

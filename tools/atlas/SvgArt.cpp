@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 namespace atlas_tool {
 
@@ -54,6 +55,7 @@ std::optional<SvgArt> SvgArt::open(const std::filesystem::path& path, std::strin
     }
     pugi::xml_document doc;
     if (doc.load_file(path.c_str())) {
+        art.trim_ = std::string_view(doc.document_element().attribute("data-trim").value()) == "true";
         if (auto pivot = doc.document_element().attribute("data-pivot")) {
             std::istringstream in(pivot.value());
             double px, py;

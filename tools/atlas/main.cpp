@@ -2,7 +2,9 @@
 // <name>.json lists the frames (name, x, y, w, h, pivot) for the engine's
 // sprite library. Runs once at build time, so the game only loads PNGs.
 //
-//   fenlowe_atlas NAME OUT_DIR ART.svg...
+//   fenlowe_atlas NAME OUT_DIR ART.svg-or-FOLDER...
+//
+// A folder stands for every SVG drawing in it.
 #include <cairo.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "CoveredBox.h"
 #include "ShelfPacker.h"
 #include "StraightAlpha.h"
 #include "SvgArt.h"
@@ -33,19 +36,35 @@ int main(int argc, char** argv) {
     std::string atlas = argv[1];
     std::filesystem::path out_dir = argv[2];
 
-    std::map<std::string, SvgArt> arts;  // by name, so the output does not depend on argument order
+    std::vector<std::filesystem::path> drawings;
     for (int i = 3; i < argc; ++i) {
+        if (!std::filesystem::is_directory(argv[i])) {
+            drawings.emplace_back(argv[i]);
+            continue;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
+            if (entry.path().extension() == ".svg") drawings.push_back(entry.path());
+        }
+    }
+
+    std::map<std::string, SvgArt> arts;  // by name, so the output does not depend on argument order
+    for (const auto& drawing : drawings) {
         std::string error;
-        auto art = SvgArt::open(argv[i], error);
+        auto art = SvgArt::open(drawing, error);
         if (!art) return fail(error);
         std::string name = art->name();
         if (!arts.emplace(name, std::move(*art)).second) return fail("two drawings named " + name);
     }
 
     std::vector<PackItem> items;
+    std::map<std::string, Box> boxes;  // the part of each drawing that goes on the sheet
     for (const auto& [name, art] : arts) {
-        items.push_back(
-            {name, static_cast<int>(std::ceil(art.width())), static_cast<int>(std::ceil(art.height()))});
+        std::string error;
+        Box whole{0, 0, static_cast<int>(std::ceil(art.width())), static_cast<int>(std::ceil(art.height()))};
+        Box box = art.trimmed() ? covered_box(art, error) : whole;
+        if (!error.empty()) return fail(error);
+        boxes[name] = box;
+        items.push_back({name, box.width, box.height});
     }
     PackedSheet sheet = pack(items, padding);
 
@@ -56,13 +75,22 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const auto& item : items) {
         const SvgArt& art = arts.at(item.name);
-        ok = ok && art.render(cr, item.x, item.y, item.width, item.height, error);
+        const Box& box = boxes.at(item.name);
+        const double width = std::ceil(art.width()), height = std::ceil(art.height());
+        cairo_save(cr);
+        cairo_rectangle(cr, item.x, item.y, item.width, item.height);
+        cairo_clip(cr);
+        ok = ok && art.render(cr, item.x - box.x, item.y - box.y, width, height, error);
+        cairo_restore(cr);
+        // The pivot stays on the same point of the drawing: measured from the kept box's lower left corner.
+        const double pivot_x = (art.pivot_x() * width - box.x) / box.width;
+        const double pivot_y = (art.pivot_y() * height - (height - box.y - box.height)) / box.height;
         frames.push_back({{"name", item.name},
                           {"x", item.x},
                           {"y", item.y},
                           {"w", item.width},
                           {"h", item.height},
-                          {"pivot", {art.pivot_x(), art.pivot_y()}}});
+                          {"pivot", {pivot_x, pivot_y}}});
     }
     cairo_destroy(cr);
     std::filesystem::create_directories(out_dir);

@@ -1,0 +1,24 @@
+# The pets' atlases are drawn by code: pet_art.py writes each atlas's SVG
+# drawings into the build folder and the atlas tool rasterises them beside the
+# authored atlases. An atlas is drawn again only when the drawing code changes.
+# Included from assets/CMakeLists.txt; appends to built_atlases.
+find_package(Python3 3.9 REQUIRED COMPONENTS Interpreter)
+set(pet_art_dir ${CMAKE_SOURCE_DIR}/tools/pet_art)
+file(GLOB pet_art_sources CONFIGURE_DEPENDS ${pet_art_dir}/*.py)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pet_art_sources})
+# No byte-code files in the source tree.
+set(pet_art_python ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1 ${Python3_EXECUTABLE})
+execute_process(COMMAND ${pet_art_python} ${pet_art_dir}/pet_art.py --list
+                OUTPUT_VARIABLE pet_atlases OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE "\n" ";" pet_atlases "${pet_atlases}")
+foreach(atlas IN LISTS pet_atlases)
+  set(drawings ${CMAKE_BINARY_DIR}/pet_art/${atlas})
+  set(out ${FENLOWE_ASSET_OUTPUT_DIR}/atlases/${atlas})
+  add_custom_command(OUTPUT ${out}.png ${out}.json
+    COMMAND ${pet_art_python} ${pet_art_dir}/pet_art.py ${atlas} ${drawings}
+    COMMAND fenlowe_atlas ${atlas} ${FENLOWE_ASSET_OUTPUT_DIR}/atlases ${drawings}
+    DEPENDS fenlowe_atlas ${pet_art_sources}
+    COMMENT "Drawing atlas ${atlas}")
+  list(APPEND built_atlases ${out}.png ${out}.json)
+endforeach()

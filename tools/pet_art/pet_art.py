@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Draws the pets' atlases as SVG: every body frame of each dog and cat skin, and
+every worn item's frames for both pets, under the sprite names the game's sprite
+registry asks for. The atlas tool rasterises the folders this writes.
+
+    pet_art.py --list              the atlas names, one a line
+    pet_art.py ATLAS OUT_DIR       writes OUT_DIR/<sprite>.svg for one atlas"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from figure import Ids, Look, draw  # noqa: E402
+from poses import sets  # noqa: E402
+from skins import skins  # noqa: E402
+from svg import document, group  # noqa: E402
+from wearables import CLOTHES, HATS, NECK, clothes, hat_over, neckwear  # noqa: E402
+
+BODY_BOX = "-230 -430 460 460"
+BODY_SIZE = 300
+PROFILE_BOX = "-160 -140 320 250"
+ITEM_KINDS = {"clothes": CLOTHES, "neck": NECK, "hat": HATS}
+
+
+def atlas_names():
+    names = [f"dog_skin_{n}" for n in skins("dog")] + [f"cat_skin_{n}" for n in skins("cat")]
+    for kind, rows in ITEM_KINDS.items():
+        names += [f"{kind}{row}" for row in rows]
+    return names
+
+
+def body_frames(species, skin):
+    frames = {}
+    for name, (worn, look) in sets(species).bodies.items():
+        ids = Ids()
+        if name.startswith("profile_"):
+            from figure import head
+            items, _ = head(species, skin, look, ids)
+            frames[name] = document(200, 156, PROFILE_BOX, group(items))
+            continue
+        drawn = draw(species, skin, worn, look, ids)
+        frames[name] = document(BODY_SIZE, BODY_SIZE, BODY_BOX, drawn.body)
+    return frames
+
+
+def item_frames(kind, row):
+    frames = {}
+    for species in ("dog", "cat"):
+        skin = skins(species)[0]
+        for name, worn in sets(species).overlays.items():
+            ids = Ids()
+            drawn = draw(species, skin, worn, Look(), ids, with_effects=False)
+            if kind == "clothes":
+                art = clothes(row, drawn, ids)
+            elif kind == "neck":
+                art = neckwear(row, drawn, ids)
+            else:
+                art = hat_over(row, species, drawn, ids)
+            content = group(art, drawn.figure_transform)
+            frames[name] = document(BODY_SIZE, BODY_SIZE, BODY_BOX, content, pivot=(0.5, 0.5), trim=True)
+    return frames
+
+
+def frames_of(atlas):
+    for species in ("dog", "cat"):
+        prefix = f"{species}_skin_"
+        if atlas.startswith(prefix):
+            return body_frames(species, skins(species)[int(atlas[len(prefix):])])
+    for kind in ITEM_KINDS:
+        if atlas.startswith(kind) and atlas[len(kind):].isdigit():
+            return item_frames(kind, int(atlas[len(kind):]))
+    raise SystemExit(f"pet_art: no atlas named {atlas}")
+
+
+def write(atlas, out_dir):
+    os.makedirs(out_dir, exist_ok=True)
+    frames = frames_of(atlas)
+    for stale in os.listdir(out_dir):
+        if stale.endswith(".svg") and stale[:-4] not in frames:
+            os.remove(os.path.join(out_dir, stale))
+    for name, text in frames.items():
+        target = os.path.join(out_dir, name + ".svg")
+        if os.path.exists(target):
+            with open(target, encoding="utf-8") as old:
+                if old.read() == text:
+                    continue
+        with open(target, "w", encoding="utf-8") as out:
+            out.write(text)
+
+
+def main(argv):
+    if argv[1:] == ["--list"]:
+        print("\n".join(atlas_names()))
+        return 0
+    if len(argv) == 3:
+        write(argv[1], argv[2])
+        return 0
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
