@@ -28,6 +28,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
     backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_);
     backend::set_current(backend_.get());
     platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
+    backend_->set_reachability(&platform_->network());
     register_scenes(engine_->scenes());
     int first = scene_index::logo;
     if (!options_.first_scene.empty()) {
@@ -39,6 +40,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
 GameHost::~GameHost() {
     // The game's objects may still talk to the backend while they are torn down.
     engine_.reset();
+    backend_->set_reachability(nullptr);
     platform_.reset();
     backend::set_current(nullptr);
 }
