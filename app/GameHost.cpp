@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include <stdexcept>
+
 #include "app/SceneTable.h"
 #include "core/SceneIndex.h"
 
@@ -15,6 +17,8 @@ engine::EngineConfig config_from(const Options& o) {
     config.screen_size = {static_cast<float>(o.screen_width), static_cast<float>(o.screen_height)};
     config.data_dir = o.data_dir;
     if (!o.language.empty()) config.system_language = o.language;
+    // A player's window goes on past a scene with a name twice (and logs it); the driver's runs stop.
+    config.strict_names = o.headless;
     return config;
 }
 
@@ -34,7 +38,12 @@ GameHost::GameHost(const Options& options) : options_(options) {
     if (!options_.first_scene.empty()) {
         if (auto index = engine_->scenes().index_of(options_.first_scene)) first = *index;
     }
-    engine_->open_scene_now(first);
+    try {
+        engine_->open_scene_now(first);
+    } catch (const std::logic_error& e) {
+        // The driver answers the first command with it.
+        engine_->report_fault(e.what());
+    }
 }
 
 GameHost::~GameHost() {

@@ -196,7 +196,7 @@ void Engine::deactivate(GameObject& object) {
     object.visit_depth_first([&](const GameObject& o) {
         if (!o.active_self() && &o != &object) return false;
         for (auto& c : o.components_) {
-            routines_.stop_owned_by(c.get());
+            routines_.stop_on_hiding(c.get());
             if (c->enable_notified_) {
                 c->enable_notified_ = false;
                 guarded("on_disable", [&] { c->on_disable(); });
@@ -327,9 +327,13 @@ void Engine::replace_active_scene(int build_index) {
     active_scene_ = std::make_unique<Scene>(name ? *name : "", build_index);
     if (!name) return;
     construct([&] { guarded("scene build", [&] { scenes_.builder(build_index)(*active_scene_); }); });
-    for (const auto& duplicate : active_scene_->duplicate_names()) {
-        log_.write("scene '" + *name + "' has more than one object named '" + duplicate + "'");
-    }
+    const std::vector<std::string> duplicates = active_scene_->duplicate_names();
+    if (duplicates.empty()) return;
+    std::string names;
+    for (const auto& duplicate : duplicates) names += (names.empty() ? "'" : ", '") + duplicate + "'";
+    const std::string message = "scene '" + *name + "' has more than one object named " + names;
+    if (config_.strict_names) throw std::logic_error(message);
+    log_.write(message);
 }
 
 // App -----------------------------------------------------------------------

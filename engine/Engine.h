@@ -48,6 +48,9 @@ struct EngineConfig {
     std::string system_language = "English";  // "Korean", "Japanese", "English", "Thai", ...
     std::string operating_system = "Linux";
     Vec2 screen_size{1080, 1920};  // pixels of the window or offscreen frame
+    // Objects are found by name, so a scene whose build leaves two objects of one name is a fault: with
+    // strict names (tests and the headless driver) opening it throws; a player's window logs it.
+    bool strict_names = true;
 };
 
 // Something the engine runs beside the objects (physics, audio, ...).
@@ -108,7 +111,8 @@ class Engine {
     // Scenes.
     Scene& active_scene() { return *active_scene_; }
     Scene& persistent_scene() { return *persistent_scene_; }
-    // Builds a registered scene at once (used at start-up, before the first frame).
+    // Builds a registered scene at once (used at start-up, before the first frame). With strict names, a
+    // build that leaves a name twice throws std::logic_error (so does a load in step()).
     void open_scene_now(int build_index);
     // Keeps a root object across scene loads.
     void dont_destroy_on_load(GameObject& object);

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "core/SceneKit.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/scene/SceneKit.h"
+#include "home/HomeSceneParts.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ void show_slot(engine::GameObject* slot, const std::string& id, int count, const
     slot->set_active(filled);
     if (!filled) return;
     slot->set_tag(tag);
-    if (auto* image = slot->get_component<engine::Image>()) image->sprite = scene_kit::art(id, slot->size());
+    if (auto* image = slot->get_component<engine::Image>())
+        image->sprite = scene_kit::art(room_atlas, id, slot->size());
     if (auto* label = slot->get_component_in_children<engine::Text>(true))
         label->text = "x" + std::to_string(count);
 }

@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "core/SceneKit.h"
+#include "core/drag.h"
+#include "core/fall_sc.h"
+#include "core/go_to_coin.h"
+#include "core/touch.h"
+#include "core/touch_heart.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "home/HomeSceneParts.h"
 #include "home/bubble.h"
-#include "home/effects/drag.h"
-#include "home/effects/fall_sc.h"
-#include "home/effects/go_to_coin.h"
-#include "home/effects/touch.h"
-#include "home/effects/touch_heart.h"
-#include "home/scene/SceneKit.h"
 
 namespace effect_prefabs {
 
@@ -18,7 +19,7 @@ namespace {
 
 engine::Image& picture(engine::GameObject& o, const std::string& sprite, engine::Vec2 size) {
     o.set_size(size);
-    auto& image = o.add_component<engine::Image>(scene_kit::art(sprite, size));
+    auto& image = o.add_component<engine::Image>(scene_kit::art(room_atlas, sprite, size));
     image.raycast_target = false;
     return image;
 }
@@ -37,7 +38,7 @@ engine::Prefab touch() {
                 picture(o, "touch_2", {120, 120});
                 auto& burst = o.add_component<::touch>();
                 for (size_t i = 0; i < burst.effect_sp.size(); ++i) {
-                    burst.effect_sp[i] = scene_kit::art("touch_" + std::to_string(i), {120, 120});
+                    burst.effect_sp[i] = scene_kit::art(room_atlas, "touch_" + std::to_string(i), {120, 120});
                 }
             }};
 }
@@ -65,7 +66,7 @@ engine::Prefab fall() {
                 picture(o, "leaf_0", {50, 50});
                 auto& leaf = o.add_component<fall_sc>();
                 for (size_t i = 0; i < leaf.falling_sp.size(); ++i) {
-                    leaf.falling_sp[i] = scene_kit::art("leaf_" + std::to_string(i), {50, 50});
+                    leaf.falling_sp[i] = scene_kit::art(room_atlas, "leaf_" + std::to_string(i), {50, 50});
                 }
             }};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameClock.h"
+#include "core/RoomUnits.h"
 #include "core/logo.h"
 #include "core/seams/Account.h"
 #include "engine/Engine.h"
@@ -15,7 +16,6 @@
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
 #include "home/RoomPets.h"
-#include "home/RoomUnits.h"
 #include "home/UI.h"
 #include "home/seams/RoomPools.h"
 #include "home/seams/RoomShop.h"

@@ -19,9 +19,10 @@ void HomeRoom::on_destroy() {
     if (current == this) current = nullptr;
 }
 
-engine::GameObject* HomeRoom::room_object(int index) {
-    if (!Interior::script || index < 0 || index >= Interior::obj_num) return nullptr;
-    return Interior::script->Obj[static_cast<size_t>(index)];
+engine::GameObject* HomeRoom::room_object(RoomObject object) {
+    const size_t index = index_of(object);
+    if (!Interior::script || index >= static_cast<size_t>(Interior::obj_num)) return nullptr;
+    return Interior::script->Obj[index];
 }
 
 void HomeRoom::set_obj_y() {

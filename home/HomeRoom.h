@@ -7,7 +7,7 @@
 
 class HomeRoom : public engine::Component, public PetRoom {
   public:
-    engine::GameObject* room_object(int index) override;
+    engine::GameObject* room_object(RoomObject object) override;
     void set_obj_y() override;
     void show_level(const std::string& level_text, float exp_fill) override;
     // Whatever the pet wrote, the label shows the bonus the payouts give at the new level.

@@ -25,6 +25,14 @@ constexpr int adopt_ruby_price = 777, adopt_coin_price = 111111;
 constexpr int poo_reward = 100;
 constexpr int help_reward = 30;
 
+// A poo's slot is the number its name ends with ("dog_poo_2" lies on spot 2); -1 for any other name.
+int poo_slot(const std::string& name) {
+    size_t digits = name.find_last_not_of("0123456789") + 1;
+    int slot = -1;
+    if (digits < name.size()) std::from_chars(name.data() + digits, name.data() + name.size(), slot);
+    return slot;
+}
+
 std::string adopt_question(bool dog) {
     if (logo::language == "Thai") {
         return dog ? "ต้องการรับเลี้ยงสุนัขจากสถานสงเคราะห์สัตว์หรือไม่" : "ต้องการรับเลี้ยงสุแมวจากสถานสงเคราะห์สัตว์หรือไม่";
@@ -72,7 +80,7 @@ void UI::help(engine::GameObject& obj) {
         if (temp_help < 0) temp_help = last;
         show_help_page(temp_help);
         if (page) page->text = std::to_string(temp_help + 1) + "/" + std::to_string(last + 1);
-    } else if (which == "close") {
+    } else if (which == "help_close") {
         logo::help_status = false;
         room::set_shown(help_choice_win, false);
         room::set_shown(help_win, false);
@@ -93,15 +101,18 @@ void UI::help(engine::GameObject& obj) {
 
 void UI::help_choice(engine::GameObject& obj) {
     click();
-    if (obj.name() == "prev_btn") {
+    if (obj.name() == "help_choice_win_close") {
         for (engine::GameObject* p : help_obj) room::set_shown(p, false);
         room::set_shown(help_choice_win, true);
         room::set_shown(help_choice_win_close, false);
         return;
     }
-    int k = 0;
+    // The contents' rows are "help_choice_1" to "help_choice_{n-1}", one for each page.
+    constexpr std::string_view row_prefix = "help_choice_";
     const std::string& n = obj.name();
-    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), k);
+    if (!n.starts_with(row_prefix)) return;
+    int k = 0;
+    auto [end, ec] = std::from_chars(n.data() + row_prefix.size(), n.data() + n.size(), k);
     if (ec != std::errc() || k < 1 || k > static_cast<int>(help_pages)) return;
     room::set_shown(help_choice_win_close, true);
     for (engine::GameObject* p : help_obj) room::set_shown(p, false);
@@ -162,9 +173,7 @@ void UI::pick_up_poo(engine::GameObject& obj, bool is_cat) {
         coin->set_position({at.x, at.y, 100});
         coin->set_active(true);
     }
-    int slot = -1;
-    const std::string& n = obj.name();
-    std::from_chars(n.data(), n.data() + n.size(), slot);
+    int slot = poo_slot(obj.name());
     auto& flags = is_cat ? logo::poo_cat : logo::poo_;
     if (slot < 0 || slot >= static_cast<int>(flags.size())) return;
     flags[static_cast<size_t>(slot)] = false;

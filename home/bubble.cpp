@@ -1,9 +1,9 @@
 #include "home/bubble.h"
 
+#include "core/RoomUnits.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "home/RoomUnits.h"
 
 void bubble::on_trigger_stay_2d(engine::Collider2D& other) {
     if (other.game_object().name() != "shower") return;

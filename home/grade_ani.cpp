@@ -12,7 +12,8 @@ bool grade_ani::is_dog() const { return star && star->name() == "Dog"; }
 
 engine::GameObject& grade_ani::make_sparkle(int number) {
     engine::GameObject& sparkle = engine::Engine::current().instantiate(PoolObj_back, back_group);
-    sparkle.set_name(std::to_string(number) + "back");
+    // Each pet's sparkles have names of their own, apart from the other pet's and the pools' "0back", ...
+    sparkle.set_name((is_dog() ? "dog_" : "cat_") + std::to_string(number) + "back");
     sparkle.set_active(false);
     sparkle.set_local_scale({1, 1, 1});
     sparkle.set_local_position({0, 0, 0});

@@ -42,7 +42,9 @@ void menu::awake() {
         bool is_cat = pet->kind == PetKind::cat;
         room::set_shown(is_cat ? star_cat : star, owned);
         if (!owned) {
-            static constexpr std::array<size_t, 3> cat_group{7, 8, 9}, dog_group{0, 1, 4};
+            using namespace main_control;
+            static constexpr std::array<size_t, 3> cat_group{cat_card, cat_shower, cat_take_a_walk},
+                dog_group{dog_card, dog_shower, dog_take_a_walk};
             for (size_t i : is_cat ? cat_group : dog_group) room::set_shown(main_group[i], false);
             room::set_shown(is_cat ? cat_adopt : dog_adopt, true);
         }
@@ -119,9 +121,12 @@ void menu::stop_room_music() const {
 void menu::select_sound(engine::GameObject& obj) {
     click();
     stop_room_music();
-    // The rows are named "0" to "4"; anything else keeps the first track.
+    // The rows are named "track_0" to "track_4"; anything else keeps the first track.
+    constexpr std::string_view row_prefix = "track_";
+    const std::string& name = obj.name();
     int track = 0;
-    std::from_chars(obj.name().data(), obj.name().data() + obj.name().size(), track);
+    if (name.starts_with(row_prefix))
+        std::from_chars(name.data() + row_prefix.size(), name.data() + name.size(), track);
     logo::back_sound_select = std::clamp(track, 0, 4);
     for (engine::Image* row : sound_img) set_sprite(row, sound_sp[0]);
     set_sprite(sound_img[chosen_track()], sound_sp[1]);

@@ -8,6 +8,7 @@
 // The pets, the shop, the ads and the results of the mini-games and races reach the live hub through
 // scrip.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -20,6 +21,24 @@ class Image;
 class Scrollbar;
 class Text;
 }  // namespace engine
+
+// The entries of menu::main_group, the hub's main controls: each pet's card, bath and walk buttons (hidden
+// while that pet is not the player's) and the shared ones between them.
+namespace main_control {
+enum : size_t {
+    dog_card,
+    dog_shower,
+    food,
+    game,
+    dog_take_a_walk,
+    pet_sports,
+    setting,
+    cat_card,
+    cat_shower,
+    cat_take_a_walk,
+    count
+};
+}  // namespace main_control
 
 class menu : public engine::Component {
   public:
@@ -77,9 +96,9 @@ class menu : public engine::Component {
     engine::GameObject* star_cat = nullptr;
     engine::GameObject* dark_win = nullptr;             // the night overlay while the pets sleep
     std::array<engine::GameObject*, 5> shower_group{};  // the bath; entry 0 tells whether one runs
-    std::array<engine::GameObject*, 10> main_group{};   // 0, 1, 4 the dog's; 7, 8, 9 the cat's
-    engine::GameObject* food = nullptr;                 // the bag window
-    engine::GameObject* game = nullptr;                 // the mini-game panel
+    std::array<engine::GameObject*, main_control::count> main_group{};  // by main_control
+    engine::GameObject* food = nullptr;                                 // the bag window
+    engine::GameObject* game = nullptr;                                 // the mini-game panel
     engine::AudioClip cash;
     engine::AudioClip btn_sound;
     engine::AudioClip turn_off_sound;

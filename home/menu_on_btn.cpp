@@ -169,6 +169,14 @@ void race_tickets(menu& hub, GameObject&) {
     Ads::request_banner();
 }
 
+// The close buttons of the bag ("close_menu"), the mini-game panel ("game_close") and the race panel
+// ("sports_close") each close all three.
+void close_menus(menu& h, GameObject&) {
+    h.click();
+    for (GameObject* panel : {h.sports_win, h.game, h.food}) room::set_shown(panel, false);
+    Ads::release_banner();
+}
+
 void open_panel(menu& hub, GameObject* panel, bool banner) {
     if (banner) Ads::request_banner();
     room::set_shown(panel, true);
@@ -305,13 +313,9 @@ const std::map<std::string, Row, std::less<>>& rows() {
               room::set_shown(h.setting_win, false);
               Ads::release_banner();
           }}},
-        {"close_menu",
-         {false,
-          [](menu& h, GameObject&) {
-              h.click();
-              for (GameObject* panel : {h.sports_win, h.game, h.food}) room::set_shown(panel, false);
-              Ads::release_banner();
-          }}},
+        {"close_menu", {false, close_menus}},
+        {"game_close", {false, close_menus}},
+        {"sports_close", {false, close_menus}},
         {"left",
          {false,
           [](menu& h, GameObject&) {
@@ -358,7 +362,7 @@ const std::map<std::string, Row, std::less<>>& rows() {
         {"sound_off", {false, [](menu& h, GameObject&) { sound_switch(h, true); }}},
         {"back_sound_on", {false, [](menu& h, GameObject&) { music_switch(h, false); }}},
         {"back_sound_off", {false, [](menu& h, GameObject&) { music_switch(h, true); }}},
-        {"exit",
+        {"quit",
          {false,
           [](menu& h, GameObject&) {
               h.click();

@@ -8,35 +8,25 @@
 
 using engine::Routine;
 
-namespace {
-
-// The ball's saved spot (room object 3), keeping its depth.
-void put_ball_back(engine::GameObject* ball) {
-    if (!ball) return;
-    ball->set_local_position(
-        {logo::interior_location_x[3], logo::interior_location_y[3], ball->local_position().z});
-}
-
-}  // namespace
-
 void Dog::awake() {
     dog_scrip = this;
-    count_days();
-    register_worn_images(resco_sc::dog_worn_images);
+    Pet::awake();
 }
 
 void Dog::start() {
-    restore_poos();
-    level_up_if_risen();
-    start_routine(profile("pass"));
+    start_in_room();
     set_up_tricks();
-    apply_dirt_tint();
-    if (logo::level >= 15 && coin_adopt) coin_adopt->set_active(false);
 }
 
 void Dog::on_destroy() {
     if (dog_scrip == this) dog_scrip = nullptr;
-    release_tick_host();
+}
+
+// The ball back on its saved place, keeping its depth.
+void Dog::put_ball_back() {
+    if (!ball) return;
+    engine::Vec2 at = saved_place(RoomObject::ball);
+    ball->set_local_position({at.x, at.y, ball->local_position().z});
 }
 
 std::string Dog::other_status() const { return cat::cat_status; }
@@ -50,57 +40,33 @@ Routine Dog::idle_choice() {
 // Idles ---------------------------------------------------------------------------
 
 Routine Dog::sit_ani() {
-    set_status("basic");
-    place_at(basic_space);
-    sort_room();
-    start_routine(profile(status()));
+    begin_idle();
     std::vector<Step> steps;
     for (int frame = 0; frame <= 11; ++frame) {
         bool raised = frame == 2 || frame == 3 || frame == 8 || frame == 9;
         steps.emplace_back(frame, raised ? 1 : 0);
     }
     for (;;) {
-        for (auto wait : frames("dog_sit_sprite", "sitdown", steps, 0.1)) co_await wait;
+        co_await frames("dog_sit_sprite", "sitdown", steps, 0.1);
     }
 }
 
 Routine Dog::laying_ani() {
-    set_status("basic");
-    start_routine(profile(status()));
-    place_at(basic_space);
-    sort_room();
+    begin_idle();
     auto overlay_of = [](int frame) { return frame <= 3 ? frame : frame == 7 ? 4 : 3; };
     auto lying = [&](int first) {
         std::vector<Step> steps;
         for (int frame = first; frame <= 8; ++frame) steps.emplace_back(frame, overlay_of(frame));
         return steps;
     };
-    for (auto wait : frames("dog_dog_laying", "laying", lying(0), 0.2)) co_await wait;
+    co_await frames("dog_dog_laying", "laying", lying(0), 0.2);
     for (;;) {
         const std::vector<Step> hold{Step(3, 3)};
-        for (auto wait : frames("dog_dog_laying", "laying", hold, 1.0)) co_await wait;
+        co_await frames("dog_dog_laying", "laying", hold, 1.0);
         const std::vector<Step> breath{Step(8, {3, keep, keep})};
-        for (auto wait : frames("dog_dog_laying", "laying", breath, 0.5)) co_await wait;
+        co_await frames("dog_dog_laying", "laying", breath, 0.5);
         if (engine::game_random().range_int(0, 100) <= 29) {
-            for (auto wait : frames("dog_dog_laying", "laying", lying(3), 0.2)) co_await wait;
-        }
-    }
-}
-
-Routine Dog::scared_ani() {
-    set_status("basic");
-    place_at(basic_space);
-    sort_room();
-    start_routine(profile(status()));
-    for (;;) {
-        const std::array<engine::Sprite, 2> pair{scared[0], scared[1]};
-        for (const engine::Sprite& frame : pair) {
-            show_body(frame);
-            co_await engine::seconds(0.2);
-        }
-        if (logo::level >= 2) {
-            basic_set();
-            co_return;
+            co_await frames("dog_dog_laying", "laying", lying(3), 0.2);
         }
     }
 }
@@ -114,9 +80,8 @@ Routine Dog::angry_ani(int mode) {
     std::vector<Step> steps;
     for (int frame = mode == 0 ? 0 : 6; frame <= (mode == 0 ? 5 : 9); ++frame)
         steps.emplace_back(frame, frame % 2);
-    for (auto wait : frames("dog_angry_sprite", "angry", steps, 0.15)) co_await wait;
-    basic_set();
-    move = {};
+    co_await frames("dog_angry_sprite", "angry", steps, 0.15);
+    end_action();
 }
 
 Routine Dog::happy_ani() {
@@ -132,9 +97,8 @@ Routine Dog::happy_ani() {
         co_await engine::seconds(0.15);
     }
     const std::vector<Step> panting{Step(5, keep), Step(6, keep)};
-    for (auto wait : frames("dog_happy_sprite", "happy", panting, 0.15)) co_await wait;
-    basic_set();
-    move = {};
+    co_await frames("dog_happy_sprite", "happy", panting, 0.15);
+    end_action();
 }
 
 // Actions -------------------------------------------------------------------------
@@ -142,27 +106,25 @@ Routine Dog::happy_ani() {
 Routine Dog::eat_ani() {
     set_status("eat");
     place_at(bowl_food_space);
-    place_behind(1);
-    for (auto wait : frames("dog_eat_sprite", "eating", run(0, 2), 0.2)) co_await wait;
+    place_behind(RoomObject::bowl);
+    co_await frames("dog_eat_sprite", "eating", run(0, 2), 0.2);
     play_pet_sound(eating, "sound", 1.0f, true);
     for (;;) {
         if (logo::hungry >= 1.0f) {
-            start_routine(profile("eat_after"));
             stop_sound_named("dog_eating");
-            basic_set();
-            move = {};
+            end_action("eat_after");
             co_return;
         }
         const std::vector<Step> bite = run(3, 9, {3, 4, 5, 4, 5, 4, 5});
-        for (auto wait : frames("dog_eat_sprite", "eating", bite, 0.2)) co_await wait;
+        co_await frames("dog_eat_sprite", "eating", bite, 0.2);
         start_routine(profile(status()));
         co_await engine::seconds(0.1);
         if (logo::food_amount <= 0) {
             stop_sound_named("dog_eating");
             logo::food_amount = 0;
             if (food_img) food_img->set_active(false);
-            move = {};
-            basic_set();
+            end_action();
+            // Paid once the dog idles again: its stop of the need tick ends the tick the idle began.
             start_routine(profile("eat_after"));
             co_return;
         }
@@ -171,19 +133,19 @@ Routine Dog::eat_ani() {
 
 Routine Dog::sleep_ani(std::string mode) {
     place_at(sleep_space);
-    place_in_front(0);
+    place_in_front(RoomObject::dog_cushion);
     night_rule();
     set_status("sleep");
     start_routine(profile(status()));
     co_await engine::seconds(0.1);
     if (mode != "sleep") {
-        for (auto wait : frames("dog_sleep_turn_sprite", "sleeping_turn", run(0, 5), 0.13)) co_await wait;
+        co_await frames("dog_sleep_turn_sprite", "sleeping_turn", run(0, 5), 0.13);
     }
     play_pet_sound(sleeping, "sound", 1.0f, true);
     std::vector<Step> breath;
     for (int frame = 0; frame <= 5; ++frame) breath.emplace_back(frame, frame % 2);
     while (logo::energy < 1.0f) {
-        for (auto wait : frames("dog_sleep_sprite", "sleeping", breath, 0.5)) co_await wait;
+        co_await frames("dog_sleep_sprite", "sleeping", breath, 0.5);
     }
     move = start_routine(stretching_ani());
 }
@@ -196,10 +158,9 @@ Routine Dog::stretching_ani() {
         int overlay = frame <= 3 ? frame : frame <= 8 ? 3 : frame <= 10 ? frame - 5 : frame % 2 == 1 ? 6 : 7;
         steps.emplace_back(frame, overlay);
     }
-    for (auto wait : frames("dog_stretching_sprite", "stretching", steps, 0.2)) co_await wait;
+    co_await frames("dog_stretching_sprite", "stretching", steps, 0.2);
     co_await engine::seconds(0.2);
-    move = {};
-    basic_set();
+    end_action();
 }
 
 Routine Dog::ball_ani() {
@@ -208,22 +169,20 @@ Routine Dog::ball_ani() {
     place_at(ball_space);
     for (int pass = 0; pass < 2; ++pass) {
         play_pet_sound(playing, "sound", 1.0f);
-        put_ball_back(ball);
+        put_ball_back();
         start_routine(move_ball_ani());
-        for (auto wait : frames("dog_ball_sprite", "playing_ball", run(0, 3), 0.2)) co_await wait;
-        for (auto wait : frames("dog_ball_sprite", "playing_ball", run(2, 3), 0.3)) co_await wait;
+        co_await frames("dog_ball_sprite", "playing_ball", run(0, 3), 0.2);
+        co_await frames("dog_ball_sprite", "playing_ball", run(2, 3), 0.3);
     }
-    put_ball_back(ball);
-    start_routine(profile(status()));
-    basic_set();
-    move = {};
+    put_ball_back();
+    end_action(status());
 }
 
 Routine Dog::move_ball_ani() {
     co_await engine::seconds(0.3);
     if (!ball) co_return;
-    const engine::Vec3 target{logo::interior_location_x[3] - 30, logo::interior_location_y[3],
-                              ball->local_position().z};
+    const engine::Vec2 saved = saved_place(RoomObject::ball);
+    const engine::Vec3 target{saved.x - 30, saved.y, ball->local_position().z};
     for (;;) {
         engine::Vec3 at = ball->local_position();
         engine::Vec3 rest = target - at;
@@ -237,29 +196,25 @@ Routine Dog::move_ball_ani() {
 Routine Dog::bbok_ani() {
     set_status("bbok");
     place_at(bbok_space);
-    place_behind(4);
-    for (auto wait : frames("dog_bbok_sprite", "toy", run(0, 4), 0.1)) co_await wait;
+    place_behind(RoomObject::squeaky_toy);
+    co_await frames("dog_bbok_sprite", "toy", run(0, 4), 0.1);
     for (int pass = 0; pass < 3; ++pass) {
         play_pet_sound(bbokbbok_sound, "sound", 1.0f);
-        for (auto wait : frames("dog_bbok_sprite", "toy", run(6, 9), 0.3)) co_await wait;
+        co_await frames("dog_bbok_sprite", "toy", run(6, 9), 0.3);
     }
-    start_routine(profile(status()));
-    basic_set();
-    move = {};
+    end_action(status());
 }
 
 Routine Dog::poo_ani(int k) {
     set_status("poo");
     place_at(toilet_space[static_cast<size_t>(k)]);
-    place_in_front(2);
+    place_in_front(RoomObject::dog_toilet);
     const std::vector<Step> squat = run(0, 5, {0, 1, 1, 1, 0, 0});
-    for (auto wait : frames("dog_poo_sprite", "poo", squat, 0.3)) co_await wait;
+    co_await frames("dog_poo_sprite", "poo", squat, 0.3);
     logo::poo_[static_cast<size_t>(k)] = true;
     logo::poo_set();
     if (poo[static_cast<size_t>(k)]) poo[static_cast<size_t>(k)]->set_active(true);
-    start_routine(profile(status()));
-    basic_set();
-    move = {};
+    end_action(status());
 }
 
 Routine Dog::biscuit_ani(engine::GameObject& treat) {
@@ -271,11 +226,9 @@ Routine Dog::biscuit_ani(engine::GameObject& treat) {
         co_await engine::seconds(0.15);
     }
     for (int pass = 0; pass < 3; ++pass) {
-        for (auto wait : frames("dog_biscuit_sprite", "snack", run(5, 6), 0.15)) co_await wait;
+        co_await frames("dog_biscuit_sprite", "snack", run(5, 6), 0.15);
     }
-    start_routine(profile("biscuit"));
-    move = {};
-    basic_set();
+    end_action("biscuit");
     restart_main();
 }
 
@@ -286,7 +239,7 @@ Routine Dog::shower_ani() {
     play_pet_sound(after_shower, "sound", 1.0f);
     std::vector<Step> steps;
     for (int frame : {0, 1, 2, 3, 2, 3, 2, 3, 1, 0}) steps.emplace_back(frame, keep);
-    for (auto wait : frames("dog_shower_ani_sprite", "", steps, 0.1)) co_await wait;
+    co_await frames("dog_shower_ani_sprite", "", steps, 0.1);
     show_worn_overlays();
     basic_set();
     restart_main();

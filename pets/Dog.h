@@ -48,7 +48,6 @@ class Dog : public Pet {
     // Idles and reactions (into `basic`).
     engine::Routine sit_ani();
     engine::Routine laying_ani();
-    engine::Routine scared_ani() override;
     engine::Routine angry_ani(int mode) override;
     engine::Routine happy_ani() override;
     // Actions (into `move`).
@@ -88,6 +87,7 @@ class Dog : public Pet {
     void paid(const std::string& key) override;
 
   private:
+    void put_ball_back();
     // The start of a successful try: progress, the next lock, the reward.
     void learn(int k);
     // After any try the dog sits.

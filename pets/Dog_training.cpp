@@ -78,22 +78,22 @@ void Dog::learn(int k) {
 
 Routine Dog::sitdown_ani(int k) {
     learn(k);
-    for (auto wait : frames("dog_sit_down_sprite", "sit_ing", run(0, 3), 0.1)) co_await wait;
+    co_await frames("dog_sit_down_sprite", "sit_ing", run(0, 3), 0.1);
     co_await engine::seconds(0.2);
     end_trick();
 }
 
 Routine Dog::hand_ani(int k) {
     learn(k);
-    for (auto wait : frames("dog_hand_sprite", "hand", run(0, 3), 0.1)) co_await wait;
+    co_await frames("dog_hand_sprite", "hand", run(0, 3), 0.1);
     co_await engine::seconds(0.3);
-    for (auto wait : frames("dog_hand_sprite", "hand", run(4, 5), 0.1)) co_await wait;
+    co_await frames("dog_hand_sprite", "hand", run(4, 5), 0.1);
     end_trick();
 }
 
 Routine Dog::lie_ani(int k) {
     learn(k);
-    for (auto wait : frames("dog_dog_laying", "laying", run(0, 3), 0.1)) co_await wait;
+    co_await frames("dog_dog_laying", "laying", run(0, 3), 0.1);
     co_await engine::seconds(0.3);
     end_trick();
 }
@@ -113,7 +113,7 @@ Routine Dog::barking_training_ani(int k) {
 Routine Dog::what_ani() {
     set_status("training");
     start_routine(profile("training_fail"));
-    for (auto wait : frames("dog_what_sprite", "gyauttung", run(0, 3), 0.1)) co_await wait;
+    co_await frames("dog_what_sprite", "gyauttung", run(0, 3), 0.1);
     co_await engine::seconds(0.5);
     end_trick();
 }

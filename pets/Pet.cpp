@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "core/WornItems.h"
@@ -71,6 +72,16 @@ void Pet::start_action(Routine action) {
     move = start_routine(std::move(action));
 }
 
+void Pet::end_action(std::string reward) {
+    start_routine(profile(std::move(reward)));
+    end_action();
+}
+
+void Pet::end_action() {
+    basic_set();
+    move = {};
+}
+
 void Pet::show_worn_overlays() {
     bool dog = kind() == PetKind::dog;
     if ((dog ? WornItems::clothes_select : WornItems::cat_clothes_select) != 0) show_object(clothes, true);
@@ -84,6 +95,28 @@ void Pet::basic_set() {
     set_status("basic");
     stop(basic);
     basic = start_routine(logo::level <= 1 ? scared_ani() : idle_choice());
+}
+
+void Pet::begin_idle() {
+    set_status("basic");
+    start_routine(profile("basic"));
+    place_at(basic_space);
+    sort_room();
+}
+
+Routine Pet::scared_ani() {
+    begin_idle();
+    for (;;) {
+        const std::array<engine::Sprite, 2> pair{scared[0], scared[1]};
+        for (const engine::Sprite& frame : pair) {
+            show_body(frame);
+            co_await engine::seconds(0.2);
+        }
+        if (logo::level >= 2) {
+            basic_set();
+            co_return;
+        }
+    }
 }
 
 void Pet::apply_dirt_tint() {
@@ -211,16 +244,20 @@ void Pet::place_behind(GameObject* object) {
     }
 }
 
-void Pet::place_behind(int room_index) {
-    if (PetRoom::current) place_behind(PetRoom::current->room_object(room_index));
+void Pet::place_behind(RoomObject object) {
+    if (PetRoom::current) place_behind(PetRoom::current->room_object(object));
 }
 
-void Pet::place_in_front(int room_index) {
+void Pet::place_in_front(RoomObject room_object) {
     if (!PetRoom::current) return;
-    GameObject* object = PetRoom::current->room_object(room_index);
+    GameObject* object = PetRoom::current->room_object(room_object);
     if (object && object->parent() == game_object().parent()) {
         game_object().set_sibling_index(object->sibling_index() + 1);
     }
+}
+
+engine::Vec2 Pet::saved_place(RoomObject object) {
+    return {logo::interior_location_x[index_of(object)], logo::interior_location_y[index_of(object)]};
 }
 
 void Pet::sort_room() {
@@ -228,6 +265,24 @@ void Pet::sort_room() {
 }
 
 // Creation and start -----------------------------------------------------------------
+
+void Pet::awake() {
+    count_days();
+    auto weak = [](engine::Image* image) {
+        return image ? image->game_object().weak() : std::weak_ptr<GameObject>{};
+    };
+    // The sprite registry's item loaders dress the live pet through these.
+    (kind() == PetKind::dog ? resco_sc::dog_worn_images : resco_sc::cat_worn_images) = {
+        weak(clothes), weak(neck), weak(hat)};
+}
+
+void Pet::start_in_room() {
+    restore_poos();
+    level_up_if_risen();
+    start_routine(profile("pass"));
+    apply_dirt_tint();
+    if (logo::level >= 15 && coin_adopt) coin_adopt->set_active(false);
+}
 
 void Pet::count_days() {
     PetNeeds needs = PetNeeds::of(kind());
@@ -249,13 +304,6 @@ void Pet::count_days() {
     if (date) date->text = std::to_string(day + 1) + (logo::language == "Korean" ? "일" : "Day");
 }
 
-void Pet::register_worn_images(WornItemImages& images) {
-    auto weak = [](engine::Image* image) {
-        return image ? image->game_object().weak() : std::weak_ptr<GameObject>{};
-    };
-    images = {weak(clothes), weak(neck), weak(hat)};
-}
-
 void Pet::restore_poos() {
     const auto& flags = PetNeeds::of(kind()).poo;
     for (size_t k = 0; k < poo.size(); ++k) {
@@ -265,22 +313,4 @@ void Pet::restore_poos() {
 
 void Pet::level_up_if_risen() {
     if (logo::temp_level < logo::level) start_routine(levelup_ani());
-}
-
-engine::Component& Pet::tick_host() {
-    auto object = tick_object_.lock();
-    if (!object || object->marked_for_destruction()) {
-        std::string name = kind() == PetKind::dog ? "dog_need_tick" : "cat_need_tick";
-        auto& created = engine::current_engine().create_object(name);
-        created.add_component<engine::Component>();
-        tick_object_ = created.weak();
-        object = tick_object_.lock();
-    }
-    return *object->get_component<engine::Component>();
-}
-
-void Pet::release_tick_host() {
-    if (file) file.stop();
-    if (auto object = tick_object_.lock()) engine::destroy(*object);
-    tick_object_.reset();
 }

@@ -10,15 +10,15 @@
 //   file   the need tick, once a second while the status stays the one it was started for;
 //   main   the decision loop, which picks an action every 20 to 119 seconds.
 // Whoever starts an action stops and clears `basic` first; whoever restarts the decision loop stops the
-// one held in `main` first (restart_main). Hiding the pet's object (the room's edit mode) ends all of
-// its sequences; the room then restarts the decision loop.
+// one held in `main` first (restart_main). Hiding the pet's object (the room's edit mode, the petting
+// window) ends all of its sequences but the need tick, which goes on as a lasting routine of the pet; the
+// room then restarts the decision loop.
 //
 // profile(key) is the one way an action is paid (experience hearts, daily mission, achievement counter,
 // need changes, the need tick) and the household level is checked and shown. Its book-keeping is done
 // the moment it starts, so nothing that ends its sequence early (a hidden pet, an empty heart pool)
 // loses a payment; only the hearts rise over the following fractions of a second.
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +33,7 @@
 #include "pets/PetFigure.h"
 #include "pets/PetKind.h"
 #include "pets/PetSound.h"
+#include "pets/RoomObject.h"
 
 namespace engine {
 class GameObject;
@@ -51,7 +52,7 @@ class Pet : public engine::Component, public engine::TriggerHandler2D {
     engine::GameObject* level_up = nullptr;  // the level-up label over the pet
     engine::Text* date = nullptr;            // the day counter
     engine::GameObject* dirty_effect = nullptr;
-    engine::GameObject* ball = nullptr;    // room object 3, shared by both pets
+    engine::GameObject* ball = nullptr;    // RoomObject::ball, shared by both pets
     std::array<engine::Sprite, 3> scared;  // frames of the timid idle below level 2
     std::array<engine::GameObject*, 3> poo{};
     engine::GameObject* ball_space = nullptr;  // place anchors
@@ -108,8 +109,8 @@ class Pet : public engine::Component, public engine::TriggerHandler2D {
     virtual engine::Routine sleep_ani(std::string mode) = 0;
     virtual engine::Routine stretching_ani() = 0;
     virtual engine::Routine ball_ani() = 0;
-    // The timid idle below level 2.
-    virtual engine::Routine scared_ani() = 0;
+    // The timid idle below level 2, on the two `scared` frames; from level 2 on the pet idles as usual.
+    engine::Routine scared_ani();
     // mode 0 angry, 1 very angry.
     virtual engine::Routine angry_ani(int mode) = 0;
     virtual engine::Routine happy_ani() = 0;
@@ -128,11 +129,24 @@ class Pet : public engine::Component, public engine::TriggerHandler2D {
     void restart_main();
     // Stops the idle and starts `action` as the pet's current action.
     void start_action(engine::Routine action);
+    // The end of an action: its reward paid (profile of `reward`), the pet idle again (basic_set) and free
+    // (`move` cleared).
+    void end_action(std::string reward);
+    // The same for an action that pays nothing at its end.
+    void end_action();
     // Shows each room overlay whose item the pet wears.
     void show_worn_overlays();
 
+    // Creation: the day counter, the worn overlays handed to the registry.
+    void awake() override;
+
   protected:
     static constexpr int keep = Step::keep;
+    // The start step of both pets, called by each pet's start() (Pet's own field `start`, the treat's
+    // starting point, keeps the name from it): the poos left in the room shown again, the level-up
+    // animation when the level rose while the room was not shown, the "pass" reward's level check, the
+    // dirt tint, and the adoption coin hidden from level 15 on.
+    void start_in_room();
     // The pet's own figure: its body image and room overlays.
     PetFigure figure() const;
 
@@ -140,17 +154,23 @@ class Pet : public engine::Component, public engine::TriggerHandler2D {
         figure().show(body_array, suffix, step);
     }
     void show_body(const engine::Sprite& sprite) { figure().show_body(sprite); }
-    // The steps on the pet's figure with a wait after each, for the sequence to iterate (see FrameRun).
-    FrameRun frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps,
-                    double wait) const {
-        return {figure(), body_array, suffix, std::move(steps), wait};
+    // The steps on the pet's figure with a wait after each, awaited as one (PetFigure::frames).
+    engine::StepRun frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps,
+                           double wait) const {
+        return figure().frames(body_array, suffix, std::move(steps), wait);
     }
 
     void place_at(engine::GameObject* anchor);
-    void place_behind(int room_index);
-    void place_in_front(int room_index);
+    // Just behind or just in front of a room object in the draw order.
+    void place_behind(RoomObject object);
+    void place_in_front(RoomObject object);
     void place_behind(engine::GameObject* object);
     void sort_room();
+    // Where the player last left a room object (its saved place in the room's frame).
+    static engine::Vec2 saved_place(RoomObject object);
+    // The start of every idle: status "basic" with its reward (the need tick), the pet on its resting
+    // place and the room re-sorted.
+    void begin_idle();
 
     // The other pet's status and whether it is adopted.
     virtual std::string other_status() const = 0;
@@ -173,20 +193,9 @@ class Pet : public engine::Component, public engine::TriggerHandler2D {
     virtual void treat_landed() {}
     // The level check and display that ends every reward.
     void level_check();
-    // The day counter, at creation.
-    void count_days();
-    // Start-step parts: the poos left in the room shown again; the level-up animation when the level rose
-    // while the room was not shown.
-    void restore_poos();
-    void level_up_if_risen();
-    // Hands the pet's overlay images to the sprite registry, whose item loaders dress the live pet.
-    void register_worn_images(WornItemImages& images);
-    // Ends what runs on the pet's behalf elsewhere; the twins call it when they are destroyed.
-    void release_tick_host();
 
   private:
-    // The need tick runs on a small object of its own beside the pet, so that hiding the pet (the petting
-    // window, the edit mode) does not stop the needs from ticking; the tick ends when the status changes.
-    engine::Component& tick_host();
-    std::weak_ptr<engine::GameObject> tick_object_;
+    void count_days();
+    void restore_poos();
+    void level_up_if_risen();
 };

@@ -52,7 +52,11 @@ bool PetFigure::tint_by_cleanliness(float c) const {
     return c < 0.5f;
 }
 
-engine::WaitAwaiter FrameRun::iterator::operator*() const {
-    run->figure.show(run->body_array, run->suffix, run->steps[index]);
-    return engine::seconds(run->wait);
+engine::StepRun PetFigure::frames(std::string_view body_array, std::string_view suffix,
+                                  std::vector<Step> steps, double wait) const {
+    const size_t count = steps.size();
+    return {count, [figure = *this, body_array, suffix, steps = std::move(steps), wait](size_t index) {
+                figure.show(body_array, suffix, steps[index]);
+                return engine::seconds(wait);
+            }};
 }

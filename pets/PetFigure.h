@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/routine/Routine.h"
+#include "engine/routine/StepRun.h"
 #include "engine/sprite/Sprite.h"
 
 namespace engine {
@@ -46,29 +46,11 @@ struct PetFigure {
     bool tint_by_cleanliness(float cleanliness) const;
     // Sets each overlay image's sprite without touching the body.
     void show_overlays(std::string_view suffix, int frame) const;
-};
-
-// A run of frame steps with a wait after each, played by the sequence that iterates it:
-//     for (auto wait : FrameRun{figure, "dog_eat_sprite", "eating", run(0, 2), 0.2}) co_await wait;
-// Reading an element shows its step and gives the wait that follows it. The steps are played inside the
-// iterating sequence itself, so stopping that sequence stops them between any two frames.
-struct FrameRun {
-    PetFigure figure;
-    std::string_view body_array;  // literals of the sets, which outlive every sequence
-    std::string_view suffix;
-    std::vector<Step> steps;
-    double wait;
-
-    struct iterator {
-        const FrameRun* run;
-        size_t index;
-        engine::WaitAwaiter operator*() const;
-        iterator& operator++() {
-            ++index;
-            return *this;
-        }
-        bool operator!=(const iterator& other) const { return index != other.index; }
-    };
-    iterator begin() const { return {this, 0}; }
-    iterator end() const { return {this, steps.size()}; }
+    // The steps shown one after another with `wait` seconds after each, awaited as one by the sequence
+    // that plays them:
+    //     co_await figure.frames("dog_eat_sprite", "eating", run(0, 2), 0.2);
+    // Stopping that sequence stops the run between any two frames. The array names are the sets'
+    // literals, which outlive every sequence.
+    engine::StepRun frames(std::string_view body_array, std::string_view suffix, std::vector<Step> steps,
+                           double wait) const;
 };

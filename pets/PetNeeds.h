@@ -7,6 +7,9 @@
 #include "core/ProfileValue.h"
 #include "pets/PetKind.h"
 
+// The needs by name; the decision loop weighs the first three in this order.
+enum class Need { hunger, energy, feel, cleanliness };
+
 struct PetNeeds {
     ProfileFloat& hungry;
     ProfileFloat& energy;

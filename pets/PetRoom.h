@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "pets/PetKind.h"
+#include "pets/RoomObject.h"
 
 namespace engine {
 class GameObject;
@@ -23,10 +24,9 @@ class PetRoom {
 
     virtual ~PetRoom() = default;
 
-    // Furniture. Room object `index` (0 dog cushion, 1 bowl, 2 dog toilet, 3 ball, 4 squeaky toy, 5 carpet,
-    // 6 unused by pets, 7 cat cushion, 8 cat toilet, 9 scratcher): the pets draw themselves just behind or
-    // in front of it. None when the room has no such object.
-    virtual engine::GameObject* room_object(int index) = 0;
+    // Furniture: the pets draw themselves just behind or in front of a room object. None when the room has
+    // no such object.
+    virtual engine::GameObject* room_object(RoomObject object) = 0;
     // Re-sorts the room's draw order by height, pets included.
     virtual void set_obj_y() = 0;
 

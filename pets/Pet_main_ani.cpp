@@ -22,15 +22,18 @@ Routine Pet::main_ani() {
             continue;
         }
         PetNeeds needs = PetNeeds::of(kind());
+        // Hunger, energy and feel, indexed by Need.
         const std::array<float, 3> values{needs.hungry, needs.energy, needs.feel};
-        int picked = 0;
-        for (int i = 1; i < 3; ++i) {
-            if (values[static_cast<size_t>(i)] < values[static_cast<size_t>(picked)]) picked = i;
+        auto value = [&values](Need need) { return values[static_cast<size_t>(need)]; };
+        // The lowest need, or any of the three when none is low.
+        Need picked = Need::hunger;
+        for (Need need : {Need::energy, Need::feel}) {
+            if (value(need) < value(picked)) picked = need;
         }
-        if (values[static_cast<size_t>(picked)] >= 0.4f) picked = engine::game_random().range_int(0, 3);
+        if (value(picked) >= 0.4f) picked = static_cast<Need>(engine::game_random().range_int(0, 3));
 
-        if (picked == 2) {
-            float f = values[2];
+        if (picked == Need::feel) {
+            float f = value(Need::feel);
             bool play = f <= 0.2f || (f < 1 && draw_percent() >= 20);
             if (play) {
                 stop_basic();
@@ -39,8 +42,8 @@ Routine Pet::main_ani() {
             } else {
                 basic_set();
             }
-        } else if (picked == 1) {
-            float e = values[1];
+        } else if (picked == Need::energy) {
+            float e = value(Need::energy);
             bool sleep = e <= 0.05f || (e < 0.2f && draw_percent() >= 10);
             if (sleep) {
                 stop_basic();
@@ -49,7 +52,7 @@ Routine Pet::main_ani() {
                 basic_set();
             }
         } else {
-            float h = values[0];
+            float h = value(Need::hunger);
             bool food = logo::food_amount >= 1;
             enum class Choice { idle, eat, poo } choice = Choice::idle;
             if (other_status() == "eat" || h >= 1) {

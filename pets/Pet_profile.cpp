@@ -102,11 +102,11 @@ Routine Pet::profile(std::string status_) {
             logo::food_amount = std::max(logo::food_amount - 10, 0);
             if (PetRoom::current) PetRoom::current->set_bowl_fill(std::max(logo::food_amount * 0.01f, 0.25f));
         } else if (status_ == "basic") {
-            file = tick_host().start_routine(profile_ani(-0.0001f, -0.0005f, -0.0005f, 0, "basic"));
+            file = start_lasting_routine(profile_ani(-0.0001f, -0.0005f, -0.0005f, 0, "basic"));
         } else if (status_ == "sleep") {
             float rest = pet == PetKind::dog ? entry(File_Load::cousion_num, Dog::cousion_num)
                                              : entry(File_Load::cat_cousion_num, cat::cousion_num);
-            file = tick_host().start_routine(profile_ani(rest, -0.001f, -0.001f, 0, "sleep"));
+            file = start_lasting_routine(profile_ani(rest, -0.001f, -0.001f, 0, "sleep"));
         } else if (status_ == "eat_after") {
             stop_sound_named(eating.name());
         }

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "pets/PetKind.h"
+#include "pets/PetNeeds.h"
 
-enum class Need { hunger, energy, feel, cleanliness };
 // Where a need change takes its size from, when not from the row itself.
 enum class Strength { none, food, treat, toy, scratcher, squeaky_toy, toilet };
 enum class TickEffect { keep, stop, restart };

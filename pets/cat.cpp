@@ -10,22 +10,14 @@
 using engine::Routine;
 
 void cat::awake() {
-    count_days();
     cat_scrip = this;
-    register_worn_images(resco_sc::cat_worn_images);
+    Pet::awake();
 }
 
-void cat::start() {
-    level_up_if_risen();
-    restore_poos();
-    start_routine(profile("pass"));
-    apply_dirt_tint();
-    if (logo::level >= 15 && coin_adopt) coin_adopt->set_active(false);
-}
+void cat::start() { start_in_room(); }
 
 void cat::on_destroy() {
     if (cat_scrip == this) cat_scrip = nullptr;
-    release_tick_host();
 }
 
 std::string cat::other_status() const { return Dog::dog_status; }
@@ -42,29 +34,8 @@ Routine cat::idle_choice() {
 // Idles ---------------------------------------------------------------------------
 // While the teaser-rod window is shown the idles end without drawing, and `basic` is cleared.
 
-Routine cat::scared_ani() {
-    set_status("basic");
-    start_routine(profile("basic"));
-    place_at(basic_space);
-    sort_room();
-    for (;;) {
-        const std::array<engine::Sprite, 2> pair{scared[0], scared[1]};
-        for (const engine::Sprite& frame : pair) {
-            show_body(frame);
-            co_await engine::seconds(0.2);
-        }
-        if (logo::level >= 2) {
-            basic_set();
-            co_return;
-        }
-    }
-}
-
 Routine cat::bread_ani() {
-    set_status("basic");
-    start_routine(profile("basic"));
-    place_at(basic_space);
-    sort_room();
+    begin_idle();
     show("bread_sprite", "bread", Step(0, 0));
     co_await engine::seconds(0.3);
     for (;;) {
@@ -85,10 +56,7 @@ Routine cat::bread_ani() {
 }
 
 Routine cat::sit_ani() {
-    set_status("basic");
-    start_routine(profile("basic"));
-    place_at(basic_space);
-    sort_room();
+    begin_idle();
     for (int pass = 0; pass < 4; ++pass) {
         for (const Step& step : run(0, 4, {0, 0, 1, 2, 3})) {
             if (teaser_shown()) {
@@ -103,10 +71,7 @@ Routine cat::sit_ani() {
 }
 
 Routine cat::grooming_ani() {
-    set_status("basic");
-    start_routine(profile("basic"));
-    place_at(basic_space);
-    sort_room();
+    begin_idle();
     std::vector<Step> steps = run(0, 8);
     for (int pass = 0; pass < 3; ++pass) {
         auto again = run(1, 8);
@@ -141,8 +106,7 @@ Routine cat::happy_ani() {
         }
         co_await engine::seconds(0.15);
     }
-    basic_set();
-    move = {};
+    end_action();
 }
 
 Routine cat::angry_ani(int mode) {
@@ -150,15 +114,14 @@ Routine cat::angry_ani(int mode) {
     logo::cat_feel = logo::cat_feel - 0.05f;
     if (mode == 0) {
         const std::vector<Step> hiss = run(0, 7, {0, 1, 2, 1, 3, 2, 1, 1});
-        for (auto wait : frames("angry_sprite", "angry", hiss, 0.15)) co_await wait;
+        co_await frames("angry_sprite", "angry", hiss, 0.15);
     } else {
         play_pet_sound(angry, "sound", 1.0f);
         std::vector<Step> steps;
         for (int frame : {0, 1, 2, 1, 2, 1, 2}) steps.emplace_back(frame, frame);
-        for (auto wait : frames("angry_more_sprite", "super_angry", steps, 0.15)) co_await wait;
+        co_await frames("angry_more_sprite", "super_angry", steps, 0.15);
     }
-    basic_set();
-    move = {};
+    end_action();
 }
 
 // Actions -------------------------------------------------------------------------
@@ -166,39 +129,37 @@ Routine cat::angry_ani(int mode) {
 Routine cat::eat_ani() {
     set_status("eat");
     place_at(bowl_food_space);
-    place_behind(1);
-    for (auto wait : frames("eat_sprite", "eating", run(0, 3), 0.2)) co_await wait;
+    place_behind(RoomObject::bowl);
+    co_await frames("eat_sprite", "eating", run(0, 3), 0.2);
     play_pet_sound(eating, "sound", 1.0f, true);
     while (logo::cat_hungry < 1.0f) {
-        for (auto wait : frames("eat_sprite", "eating", run(4, 5), 0.5)) co_await wait;
+        co_await frames("eat_sprite", "eating", run(4, 5), 0.5);
         start_routine(profile("eat"));
         co_await engine::seconds(0.1);
         if (logo::food_amount <= 0) {
             stop_sound_named(eating.name());
             logo::food_amount = 0;
             if (food_img) food_img->set_active(false);
-            move = {};
-            basic_set();
+            end_action();
+            // Paid once the cat idles again: its stop of the need tick ends the tick the idle began.
             start_routine(profile("eat_after"));
             co_return;
         }
     }
-    start_routine(profile("eat_after"));
     stop_sound_named(eating.name());
-    basic_set();
-    move = {};
+    end_action("eat_after");
 }
 
 Routine cat::poo_ani(int num) {
     set_status("poo");
     place_at(toilet_space[static_cast<size_t>(num)]);
-    place_in_front(8);
+    place_in_front(RoomObject::cat_toilet);
     const std::vector<Step> dig_start = run(8, 12, {1, 2, 3, 4, 5});
-    for (auto wait : frames("poo_sprite", "digging", dig_start, 0.1)) co_await wait;
+    co_await frames("poo_sprite", "digging", dig_start, 0.1);
     const std::vector<Step> dig_deep = run(13, 16, {6, 7, 8, 9});
-    for (auto wait : frames("poo_sprite", "digging", dig_deep, 0.3)) co_await wait;
+    co_await frames("poo_sprite", "digging", dig_deep, 0.3);
     const std::vector<Step> dig_pause{Step(17, 7)};
-    for (auto wait : frames("poo_sprite", "digging", dig_pause, 0.3)) co_await wait;
+    co_await frames("poo_sprite", "digging", dig_pause, 0.3);
     for (int last = 19; last <= 20; ++last) {
         for (int frame = 18; frame <= last; ++frame) {
             show("poo_sprite", "digging", Step(frame, frame - 8));
@@ -209,9 +170,7 @@ Routine cat::poo_ani(int num) {
     if (poo[static_cast<size_t>(num)]) poo[static_cast<size_t>(num)]->set_active(true);
     logo::poo_cat[static_cast<size_t>(num)] = true;
     logo::cat_poo_set();
-    start_routine(profile("poo"));
-    move = {};
-    basic_set();
+    end_action("poo");
 }
 
 Routine cat::sleep_ani(std::string mode) {
@@ -220,12 +179,12 @@ Routine cat::sleep_ani(std::string mode) {
     start_routine(profile("sleep"));
     co_await engine::seconds(0.1);
     place_at(sleep_space);
-    place_in_front(7);
+    place_in_front(RoomObject::cat_cushion);
     if (mode == "start") {
-        for (auto wait : frames("sleep_sprite", "sleeping", run(0, 2), 0.13)) co_await wait;
+        co_await frames("sleep_sprite", "sleeping", run(0, 2), 0.13);
     }
     while (logo::cat_energy < 1.0f) {
-        for (auto wait : frames("sleep_sprite", "sleeping", run(3, 4), 0.5)) co_await wait;
+        co_await frames("sleep_sprite", "sleeping", run(3, 4), 0.5);
         if (logo::cat_energy >= 1.0f) break;
         if (teaser_shown()) {
             move = {};
@@ -238,36 +197,34 @@ Routine cat::sleep_ani(std::string mode) {
 Routine cat::stretching_ani() {
     set_status("stretching");
     day_rule();
-    for (auto wait : frames("stretching_sprite", "stretching", run(0, 5), 0.1)) co_await wait;
+    co_await frames("stretching_sprite", "stretching", run(0, 5), 0.1);
     const std::vector<Step> stretch_up = run(6, 10, {6, 7, 7, 8, 7});
-    for (auto wait : frames("stretching_sprite", "stretching", stretch_up, 0.2)) co_await wait;
+    co_await frames("stretching_sprite", "stretching", stretch_up, 0.2);
     co_await engine::seconds(0.2);
-    move = {};
-    basic_set();
+    end_action();
 }
 
 Routine cat::scratcher_ani() {
     set_status("scratcher");
     place_at(scratcher_space);
-    place_in_front(9);
+    place_in_front(RoomObject::scratcher);
     play_pet_sound(scratcher_sound, "sound", 0.6f);
-    for (auto wait : frames("scrat_sprite", "scratching", run(0, 6), 0.1)) co_await wait;
+    co_await frames("scrat_sprite", "scratching", run(0, 6), 0.1);
     for (int pass = 0; pass < 3; ++pass) {
-        for (auto wait : frames("scrat_sprite", "scratching", run(4, 6), 0.1)) co_await wait;
+        co_await frames("scrat_sprite", "scratching", run(4, 6), 0.1);
     }
     stop_sound_named(scratcher_sound.name());
-    start_routine(profile("scratcher"));
-    move = {};
-    basic_set();
+    end_action("scratcher");
 }
 
 Routine cat::ball_ani() {
     set_status("ball");
     place_at(ball_space);
-    place_behind(3);
+    place_behind(RoomObject::ball);
     const std::vector<Step> paw_at_ball = run(0, 7, {0, 0, 0, 0, 1, 2, 3, 4});
-    for (auto wait : frames("ball_sprite", "playing", paw_at_ball, 0.2)) co_await wait;
-    const float x = logo::interior_location_x[3], y = logo::interior_location_y[3];
+    co_await frames("ball_sprite", "playing", paw_at_ball, 0.2);
+    const engine::Vec2 saved = saved_place(RoomObject::ball);
+    const float x = saved.x, y = saved.y;
     auto nudge = [this](float to_x, float to_y) {
         if (ball) ball->set_local_position({to_x, to_y, ball->local_position().z});
     };
@@ -279,10 +236,9 @@ Routine cat::ball_ani() {
         nudge(x, y);
         co_await engine::seconds(0.2);
     }
-    nudge(logo::interior_location_x[3], logo::interior_location_y[3]);
-    start_routine(profile("ball"));
-    basic_set();
-    move = {};
+    const engine::Vec2 home = saved_place(RoomObject::ball);
+    nudge(home.x, home.y);
+    end_action("ball");
 }
 
 Routine cat::throw_biscuit_ani(engine::GameObject& name) { return treat_flight(name); }
@@ -292,17 +248,15 @@ void cat::treat_landed() { start_routine(biscuit_ani()); }
 Routine cat::biscuit_ani() {
     set_status("biscuit");
     const std::vector<Step> meow{Step(0, 0), Step(1, 0)};
-    for (auto wait : frames("biscuit_sprite", "meow", meow, 0.1)) co_await wait;
+    co_await frames("biscuit_sprite", "meow", meow, 0.1);
     const std::vector<Step> chew{Step(2, 0), Step(3, 1), Step(4, 2), Step(5, 3)};
-    for (auto wait : frames("biscuit_sprite", "eating", chew, 0.1)) co_await wait;
+    co_await frames("biscuit_sprite", "eating", chew, 0.1);
     play_pet_sound(crunch, "sound", 1.0f);
     for (int pass = 0; pass < 4; ++pass) {
         const std::vector<Step> cookie{Step(6, 0), Step(7, 1)};
-        for (auto wait : frames("biscuit_sprite", "cookie", cookie, 0.15)) co_await wait;
+        co_await frames("biscuit_sprite", "cookie", cookie, 0.15);
     }
-    start_routine(profile("biscuit"));
-    move = {};
-    basic_set();
+    end_action("biscuit");
     restart_main();
 }
 
@@ -314,7 +268,7 @@ Routine cat::shower_ani() {
         for (int frame : {2, 3}) steps.emplace_back(frame, keep);
     }
     for (Step& step : steps) step.overlay = {keep, keep, keep};
-    for (auto wait : frames("shower_ani_sprite", "", steps, 0.1)) co_await wait;
+    co_await frames("shower_ani_sprite", "", steps, 0.1);
     show_worn_overlays();
     basic_set();
     restart_main();

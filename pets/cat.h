@@ -33,7 +33,6 @@ class cat : public Pet {
     std::string status() const override { return cat_status; }
     void set_status(const std::string& value) override { cat_status = value; }
 
-    engine::Routine scared_ani() override;
     engine::Routine bread_ani();
     engine::Routine sit_ani();
     engine::Routine grooming_ani();

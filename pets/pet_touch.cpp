@@ -167,7 +167,7 @@ Routine pet_touch::pet_ntouch_ani() {
             move_happy = start_routine(pet_touch_ani());
             co_return;
         }
-        for (auto wait : FrameRun{view, body, "bubibubi", waiting, 0.3}) co_await wait;
+        co_await view.frames(body, "bubibubi", waiting, 0.3);
         if (!dog) {
             co_await engine::seconds(0.3);
             for (int frame = 3; frame >= 0; --frame) {
@@ -183,7 +183,7 @@ Routine pet_touch::pet_touch_ani() {
     const PetFigure view = view_of(dog);
     const std::string_view body = dog ? "dog_sp" : "cat_sp";
     if (dog) {
-        for (auto wait : FrameRun{view, body, "bubibubi", run(3, 6), 0.3}) co_await wait;
+        co_await view.frames(body, "bubibubi", run(3, 6), 0.3);
     } else {
         const std::vector<Step> purring = run(4, 12, {0, 1, 2, 3, 4, 5, 3, 4, 5});
         for (const Step& step : purring) {
@@ -214,7 +214,7 @@ Routine pet_touch::pet_touch_ani() {
         int r = engine::game_random().range_int(0, 100);
         const std::vector<Step>& steps =
             dog ? (r >= 31 ? dog_wag : dog_pant) : (r <= 70 ? cat_rest : cat_rub);
-        for (auto wait : FrameRun{view, body, "bubibubi", steps, 0.3}) co_await wait;
+        co_await view.frames(body, "bubibubi", steps, 0.3);
         if (!dog && r <= 70) co_await engine::seconds(2.0);
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Includes point down the layers, and into another game folder only through its public headers: the
 # headers at its top level and in its seams/ folder (the app may also include a folder's scene entry,
-# scene/<Name>Scene.h). SDL itself is included only under engine/sdl/. Prints each offending line and
+# scene/<Name>Scene.h). The mini-games are one layer of a folder per game: a game folder's top-level
+# headers are public. SDL itself is included only under engine/sdl/. Prints each offending line and
 # fails if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +26,7 @@ git ls-files -- '*.cpp' '*.h' | grep -E '^(engine|platform|core|pets|home|openin
       if (rank[to] <= 2 && to != "core") next
       rest = substr(inc, length(to) + 2)
       if (rest ~ /^[A-Za-z0-9_]+\.h$/ || rest ~ /^seams\/[A-Za-z0-9_]+\.h$/) next
+      if (to == "minigames" && rest ~ /^[A-Za-z0-9_]+\/[A-Za-z0-9_]+\.h$/) next
       if (from == "app" && rest ~ /^scenes?\/[A-Za-z0-9_]+Scenes?\.h$/) next
       report(inc " is not a public header of " to)
     }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite headless.
+# Installs what is missing, checks the includes and the layout, builds, and runs the whole test suite
+# headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-includes.sh
 scripts/check-format.sh
 cmake --preset default >/dev/null
 cmake --build --preset default

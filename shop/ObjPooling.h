@@ -12,6 +12,7 @@
 // none. Callers reset a list before filling it again, so row k of a list shows the k-th entry placed and
 // its buttons report k.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,7 @@ class ObjPooling : public engine::Component, public RoomPools {
     struct Growth {
         const engine::Prefab* prefab;
         engine::GameObject* parent;
-        std::string name;
+        std::function<std::string(size_t)> name;
         float scale;
         bool at_origin = false;
     };
@@ -151,14 +152,13 @@ class ObjPooling : public engine::Component, public RoomPools {
                              const std::string& name, float scale);
     engine::GameObject* free_in(std::vector<engine::GameObject*>& pool, const Growth* growth);
     void make_effects(std::vector<engine::GameObject*>& pool, const engine::Prefab& prefab,
-                      engine::GameObject* parent, int amount, const std::string& name, bool numbered,
-                      float scale);
+                      engine::GameObject* parent, int amount, const std::string& name, float scale);
     void make_shop_rows();
     void make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab,
                           engine::GameObject* parent, int amount, const std::string& suffix);
     static FriendRow* free_row(std::vector<FriendRow>& pool, int& number);
-    // Names every part of a row after the row ("price" of row "3" becomes "price_3"), so that the parts
-    // of each row have names of their own.
-    static void name_parts_after(engine::GameObject& row);
+    // Names every part of a row after `row_name` (the shop row "item_3" names its "price" "price_3", the
+    // friend row "3friend" its "nick" "nick_3friend"), so that the parts of each row have names of their own.
+    static void name_parts_after(engine::GameObject& row, const std::string& row_name);
     static void reset_rows(std::vector<FriendRow>& pool, const std::string& status);
 };

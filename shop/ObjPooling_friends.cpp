@@ -46,7 +46,7 @@ void ObjPooling::make_friend_rows(std::vector<FriendRow>& pool, const engine::Pr
         engine::GameObject& o = make(prefab, parent, std::to_string(i) + suffix, 4);
         o.set_active(true);
         o.set_local_position({});
-        name_parts_after(o);
+        name_parts_after(o, o.name());
         FriendRow row{&o, nullptr, nullptr, {}};
         if (engine::GameObject* label = named_child(o, layout.label))
             row.label = label->get_component<engine::Text>();

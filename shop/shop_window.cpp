@@ -1,5 +1,7 @@
 // The shop window: opening and closing, the main tabs and sub-tabs with their images, the rows each tab
 // lists, and the pet chooser.
+#include <string_view>
+
 #include "core/logo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -26,6 +28,17 @@ constexpr std::array<const char*, 3> clothes_tabs{"clothes", "neck", "hat"};
 constexpr std::array<const char*, 4> interior_tabs{"bowl", "cousion", "toy", "toilet"};
 constexpr std::array<const char*, 2> food_tabs{"food", "biscuit"};
 
+// The tab a button of the tab bars stands for: its name without the "_tab" (main tabs) or "_sub_tab"
+// (sub-tabs) ending, which keeps the tab buttons' names apart from the room's own "food", "wall", ...
+std::string tab_of(const engine::GameObject& button) {
+    const std::string& name = button.name();
+    for (std::string_view ending : {"_sub_tab", "_tab"}) {
+        if (name.size() > ending.size() && name.ends_with(ending))
+            return name.substr(0, name.size() - ending.size());
+    }
+    return name;
+}
+
 template <size_t N>
 bool one_of(const std::array<const char*, N>& names, const std::string& name) {
     for (const char* n : names) {
@@ -44,7 +57,7 @@ void shop::click_head(engine::GameObject& btn) {
 
 void shop::clcik(engine::GameObject& obj) {
     click_head(obj);
-    const std::string& name = obj.name();
+    const std::string name = tab_of(obj);
     if (name == "shop") {
         open_shop();
     } else if (name == "back") {
@@ -98,8 +111,8 @@ void shop::close_shop() {
 
 void shop::house_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (one_of(house_tabs, obj.name())) {
-        show_tab(house_tamp = obj.name());
+    if (const std::string tab = tab_of(obj); one_of(house_tabs, tab)) {
+        show_tab(house_tamp = tab);
     } else if (ObjPooling::current) {
         ObjPooling::current->item_array(house_tamp);
     }
@@ -107,8 +120,8 @@ void shop::house_clcik(engine::GameObject& obj) {
 
 void shop::clothes_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (one_of(clothes_tabs, obj.name())) {
-        show_tab(clothes_tamp = obj.name());
+    if (const std::string tab = tab_of(obj); one_of(clothes_tabs, tab)) {
+        show_tab(clothes_tamp = tab);
     } else if (ObjPooling::current) {
         ObjPooling::current->item_array(clothes_tamp);
     }
@@ -116,8 +129,8 @@ void shop::clothes_clcik(engine::GameObject& obj) {
 
 void shop::interior_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (one_of(interior_tabs, obj.name())) {
-        show_tab(inter_tamp = obj.name());
+    if (const std::string tab = tab_of(obj); one_of(interior_tabs, tab)) {
+        show_tab(inter_tamp = tab);
     } else if (ObjPooling::current) {
         ObjPooling::current->item_array(inter_tamp);
     }
@@ -125,7 +138,7 @@ void shop::interior_clcik(engine::GameObject& obj) {
 
 void shop::food_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (one_of(food_tabs, obj.name())) show_tab(food_tamp = obj.name());
+    if (const std::string tab = tab_of(obj); one_of(food_tabs, tab)) show_tab(food_tamp = tab);
 }
 
 // Marks a sub-tab and lists its rows: every row hidden, one filled per catalog entry, then ordered by

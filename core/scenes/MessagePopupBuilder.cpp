@@ -1,12 +1,11 @@
+#include "core/SceneKit.h"
+#include "core/SharedServices.h"
 #include "core/alram.h"
-#include "core/scenes/SceneParts.h"
-#include "core/scenes/SharedServices.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-using scene_parts::Place;
+using scene_kit::Place;
 
 // Layout: a dark band across the upper middle of the screen, one line of light text in it.
 const Place box_place{{0, 420}, {960, 150}};
@@ -18,16 +17,16 @@ constexpr const char* buzz_clip = "buzz";
 }  // namespace
 
 alram& build_message_popup(engine::Scene& scene, engine::GameObject& parent) {
-    auto& holder = scene.create("message_popup", &parent);
-    auto& box = scene_parts::image(scene, "message_box", &holder, box_place, box_color);
-    box.raycast_target = false;
-    auto& text = scene_parts::text(scene, "message_text", &box.game_object(), text_place, "", text_size,
-                                   scene_parts::cream);
+    scene_kit::Kit kit(scene, "ui");
+    auto& holder = kit.object("message_popup", &parent, {});
+    auto& box = kit.panel("message_box", &holder, box_place, box_color);
+    auto& text =
+        kit.text("message_text", &box.game_object(), text_place, "", text_size, scene_kit::palette::cream);
     box.game_object().set_active(false);
 
     auto& popup = holder.add_component<alram>();
     popup.alram_obj = &box.game_object();
     popup.alram_txt = &text;
-    popup.buzz_sound = engine::audio().clip(buzz_clip);
+    popup.buzz_sound = scene_kit::sound(buzz_clip);
     return popup;
 }

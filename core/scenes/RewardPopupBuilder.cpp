@@ -1,15 +1,13 @@
 #include <string>
 
+#include "core/SceneKit.h"
+#include "core/SharedServices.h"
 #include "core/buy_effect.h"
-#include "core/scenes/SceneParts.h"
-#include "core/scenes/SharedServices.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-using scene_parts::Place;
+using scene_kit::Place;
 
 // Layout: five cards stacked down the middle of the screen, the first on top; in each card the icon
 // on the left, the title line over the reward text, and the ad button at the lower right.
@@ -31,38 +29,37 @@ constexpr const char* effect_clip = "reward";
 }  // namespace
 
 buy_effect& build_reward_popup(engine::Scene& scene, engine::GameObject& parent) {
-    auto& holder = scene.create("reward_popup", &parent);
+    scene_kit::Kit kit(scene, "ui");
+    auto& holder = kit.object("reward_popup", &parent);
     auto& popup = holder.add_component<buy_effect>();
 
-    popup.title =
-        &scene_parts::text(scene, "reward_title", &holder, popup_title_place, "", text_size).game_object();
+    popup.title = &kit.text("reward_title", &holder, popup_title_place, "", text_size).game_object();
     popup.title->set_active(false);
 
     for (int k = 0; k < buy_effect::slot_count; ++k) {
         const auto i = static_cast<size_t>(k);
         const std::string n = std::to_string(k);
         const Place slot_place{{0, first_slot_y - slot_step * static_cast<float>(k)}, slot_size};
-        auto& slot = scene_parts::image(scene, "reward_slot_" + n, &holder, slot_place, scene_parts::butter);
-        engine::GameObject& group = slot.game_object();
-        group.add_component<engine::Button>().add_listener(
-            [&popup, &group](engine::GameObject&) { popup.close(group); });
+        engine::GameObject& group =
+            kit.button(
+                   "reward_slot_" + n, &holder, slot_place,
+                   [&popup](engine::GameObject& slot) { popup.close(slot); }, "", scene_kit::palette::butter)
+                .game_object();
 
-        auto& icon = scene_parts::image(scene, "reward_icon_" + n, &group, icon_place);
-        icon.raycast_target = false;
-        popup.buy_obj[i] = &icon;
-        popup.title_txt[i] =
-            &scene_parts::text(scene, "reward_title_" + n, &group, title_place, "", title_size);
-        popup.name_txt[i] = &scene_parts::text(scene, "reward_text_" + n, &group, text_place, "", text_size);
+        popup.buy_obj[i] = &kit.panel("reward_icon_" + n, &group, icon_place, scene_kit::palette::white);
+        popup.title_txt[i] = &kit.text("reward_title_" + n, &group, title_place, "", title_size);
+        popup.name_txt[i] = &kit.text("reward_text_" + n, &group, text_place, "", text_size);
 
-        auto& ad = scene_parts::image(scene, "reward_ad_" + n, &group, ad_place, scene_parts::blush);
-        ad.game_object().add_component<engine::Button>().add_listener(
-            [&popup, k](engine::GameObject&) { popup.video_btn(k); });
-        scene_parts::text(scene, "reward_ad_label_" + n, &ad.game_object(), ad_label_place, ad_label,
-                          ad_label_size);
-        popup.ad_btn[i] = &ad.game_object();
+        engine::GameObject& ad =
+            kit.button(
+                   "reward_ad_" + n, &group, ad_place,
+                   [&popup, k](engine::GameObject&) { popup.video_btn(k); }, "", scene_kit::palette::blush)
+                .game_object();
+        kit.text("reward_ad_label_" + n, &ad, ad_label_place, ad_label, ad_label_size);
+        popup.ad_btn[i] = &ad;
         popup.effect_group[i] = &group;
         group.set_active(false);
     }
-    popup.effect_sound = engine::audio().clip(effect_clip);
+    popup.effect_sound = scene_kit::sound(effect_clip);
     return popup;
 }

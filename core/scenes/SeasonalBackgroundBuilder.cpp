@@ -1,13 +1,12 @@
 #include <string>
 
+#include "core/SceneKit.h"
+#include "core/SharedServices.h"
 #include "core/back_check.h"
-#include "core/scenes/SceneParts.h"
-#include "core/scenes/SharedServices.h"
-#include "engine/sprite/SpriteLibrary.h"
 
 namespace {
 
-using scene_parts::Place;
+using scene_kit::Place;
 
 // Layout: the room is three screens wide; one background image per screen, side
 // by side.
@@ -18,22 +17,19 @@ const Place background_places[3]{
 };
 // The eight backgrounds: the four weeks of a month, then the holidays.
 constexpr const char* background_atlas = "backgrounds";
-constexpr const char* background_prefix = "back_";
+constexpr const char* background_prefix_base = "back";
 
 }  // namespace
 
 back_check& build_seasonal_background(engine::Scene& scene, engine::GameObject& parent) {
-    auto& holder = scene.create("season_background", &parent);
+    scene_kit::Kit kit(scene, background_atlas);
+    auto& holder = kit.object("season_background", &parent);
     auto& background = holder.add_component<back_check>();
     for (size_t i = 0; i < background.back_img.size(); ++i) {
-        auto& img = scene_parts::image(scene, "back_img_" + std::to_string(i), &holder, background_places[i]);
-        img.raycast_target = false;
-        background.back_img[i] = &img;
+        background.back_img[i] = &kit.panel("back_img_" + std::to_string(i), &holder, background_places[i],
+                                            scene_kit::palette::white);
     }
-    auto& library = engine::SpriteLibrary::current();
-    for (size_t s = 0; s < background.back_sp.size(); ++s) {
-        background.back_sp[s] = library.sprite_or_placeholder(
-            background_atlas, background_prefix + std::to_string(s), background_places[0].size);
-    }
+    background.back_sp = kit.frames<std::tuple_size_v<decltype(background.back_sp)>>(
+        background_prefix_base, background_places[0].size);
     return background;
 }

@@ -18,4 +18,6 @@ void Missions::refresh_achievements() {
     if (mission_scrip) mission_scrip->achievement_set();
 }
 
-engine::Sprite Missions::reward_icon() { return mission_scrip ? mission_scrip->coin_icon() : engine::Sprite{}; }
+engine::Sprite Missions::reward_icon() {
+    return mission_scrip ? mission_scrip->coin_icon() : engine::Sprite{};
+}

@@ -23,6 +23,15 @@ RoutineHandle Component::start_routine(Routine routine) {
     return Engine::current().routines().start(*this, std::move(routine));
 }
 
+RoutineHandle Component::start_lasting_routine(Routine routine) {
+    if (!object_ || destroyed_) {
+        log("lasting routine not started: object '" + (object_ ? object_->name() : std::string("?")) +
+            "' is gone");
+        return {};
+    }
+    return Engine::current().routines().start_lasting(*this, std::move(routine));
+}
+
 void Component::stop_all_routines() {
     if (Engine::exists()) Engine::current().routines().stop_owned_by(this);
 }

@@ -10,7 +10,8 @@
 //   update() / late_update()  every frame while active and enabled;
 //   on_disable() when hidden or disabled; on_destroy() when destroyed.
 // Hiding the object or destroying the component ends the routines it started;
-// disabling the component alone does not.
+// disabling the component alone does not. A lasting routine is the exception
+// to hiding: it goes on while the object is hidden.
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -31,6 +32,11 @@ class Component {
     bool is_active_and_enabled() const;
 
     RoutineHandle start_routine(Routine routine);
+    // A routine that hiding the object does not end (a tick that must go on
+    // while a window hides its object). It can be started while the object is
+    // hidden, and ends when it returns, when it is stopped, or when the
+    // component is destroyed, with its object or its scene.
+    RoutineHandle start_lasting_routine(Routine routine);
     void stop_all_routines();
 
     template <class T>

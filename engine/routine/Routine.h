@@ -6,6 +6,7 @@
 //       co_await next_frame();
 //       co_await until([&] { return ready; });
 //       co_await other_routine();    // runs it on the same component, waits for its end
+//       co_await StepRun(3, step);   // three steps, each an action and a wait (StepRun.h)
 //   }
 //
 // Creating a Routine runs nothing; Component::start_routine runs it at once,
@@ -23,6 +24,7 @@
 namespace engine {
 
 class Component;
+class StepRun;
 struct RoutineTask;
 
 enum class WaitKind { none, scaled_seconds, real_seconds, next_frame, end_of_frame, condition, routine };
@@ -60,6 +62,7 @@ class Routine {
         std::function<bool()> condition;
         std::shared_ptr<RoutineState> awaited;
         RoutineTask* task = nullptr;
+        StepRun* step_run = nullptr;  // the run of steps being awaited, if any (StepRun.h)
         std::exception_ptr error;
 
         Routine get_return_object() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/routine/StepRun.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -27,10 +28,11 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineTask* RoutineScheduler::adopt(Component& owner, Routine routine) {
+RoutineTask* RoutineScheduler::adopt(Component& owner, Routine routine, bool lasting) {
     auto task = std::make_unique<RoutineTask>();
     task->handle = routine.release();
     task->owner = &owner;
+    task->lasting = lasting;
     task->state = std::make_shared<RoutineState>();
     task->state->task = task.get();
     task->scheduler = this;
@@ -40,8 +42,16 @@ RoutineTask* RoutineScheduler::adopt(Component& owner, Routine routine) {
 }
 
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
+    return start_task(owner, std::move(routine), false);
+}
+
+RoutineHandle RoutineScheduler::start_lasting(Component& owner, Routine routine) {
+    return start_task(owner, std::move(routine), true);
+}
+
+RoutineHandle RoutineScheduler::start_task(Component& owner, Routine routine, bool lasting) {
     if (!routine.valid()) return {};
-    RoutineTask* task = adopt(owner, std::move(routine));
+    RoutineTask* task = adopt(owner, std::move(routine), lasting);
     RoutineHandle handle(task->state);
     run(*task);
     return handle;
@@ -49,7 +59,7 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
 
 RoutineTask* RoutineScheduler::start_nested(RoutineTask& parent, Routine routine) {
     if (!routine.valid()) return nullptr;
-    RoutineTask* task = adopt(*parent.owner, std::move(routine));
+    RoutineTask* task = adopt(*parent.owner, std::move(routine), parent.lasting);
     auto state = task->state;
     run(*task);
     if (state->finished || state->stopped) return nullptr;
@@ -59,7 +69,7 @@ RoutineTask* RoutineScheduler::start_nested(RoutineTask& parent, Routine routine
 
 void RoutineScheduler::run(RoutineTask& task) {
     task.running = true;
-    task.handle.resume();
+    if (!play_next_step(task)) task.handle.resume();
     task.running = false;
     auto& promise = task.handle.promise();
     if (promise.error && report_fault_) report_fault_("routine failed: " + describe(promise.error));
@@ -68,6 +78,18 @@ void RoutineScheduler::run(RoutineTask& task) {
         end(task);
     } else if (task.state->stopped) {
         kill(task);
+    }
+}
+
+// A routine inside a step run plays its next step instead of resuming; it resumes once the run is over.
+bool RoutineScheduler::play_next_step(RoutineTask& task) {
+    auto& promise = task.handle.promise();
+    if (!promise.step_run) return false;
+    try {
+        return promise.step_run->resume_step(task.handle);
+    } catch (...) {
+        promise.error = std::current_exception();
+        return true;
     }
 }
 
@@ -179,11 +201,15 @@ void RoutineScheduler::resume_end_of_frame() {
     sweep();
 }
 
-void RoutineScheduler::stop_owned_by(const Component* owner) {
+void RoutineScheduler::stop_owned_by(const Component* owner) { stop_owned(owner, true); }
+
+void RoutineScheduler::stop_on_hiding(const Component* owner) { stop_owned(owner, false); }
+
+void RoutineScheduler::stop_owned(const Component* owner, bool lasting_too) {
     ++passes_running_;
     for (size_t i = 0; i < tasks_.size(); ++i) {
         RoutineTask& task = *tasks_[i];
-        if (!task.dead && task.owner == owner) kill(task);
+        if (!task.dead && task.owner == owner && (lasting_too || !task.lasting)) kill(task);
     }
     --passes_running_;
     if (passes_running_ == 0) sweep();

@@ -18,6 +18,7 @@ struct RoutineTask {
     std::shared_ptr<RoutineState> state;
     class RoutineScheduler* scheduler = nullptr;
     RoutineTask* nested_child = nullptr;  // a routine awaited with co_await, ended together with this one
+    bool lasting = false;                 // goes on while its owner's object is hidden
     uint64_t wait_sequence = 0;
     bool running = false;
     bool dead = false;
@@ -32,11 +33,14 @@ class RoutineScheduler {
 
     // Runs the routine at once up to its first wait.
     RoutineHandle start(Component& owner, Routine routine);
+    // The same for a routine that hiding the owner's object does not end.
+    RoutineHandle start_lasting(Component& owner, Routine routine);
     void resume_ready();
     void resume_end_of_frame();
-    // Ends every routine owned by the component (its object was hidden or the
-    // component destroyed).
+    // Ends every routine owned by the component (it is destroyed).
     void stop_owned_by(const Component* owner);
+    // Ends the routines of the component that do not outlast hiding (its object was hidden).
+    void stop_on_hiding(const Component* owner);
     size_t live_count() const;
 
     // Where a routine's uncaught exception is reported; the game goes on.
@@ -51,8 +55,11 @@ class RoutineScheduler {
     void kill(RoutineTask& task);
 
   private:
-    RoutineTask* adopt(Component& owner, Routine routine);
+    RoutineTask* adopt(Component& owner, Routine routine, bool lasting);
+    RoutineHandle start_task(Component& owner, Routine routine, bool lasting);
     void run(RoutineTask& task);
+    bool play_next_step(RoutineTask& task);
+    void stop_owned(const Component* owner, bool lasting_too);
     void end(RoutineTask& task);
     void resume_waiters_of(const std::shared_ptr<RoutineState>& state);
     void sweep();

@@ -10,6 +10,12 @@ void SceneManager::register_scene(int build_index, std::string name, SceneBuilde
 
 bool SceneManager::has_scene(int build_index) const { return table_.contains(build_index); }
 
+std::vector<int> SceneManager::build_indices() const {
+    std::vector<int> indices;
+    for (const auto& [index, entry] : table_) indices.push_back(index);
+    return indices;
+}
+
 std::optional<int> SceneManager::index_of(std::string_view name) const {
     for (auto& [index, entry] : table_) {
         if (entry.name == name) return index;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +34,8 @@ class SceneManager {
     bool has_scene(int build_index) const;
     std::optional<int> index_of(std::string_view name) const;
     const std::string* name_of(int build_index) const;
+    // Every registered build index, in order.
+    std::vector<int> build_indices() const;
 
     // Both return false (and log) when no such scene is registered.
     bool load(std::string_view name);

@@ -3,8 +3,8 @@
 // build_* function makes one area of the room; build_home_scene runs them in draw order.
 #include <array>
 
-#include "home/scene/HomeScene.h"
-#include "home/scene/SceneKit.h"
+#include "core/SceneKit.h"
+#include "home/HomeSceneParts.h"
 
 class Dog;
 class Food;

@@ -1,10 +1,10 @@
 #include "home/scene/HomeScene.h"
 
 #include "core/File_Load.h"
-#include "core/scenes/SharedServices.h"
-#include "engine/ui/Image.h"
+#include "core/SharedServices.h"
 #include "home/Food.h"
 #include "home/HomeRoom.h"
+#include "home/HomeSceneParts.h"
 #include "home/Interior.h"
 #include "home/Shower.h"
 #include "home/SystemDialog.h"
@@ -13,16 +13,9 @@
 #include "home/scene/HomeBuild.h"
 #include "home/skin_change.h"
 
-namespace {
-
-constexpr engine::Color canvas_colour{1.0f, 0.98f, 0.94f, 1};
-
-}  // namespace
-
 void build_home_scene(engine::Scene& scene) {
-    HomeBuild b{scene_kit::Kit(scene)};
-    engine::Image& canvas = b.kit.panel("Canvas", nullptr, {{0, 0}, {1080, 1920}}, canvas_colour);
-    b.canvas = &canvas.game_object();
+    HomeBuild b{scene_kit::Kit(scene, room_atlas)};
+    b.canvas = &b.kit.canvas();
     // The seasonal backdrop lies behind the room; its date also picks the falling leaves.
     build_seasonal_background(scene, *b.canvas);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The look the room's windows share: their paper and button colours, and the places of a full window, a
 // small dialog and a window's close button.
-#include "home/scene/SceneKit.h"
+#include "core/SceneKit.h"
 
 namespace room_style {
 

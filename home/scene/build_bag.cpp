@@ -23,10 +23,15 @@ const engine::Vec2 slot_size{120, 120};
 const float food_row = 110, cash_row = -90, slot_step = 140;
 const Place popup_place{{0, -420}, {800, 460}};
 
+// A food slot is named by its index, which the pets read off a treat; a cash slot by "cash_" and its index.
+std::string slot_name(const std::string& bag, size_t index) {
+    return bag == "food" ? std::to_string(index) : bag + "_" + std::to_string(index);
+}
+
 GameObject& slot(HomeBuild& b, GameObject& parent, const std::string& bag, size_t index, float x, float y) {
     Food& food = *b.food;
     engine::Image& image =
-        b.kit.picture(std::to_string(index), &parent, {{x, y}, slot_size}, "bag_slot", false);
+        b.kit.picture(slot_name(bag, index), &parent, {{x, y}, slot_size}, "bag_slot", false);
     image.raycast_target = true;
     GameObject& o = image.game_object();
     b.kit.text(bag + "_count_" + std::to_string(index), &o, {{30, -45}, {90, 40}}, "", 30);

@@ -43,8 +43,8 @@ void build_bath(HomeBuild& b) {
 
     engine::Image& shower_head = kit.picture("shower_head", &bath, head, "", false);
     shower_head.raycast_target = true;
-    shower.shower_water_sprite = {scene_kit::art("shower_head", head.size),
-                                  scene_kit::art("shower_head_water", head.size)};
+    shower.shower_water_sprite = {scene_kit::art(room_atlas, "shower_head", head.size),
+                                  scene_kit::art(room_atlas, "shower_head_water", head.size)};
     shower_head.sprite = shower.shower_water_sprite[0];
     GameObject& stream = kit.object("shower", &shower_head.game_object(), water);
     stream.set_tag("shower");
@@ -56,13 +56,13 @@ void build_bath(HomeBuild& b) {
 
     hub.shower_group[3] = &kit.button(
                                   "shower_out", &bath, exit_place, [&hub](GameObject& o) { hub.on_btn(o); },
-                                  "Done", kit.cream, false)
+                                  "Done", scene_kit::palette::cream, false)
                                .game_object();
 
     shower.star_img = b.dog->dog_img;
     shower.cat_img = b.kitty->cat_img;
     for (size_t k = 0; k < shower.bublle_sprite.size(); ++k) {
-        shower.bublle_sprite[k] = scene_kit::art("bubble_" + std::to_string(k), {40, 40});
+        shower.bublle_sprite[k] = scene_kit::art(room_atlas, "bubble_" + std::to_string(k), {40, 40});
     }
     shower.water_sound = scene_kit::sound("shower_water");
     shower.buble_sound = scene_kit::sound("bubble");

@@ -50,22 +50,25 @@ void build_hub_panels(HomeBuild& b) {
     hub.effect = kit.button("effect", &setting, {{220, 450}, {380, 100}}, on_btn, "Sparkles", row_colour)
                      .game_object()
                      .get_component<engine::Image>();
-    hub.effect_sp = {scene_kit::art("effect_on", {380, 100}), scene_kit::art("effect_off", {380, 100})};
+    hub.effect_sp = {scene_kit::art(room_atlas, "effect_on", {380, 100}),
+                     scene_kit::art(room_atlas, "effect_off", {380, 100})};
     hub.camera_img =
         kit.button("camera", &setting, {{220, 330}, {380, 100}}, on_btn, "Walk camera", row_colour)
             .game_object()
             .get_component<engine::Image>();
-    hub.camera_sp = {scene_kit::art("camera_on", {380, 100}), scene_kit::art("camera_off", {380, 100})};
+    hub.camera_sp = {scene_kit::art(room_atlas, "camera_on", {380, 100}),
+                     scene_kit::art(room_atlas, "camera_off", {380, 100})};
     kit.text("music_title", &setting, {{0, 220}, {800, 60}}, "Music", 40);
-    hub.sound_sp = {scene_kit::art("track", {760, 80}), scene_kit::art("track_chosen", {760, 80})};
+    hub.sound_sp = {scene_kit::art(room_atlas, "track", {760, 80}),
+                    scene_kit::art(room_atlas, "track_chosen", {760, 80})};
     for (size_t k = 0; k < 5; ++k) {
         engine::Button& row = kit.button(
-            std::to_string(k), &setting, {{0, 130.0f - 95 * static_cast<float>(k)}, {760, 80}},
+            "track_" + std::to_string(k), &setting, {{0, 130.0f - 95 * static_cast<float>(k)}, {760, 80}},
             [&hub](GameObject& o) { hub.select_sound(o); }, "Track " + std::to_string(k + 1), row_colour);
         hub.sound_img[k] = row.game_object().get_component<engine::Image>();
         hub.sound_img[k]->sprite = hub.sound_sp[0];
     }
-    const char* actions[][2] = {{"exit", "Quit"}, {"Privacy", "Privacy"}, {"reset_win", "Reset account"}};
+    const char* actions[][2] = {{"quit", "Quit"}, {"Privacy", "Privacy"}, {"reset_win", "Reset account"}};
     for (int k = 0; k < 3; ++k) {
         kit.button(actions[k][0], &setting, {{-300.0f + 300 * k, -480}, {260, 100}}, on_btn, actions[k][1],
                    row_colour);
@@ -79,7 +82,7 @@ void build_hub_panels(HomeBuild& b) {
     // The race panel.
     GameObject& sports = kit.panel("sports_win", b.canvas, window_place, window_colour, false).game_object();
     hub.sports_win = &sports;
-    kit.button("close_menu", &sports, close_place, on_btn, "X");
+    kit.button("sports_close", &sports, close_place, on_btn, "X");
     kit.button("mult_dog", &sports, {{-220, 150}, {360, 300}}, on_btn, "Dog race", row_colour);
     kit.button("cat_sport", &sports, {{220, 150}, {360, 300}}, on_btn, "Cat race", row_colour);
     hub.dog_sport_num = &kit.text("dog_sport_num", &sports, {{-220, -60}, {420, 60}}, "", 30);
@@ -95,7 +98,7 @@ void build_hub_panels(HomeBuild& b) {
     // The mini-game panel: its buttons open the games through the chooser.
     GameObject& panel = kit.panel("game_win", b.canvas, window_place, window_colour, false).game_object();
     hub.game = &panel;
-    kit.button("close_menu", &panel, close_place, on_btn, "X");
+    kit.button("game_close", &panel, close_place, on_btn, "X");
     for (size_t k = 0; k < std::size(games); ++k) {
         Place place{{-300.0f + 300 * static_cast<float>(k % 3), 420.0f - 230 * static_cast<float>(k / 3)},
                     {260, 200}};

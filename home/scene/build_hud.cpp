@@ -133,17 +133,17 @@ void build_hud(HomeBuild& b) {
         GameObject& walk =
             kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "Walk")
                 .game_object();
-        size_t first = p == 0 ? 0 : 7;
-        hub.main_group[first] = &card;
-        hub.main_group[first + 1] = &shower;
-        (p == 0 ? hub.main_group[4] : hub.main_group[9]) = &walk;
+        const bool dog = p == 0;
+        hub.main_group[dog ? main_control::dog_card : main_control::cat_card] = &card;
+        hub.main_group[dog ? main_control::dog_shower : main_control::cat_shower] = &shower;
+        hub.main_group[dog ? main_control::dog_take_a_walk : main_control::cat_take_a_walk] = &walk;
         hub.*pet.adopt = &kit.button(
                                  prefix + "_adopt", &hud, card_places[p],
                                  [u = &ui, prefix](GameObject&) { u->click_adopt(prefix); },
                                  "Adopt a " + prefix, pill_colour, false)
                               .game_object();
     }
-    hub.main_group[6] = &setting;
+    hub.main_group[main_control::setting] = &setting;
 
     GameObject& side = kit.panel("side_menubar", &hud, side_bar, {1, 1, 1, 0.6f}).game_object();
     hub.side_menubar = &side;
@@ -181,14 +181,15 @@ void build_hud(HomeBuild& b) {
         } else {
             button.add_listener(hub_button);
         }
-        if (name == "food") hub.main_group[2] = &button.game_object();
-        if (name == "game") hub.main_group[3] = &button.game_object();
-        if (name == "pet_sports") hub.main_group[5] = &button.game_object();
+        if (name == "food") hub.main_group[main_control::food] = &button.game_object();
+        if (name == "game") hub.main_group[main_control::game] = &button.game_object();
+        if (name == "pet_sports") hub.main_group[main_control::pet_sports] = &button.game_object();
     }
     hub.ui = &kit.picture("ui", &hud, ui_toggle, "ui_shown");
     hub.ui->raycast_target = true;
     hub.ui->game_object().add_component<engine::Button>().add_listener(hub_button);
-    hub.ui_sp = {scene_kit::art("ui_shown", ui_toggle.size), scene_kit::art("ui_hidden", ui_toggle.size)};
+    hub.ui_sp = {scene_kit::art(room_atlas, "ui_shown", ui_toggle.size),
+                 scene_kit::art(room_atlas, "ui_hidden", ui_toggle.size)};
 
     hub.background_win = &kit.object("background_win", &hud);
     GameObject& choice = kit.panel("choice_win", &hud, choice_place, {1, 1, 1, 0.95f}, false).game_object();

@@ -19,9 +19,11 @@ constexpr engine::Color window_colour{0.99f, 0.93f, 0.9f, 1};
 const Place window_place{{0, 0}, {1080, 1920}};
 const Place pet_place{{0, 100}, {560, 560}};
 const Place exit_place{{420, 820}, {160, 100}};
-const Place rod_place{{0, -500}, {1080, 200}};
-const Place bar_place{{0, 0}, {1000, 120}};
-const Place handle_place{{0, 0}, {140, 140}};
+// The play keeps the handle 1152 below the rod's origin and lets it run 600 either side of the middle:
+// the bar lies there, long enough for the whole run, 500 below the window's middle.
+const Place rod_place{{0, 652}, {1080, 200}};
+const Place bar_place{{0, -1152}, {1240, 120}};
+const Place handle_place{{0, -1152}, {140, 140}};
 const Place fill_place{{0, -750}, {600, 70}};
 
 void overlays(scene_kit::Kit& kit, GameObject& parent, const std::string& prefix, engine::Image*& clothes,

@@ -37,13 +37,17 @@ struct Piece {
     Vec2 art;  // the picture's size
     Vec2 box;  // the footprint the edit mode checks
     bool taps;
+    Vec2 pivot = {0.5f, 0.5f};  // the point of the picture that stands on the piece's place
 };
+// The cat tower stands on its foot and rises up the wall, so that the dog's cushion in front of it
+// hides no more than the foot.
+constexpr Vec2 standing{0.5f, 0.1f};
 // Room objects 0 to 9.
 constexpr Piece pieces[] = {
     {"cusion", {220, 140}, {200, 50}, true},      {"bowl_food", {150, 90}, {140, 50}, true},
     {"toilet", {200, 110}, {180, 50}, false},     {"ball", {90, 90}, {80, 50}, true},
     {"toy_bbok", {110, 90}, {100, 50}, true},     {"carpet", {560, 260}, {160, 40}, false},
-    {"interior_6", {160, 200}, {120, 50}, false}, {"cusion_cat", {200, 300}, {200, 50}, true},
+    {"interior_6", {160, 200}, {120, 50}, false}, {"cusion_cat", {200, 300}, {200, 50}, true, standing},
     {"toilet_cat", {200, 110}, {180, 50}, false}, {"scratcher", {110, 180}, {100, 50}, true},
 };
 
@@ -57,10 +61,10 @@ constexpr Anchor anchors[] = {
     {"dog_sleep_space", 0, {0, 20}},       {"dog_bowl_food_space", 1, {90, 40}},
     {"dog_toilet_space_0", 2, {-50, 30}},  {"dog_toilet_space_1", 2, {0, 30}},
     {"dog_toilet_space_2", 2, {50, 30}},   {"ball_space", 3, {40, 60}},
-    {"dog_bbok_space", 4, {-60, 60}},      {"dog_basic_space", 5, {-130, 60}},
-    {"cat_sleep_space", 7, {0, 120}},      {"cat_toilet_space_0", 8, {-50, 30}},
+    {"dog_bbok_space", 4, {-60, 60}},      {"dog_basic_space", 5, {-190, 160}},
+    {"cat_sleep_space", 7, {0, 240}},      {"cat_toilet_space_0", 8, {-50, 30}},
     {"cat_toilet_space_1", 8, {0, 30}},    {"cat_toilet_space_2", 8, {50, 30}},
-    {"cat_bbok_space", 4, {60, 60}},       {"cat_basic_space", 5, {130, 60}},
+    {"cat_bbok_space", 4, {60, 60}},       {"cat_basic_space", 5, {390, 160}},
     {"cat_bowl_food_space", 1, {-90, 40}},
 };
 
@@ -99,6 +103,9 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
         &kit.picture(name + "_dirty_effect", &root, {{0, 150}, {160, 70}}, "dirty_effect", false)
              .game_object();
     pet.date = &kit.text(name + "_date", &root, {{0, 190}, {200, 50}}, "", 32);
+    // The coin beside the day counter, shown until the household reaches level 15.
+    pet.coin_adopt =
+        &kit.picture(name + "_coin_adopt", &root, {{-95, 190}, {40, 40}}, "coin_icon").game_object();
     pet.biscuit = &kit.picture(name + "_biscuit", &root, {{0, 0}, {70, 70}}, "", false).game_object();
     pet.start = &kit.object(name + "_biscuit_start", &root, {{-240, 260}});
     pet.end = &kit.object(name + "_biscuit_end", &root, {{0, 40}});
@@ -112,7 +119,7 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     }
     pet.sleep_bgm = scene_kit::sound("sleep_back");
     for (size_t k = 0; k < pet.scared.size(); ++k)
-        pet.scared[k] = scene_kit::art(name + "_scared_" + std::to_string(k), pet_size);
+        pet.scared[k] = scene_kit::art(room_atlas, name + "_scared_" + std::to_string(k), pet_size);
 }
 
 }  // namespace
@@ -140,6 +147,7 @@ void build_room(HomeBuild& b) {
         const Piece& piece = pieces[i];
         engine::Image& art = kit.picture(piece.name, &pets_parent, {{0, 0}, piece.art});
         GameObject& o = art.game_object();
+        o.set_pivot(piece.pivot);
         room.Obj[i] = &o;
         if (piece.taps) {
             art.raycast_target = true;

@@ -42,12 +42,14 @@ void sparkles(HomeBuild& b, Pet& pet, engine::Image* body, const std::string& pr
     emitter.PoolObj_back = {
         prefix + "_sparkle", [](GameObject& o) {
             o.set_size({40, 40});
-            auto& image = o.add_component<engine::Image>(scene_kit::art("sparkle", {40, 40}));
+            auto& image = o.add_component<engine::Image>(scene_kit::art(room_atlas, "sparkle", {40, 40}));
             image.raycast_target = false;
             o.add_component<grade_alone_ani>();
         }};
-    emitter.R_sp = {scene_kit::art("sparkle_r_0", {40, 40}), scene_kit::art("sparkle_r_1", {40, 40})};
-    emitter.S_sp = {scene_kit::art("sparkle_s_0", {40, 40}), scene_kit::art("sparkle_s_1", {40, 40})};
+    emitter.R_sp = {scene_kit::art(room_atlas, "sparkle_r_0", {40, 40}),
+                    scene_kit::art(room_atlas, "sparkle_r_1", {40, 40})};
+    emitter.S_sp = {scene_kit::art(room_atlas, "sparkle_s_0", {40, 40}),
+                    scene_kit::art(room_atlas, "sparkle_s_1", {40, 40})};
 }
 
 }  // namespace
@@ -71,19 +73,20 @@ void build_room_windows(HomeBuild& b) {
     ui.page = &kit.text("page", &help_win, {{0, -330}, {200, 60}}, "", 36);
     kit.button("prev_btn", &help_win, {{-320, -330}, {160, 100}}, help, "<");
     kit.button("next_btn", &help_win, {{320, -330}, {160, 100}}, help, ">");
-    kit.button("close", &help_win, close_place, help, "X");
+    kit.button("help_close", &help_win, close_place, help, "X");
     kit.button("skip", &help_win, {{-200, -520}, {300, 100}}, help, "Skip", row_colour);
     kit.button("wait", &help_win, {{200, -520}, {300, 100}}, help, "Read on", row_colour);
     GameObject& contents =
         kit.panel("help_choice_win", &help_win, {{0, 100}, {860, 800}}, window_colour, false).game_object();
     ui.help_choice_win = &contents;
     for (size_t k = 1; k < help_page_count; ++k) {
-        kit.button(std::to_string(k), &contents, {{0, 300.0f - 130 * static_cast<float>(k - 1)}, {700, 110}},
-                   help_choice, help_pages[k - 1], row_colour);
+        kit.button("help_choice_" + std::to_string(k), &contents,
+                   {{0, 300.0f - 130 * static_cast<float>(k - 1)}, {700, 110}}, help_choice,
+                   help_pages[k - 1], row_colour);
     }
-    ui.help_choice_win_close =
-        &kit.button("prev_btn", &help_win, {{-320, 520}, {160, 100}}, help_choice, "List", row_colour, false)
-             .game_object();
+    ui.help_choice_win_close = &kit.button("help_choice_win_close", &help_win, {{-320, 520}, {160, 100}},
+                                           help_choice, "List", row_colour, false)
+                                    .game_object();
 
     GameObject& adopt = kit.panel("adopt_win", b.canvas, small_window, window_colour, false).game_object();
     ui.adopt_win = &adopt;
@@ -106,7 +109,7 @@ void build_room_windows(HomeBuild& b) {
     kit.button(
         "review_out", &review, {{180, -150}, {300, 110}}, [&ui](GameObject&) { ui.review_out(); }, "Later",
         row_colour);
-    ui.sp[0] = scene_kit::art("ruby_icon", {64, 64});
+    ui.sp[0] = scene_kit::art(room_atlas, "ruby_icon", {64, 64});
     ui.btn = scene_kit::sound("click");
 
     // The title of the first entry after the boot.
@@ -124,13 +127,15 @@ void build_room_windows(HomeBuild& b) {
                                              {{250, -50}, {360, 360}}, "cat_title_layer");
     }
     for (size_t k = 0; k < titles.dog_clothes_sp.size(); ++k)
-        titles.dog_clothes_sp[k] = scene_kit::art("dog_title_layer_" + std::to_string(k), {360, 360});
+        titles.dog_clothes_sp[k] =
+            scene_kit::art(room_atlas, "dog_title_layer_" + std::to_string(k), {360, 360});
     for (size_t k = 0; k < titles.cat_clothes_sp.size(); ++k)
-        titles.cat_clothes_sp[k] = scene_kit::art("cat_title_layer_" + std::to_string(k), {360, 360});
+        titles.cat_clothes_sp[k] =
+            scene_kit::art(room_atlas, "cat_title_layer_" + std::to_string(k), {360, 360});
     for (size_t k = 0; k < titles.dog_title_sp.size(); ++k)
-        titles.dog_title_sp[k] = scene_kit::art("dog_title_" + std::to_string(k), {400, 160});
+        titles.dog_title_sp[k] = scene_kit::art(room_atlas, "dog_title_" + std::to_string(k), {400, 160});
     for (size_t k = 0; k < titles.cat_title_sp.size(); ++k)
-        titles.cat_title_sp[k] = scene_kit::art("cat_title_" + std::to_string(k), {400, 160});
+        titles.cat_title_sp[k] = scene_kit::art(room_atlas, "cat_title_" + std::to_string(k), {400, 160});
     kit.button(
         "title", &title, {{0, -600}, {420, 130}}, [&hub](GameObject& o) { hub.on_btn(o); }, "Start",
         row_colour);

@@ -47,7 +47,7 @@ void build_skin_window(HomeBuild& b) {
         kit.panel("skin_cash_alram", b.canvas, window_place, window_colour, false).game_object();
     skin.skin_cash_alram = &window;
     for (size_t k = 0; k < skin.grade_sp.size(); ++k) {
-        skin.grade_sp[k] = scene_kit::art("grade_" + std::to_string(k), {70, 70});
+        skin.grade_sp[k] = scene_kit::art(room_atlas, "grade_" + std::to_string(k), {70, 70});
     }
     GameObject& pay = kit.object("pay_btns", &window);
     GameObject& tickets = kit.object("ticket_btns", &window, {}, false);
@@ -95,9 +95,9 @@ void build_skin_window(HomeBuild& b) {
     skin.shine = &kit.picture("shine", &capsule, {{0, 200}, {560, 560}}, "shine_0", false);
     skin.grade = &kit.picture("skin_grade", &capsule, {{170, 380}, {90, 90}}, "grade_0");
     for (size_t k = 0; k < skin.lid_effect.size(); ++k)
-        skin.lid_effect[k] = scene_kit::art("lid_" + std::to_string(k), {420, 420});
+        skin.lid_effect[k] = scene_kit::art(room_atlas, "lid_" + std::to_string(k), {420, 420});
     for (size_t k = 0; k < skin.shine_effect.size(); ++k) {
-        skin.shine_effect[k] = scene_kit::art("shine_" + std::to_string(k), {560, 560});
+        skin.shine_effect[k] = scene_kit::art(room_atlas, "shine_" + std::to_string(k), {560, 560});
     }
     GameObject& result = kit.object("end_win", &capsule, {{0, -300}}, false);
     skin.end_win = &result;

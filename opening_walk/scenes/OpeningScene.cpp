@@ -1,10 +1,8 @@
 // The adoption story scene: what it shows, where, and which of its objects the story drives.
 #include <string>
 
-#include "core/scenes/SceneParts.h"
-#include "core/scenes/SharedServices.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/ui/Button.h"
+#include "core/SceneKit.h"
+#include "core/SharedServices.h"
 #include "engine/ui/InputField.h"
 #include "opening_walk/opening.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
@@ -17,11 +15,12 @@ using engine::GameObject;
 using engine::Image;
 using engine::Scene;
 using engine::Text;
-using scene_parts::Place;
+using scene_kit::full_screen;
+using scene_kit::Kit;
+using scene_kit::Place;
+namespace palette = scene_kit::palette;
 
 // Layout ---------------------------------------------------------------------------------------------
-
-const Place full_screen{{0, 0}, {1080, 1920}};
 
 // The ride: the road zooms in behind the car.
 const Place back_1_place{{0, 0}, {1300, 2300}};
@@ -72,8 +71,7 @@ const Place ok_place{{0, -220}, {420, 140}};
 
 const Place button_label_place{{0, 0}, {400, 120}};
 
-const Color window_color = scene_parts::butter;
-const Color clear{0, 0, 0, 0};
+constexpr const char* opening_atlas = "opening";
 
 // The scene's own (Korean) texts; other languages replace them at start.
 const char* const korean_choice_title = "입양할 동물을 선택해 주세요.";
@@ -88,171 +86,143 @@ const char* const korean_yes = "네!!";
 const char* const korean_name_prompt = "아이의 이름을 지어 주세요.";
 const char* const korean_ok = "확인";
 
-template <size_t N>
-std::array<engine::Sprite, N> placeholder_frames(const std::string& base, engine::Vec2 size) {
-    std::array<engine::Sprite, N> frames;
-    for (size_t i = 0; i < N; ++i)
-        frames[i] = engine::Sprite::placeholder(base + "_" + std::to_string(i), size);
-    return frames;
+GameObject& window(Kit& kit, const std::string& name, GameObject* parent, Place place) {
+    return kit.window(name, parent, place).game_object();
 }
 
 // Pictures take no taps, so that a tap anywhere reaches the scene's "click" button.
-Image& picture(Scene& scene, const std::string& name, GameObject* parent, Place place) {
-    Image& image = scene_parts::image(scene, name, parent, place);
-    image.raycast_target = false;
-    return image;
+Image& picture(Kit& kit, const std::string& name, GameObject* parent, Place place) {
+    return kit.panel(name, parent, place, palette::white);
 }
 
-// A stage's own full-screen picture, over the stages behind it.
-void backdrop(Scene& scene, const std::string& name, GameObject* parent, Color color) {
-    picture(scene, name, parent, full_screen).color = color;
+GameObject& group(Kit& kit, const std::string& name, GameObject* parent, bool shown) {
+    return kit.object(name, parent, full_screen, shown);
 }
 
-GameObject& group(Scene& scene, const std::string& name, GameObject* parent, bool shown) {
-    GameObject& o = scene.create(name, parent);
-    o.set_size(full_screen.size);
-    o.set_active(shown);
-    return o;
+GameObject& button(Kit& kit, opening& story, const std::string& name, GameObject* parent, Place place,
+                   Color color = palette::blush) {
+    return kit
+        .button(
+            name, parent, place, [&story](GameObject& pressed) { story.on_click(pressed); }, "", color)
+        .game_object();
 }
 
-GameObject& window(Scene& scene, const std::string& name, GameObject* parent, Place place) {
-    GameObject& o = scene_parts::image(scene, name, parent, place, window_color).game_object();
-    o.set_active(false);
-    return o;
-}
-
-GameObject& button(Scene& scene, opening& story, const std::string& name, GameObject* parent, Place place,
-                   Color color = scene_parts::blush) {
-    GameObject& o = scene_parts::image(scene, name, parent, place, color).game_object();
-    o.add_component<engine::Button>().add_listener(
-        [&story](GameObject& pressed) { story.on_click(pressed); });
-    return o;
-}
-
-Text& label(Scene& scene, const std::string& name, GameObject* parent, Place place, const std::string& text,
+Text& label(Kit& kit, const std::string& name, GameObject* parent, Place place, const std::string& text,
             int size = 52) {
-    return scene_parts::text(scene, name, parent, place, text, size);
+    return kit.text(name, parent, place, text, size);
 }
 
 }  // namespace
 
 void build_opening_scene(Scene& scene) {
-    GameObject& root = scene_parts::canvas(scene, scene_parts::sky);
+    Kit kit(scene, opening_atlas);
+    GameObject& root = kit.canvas(palette::sky);
     auto& story = scene.create("opening").add_component<opening>();
     story.talk_xml = read_asset_text("dialogue/opening_talk.xml");
-    engine::AudioSystem& sounds = engine::audio();
-    story.background_sound = sounds.clip("opening_music");
-    story.car_sound = sounds.clip("car");
-    story.bark = sounds.clip("bark");
-    story.door = sounds.clip("door");
-    story.typing = sounds.clip("typing");
-    story.whining = sounds.clip("whining");
-    story.button_sound = sounds.clip("click");
-    story.dog_sad_sound = sounds.clip("dog_sad");
-    story.zipper = sounds.clip("zipper");
-    story.cat_sound = sounds.clip("meow");
-    story.foot_sound = sounds.clip("footsteps");
+    story.background_sound = scene_kit::sound("opening_music");
+    story.car_sound = scene_kit::sound("car");
+    story.bark = scene_kit::sound("bark");
+    story.door = scene_kit::sound("door");
+    story.typing = scene_kit::sound("typing");
+    story.whining = scene_kit::sound("whining");
+    story.button_sound = scene_kit::sound("click");
+    story.dog_sad_sound = scene_kit::sound("dog_sad");
+    story.zipper = scene_kit::sound("zipper");
+    story.cat_sound = scene_kit::sound("meow");
+    story.foot_sound = scene_kit::sound("footsteps");
 
     // The ride.
-    story.group_1 = &group(scene, "group_1", &root, true);
-    story.back_1 = &picture(scene, "back_1", story.group_1, back_1_place).game_object();
-    story.back_1->get_component<Image>()->sprite = engine::Sprite::placeholder("road", back_1_place.size);
-    Image& car = picture(scene, "car", story.group_1, car_place);
-    car.sprite = engine::Sprite::placeholder("car", car_place.size);
-    story.car = &car.game_object();
+    story.group_1 = &group(kit, "group_1", &root, true);
+    story.back_1 = &kit.picture("back_1", story.group_1, back_1_place, "road").game_object();
+    story.car = &kit.picture("car", story.group_1, car_place).game_object();
 
     // The dog's rescue story. The dog starts hidden in the box.
-    story.group_2 = &group(scene, "group_2", &root, false);
-    backdrop(scene, "road_back", story.group_2, scene_parts::sky);
-    story.opening2 = &group(scene, "opening2", story.group_2, true);
+    story.group_2 = &group(kit, "group_2", &root, false);
+    kit.panel("road_back", story.group_2, full_screen, palette::sky);
+    story.opening2 = &group(kit, "opening2", story.group_2, true);
     story.opening2->set_size(opening2_place.size);
-    story.car_2 = &picture(scene, "car_2", story.opening2, car_2_place);
-    story.person = &picture(scene, "person", story.opening2, person_place);
-    story.box = &picture(scene, "box", story.opening2, box_place);
-    story.dog = &picture(scene, "rescue_dog", story.opening2, rescue_dog_place);
+    story.car_2 = &picture(kit, "car_2", story.opening2, car_2_place);
+    story.person = &picture(kit, "person", story.opening2, person_place);
+    story.box = &picture(kit, "box", story.opening2, box_place);
+    story.dog = &picture(kit, "rescue_dog", story.opening2, rescue_dog_place);
     story.dog->game_object().set_active(false);
-    story.car_2_sprite = placeholder_frames<2>("car_2", car_2_place.size);
-    story.person_sprite = placeholder_frames<3>("person", person_place.size);
-    story.box_sprite = placeholder_frames<4>("box", box_place.size);
-    story.dog_sprite = placeholder_frames<7>("rescue_dog", rescue_dog_place.size);
+    story.car_2_sprite = kit.frames<2>("car_2", car_2_place.size);
+    story.person_sprite = kit.frames<3>("person", person_place.size);
+    story.box_sprite = kit.frames<4>("box", box_place.size);
+    story.dog_sprite = kit.frames<7>("rescue_dog", rescue_dog_place.size);
     story.car_2->sprite = story.car_2_sprite[1];
 
     // The cat's rescue story.
-    story.group_2_cat = &group(scene, "group_2_cat", &root, false);
-    backdrop(scene, "alley_back", story.group_2_cat, scene_parts::mint);
-    story.opening2_cat = &group(scene, "opening2_cat", story.group_2_cat, true);
+    story.group_2_cat = &group(kit, "group_2_cat", &root, false);
+    kit.panel("alley_back", story.group_2_cat, full_screen, palette::mint);
+    story.opening2_cat = &group(kit, "opening2_cat", story.group_2_cat, true);
     story.opening2_cat->set_size(opening2_cat_place.size);
-    story.person_cat = &picture(scene, "person_cat", story.opening2_cat, person_cat_place);
-    story.cat_box = &picture(scene, "cat_box", story.opening2_cat, cat_box_place);
-    story.cat = &picture(scene, "rescue_cat", story.opening2_cat, rescue_cat_place);
-    story.person_cat_sprite = placeholder_frames<12>("person_cat", person_cat_place.size);
-    story.cat_box_sprite = placeholder_frames<2>("cat_box", cat_box_place.size);
-    story.cat_sprite = placeholder_frames<2>("rescue_cat", rescue_cat_place.size);
+    story.person_cat = &picture(kit, "person_cat", story.opening2_cat, person_cat_place);
+    story.cat_box = &picture(kit, "cat_box", story.opening2_cat, cat_box_place);
+    story.cat = &picture(kit, "rescue_cat", story.opening2_cat, rescue_cat_place);
+    story.person_cat_sprite = kit.frames<12>("person_cat", person_cat_place.size);
+    story.cat_box_sprite = kit.frames<2>("cat_box", cat_box_place.size);
+    story.cat_sprite = kit.frames<2>("rescue_cat", rescue_cat_place.size);
     story.cat_box->sprite = story.cat_box_sprite[0];
 
     // The office.
-    story.group_3 = &group(scene, "group_3", &root, false);
-    backdrop(scene, "office_back", story.group_3, scene_parts::cream);
-    story.face = &picture(scene, "face", story.group_3, face_place);
-    story.pet = &picture(scene, "pet", story.group_3, office_pet_place);
-    story.pet_cat = &picture(scene, "pet_cat", story.group_3, office_pet_place);
-    story.face_sp = placeholder_frames<4>("employee_face", face_place.size);
-    story.dog_sp = placeholder_frames<2>("office_dog", office_pet_place.size);
-    story.cat_sp = placeholder_frames<2>("office_cat", office_pet_place.size);
-    Image& talk_win =
-        scene_parts::image(scene, "talk_win", story.group_3, talk_win_place, scene_parts::cream);
-    talk_win.raycast_target = false;
-    story.talk_win = &talk_win.game_object();
-    story.empy_txt = &label(scene, "empy_txt", story.talk_win, empy_txt_place, "", 44);
+    story.group_3 = &group(kit, "group_3", &root, false);
+    kit.panel("office_back", story.group_3, full_screen, palette::cream);
+    story.face = &picture(kit, "face", story.group_3, face_place);
+    story.pet = &picture(kit, "pet", story.group_3, office_pet_place);
+    story.pet_cat = &picture(kit, "pet_cat", story.group_3, office_pet_place);
+    story.face_sp = kit.frames<4>("employee_face", face_place.size);
+    story.dog_sp = kit.frames<2>("office_dog", office_pet_place.size);
+    story.cat_sp = kit.frames<2>("office_cat", office_pet_place.size);
+    story.talk_win = &kit.panel("talk_win", story.group_3, talk_win_place, palette::cream).game_object();
+    story.empy_txt = &label(kit, "empy_txt", story.talk_win, empy_txt_place, "", 44);
 
     // A tap anywhere outside a window.
-    GameObject& click = button(scene, story, "click", &root, full_screen, clear);
-    click.set_size(full_screen.size);
-    story.fist_txt = &label(scene, "fist_txt", &root, fist_txt_place, "", 56);
+    button(kit, story, "click", &root, full_screen, palette::clear);
+    story.fist_txt = &label(kit, "fist_txt", &root, fist_txt_place, "", 56);
 
     // The chooser.
-    story.choice_win = &window(scene, "choice_win", &root, choice_win_place);
+    story.choice_win = &window(kit, "choice_win", &root, choice_win_place);
     Text& choice_title =
-        label(scene, "choice_title", story.choice_win, choice_title_place, korean_choice_title);
-    GameObject& dog_choice = button(scene, story, "dog", story.choice_win, dog_choice_place, {1, 1, 1, 1});
+        label(kit, "choice_title", story.choice_win, choice_title_place, korean_choice_title);
+    GameObject& dog_choice = button(kit, story, "dog", story.choice_win, dog_choice_place, palette::white);
     story.dog_img = dog_choice.get_component<Image>();
-    story.dog_img->sprite = engine::Sprite::placeholder("choice_dog", dog_choice_place.size);
-    story.dog_txt = &label(scene, "dog_txt", &dog_choice, choice_txt_place, korean_dog);
-    GameObject& cat_choice = button(scene, story, "cat", story.choice_win, cat_choice_place, {0, 0, 0, 1});
+    story.dog_img->sprite = kit.art("choice_dog", dog_choice_place.size);
+    story.dog_txt = &label(kit, "dog_txt", &dog_choice, choice_txt_place, korean_dog);
+    GameObject& cat_choice = button(kit, story, "cat", story.choice_win, cat_choice_place, {0, 0, 0, 1});
     story.cat_img = cat_choice.get_component<Image>();
-    story.cat_img->sprite = engine::Sprite::placeholder("choice_cat", cat_choice_place.size);
-    story.cat_txt = &label(scene, "cat_txt", &cat_choice, choice_txt_place, korean_cat);
-    GameObject& adopt = button(scene, story, "adopt", story.choice_win, adopt_place);
-    Text& adopt_txt = label(scene, "adopt_txt", &adopt, button_label_place, korean_adopt);
+    story.cat_img->sprite = kit.art("choice_cat", cat_choice_place.size);
+    story.cat_txt = &label(kit, "cat_txt", &cat_choice, choice_txt_place, korean_cat);
+    GameObject& adopt = button(kit, story, "adopt", story.choice_win, adopt_place);
+    Text& adopt_txt = label(kit, "adopt_txt", &adopt, button_label_place, korean_adopt);
 
     // The contract.
-    story.contract_win = &window(scene, "contract_win", &root, contract_win_place);
+    story.contract_win = &window(kit, "contract_win", &root, contract_win_place);
     Text& contract_title =
-        label(scene, "contract_title", story.contract_win, contract_title_place, korean_contract_title, 64);
-    story.profile = &picture(scene, "profile", story.contract_win, profile_place);
-    story.profile_sp = placeholder_frames<2>("profile", profile_place.size);
-    story.kindof = &label(scene, "kindof", story.contract_win, kindof_place, korean_breed);
-    Text& age = label(scene, "age_txt", story.contract_win, age_place, korean_age);
-    Text& promise = label(scene, "promise_txt", story.contract_win, promise_place, korean_promise, 44);
-    story.date = &label(scene, "date", story.contract_win, date_place, "");
-    GameObject& yes = button(scene, story, "yes", story.contract_win, yes_place);
-    Text& yes_txt = label(scene, "yes_txt", &yes, button_label_place, korean_yes);
+        label(kit, "contract_title", story.contract_win, contract_title_place, korean_contract_title, 64);
+    story.profile = &picture(kit, "profile", story.contract_win, profile_place);
+    story.profile_sp = kit.frames<2>("profile", profile_place.size);
+    story.kindof = &label(kit, "kindof", story.contract_win, kindof_place, korean_breed);
+    Text& age = label(kit, "age_txt", story.contract_win, age_place, korean_age);
+    Text& promise = label(kit, "promise_txt", story.contract_win, promise_place, korean_promise, 44);
+    story.date = &label(kit, "date", story.contract_win, date_place, "");
+    GameObject& yes = button(kit, story, "yes", story.contract_win, yes_place);
+    Text& yes_txt = label(kit, "yes_txt", &yes, button_label_place, korean_yes);
 
     // The naming window.
-    story.name_win = &window(scene, "name_win", &root, name_win_place);
-    Text& name_prompt = label(scene, "name_prompt", story.name_win, name_prompt_place, korean_name_prompt);
+    story.name_win = &window(kit, "name_win", &root, name_win_place);
+    Text& name_prompt = label(kit, "name_prompt", story.name_win, name_prompt_place, korean_name_prompt);
     GameObject& field =
-        scene_parts::image(scene, "name_input", story.name_win, name_input_place).game_object();
+        kit.cover("name_input", story.name_win, name_input_place, palette::white).game_object();
     auto& input_field = field.add_component<engine::InputField>();
     input_field.character_limit = 12;
-    story.input = &label(scene, "input", &field, input_text_place, "");
+    story.input = &label(kit, "input", &field, input_text_place, "");
     input_field.text_component = story.input;
-    GameObject& ok = button(scene, story, "ok", story.name_win, ok_place);
-    Text& ok_txt = label(scene, "ok_txt", &ok, button_label_place, korean_ok);
+    GameObject& ok = button(kit, story, "ok", story.name_win, ok_place);
+    Text& ok_txt = label(kit, "ok_txt", &ok, button_label_place, korean_ok);
 
     // The fades cover everything and take no taps.
-    story.dark = &picture(scene, "dark", &root, full_screen);
-    story.dark->color = {0, 0, 0, 0};
+    story.dark = &kit.panel("dark", &root, full_screen, palette::clear);
 
     build_message_popup(scene, root);
 

@@ -1,11 +1,9 @@
 // The walk scene: what it shows, where, and which of its objects the walk drives.
 #include <string>
 
-#include "core/scenes/SceneParts.h"
-#include "core/scenes/SharedServices.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/ui/Button.h"
-#include "home/effects/fall_sc.h"
+#include "core/SceneKit.h"
+#include "core/SharedServices.h"
+#include "core/fall_sc.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/view/HoldButton.h"
@@ -21,11 +19,13 @@ using engine::GameObject;
 using engine::Image;
 using engine::Scene;
 using engine::Text;
-using scene_parts::Place;
+using scene_kit::full_screen;
+using scene_kit::Kit;
+using scene_kit::Place;
+namespace palette = scene_kit::palette;
 
 // Layout ---------------------------------------------------------------------------------------------
 
-const Place full_screen{{0, 0}, {1080, 1920}};
 // The flat view's picture reaches 3500 units past each side and 2529 past the top and the bottom,
 // as far as the arrows scroll it.
 const Place back_group_place{{0, 0}, {8080, 6978}};
@@ -64,7 +64,7 @@ const Place help_text_place{{0, 40}, {780, 560}};
 const Place notice_place{{0, 0}, {900, 300}};
 const Place button_label_place{{0, 0}, {300, 100}};
 
-const Color window_color = scene_parts::butter;
+constexpr const char* walk_atlas = "walk";
 const Color overlay_color{0.2f, 0.2f, 0.25f, 0.75f};
 
 const char* const help_text =
@@ -73,47 +73,28 @@ const char* const help_text =
     "+ 버튼으로 루비나 광고로 다섯 개를 채울 수 있어요.";
 const char* const notice_text = "카메라 권한이 없어 평면 화면으로 산책해요.";
 
-template <size_t N>
-std::array<engine::Sprite, N> placeholders(const std::string& base, engine::Vec2 size) {
-    std::array<engine::Sprite, N> sprites;
-    for (size_t i = 0; i < N; ++i)
-        sprites[i] = engine::Sprite::placeholder(base + "_" + std::to_string(i), size);
-    return sprites;
+Image& picture(Kit& kit, const std::string& name, GameObject* parent, Place place,
+               Color color = palette::white) {
+    return kit.panel(name, parent, place, color);
 }
 
-Image& picture(Scene& scene, const std::string& name, GameObject* parent, Place place,
-               Color color = {1, 1, 1, 1}) {
-    Image& image = scene_parts::image(scene, name, parent, place, color);
-    image.raycast_target = false;
-    return image;
-}
-
-GameObject& group(Scene& scene, const std::string& name, GameObject* parent, Place place) {
-    GameObject& o = scene.create(name, parent);
-    o.set_local_position(place.position);
-    o.set_size(place.size);
-    return o;
-}
-
-GameObject& button(Scene& scene, const std::string& name, GameObject* parent, Place place,
+GameObject& button(Kit& kit, const std::string& name, GameObject* parent, Place place,
                    std::function<void(GameObject&)> pressed, const std::string& caption = "") {
-    GameObject& o = scene_parts::image(scene, name, parent, place, scene_parts::blush).game_object();
-    o.add_component<engine::Button>().add_listener(std::move(pressed));
-    if (!caption.empty()) scene_parts::text(scene, name + "_txt", &o, button_label_place, caption, 52);
+    GameObject& o = kit.button(name, parent, place, std::move(pressed), "", palette::blush).game_object();
+    if (!caption.empty()) kit.text(name + "_txt", &o, button_label_place, caption, 52);
     return o;
 }
 
-GameObject& window(Scene& scene, const std::string& name, GameObject* parent, const std::string& title) {
-    GameObject& o = scene_parts::image(scene, name, parent, window_place, window_color).game_object();
-    if (!title.empty()) scene_parts::text(scene, name + "_title", &o, window_title_place, title, 56);
-    o.set_active(false);
+GameObject& window(Kit& kit, const std::string& name, GameObject* parent, const std::string& title) {
+    GameObject& o = kit.window(name, parent, window_place).game_object();
+    if (!title.empty()) kit.text(name + "_title", &o, window_title_place, title, 56);
     return o;
 }
 
 engine::Prefab drop(const std::string& name) {
     return {name, [name](GameObject& o) {
                 o.set_size({40, 40});
-                auto& image = o.add_component<Image>(engine::Sprite::placeholder(name, {40, 40}));
+                auto& image = o.add_component<Image>(scene_kit::art(walk_atlas, name, {40, 40}));
                 image.raycast_target = false;
             }};
 }
@@ -121,32 +102,32 @@ engine::Prefab drop(const std::string& name) {
 }  // namespace
 
 void build_walk_scene(Scene& scene) {
-    GameObject& root = scene_parts::canvas(scene, scene_parts::mint);
+    Kit kit(scene, walk_atlas);
+    GameObject& root = kit.canvas(palette::mint);
 
     // The camera view's 3-D space: the camera the gyroscope turns, the picture's own camera, the spots.
     auto& main_camera = scene.create("camera").add_component<ViewCamera>();
     auto& picture_camera = scene.create("Cam").add_component<ViewCamera>();
     GameObject& spots_3d = scene.create("place_group");
 
-    GameObject& screen = picture(scene, "objScreen", &root, full_screen, scene_parts::sky).game_object();
+    GameObject& screen = picture(kit, "objScreen", &root, full_screen, palette::sky).game_object();
     screen.set_active(false);
-    Image& background = picture(scene, "back_group", &root, back_group_place);
+    Image& background = picture(kit, "back_group", &root, back_group_place);
     background.game_object().set_active(false);
 
-    GameObject& marks = group(scene, "place_marks", &root, full_screen);
-    GameObject& flat_spots = group(scene, "place_easy", &root, full_screen);
-    GameObject& pet = picture(scene, "take_a_walk", &root, pet_place).game_object();
+    GameObject& marks = kit.object("place_marks", &root, full_screen);
+    GameObject& flat_spots = kit.object("place_easy", &root, full_screen);
+    GameObject& pet = picture(kit, "take_a_walk", &root, pet_place).game_object();
     auto& walk = pet.add_component<take_a_walk>();
     walk.camera = &main_camera;
     walk.back_group = &background.game_object();
-    walk.back_sp = placeholders<4>("walk_back", back_group_place.size);
-    engine::AudioSystem& sounds = engine::audio();
-    walk.btn_sound = sounds.clip("click");
-    walk.dig_1 = sounds.clip("dig_1");
-    walk.dig_2 = sounds.clip("dig_2");
-    walk.coin_sound = sounds.clip("coin");
-    walk.ruby_Get = sounds.clip("ruby_get");
-    walk.buy_ruby = sounds.clip("reward");
+    walk.back_sp = kit.frames<4>("walk_back", back_group_place.size);
+    walk.btn_sound = scene_kit::sound("click");
+    walk.dig_1 = scene_kit::sound("dig_1");
+    walk.dig_2 = scene_kit::sound("dig_2");
+    walk.coin_sound = scene_kit::sound("coin");
+    walk.ruby_Get = scene_kit::sound("ruby_get");
+    walk.buy_ruby = scene_kit::sound("reward");
 
     auto dig_button = [&walk](GameObject& pressed) { walk.place_click_btn(pressed); };
     for (size_t i = 0; i < walk.place.size(); ++i) {
@@ -155,68 +136,61 @@ void build_walk_scene(Scene& scene) {
         spot.add_component<SpotCollider>();
         spot.set_active(false);
         walk.place[i] = &spot;
-        auto& mark =
-            picture(scene, "place_mark_" + std::to_string(i), &marks, marker_place, scene_parts::butter)
-                .game_object()
-                .add_component<SpotMarker>();
+        auto& mark = picture(kit, "place_mark_" + std::to_string(i), &marks, marker_place, palette::butter)
+                         .game_object()
+                         .add_component<SpotMarker>();
         mark.spot = spot.get_component<SpotCollider>();
         mark.camera = &main_camera;
-        GameObject& flat = button(scene, std::to_string(i), &flat_spots, spot_button_place, dig_button);
-        flat.get_component<Image>()->color = scene_parts::butter;
+        GameObject& flat = button(kit, std::to_string(i), &flat_spots, spot_button_place, dig_button);
+        flat.get_component<Image>()->color = palette::butter;
         flat.set_active(false);
         walk.place_easy[i] = &flat;
     }
 
-    walk.clothes = &picture(scene, "clothes", &pet, worn_place);
-    walk.neck = &picture(scene, "neck", &pet, worn_place);
-    walk.hat = &picture(scene, "hat", &pet, worn_place);
-    walk.dust = &picture(scene, "dust", &pet, dust_place).game_object();
-    walk.dust->get_component<Image>()->sprite = engine::Sprite::placeholder("dust", dust_place.size);
+    walk.clothes = &picture(kit, "clothes", &pet, worn_place);
+    walk.neck = &picture(kit, "neck", &pet, worn_place);
+    walk.hat = &picture(kit, "hat", &pet, worn_place);
+    walk.dust = &kit.picture("dust", &pet, dust_place).game_object();
     walk.dust->set_active(false);
 
-    walk.coin_group = &group(scene, "coin_group", &root, full_screen);
-    walk.falling_group = &group(scene, "falling_group", &root, full_screen);
+    walk.coin_group = &kit.object("coin_group", &root, full_screen);
+    walk.falling_group = &kit.object("falling_group", &root, full_screen);
     walk.PoolObj_coin = drop("coin");
     walk.PoolObj_cashani = drop("ruby");
     walk.PoolObj_falling = {"leaf", [](GameObject& o) {
                                 o.set_size(leaf_size);
                                 o.add_component<Image>().raycast_target = false;
-                                o.add_component<fall_sc>().falling_sp = placeholders<8>("leaf", leaf_size);
+                                o.add_component<fall_sc>().falling_sp =
+                                    scene_kit::frames<8>(walk_atlas, "leaf", leaf_size);
                             }};
 
     // The balances and the spot count.
-    Image& coin_icon = picture(scene, "coin_icon", &root, coin_icon_place);
-    coin_icon.sprite = engine::Sprite::placeholder("coin", coin_icon_place.size);
-    walk.coin_icon = &coin_icon.game_object();
-    walk.coin_txt = &scene_parts::text(scene, "coin_txt", &root, coin_txt_place, "0", 52);
-    Image& ruby_icon = picture(scene, "ruby_icon", &root, ruby_icon_place);
-    ruby_icon.sprite = engine::Sprite::placeholder("ruby", ruby_icon_place.size);
-    walk.ruby_icon = &ruby_icon.game_object();
-    walk.ruby_txt = &scene_parts::text(scene, "ruby_txt", &root, ruby_txt_place, "0", 52);
-    walk.num_txt = &scene_parts::text(scene, "num_txt", &root, num_txt_place, "5/5", 52);
-    walk.time_txt = &scene_parts::text(scene, "time_txt", &root, time_txt_place, "00:00", 52);
+    walk.coin_icon = &kit.picture("coin_icon", &root, coin_icon_place, "coin").game_object();
+    walk.coin_txt = &kit.text("coin_txt", &root, coin_txt_place, "0", 52);
+    walk.ruby_icon = &kit.picture("ruby_icon", &root, ruby_icon_place, "ruby").game_object();
+    walk.ruby_txt = &kit.text("ruby_txt", &root, ruby_txt_place, "0", 52);
+    walk.num_txt = &kit.text("num_txt", &root, num_txt_place, "5/5", 52);
+    walk.time_txt = &kit.text("time_txt", &root, time_txt_place, "00:00", 52);
 
     auto on_click = [&walk](GameObject& pressed) { walk.Onclick(pressed); };
     auto help_click = [&walk](GameObject& pressed) { walk.help_click(pressed); };
-    button(scene, "plus", &root, plus_place, on_click, "+");
-    walk.effect_sp = {engine::Sprite::placeholder("effect_on", effect_place.size),
-                      engine::Sprite::placeholder("effect_off", effect_place.size)};
-    walk.effect_img = button(scene, "effect", &root, effect_place, on_click).get_component<Image>();
-    button(scene, "help", &root, help_place, help_click, "?");
+    button(kit, "plus", &root, plus_place, on_click, "+");
+    walk.effect_sp = {kit.art("effect_on", effect_place.size), kit.art("effect_off", effect_place.size)};
+    walk.effect_img = button(kit, "effect", &root, effect_place, on_click).get_component<Image>();
+    button(kit, "help", &root, help_place, help_click, "?");
     button(
-        scene, "place_setting", &root, place_setting_place,
+        kit, "place_setting", &root, place_setting_place,
         [&walk](GameObject& pressed) { walk.place_setting(pressed); }, "↻");
     button(
-        scene, "return", &root, return_place, [&walk](GameObject&) { walk.return_(); }, "⌂");
+        kit, "return", &root, return_place, [&walk](GameObject&) { walk.return_(); }, "⌂");
 
     // The flat view's arrows, under the spots: a spot over an arrow takes the tap.
-    walk.direct_group = &group(scene, "direct_group", &root, direct_group_place);
+    walk.direct_group = &kit.object("direct_group", &root, direct_group_place);
     walk.direct_group->set_active(false);
     const std::pair<const char*, Place> arrows[] = {
         {"right", right_place}, {"left", left_place}, {"up", up_place}, {"down", down_place}};
     for (const auto& [arrow, place] : arrows) {
-        GameObject& o =
-            scene_parts::image(scene, arrow, walk.direct_group, place, scene_parts::sky).game_object();
+        GameObject& o = kit.cover(arrow, walk.direct_group, place, palette::sky).game_object();
         auto& hold = o.add_component<HoldButton>();
         hold.on_press = [&walk](GameObject& pressed) { walk.on_direction(pressed); };
         hold.on_release = [&walk](GameObject& pressed) { walk.off_direction(pressed); };
@@ -224,39 +198,38 @@ void build_walk_scene(Scene& scene) {
     walk.direct_group->set_sibling_index(flat_spots.sibling_index());
 
     // The refill window; the ad cooldown covers its video button while it runs.
-    walk.plus_win = &window(scene, "plus_win", &root, "5/5");
-    button(scene, "buy_ruby", walk.plus_win, window_left_button, on_click, "50");
-    button(scene, "video", walk.plus_win, window_right_button, on_click, "AD");
+    walk.plus_win = &window(kit, "plus_win", &root, "5/5");
+    button(kit, "buy_ruby", walk.plus_win, window_left_button, on_click, "50");
+    button(kit, "video", walk.plus_win, window_right_button, on_click, "AD");
     walk.video_timer_obj =
-        &scene_parts::image(scene, "video_timer_obj", walk.plus_win, window_right_button, overlay_color)
-             .game_object();
-    walk.video_time_txt = &scene_parts::text(scene, "video_time_txt", walk.video_timer_obj, video_time_place,
-                                             "0 Min", 52, {1, 1, 1, 1});
+        &kit.cover("video_timer_obj", walk.plus_win, window_right_button, overlay_color).game_object();
+    walk.video_time_txt =
+        &kit.text("video_time_txt", walk.video_timer_obj, video_time_place, "0 Min", 52, palette::white);
     walk.video_timer_obj->set_active(false);
-    button(scene, "close", walk.plus_win, window_close_place, on_click, "X");
+    button(kit, "close", walk.plus_win, window_close_place, on_click, "X");
 
-    walk.ad_skip_win = &window(scene, "ad_skip_win", &root, "");
+    walk.ad_skip_win = &window(kit, "ad_skip_win", &root, "");
     button(
-        scene, "use_ad_skip", walk.ad_skip_win, window_left_button,
+        kit, "use_ad_skip", walk.ad_skip_win, window_left_button,
         [&walk](GameObject&) { walk.use_ad_skip(); }, "TICKET");
     button(
-        scene, "show_ad", walk.ad_skip_win, window_right_button, [&walk](GameObject&) { walk.show_ad(); },
+        kit, "show_ad", walk.ad_skip_win, window_right_button, [&walk](GameObject&) { walk.show_ad(); },
         "AD");
     button(
-        scene, "close_ad_skip", walk.ad_skip_win, window_close_place,
+        kit, "close_ad_skip", walk.ad_skip_win, window_close_place,
         [&walk](GameObject&) { walk.close_ad_skip(); }, "X");
 
-    walk.help_win = &window(scene, "help_win", &root, "");
-    scene_parts::text(scene, "help_text", walk.help_win, help_text_place, help_text, 44);
-    button(scene, "help_close", walk.help_win, window_close_place, help_click, "X");
+    walk.help_win = &window(kit, "help_win", &root, "");
+    kit.text("help_text", walk.help_win, help_text_place, help_text, 44);
+    button(kit, "help_close", walk.help_win, window_close_place, help_click, "X");
 
     auto& camera_view = scene.create("webcam").add_component<webcam>();
     camera_view.Cam = &picture_camera;
     camera_view.main_camera = &main_camera;
     camera_view.objScreen = &screen;
-    camera_view.win_sound = sounds.clip("buzz");
-    camera_view.win = &window(scene, "win", &root, "");
+    camera_view.win_sound = scene_kit::sound("buzz");
+    camera_view.win = &window(kit, "win", &root, "");
     camera_view.win->set_size(notice_place.size);
-    scene_parts::text(scene, "win_text", camera_view.win, notice_place, notice_text, 44);
+    kit.text("win_text", camera_view.win, notice_place, notice_text, 44);
     build_message_popup(scene, root);
 }

@@ -1,6 +1,6 @@
 #include "shop/scene/ShopArt.h"
 
-#include "engine/sprite/SpriteLibrary.h"
+#include "core/SceneKit.h"
 
 namespace shop_art {
 
@@ -32,10 +32,9 @@ engine::Vec2 item_size(std::string_view kind) {
 
 std::vector<engine::Sprite> items(std::string_view kind, int count) {
     std::vector<engine::Sprite> pictures;
-    engine::SpriteLibrary& library = engine::SpriteLibrary::current();
     for (int i = 0; i < count; ++i) {
-        pictures.push_back(library.sprite_or_placeholder(
-            "shop_" + std::string(kind), std::string(kind) + "_" + std::to_string(i), item_size(kind)));
+        pictures.push_back(scene_kit::art("shop_" + std::string(kind),
+                                          std::string(kind) + "_" + std::to_string(i), item_size(kind)));
     }
     return pictures;
 }
@@ -43,7 +42,7 @@ std::vector<engine::Sprite> items(std::string_view kind, int count) {
 engine::Sprite icon(const std::string& name, engine::Vec2 size) {
     // The coin and the ruby are the game's own, shared with the room.
     const char* atlas = name == "coin" || name == "ruby" ? "ui" : "shop";
-    return engine::SpriteLibrary::current().sprite_or_placeholder(atlas, name, size);
+    return scene_kit::art(atlas, name, size);
 }
 
 }  // namespace shop_art

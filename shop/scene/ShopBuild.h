@@ -1,8 +1,8 @@
 #pragma once
 // The shop's builder at work: the room's kit, the parts the room offers, and the components the shop's
 // objects are wired to. Each build_* function makes one area; shop_scene::build runs them in draw order.
-#include "home/scene/HomeScene.h"
-#include "home/scene/SceneKit.h"
+#include "core/SceneKit.h"
+#include "home/HomeSceneParts.h"
 
 class ObjPooling;
 class UI;

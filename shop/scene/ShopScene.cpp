@@ -38,7 +38,7 @@ void extend_home_scene() {
 }
 
 void build(HomeSceneParts& parts) {
-    ShopBuild b{scene_kit::Kit(parts.scene), parts};
+    ShopBuild b{scene_kit::Kit(parts.scene, room_atlas), parts};
     engine::GameObject& canvas = parts.canvas;
     // The shop draws over the room and its hub panels, and under the room's ad-skip prompt (which a video
     // offer opens over the shop) and the windows, dialogs and popups after it.
@@ -68,7 +68,7 @@ engine::Button& ShopBuild::button(const std::string& name, engine::GameObject* p
                                   bool shown) {
     return kit.button(
         name, parent, place, [s = store, handler](engine::GameObject& pressed) { (s->*handler)(pressed); },
-        label, scene_kit::Kit::cream, shown);
+        label, scene_kit::palette::cream, shown);
 }
 
 engine::Button& ShopBuild::cash_button(const std::string& name, engine::GameObject* parent,

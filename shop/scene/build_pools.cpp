@@ -3,20 +3,19 @@
 // the bag slots the room placed.
 #include <string>
 
+#include "core/Ruby_effect.h"
+#include "core/drag.h"
+#include "core/fall_sc.h"
+#include "core/go_to_coin.h"
+#include "core/touch.h"
+#include "core/touch_heart.h"
 #include "engine/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/sprite/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "home/bubble.h"
-#include "home/effects/Ruby_effect.h"
-#include "home/effects/drag.h"
-#include "home/effects/fall_sc.h"
-#include "home/effects/go_to_coin.h"
-#include "home/effects/touch.h"
-#include "home/effects/touch_heart.h"
 #include "home/grade_alone_ani.h"
 #include "shop/ObjPooling.h"
 #include "shop/scene/ShopArt.h"
@@ -35,25 +34,17 @@ constexpr engine::Color deco_colour{0.78f, 0.89f, 0.98f, 1};
 constexpr engine::Color white{1, 1, 1, 1};
 const engine::Vec2 row_size{1000, 340};
 
-engine::Sprite ui_art(const char* name, engine::Vec2 size) {
-    return engine::SpriteLibrary::current().sprite_or_placeholder("ui", name, size);
-}
-
-engine::Image& icon(Kit& kit, const std::string& name, GameObject* parent, Place place, const char* art) {
-    engine::Image& image = kit.panel(name, parent, place, white);
-    image.sprite = ui_art(art, place.size);
-    return image;
-}
+constexpr const char* ui_atlas = "ui";
 
 // One shop row; its children in the order the pools read them (see ObjPooling::ShopRow).
 void build_shop_row(GameObject& row) {
-    Kit kit(*row.scene());
+    Kit kit(*row.scene(), room_atlas);
+    Kit icons(*row.scene(), ui_atlas);
     row.set_size(row_size);
-    engine::Image& body = kit.panel("item_btn", &row, {{0, 0}, {row_size.x, row_size.y - 10}}, row_colour);
-    body.raycast_target = true;
+    engine::Image& body = kit.cover("item_btn", &row, {{0, 0}, {row_size.x, row_size.y - 10}}, row_colour);
     body.game_object().add_component<engine::Button>();
-    icon(kit, "coin_icon", &body.game_object(), {{290, -115}, {56, 56}}, "coin");
-    icon(kit, "ruby_icon", &body.game_object(), {{290, -115}, {56, 56}}, "ruby");
+    icons.picture("coin_icon", &body.game_object(), {{290, -115}, {56, 56}}, "coin");
+    icons.picture("ruby_icon", &body.game_object(), {{290, -115}, {56, 56}}, "ruby");
     kit.text("price", &row, {{400, -115}, {180, 60}}, "", 40);
     kit.panel("picture", &row, {{-270, 0}, {440, 320}}, white);
     kit.text("item_name", &row, {{220, 110}, {520, 70}}, "", 40);
@@ -67,7 +58,7 @@ void build_shop_row(GameObject& row) {
     engine::Image& badge = kit.panel("new", &row, {{-440, 135}, {110, 50}}, badge_colour);
     kit.text("new_text", &badge.game_object(), {{0, 0}, {110, 50}}, "NEW", 30, white);
     engine::Button& lock_buy = kit.button("lock_buy", &row, {{110, -115}, {230, 76}}, {}, "", deco_colour);
-    icon(kit, "lock_buy_ruby", &lock_buy.game_object(), {{-80, 0}, {44, 44}}, "ruby");
+    icons.picture("lock_buy_ruby", &lock_buy.game_object(), {{-80, 0}, {44, 44}}, "ruby");
     kit.text("lock_buy_price", &lock_buy.game_object(), {{25, 0}, {150, 60}}, "", 36);
     kit.button("see", &row, {{400, -25}, {170, 66}}, {}, "Try", deco_colour);
     engine::Image& deco = kit.panel("deco", &row, {{400, 45}, {170, 56}}, deco_colour);
@@ -78,7 +69,7 @@ void build_shop_row(GameObject& row) {
 // A row of the friends window: its texts and buttons at the positions the pools read (child 1 of a
 // friend row and child 0 of a message row are only spacers).
 void build_friend_row(GameObject& row, const std::vector<const char*>& parts) {
-    Kit kit(*row.scene());
+    Kit kit(*row.scene(), room_atlas);
     row.set_size({225, 30});
     float x = -90;
     for (const char* part : parts) {
@@ -97,17 +88,10 @@ void build_friend_row(GameObject& row, const std::vector<const char*>& parts) {
 engine::Prefab picture_effect(const char* name, engine::Vec2 size, std::function<void(GameObject&)> extra) {
     return {name, [name, size, extra = std::move(extra)](GameObject& o) {
                 o.set_size(size);
-                auto& image = o.add_component<engine::Image>(scene_kit::art(name, size));
+                auto& image = o.add_component<engine::Image>(scene_kit::art(room_atlas, name, size));
                 image.raycast_target = false;
                 if (extra) extra(o);
             }};
-}
-
-template <size_t N>
-std::array<engine::Sprite, N> frames(const std::string& name, engine::Vec2 size) {
-    std::array<engine::Sprite, N> all;
-    for (size_t k = 0; k < N; ++k) all[k] = scene_kit::art(name + "_" + std::to_string(k), size);
-    return all;
 }
 
 }  // namespace
@@ -139,7 +123,7 @@ void build_pools(ShopBuild& b) {
     });
     pools.PoolObj_drag = picture_effect("drag", {40, 40}, [](GameObject& o) { o.add_component<drag>(); });
     pools.PoolObj_touch = picture_effect("touch", {20, 20}, [](GameObject& o) {
-        o.add_component<touch>().effect_sp = frames<8>("touch", {20, 20});
+        o.add_component<touch>().effect_sp = scene_kit::frames<8>(room_atlas, "touch", {20, 20});
     });
     pools.PoolObj_bubble = picture_effect("bubble", {20, 20}, [](GameObject& o) {
         o.set_tag("bubble");
@@ -152,12 +136,12 @@ void build_pools(ShopBuild& b) {
         flight.coin_sound = scene_kit::sound("coin");
     });
     pools.PoolObj_fall = picture_effect("fall", {40, 40}, [](GameObject& o) {
-        o.add_component<fall_sc>().falling_sp = frames<8>("fall", {40, 40});
+        o.add_component<fall_sc>().falling_sp = scene_kit::frames<8>(room_atlas, "fall", {40, 40});
     });
     pools.PoolObj_ruby = {
         "ruby_effect", [](GameObject& o) {
-            Kit kit(*o.scene());
-            auto& image = o.add_component<engine::Image>(ui_art("ruby", {40, 40}));
+            Kit kit(*o.scene(), ui_atlas);
+            auto& image = o.add_component<engine::Image>(kit.art("ruby", {40, 40}));
             image.raycast_target = false;
             o.set_size({40, 40});
             auto& effect = o.add_component<Ruby_effect>();

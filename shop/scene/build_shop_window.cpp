@@ -2,7 +2,6 @@
 // sub-tab bars, the pet chooser and the scrolling list of rows.
 #include <string>
 
-#include "engine/sprite/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -59,11 +58,12 @@ engine::Text& pill(ShopBuild& b, const std::string& name, Place place, const cha
     GameObject& back = b.kit.panel(name + "_back", b.window, place, pill_colour).game_object();
     engine::Image& icon =
         b.kit.panel(name + "_icon", &back, {{-place.size.x / 2 + 50, 0}, {60, 60}}, {1, 1, 1, 1});
-    icon.sprite = engine::SpriteLibrary::current().sprite_or_placeholder("ui", icon_art, {60, 60});
+    icon.sprite = scene_kit::art("ui", icon_art, {60, 60});
     return b.kit.text(name + "_txt", &back, {{30, 0}, {place.size.x - 110, 70}}, "0", 42);
 }
 
-// A bar of tab buttons: each image shows sprite k, or sprite k + n while marked.
+// A bar of tab buttons: each image shows sprite k, or sprite k + n while marked. A main tab's button is
+// named after its tab with "_tab", a sub-tab's with "_sub_tab" ("interior_tab", "wall_sub_tab").
 template <size_t N, size_t M>
 GameObject& tab_bar(ShopBuild& b, const std::string& name, const Tab (&tabs)[N], float y,
                     std::array<engine::Image*, N>& images, std::array<engine::Sprite, M>& sprites,
@@ -73,7 +73,8 @@ GameObject& tab_bar(ShopBuild& b, const std::string& name, const Tab (&tabs)[N],
     const float step = N == 5 ? tab_step : size.x + 16;
     for (size_t k = 0; k < N; ++k) {
         const float x = (static_cast<float>(k) - static_cast<float>(N - 1) / 2) * step;
-        engine::Button& button = b.button(tabs[k].name, &bar, {{x, 0}, size}, handler);
+        const std::string ending = N == 5 ? "_tab" : "_sub_tab";
+        engine::Button& button = b.button(tabs[k].name + ending, &bar, {{x, 0}, size}, handler);
         b.kit.text(name + "_" + tabs[k].name + "_label", &button.game_object(), {{0, 0}, size}, tabs[k].label,
                    34);
         images[k] = button.game_object().get_component<engine::Image>();

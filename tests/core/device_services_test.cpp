@@ -1,7 +1,7 @@
 #include "core/LocalPushManager.h"
+#include "core/SharedServices.h"
 #include "core/alram.h"
 #include "core/network.h"
-#include "core/scenes/SharedServices.h"
 #include "platform/FakeServices.h"
 #include "service_fixture.h"
 

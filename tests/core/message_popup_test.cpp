@@ -1,9 +1,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/SharedServices.h"
 #include "core/alram.h"
 #include "core/message_table.h"
-#include "core/scenes/SharedServices.h"
 #include "engine/ui/Text.h"
 #include "service_fixture.h"
 

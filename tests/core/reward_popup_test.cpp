@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/SharedServices.h"
 #include "core/buy_effect.h"
-#include "core/scenes/SharedServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "core/GameClock.h"
+#include "core/SharedServices.h"
 #include "core/back_check.h"
-#include "core/scenes/SharedServices.h"
 #include "engine/ui/Image.h"
 #include "platform/FakeServices.h"
 #include "service_fixture.h"

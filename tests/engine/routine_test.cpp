@@ -4,23 +4,15 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "frame_recorder.h"
 
 using namespace engine;
 
 namespace {
 
-struct Recorder : Component {
-    std::vector<std::string> events;
-    void note(const std::string& e) {
-        events.push_back(std::to_string(Engine::current().clock().frame_count()) + ":" + e);
-    }
-};
+using Recorder = FrameRecorder;
 
-struct RoutineTest : ::testing::Test {
-    Engine engine;
-    GameObject& object = engine.create_object("walker");
-    Recorder& recorder = object.add_component<Recorder>();
-};
+struct RoutineTest : ::testing::Test, RecorderWorld {};
 
 }  // namespace
 

@@ -27,3 +27,46 @@ TEST(AsyncSceneLoad, HoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(engine.active_scene().name(), "home");
     EXPECT_EQ(engine.active_scene().build_index(), 1);
 }
+
+// A room whose two buttons share a name, one of them deep in a window.
+void build_clashing_room(Scene& s) {
+    GameObject& canvas = s.create("Canvas");
+    s.create("close", &canvas);
+    GameObject& window = s.create("help_win", &canvas);
+    s.create("close", &window);
+    s.create("next", &window);
+}
+
+TEST(SceneNames, AStrictEngineRefusesASceneWithANameTwice) {
+    Engine engine;
+    engine.scenes().register_scene(1, "home", build_clashing_room);
+    engine.scenes().register_scene(2, "walk", [](Scene& s) { s.create("walk"); });
+    EXPECT_THROW(
+        {
+            try {
+                engine.open_scene_now(1);
+            } catch (const std::logic_error& e) {
+                EXPECT_STREQ(e.what(), "scene 'home' has more than one object named 'close'");
+                throw;
+            }
+        },
+        std::logic_error);
+    // A load in a frame fails the same way.
+    engine.open_scene_now(2);
+    engine.scenes().load(1);
+    EXPECT_THROW(engine.step(), std::logic_error);
+}
+
+TEST(SceneNames, AWindowGameLogsTheClashAndGoesOn) {
+    EngineConfig config;
+    config.strict_names = false;
+    Engine engine(config);
+    engine.scenes().register_scene(1, "home", build_clashing_room);
+    engine.open_scene_now(1);
+    EXPECT_EQ(engine.active_scene().name(), "home");
+    EXPECT_NE(engine.active_scene().find("next", true), nullptr);
+    const auto lines = engine.log().all_lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "scene 'home' has more than one object named 'close'"),
+              lines.end());
+    EXPECT_TRUE(engine.take_faults().empty());
+}

@@ -44,10 +44,22 @@ void RoomTest::SetUp() {
 
 void RoomTest::open_room() {
     engine.scenes().register_scene(scene_index::home, "home", build_home_scene);
+    start_room();
+}
+
+void RoomTest::reopen_room() {
+    logo::clear_lists();
+    start_room();
+}
+
+void RoomTest::start_room() {
     engine.open_scene_now(scene_index::home);
-    // The dog looks at its energy first, finds it fine and idles, then rests a minute.
+    // The dog looks at its energy first, finds it fine and sits, then rests a minute; so does the cat.
     engine.random().queue_next(1);
     engine.random().queue_next(60);
+    if (logo::cat_first == 1) {
+        for (int draw : {60, 1, 60, 60}) engine.random().queue_next(draw);
+    }
     engine.step();
 }
 

@@ -17,8 +17,11 @@ class RoomTest : public testing::Test {
 
     // Both pets' needs at 0.9, the first layout, a full bag, level 2; the cat only when asked.
     void SetUp() override;
-    // Builds the room and runs its first frame. The dog's first choice is to idle for a minute.
+    // Builds the room and runs its first frame. Each pet's first choice is to idle for a minute.
     void open_room();
+    // Starts the room again from the profile's store alone, as the next start of the game does: the
+    // lists in memory are forgotten and the scene is built anew.
+    void reopen_room();
 
     engine::GameObject& object(std::string_view name) const;
     bool shown(std::string_view name) const;
@@ -34,5 +37,7 @@ class RoomTest : public testing::Test {
     engine::Engine engine;
 
   private:
+    void start_room();
+
     size_t log_seen_ = 0;
 };

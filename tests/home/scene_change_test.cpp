@@ -55,7 +55,8 @@ TEST_F(SceneChange, ARaceTheBuildLacksIsRefusedAndTheRoomStaysUsable) {
 
 TEST_F(SceneChange, ARaceInTheBuildOpensThroughTheLoader) {
     for (const Race& race : races) {
-        engine.scenes().register_scene(race.index, race.button, [](engine::Scene& s) { s.create("race_marker"); });
+        engine.scenes().register_scene(race.index, race.button,
+                                       [](engine::Scene& s) { s.create("race_marker"); });
         open_room();
         tap("pet_sports");
         tap(race.button);

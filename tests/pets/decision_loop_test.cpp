@@ -26,9 +26,9 @@ TEST_P(DecisionLoopTest, ChoosesByTheNeedTable) {
     logo::energy = c.energy;
     logo::feel = c.feel;
     logo::food_amount = c.food;
-    cat::cat_status = c.other_status;
     if (c.all_poo_spots_taken) logo::poo_ = {true, true, true};
     build();
+    cat::cat_status = c.other_status;
     for (int draw : c.draws) engine.random().queue_next(draw);
 
     dog().restart_main();
@@ -90,7 +90,7 @@ TEST_F(DecisionLoopTest, WaitsWhileBusyAndRestsTwentyToAHundredAndNineteenSecond
 TEST_F(DecisionLoopTest, TheCatStartsNothingWhileTheTeaserRodWindowIsShown) {
     logo::cat_hungry = 0.1f;
     build();
-    click("fishing");
+    press_pet_button("Cat", "fishing");
     ASSERT_TRUE(shown("fishing_win"));
     kitty().restart_main();
     seconds(5);

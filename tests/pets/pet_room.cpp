@@ -1,170 +1,72 @@
 #include "pet_room.h"
 
-#include <functional>
+#include <algorithm>
+#include <tuple>
 
 #include "core/File_Load.h"
+#include "core/SceneIndex.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
-#include "core/scenes/SharedServices.h"
-#include "engine/input/PointerHandlers.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackEnd.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/scene/HomeScene.h"
 
 using engine::GameObject;
-using engine::Image;
 using engine::Vec2;
-using engine::Vec3;
 
-namespace {
+// RoomAbove ------------------------------------------------------------------------------
 
-// Relays the drags of an object to the scene's handlers, as the room's wiring does.
-class DragRelay : public engine::Component,
-                  public engine::BeginDragHandler,
-                  public engine::DragHandler,
-                  public engine::EndDragHandler {
-  public:
-    std::function<void(GameObject&)> begin, drag, end;
-    void on_begin_drag(engine::PointerEventData&) override {
-        if (begin) begin(game_object());
-    }
-    void on_drag(engine::PointerEventData&) override {
-        if (drag) drag(game_object());
-    }
-    void on_end_drag(engine::PointerEventData&) override {
-        if (end) end(game_object());
-    }
-};
-
-struct Builder {
-    engine::Scene& scene;
-
-    GameObject& object(const std::string& name, GameObject* parent, Vec3 at = {}, bool active = true) {
-        GameObject& o = scene.create(name, parent);
-        o.set_local_position(at);
-        o.set_active(active);
-        return o;
-    }
-    Image& image(const std::string& name, GameObject* parent, Vec3 at = {}, Vec2 size = {100, 100},
-                 bool hits = true) {
-        GameObject& o = object(name, parent, at);
-        o.set_size(size);
-        auto& img = o.add_component<Image>(engine::Sprite::placeholder(name, size));
-        img.raycast_target = hits;
-        return img;
-    }
-    engine::Button& button(const std::string& name, GameObject* parent, Vec3 at,
-                           std::function<void(GameObject&)> pressed, Vec2 size = {120, 120}) {
-        Image& img = image(name, parent, at, size);
-        auto& b = img.game_object().add_component<engine::Button>();
-        b.add_listener(std::move(pressed));
-        return b;
-    }
-};
-
-struct PetParts {
-    std::string name;  // "dog" or "cat"
-    std::string body;  // "Dog" or "Cat"
-    std::string root;  // "star" or "star_cat"
-    Vec3 at;
-};
-
-// The scene parts both pets have, wired into the pet's fields.
-void build_pet(Builder& b, Pet& pet, const PetParts& parts, GameObject& room, GameObject& anchors,
-               Image*& body) {
-    GameObject& root = pet.game_object();
-    root.add_component<engine::BoxCollider2D>(Vec2{300, 300}).is_trigger = true;
-    body = &b.image(parts.body, &root, {}, {320, 320});
-    body->game_object().add_component<engine::Button>().add_listener([&pet](GameObject&) { pet.tap(); });
-    pet.clothes = &b.image(parts.name + "_clothes", &body->game_object(), {}, {180, 90}, false);
-    pet.neck = &b.image(parts.name + "_neck", &body->game_object(), {}, {180, 90}, false);
-    pet.hat = &b.image(parts.name + "_hat", &body->game_object(), {}, {180, 90}, false);
-    for (Image* overlay : {pet.clothes, pet.neck, pet.hat}) overlay->game_object().set_active(false);
-    pet.level_up = &b.object(parts.name + "_level_up", &root, {0, 70}, false);
-    pet.dirty_effect = &b.object(parts.name + "_dirty_effect", &root, {}, false);
-    pet.coin_adopt = &b.object(parts.name + "_coin_adopt", &root);
-    pet.date = &b.object(parts.name + "_date", &root, {0, 200}).add_component<engine::Text>();
-    pet.basic_space = &b.object(parts.name + "_basic_space", &anchors, parts.at);
-    pet.sleep_space = &b.object(parts.name + "_sleep_space", &anchors, {parts.at.x, 300});
-    pet.bowl_food_space = &b.object(parts.name + "_bowl_food_space", &anchors, {-431, -300});
-    pet.ball_space = &b.object(parts.name + "_ball_space", &anchors, {-99, -300});
-    for (size_t k = 0; k < 3; ++k) {
-        pet.toilet_space[k] =
-            &b.object(parts.name + "_toilet_space_" + std::to_string(k), &anchors, {-448 + 40.0f * k, 250});
-        pet.poo[k] =
-            &b.object(parts.name + "_poo_" + std::to_string(k), &room, {-448 + 40.0f * k, 150}, false);
-    }
-    pet.biscuit = &b.image(parts.name + "_biscuit", &anchors, {}, {60, 60}, false).game_object();
-    pet.biscuit->set_active(false);
-    pet.start = &b.object(parts.name + "_biscuit_start", &anchors, {parts.at.x - 300, 300});
-    pet.end = &b.object(parts.name + "_biscuit_end", &anchors, {parts.at.x, parts.at.y + 50});
-    const std::string prefix = parts.name + "_";
-    for (auto [clip, field] : {std::pair{"eating", &pet.eating},
-                               {"playing", &pet.playing},
-                               {"crunch", &pet.crunch},
-                               {"after_shower", &pet.after_shower},
-                               {"sleep_bgm", &pet.sleep_bgm},
-                               {"happy_sound", &pet.happy_sound},
-                               {"levelup_sound", &pet.levelup_sound}}) {
-        *field = engine::AudioClip(prefix + clip, {}, 0);
-    }
-    pet.sleep_bgm = engine::AudioClip("sleep_back", {}, 0);
-    pet.scared = {engine::Sprite::placeholder(prefix + "scared_0"),
-                  engine::Sprite::placeholder(prefix + "scared_1"),
-                  engine::Sprite::placeholder(prefix + "scared_2")};
+void RoomAbove::build(engine::Scene& scene, GameObject& parent) {
+    auto pool = [&](const std::string& name, int count, std::vector<GameObject*>& into) {
+        for (int k = 0; k < count; ++k) {
+            GameObject& o = scene.create(name + "_" + std::to_string(k), &parent);
+            o.set_active(false);
+            into.push_back(&o);
+        }
+    };
+    pool("heart", 10, hearts);
+    pool("touch_heart", 10, touch_hearts);
+    pool("drag", 20, particles);
 }
 
-}  // namespace
-
-// TestRoom -----------------------------------------------------------------------------
-
-engine::GameObject* TestRoom::room_object(int index) {
-    return index >= 0 && index < static_cast<int>(objects.size()) ? objects[static_cast<size_t>(index)]
-                                                                  : nullptr;
+void RoomAbove::make_current() {
+    RoomPools::current = this;
+    Missions::mission_scrip = this;
 }
 
-bool TestRoom::fishing_window_shown() const { return fishing_window && fishing_window->active_self(); }
-
-int TestRoom::hearts_shown() const {
-    int n = 0;
-    for (GameObject* heart : hearts) n += heart->active_self();
-    return n;
+RoomAbove::~RoomAbove() {
+    if (RoomPools::current == this) RoomPools::current = nullptr;
+    if (Missions::mission_scrip == this) Missions::mission_scrip = nullptr;
 }
 
-GameObject* TestRoom::free_one(const std::vector<GameObject*>& pool) {
+int RoomAbove::hearts_shown() const {
+    return static_cast<int>(
+        std::count_if(hearts.begin(), hearts.end(), [](GameObject* h) { return h->active_self(); }));
+}
+
+void RoomAbove::mission_text(const std::string& name) {
+    ++mission_texts[name == "dog" ? PetKind::dog : PetKind::cat];
+}
+
+GameObject* RoomAbove::free_one(const std::vector<GameObject*>& pool) {
     for (GameObject* o : pool) {
         if (!o->active_self()) return o;
     }
     return nullptr;
 }
 
-// PetRoomTest -----------------------------------------------------------------------
+// PetRoomTest -----------------------------------------------------------------------------
 
-PetRoomTest::PetRoomTest() : engine(engine::EngineConfig{}) { Missions::mission_scrip = &missions; }
+PetRoomTest::PetRoomTest() : engine(engine::EngineConfig{}) {}
 
-PetRoomTest::~PetRoomTest() {
-    PetRoom::current = nullptr;
-    Missions::mission_scrip = nullptr;
-}
-
-void PetRoomTest::set_mission(PetKind pet, const std::string& kind, int count) {
-    (pet == PetKind::dog ? Missions::dog_mission : Missions::cat_mission) = kind;
-    (pet == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = count;
-}
-
-int PetRoomTest::mission_count(PetKind pet) {
-    return pet == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num;
-}
-
-int PetRoomTest::mission_lines(PetKind pet) const {
-    auto it = missions.lines_refreshed.find(pet == PetKind::dog ? "dog" : "cat");
-    return it == missions.lines_refreshed.end() ? 0 : it->second;
-}
+PetRoomTest::~PetRoomTest() = default;
 
 void PetRoomTest::SetUp() {
     logo::language = "English";
+    logo::help_status = false;
     logo::clear_lists();
     WornItems::clothes_select = WornItems::neck_select = WornItems::hat_select = 0;
     WornItems::cat_clothes_select = WornItems::cat_neck_select = WornItems::cat_hat_select = 0;
@@ -173,12 +75,17 @@ void PetRoomTest::SetUp() {
 
     logo::dog_first = 1;
     logo::cat_first = 1;
+    logo::dog_name = "Bori";
+    logo::cat_name = "Nabi";
     logo::dog_start_date = "2026-01-01-09-00-00";
     logo::cat_start_date = "2026-01-01-09-00-00";
     logo::level = 2;
     logo::temp_level = 2;
     logo::exp = 0;
     logo::exp_num = 1;
+    logo::side_menu = "true";
+    logo::scene = "game";
+    logo::last_time = engine.device_clock().now_local().to_text();
     for (ProfileFloat* need : {&logo::hungry, &logo::energy, &logo::feel, &logo::dirty, &logo::cat_hungry,
                                &logo::cat_energy, &logo::cat_feel, &logo::cat_dirty}) {
         *need = 0.9f;
@@ -188,6 +95,8 @@ void PetRoomTest::SetUp() {
     logo::biscuit_choice = 0;
     Dog::dog_status = "basic";
     cat::cat_status = "basic";
+    set_mission(PetKind::dog, "", 0);
+    set_mission(PetKind::cat, "", 0);
     logo::interior_location_x = logo::default_interior_location_x;
     logo::interior_location_y = logo::default_interior_location_y;
 
@@ -208,156 +117,42 @@ void PetRoomTest::TearDown() {
 }
 
 void PetRoomTest::build() {
-    engine.construct([&] {
-        engine::Scene& scene = engine.active_scene();
-        Builder b{scene};
-        GameObject& canvas = b.object("Canvas", nullptr);
-        canvas.set_size({1080, 1920});
-        GameObject& room_root = b.object("room", &canvas);
-        const char* names[] = {"cusion", "bowl_food",  "toilet",     "ball",       "toy_bbok",
-                               "carpet", "interior_6", "cusion_cat", "toilet_cat", "scratcher"};
-        for (size_t i = 0; i < 10; ++i) {
-            Vec3 at{logo::interior_location_x[i], logo::interior_location_y[i]};
-            room.objects[i] = &b.image(names[i], &room_root, at, {140, 140}, false).game_object();
-        }
-        GameObject& food = b.image("food_img", room.objects[1], {}, {100, 40}, false).game_object();
-        GameObject& anchors = b.object("anchors", &canvas);
-
-        auto& dog = b.object("star", &room_root, {-200, -100}).add_component<Dog>();
-        build_pet(b, dog, {"dog", "Dog", "star", {-200, -100}}, room_root, anchors, dog.dog_img);
-        dog.bbok_space = &b.object("dog_bbok_space", &anchors, {422, -300});
-        for (auto [clip, field] : {std::pair{"dog_sleep", &dog.sleeping},
-                                   {"bbokbbok", &dog.bbokbbok_sound},
-                                   {"breathing", &dog.breathing_sound},
-                                   {"barking", &dog.barking_sound},
-                                   {"little_angry", &dog.little_angry_sound},
-                                   {"very_angry", &dog.very_angry_sound},
-                                   {"success", &dog.success_sound},
-                                   {"lock", &dog.lock_sound},
-                                   {"curious", &dog.curious_sound}}) {
-            *field = engine::AudioClip(clip, {}, 0);
-        }
-        dog.eating = engine::AudioClip("dog_eating", {}, 0);
-        dog.ball = room.objects[3];
-        dog.food_img = &food;
-
-        auto& kitty = b.object("star_cat", &room_root, {200, -100}).add_component<cat>();
-        build_pet(b, kitty, {"cat", "Cat", "star_cat", {200, -100}}, room_root, anchors, kitty.cat_img);
-        kitty.scratcher_space = &b.object("cat_scratcher_space", &anchors, {142, -250});
-        kitty.eating = engine::AudioClip("cat_eat", {}, 0);
-        for (auto [clip, field] : {std::pair{"cat_angry", &kitty.angry},
-                                   {"scratching", &kitty.scratcher_sound},
-                                   {"happy_meow", &kitty.happy_meow},
-                                   {"dig", &kitty.dig}}) {
-            *field = engine::AudioClip(clip, {}, 0);
-        }
-        kitty.ball = room.objects[3];
-        kitty.food_img = &food;
-
-        GameObject& dark = b.object("dark_win", &canvas, {}, false);
-        dog.dark_win = kitty.dark_win = &dark;
-
-        // The dog's trick buttons with their locks and bars.
-        GameObject& tricks = b.object("training_G", &canvas, {0, -700});
-        const char* trick_names[] = {"sitdown", "hand", "lie", "barking"};
-        for (size_t k = 0; k < 4; ++k) {
-            Vec3 at{-375 + 250.0f * k, 0};
-            b.button(trick_names[k], &tricks, at, [&dog](GameObject& pressed) { dog.training(pressed); });
-            dog.training_lock[k] = &b.object("training_lock_" + std::to_string(k), &tricks, at);
-            Image& bar =
-                b.image("training_fill_" + std::to_string(k), &tricks, {at.x, -90}, {200, 20}, false);
-            bar.filled = true;
-            dog.training_fill[k] = &bar;
-        }
-
-        // The food bag: slot k at its own place, dragged with the pointer and put back when let go.
-        GameObject& bag = b.object("food", &canvas, {0, -850});
-        for (int k = 0; k < 7; ++k) {
-            Image& slot = b.image(std::to_string(k), &bag, {-420 + 140.0f * k, 0}, {100, 100});
-            slot.game_object().add_component<engine::BoxCollider2D>(Vec2{80, 80});
-            auto& relay = slot.game_object().add_component<DragRelay>();
-            relay.begin = [this](GameObject& o) { room.drag_start = o.position(); };
-            relay.drag = [this](GameObject& o) {
-                if (o.get_component<Image>()->raycast_target)
-                    o.set_position(engine.input().pointer_position());
-            };
-            relay.end = [this](GameObject& o) { o.set_position(room.drag_start); };
-        }
-
-        // Pooled effects.
-        for (int k = 0; k < 10; ++k)
-            room.hearts.push_back(&b.object("heart_" + std::to_string(k), &canvas, {}, false));
-        for (int k = 0; k < 10; ++k) {
-            room.touch_hearts.push_back(&b.object("touch_heart_" + std::to_string(k), &canvas, {}, false));
-        }
-        for (int k = 0; k < 20; ++k)
-            room.particles.push_back(&b.object("drag_" + std::to_string(k), &canvas, {}, false));
-
-        // The petting window; its component on an object that stays shown.
-        auto& petting = b.object("pet_touch", &canvas).add_component<pet_touch>();
-        GameObject& touch_win = b.object("touch_win", &canvas, {}, false);
-        petting.touch_win = &touch_win;
-        petting.dog_win = &b.object("dog_win", &touch_win);
-        petting.cat_win = &b.object("cat_win", &touch_win);
-        petting.pet = &b.image("dog_touch_body", petting.dog_win, {0, 200}, {400, 400}, false);
-        petting.cat_pet = &b.image("cat_touch_body", petting.cat_win, {0, 200}, {400, 400}, false);
-        petting.clothes = &b.image("dog_touch_clothes", petting.dog_win, {0, 200}, {180, 90}, false);
-        petting.neck = &b.image("dog_touch_neck", petting.dog_win, {0, 200}, {180, 90}, false);
-        petting.hat = &b.image("dog_touch_hat", petting.dog_win, {0, 200}, {180, 90}, false);
-        petting.cat_clothes = &b.image("cat_touch_clothes", petting.cat_win, {0, 200}, {180, 90}, false);
-        petting.cat_neck = &b.image("cat_touch_neck", petting.cat_win, {0, 200}, {180, 90}, false);
-        petting.cat_hat = &b.image("cat_touch_hat", petting.cat_win, {0, 200}, {180, 90}, false);
-        petting.dirty = &b.object("dog_touch_dirty", petting.dog_win);
-        petting.cat_dirty = &b.object("cat_touch_dirty", petting.cat_win);
-        petting.heart_position = &b.object("heart_position", petting.dog_win, {0, 500});
-        petting.cat_heart_position = &b.object("cat_heart_position", petting.cat_win, {0, 500});
-        b.object("pet", &touch_win, {0, 200}).add_component<engine::BoxCollider2D>(Vec2{400, 400});
-        b.button("exit", &touch_win, {400, 800},
-                 [&petting](GameObject& pressed) { petting.on_click(pressed); });
-        petting.star = &dog.game_object();
-        petting.cat_star = &kitty.game_object();
-        petting.dog_heart = engine::AudioClip("dog_heart", {}, 0);
-        petting.meow = engine::AudioClip("meow", {}, 0);
-        petting.purr = engine::AudioClip("purr", {}, 0);
-        b.button("dog_touch_btn", &canvas, {-450, 700},
-                 [&petting](GameObject&) { petting.open(PetKind::dog); });
-        b.button("cat_touch_btn", &canvas, {-300, 700},
-                 [&petting](GameObject&) { petting.open(PetKind::cat); });
-
-        // The teaser rod: the cat figure carries the play; the handle runs on the bar.
-        GameObject& fishing_win = b.object("fishing_win", &canvas, {}, false);
-        room.fishing_window = &fishing_win;
-        Image& figure = b.image("cat_fishing", &fishing_win, {0, 300}, {320, 320}, false);
-        auto& play = figure.game_object().add_component<fishing>();
-        play.cat_img = &figure;
-        play.clothes = &b.image("fishing_clothes", &figure.game_object(), {}, {180, 90}, false);
-        play.neck = &b.image("fishing_neck", &figure.game_object(), {}, {180, 90}, false);
-        play.hat = &b.image("fishing_hat", &figure.game_object(), {}, {180, 90}, false);
-        play.fishing_win = &fishing_win;
-        play.fishing_item = &b.image("fishing_item", &fishing_win, {}, {80, 80}, false).game_object();
-        GameObject& rod = b.object("rod", &fishing_win, {0, 400});
-        b.object("bar", &rod, {0, -1152}).add_component<engine::BoxCollider2D>(Vec2{1400, 120});
-        play.ball = &b.image("fishing_handle", &rod, {0, -1152}, {120, 120});
-        auto& handle = play.ball->game_object().add_component<DragRelay>();
-        handle.begin = [&play](GameObject& o) { play.firstdrag(o); };
-        handle.drag = [&play](GameObject& o) { play.Ondrag(o); };
-        handle.end = [&play](GameObject& o) { play.enddrag(o); };
-        play.fishing_fill =
-            b.button("fishing_fill", &fishing_win, {0, 700}, [&play](GameObject&) { play.jump(); }, {400, 60})
-                .game_object()
-                .get_component<Image>();
-        play.fishing_fill->filled = true;
-        play.fishing_fill->raycast_target = false;
-        play.bar_move_sound = engine::AudioClip("bar_move", {}, 0);
-        play.jump_sound = engine::AudioClip("jump", {}, 0);
-        play.star_sound = engine::AudioClip("star", {}, 0);
-        b.button("fishing", &canvas, {450, 700}, [&play](GameObject&) { play.open(); });
-        b.button("fishing_exit", &fishing_win, {450, 800}, [&play](GameObject&) { play.close(); });
-
-        build_message_popup(scene, canvas);
-    });
-    PetRoom::current = &room;
+    // The room reads every list back from the store when it is set up.
+    for (void (*save)() : {logo::poo_set, logo::cat_poo_set, logo::training_set, logo::pocket_set,
+                           logo::interior_location_set, logo::achievement_set}) {
+        save();
+    }
+    // The room's start makes each pet's first choice: with the needs high for that frame, each looks at
+    // its energy and sits. Its decision loop then stops: the test says when the pet chooses again.
+    std::vector<ProfileFloat*> needs{&logo::hungry,     &logo::energy,     &logo::feel,
+                                     &logo::cat_hungry, &logo::cat_energy, &logo::cat_feel};
+    std::vector<float> set;
+    for (ProfileFloat* need : needs) {
+        set.push_back(*need);
+        *need = 0.9f;
+    }
+    // The room loads the catalogs of the assets when it is set up; the test's own catalog stands.
+    auto catalog = std::tuple{
+        File_Load::exp,         File_Load::food_num,       File_Load::biscuit_num, File_Load::toy_num,
+        File_Load::bokbok_num,  File_Load::scratcher_num,  File_Load::toilet_num,  File_Load::cat_toilet_num,
+        File_Load::cousion_num, File_Load::cat_cousion_num};
+    engine.scenes().register_scene(scene_index::home, "home", build_home_scene);
+    engine.open_scene_now(scene_index::home);
+    std::tie(File_Load::exp, File_Load::food_num, File_Load::biscuit_num, File_Load::toy_num,
+             File_Load::bokbok_num, File_Load::scratcher_num, File_Load::toilet_num,
+             File_Load::cat_toilet_num, File_Load::cousion_num, File_Load::cat_cousion_num) = catalog;
+    room.build(engine.active_scene(), object("effect_group"));
+    for (int pet = 0; pet < 2; ++pet) {
+        engine.random().queue_next(1);
+        if (logo::level >= 2) engine.random().queue_next(60);  // below, the timid idle draws nothing
+        engine.random().queue_next(60);                        // the rest after the choice
+    }
     engine.step();
+    // From here on the pools stand in for the shop's, which would have filled the bag by now.
+    room.make_current();
+    for (size_t k = 0; k < needs.size(); ++k) *needs[k] = set[k];
+    dog().stop_main();
+    kitty().stop_main();
 }
 
 void PetRoomTest::start_room() {
@@ -376,9 +171,17 @@ void PetRoomTest::start_idle(Pet& pet) {
 }
 
 GameObject& PetRoomTest::object(std::string_view name) const {
-    GameObject* found = engine.find_any(name);
+    GameObject* found = engine.find(name);
+    if (!found) found = engine.find_any(name);
     if (!found) throw std::runtime_error("no object " + std::string(name));
     return *found;
+}
+
+GameObject& PetRoomTest::object_in(std::string_view window, std::string_view name) const {
+    for (GameObject* child : object(window).children()) {
+        if (child->name() == name) return *child;
+    }
+    throw std::runtime_error("no object " + std::string(name) + " in " + std::string(window));
 }
 
 Vec2 PetRoomTest::centre(std::string_view name) const { return object(name).position().xy(); }
@@ -393,7 +196,25 @@ void PetRoomTest::tap(std::string_view name) {
     engine.step();
 }
 
-void PetRoomTest::click(std::string_view name) { object(name).get_component<engine::Button>()->click(); }
+void PetRoomTest::click(std::string_view name) { click(object(name)); }
+
+void PetRoomTest::click(GameObject& button) { button.get_component<engine::Button>()->click(); }
+
+void PetRoomTest::press_pet_button(std::string_view body, std::string_view button) {
+    std::vector<int> before = messages();
+    tap(body);
+    messages();
+    unread_ = std::move(before);
+    click(button);
+}
+
+void PetRoomTest::open_tricks() { press_pet_button("Dog", "training"); }
+
+void PetRoomTest::open_bag() {
+    tap("food");
+    ASSERT_TRUE(shown("food_win"));
+    seconds(0.5);  // the window's opening pulse
+}
 
 void PetRoomTest::drag(Vec2 from, Vec2 to, int steps, bool hold) {
     engine.input().press(from);
@@ -409,9 +230,42 @@ void PetRoomTest::drag(Vec2 from, Vec2 to, int steps, bool hold) {
 }
 
 std::vector<int> PetRoomTest::messages() {
-    std::vector<int> numbers;
-    for (const std::string& line : engine.log().all_lines()) {
-        if (line.starts_with("message ")) numbers.push_back(std::stoi(line.substr(8)));
+    std::vector<int> numbers = std::move(unread_);
+    unread_.clear();
+    const auto& lines = engine.log().all_lines();
+    for (; log_seen_ < lines.size(); ++log_seen_) {
+        if (lines[log_seen_].starts_with("message "))
+            numbers.push_back(std::stoi(lines[log_seen_].substr(8)));
     }
     return numbers;
+}
+
+std::string PetRoomTest::level_text() const {
+    return object("heart_txt").get_component<engine::Text>()->text;
+}
+
+float PetRoomTest::exp_fill() const {
+    return object("level_heart").get_component<engine::Image>()->fill_amount;
+}
+
+bool PetRoomTest::review_shown() const { return shown("review"); }
+
+float PetRoomTest::bowl_fill() const {
+    return object("food_img").get_component<engine::Image>()->fill_amount;
+}
+
+int PetRoomTest::wake_sounds() const {
+    const auto& records = static_cast<engine::NullAudioBackEnd&>(engine::audio().back_end()).records();
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [](const engine::AudioRecord& r) {
+        return r.action == engine::AudioRecord::Action::play && r.clip == "pop";
+    }));
+}
+
+void PetRoomTest::set_mission(PetKind pet, const std::string& kind, int count) {
+    (pet == PetKind::dog ? Missions::dog_mission : Missions::cat_mission) = kind;
+    (pet == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = count;
+}
+
+int PetRoomTest::mission_count(PetKind pet) const {
+    return pet == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num;
 }

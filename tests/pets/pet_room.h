@@ -1,75 +1,58 @@
 #pragma once
-// A room for the pets: a headless engine with the home room's objects the pets use, under the names the
-// home room gives them, and a PetRoom that records what the pets ask of the room. Tests set the profile
-// first, then build(), then drive the pets with taps, drags and the clock.
+// The pets in their home room, headless: the room built by its own scene builder over a profile set for
+// the pets, the layers above the room stood in for by RoomAbove, and the player's hands. Tests set the
+// profile first, then build(), then drive the pets with taps, drags and the clock.
 //
-// Object names: the pets' roots "star" and "star_cat" (each with its trigger), their tappable bodies
-// "Dog" and "Cat"; the room objects "cusion", "bowl_food", "toilet", "ball", "toy_bbok", "carpet",
-// "interior_6", "cusion_cat", "toilet_cat", "scratcher"; the trick buttons "sitdown", "hand", "lie",
-// "barking"; the food bag's slots "0" to "6"; the petting window "touch_win" with "pet", "exit" and the
-// hub's "dog_touch_btn" / "cat_touch_btn"; the teaser rod "fishing_win" with "cat_fishing", the handle
-// "fishing_handle" on the "bar", the gauge "fishing_fill" and the hub's "fishing" / "fishing_exit".
+// The room starts as a player finds it, each pet sitting after its first choice; then the pets' decision
+// loops stop, and the test says when a pet chooses again. Whatever the test set of the needs holds again
+// once the room has started; a pet's status that a test needs is set after build().
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/seams/Missions.h"
 #include "engine/Engine.h"
+#include "home/seams/RoomPools.h"
 #include "pets/Dog.h"
-#include "pets/PetRoom.h"
+#include "pets/PetKind.h"
 #include "pets/cat.h"
-#include "pets/fishing.h"
-#include "pets/pet_touch.h"
 
-class TestRoom : public PetRoom {
+// The layers above the room, as far as the pets reach them: the effect pools (hearts, touch hearts,
+// drag particles; the pets never take the others) and the mission window. It records what the room
+// asks of them.
+class RoomAbove : public RoomPools, public Missions {
   public:
-    std::array<engine::GameObject*, 10> objects{};
     std::vector<engine::GameObject*> hearts, touch_hearts, particles;
-    engine::GameObject* fishing_window = nullptr;
-    engine::Vec3 drag_start{};
+    std::vector<int> refreshed_slots;      // the food-bag slots refreshed, in order
+    std::map<PetKind, int> mission_texts;  // the mission lines rewritten, by pet
 
-    // What the pets asked for.
-    std::string level_text;
-    float exp_fill = -1;
-    std::string coin_bonus;
-    bool review_shown = false;
-    float bowl_fill = -1;
-    std::vector<int> music_played;
-    int wake_sounds = 0;
-    std::vector<int> refreshed_slots;
-
-    engine::GameObject* room_object(int index) override;
-    void set_obj_y() override {}
-    void show_level(const std::string& text, float fill) override { level_text = text, exp_fill = fill; }
-    void show_coin_bonus(const std::string& text) override { coin_bonus = text; }
-    void show_review() override { review_shown = true; }
-    void set_bowl_fill(float fill) override { bowl_fill = fill; }
-    void play_room_music(int index) override { music_played.push_back(index); }
-    void play_wake_sound() override { ++wake_sounds; }
-    bool fishing_window_shown() const override;
-    engine::GameObject* take_heart() override { return free_one(hearts); }
-    engine::GameObject* take_touch_heart() override { return free_one(touch_hearts); }
-    engine::GameObject* take_drag_particle() override { return free_one(particles); }
-    engine::Vec3 bag_drag_start() const override { return drag_start; }
-    void refresh_bag_slot(int slot) override { refreshed_slots.push_back(slot); }
+    // Makes the pools' objects, hidden, under `parent`.
+    void build(engine::Scene& scene, engine::GameObject& parent);
+    // Fills both seams with this.
+    void make_current();
+    ~RoomAbove() override;
 
     int hearts_shown() const;
 
-  private:
-    static engine::GameObject* free_one(const std::vector<engine::GameObject*>& pool);
-};
+    engine::GameObject* GetPooledObject_heart() override { return free_one(hearts); }
+    engine::GameObject* GetPooledObject_touch_heart() override { return free_one(touch_hearts); }
+    engine::GameObject* GetPooledObject_drag() override { return free_one(particles); }
+    engine::GameObject* GetPooledObject_touch() override { return nullptr; }
+    engine::GameObject* GetPooledObject_bubble() override { return nullptr; }
+    engine::GameObject* GetPooledObject_fall() override { return nullptr; }
+    engine::GameObject* GetPooledObject_coin() override { return nullptr; }
+    void pocket_setting(int i) override { refreshed_slots.push_back(i); }
+    void pocket_cash_setting(int) override {}
 
-// The mission window, counting the refreshes of each pet's line ("dog", "cat").
-class TestMissions : public Missions {
-  public:
-    std::map<std::string, int> lines_refreshed;
-
-    void mission_text(const std::string& name) override { ++lines_refreshed[name]; }
+    void mission_text(const std::string& name) override;
     void achievement_set() override {}
     engine::Sprite coin_icon() const override { return {}; }
+
+  private:
+    static engine::GameObject* free_one(const std::vector<engine::GameObject*>& pool);
 };
 
 class PetRoomTest : public testing::Test {
@@ -77,13 +60,13 @@ class PetRoomTest : public testing::Test {
     PetRoomTest();
     ~PetRoomTest() override;
 
-    // Starting profile: both pets adopted, level 2, needs high, an empty room and a full bowl; a fixed
-    // catalog for the strengths and the experience table.
+    // Starting profile: both pets adopted, level 2, needs high, the first room layout and a full bowl;
+    // a fixed catalog for the strengths and the experience table.
     void SetUp() override;
     // No sequence of the room may have failed.
     void TearDown() override;
 
-    // Builds the room and runs its first frame (the pets' start steps).
+    // Builds the room from its scene and runs its first frame (the pets' start and the room's).
     void build();
     // What the room's start does for the pets: a tired pet goes to sleep, each decision loop starts.
     void start_room();
@@ -93,24 +76,45 @@ class PetRoomTest : public testing::Test {
 
     void tap(std::string_view name);
     void click(std::string_view name);
+    void click(engine::GameObject& button);
+    // The player's way to a button that rides on a pet ("dog_touch_btn", "training", "fishing", ...): a
+    // tap on the pet's body ("Dog" or "Cat") shows its buttons, then the button is pressed. The pet's
+    // own answer to that tap (a busy pet's message) is not counted by messages().
+    void press_pet_button(std::string_view body, std::string_view button);
+    // Shows the dog's trick buttons the player's way: its "Tricks" button beside it.
+    void open_tricks();
+    // Opens the bag the player's way, by its button in the bottom bar.
+    void open_bag();
     // Presses at `from`, moves in `steps` even steps to `to` (a frame each) and, unless `hold`, releases.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 8, bool hold = false);
     void seconds(double s) { engine.run_seconds(s); }
 
     engine::GameObject& object(std::string_view name) const;
+    // The object of that name under the window `window` (names the windows share, such as "exit").
+    engine::GameObject& object_in(std::string_view window, std::string_view name) const;
     engine::Vec2 centre(std::string_view name) const;
     bool shown(std::string_view name) const;
-    // The numbers of the messages shown so far.
+    // The numbers of the messages shown since the last call.
     std::vector<int> messages();
-    // A pet's daily mission: its kind and the count left; and how often its line was refreshed.
-    static void set_mission(PetKind pet, const std::string& kind, int count);
-    static int mission_count(PetKind pet);
-    int mission_lines(PetKind pet) const;
+
+    // What the room shows: the level display, the review panel, the bowl's food, and how often the
+    // hub's sound of lying a pet down or waking it played.
+    std::string level_text() const;
+    float exp_fill() const;
+    bool review_shown() const;
+    float bowl_fill() const;
+    int wake_sounds() const;
+    // The pet's daily mission: its kind and the count left.
+    void set_mission(PetKind pet, const std::string& kind, int count);
+    int mission_count(PetKind pet) const;
 
     Dog& dog() const { return *Dog::dog_scrip; }
     cat& kitty() const { return *cat::cat_scrip; }
 
     engine::Engine engine;
-    TestRoom room;
-    TestMissions missions;
+    RoomAbove room;
+
+  private:
+    size_t log_seen_ = 0;
+    std::vector<int> unread_;  // shown before a tap whose own messages were passed over
 };

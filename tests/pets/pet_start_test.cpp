@@ -71,8 +71,8 @@ TEST_F(PetStartTest, RestoresThePoosAndTheLevelDisplay) {
     build();
     EXPECT_FALSE(shown("dog_poo_0"));
     EXPECT_TRUE(shown("dog_poo_1"));
-    EXPECT_EQ(room.level_text, "2");
-    EXPECT_FLOAT_EQ(room.exp_fill, 0.4f);
+    EXPECT_EQ(level_text(), "2");
+    EXPECT_FLOAT_EQ(exp_fill(), 0.4f);
     EXPECT_FALSE(shown("dog_level_up"));
     EXPECT_TRUE(shown("dog_coin_adopt"));
 }

@@ -9,7 +9,7 @@ class PettingTest : public PetRoomTest {
     void open_for_dog() {
         build();
         start_idle(dog());
-        click("dog_touch_btn");
+        press_pet_button("Dog", "dog_touch_btn");
     }
     // Holds a finger on the pet for `s` seconds, then lifts it.
     void stroke(double s) {
@@ -18,6 +18,8 @@ class PettingTest : public PetRoomTest {
         engine.input().release(centre("pet"));
         engine.step();
     }
+    // The window's own exit ("exit" names the other windows' exits too).
+    void leave() { click(object_in("touch_win", "exit")); }
     int touch_hearts() const {
         int n = 0;
         for (engine::GameObject* heart : room.touch_hearts) n += heart->active_self();
@@ -43,7 +45,7 @@ TEST_F(PettingTest, AStrokeRaisesTheFeelWithHeartsAndTheExitPaysAndHandsThePetBa
     EXPECT_NEAR(logo::feel, 0.6f, 0.002f);
     EXPECT_TRUE(dog().dog_img->sprite.name().starts_with("dog_"));  // the room's dog is left as it was
 
-    click("exit");
+    leave();
     EXPECT_FALSE(shown("touch_win"));
     EXPECT_TRUE(shown("star"));
     EXPECT_EQ(Dog::dog_status.get(), "basic");
@@ -56,7 +58,7 @@ TEST_F(PettingTest, OneHeartIsNotEnoughToPay) {
     open_for_dog();
     stroke(0.45);
     EXPECT_EQ(touch_hearts(), 1);
-    click("exit");
+    leave();
     EXPECT_EQ(logo::exp, 0);
     EXPECT_EQ(logo::achievement_num[9], 0);
     EXPECT_TRUE(dog().main.running());
@@ -72,12 +74,12 @@ TEST_F(PettingTest, TheNeedsTickOnWhileTheWindowIsOpen) {
 TEST_F(PettingTest, TheStrokedCatPurrsUntilTheFingerLeaves) {
     build();
     start_idle(kitty());
-    click("cat_touch_btn");
+    press_pet_button("Cat", "cat_touch_btn");
     engine.input().press(centre("pet"));
     seconds(6);  // one waiting cycle, then the stroked run and its purr
     EXPECT_TRUE(engine.find_any("purr"));
     engine.input().release(centre("pet"));
-    click("exit");
+    leave();
     engine.step();
     EXPECT_FALSE(engine.find_any("purr"));
     EXPECT_TRUE(shown("star_cat"));
@@ -88,7 +90,7 @@ TEST_F(PettingTest, ABusyPetIsNotOpened) {
     logo::hungry = 0.1f;
     build();
     dog().restart_main();
-    click("dog_touch_btn");
+    press_pet_button("Dog", "dog_touch_btn");
     EXPECT_EQ(messages(), std::vector<int>{0});
     EXPECT_FALSE(shown("touch_win"));
 }
@@ -98,7 +100,7 @@ class TeaserTest : public PetRoomTest {
     void open() {
         build();
         start_idle(kitty());
-        click("fishing");
+        press_pet_button("Cat", "fishing");
     }
     float gauge() { return object("fishing_fill").get_component<engine::Image>()->fill_amount; }
     std::string pose() { return object("cat_fishing").get_component<engine::Image>()->sprite.name(); }
@@ -136,10 +138,10 @@ TEST_F(TeaserTest, OpensOverTheStoppedCat) {
 TEST_F(TeaserTest, RefusesATiredOrHungryCat) {
     build();
     logo::cat_energy = 0.05f;
-    click("fishing");
+    press_pet_button("Cat", "fishing");
     logo::cat_energy = 0.9f;
     logo::cat_hungry = 0.05f;
-    click("fishing");
+    press_pet_button("Cat", "fishing");
     EXPECT_EQ(messages(), (std::vector<int>{4, 25}));
     EXPECT_FALSE(shown("fishing_win"));
 }

@@ -46,7 +46,7 @@ TEST_P(RewardTest, AnActionPaysItsRow) {
     const bool counts_mission = *p.mission != 0;
     EXPECT_EQ(logo::exp, 1);
     EXPECT_EQ(mission_count(p.pet), counts_mission ? 1 : 2);
-    EXPECT_EQ(mission_lines(p.pet), counts_mission ? 1 : 0);
+    EXPECT_EQ(room.mission_texts[p.pet], counts_mission ? 1 : 0);
     auto counters_expected = counters_before;
     if (p.counter >= 0) counters_expected[static_cast<size_t>(p.counter)] += 1;
     EXPECT_EQ(logo::achievement_num, counters_expected);
@@ -99,7 +99,7 @@ TEST_F(RewardTest, TheMealTakesFromTheBowlUntilItIsEmpty) {
     EXPECT_TRUE(engine.find_any("dog_eating"));  // the looping eating sound
     seconds(3.5);
     EXPECT_EQ(logo::food_amount, 0);
-    EXPECT_FLOAT_EQ(room.bowl_fill, 0.25f);  // never drawn below a quarter
+    EXPECT_FLOAT_EQ(bowl_fill(), 0.25f);  // never drawn below a quarter
     EXPECT_FALSE(shown("food_img"));
     EXPECT_FALSE(engine.find_any("dog_eating"));
 }
@@ -134,8 +134,8 @@ TEST_P(LevelTest, ALevelIsGainedAtTheThresholdWithoutCarryOver) {
 
     EXPECT_EQ(logo::level, c.level_after);
     EXPECT_EQ(logo::exp, c.exp_after);
-    EXPECT_EQ(room.level_text, c.text);
-    EXPECT_EQ(room.review_shown, c.review);
+    EXPECT_EQ(level_text(), c.text);
+    EXPECT_EQ(review_shown(), c.review);
     EXPECT_EQ(logo::achievement_num[3], plays + 1);  // paid at the top level too
     EXPECT_NEAR(logo::feel, 0.35f, 0.01f);
     if (c.level_after > c.level) {
@@ -160,8 +160,8 @@ TEST_F(LevelTest, TheDailyMissionRewardGivesTenHeartsWhateverTheHour) {
     build();
     dog().start_routine(dog().profile("mission"));
     EXPECT_EQ(logo::exp, 13);
-    EXPECT_EQ(room.level_text, "2");
-    EXPECT_FLOAT_EQ(room.exp_fill, 13.0f / 20);
+    EXPECT_EQ(level_text(), "2");
+    EXPECT_FLOAT_EQ(exp_fill(), 13.0f / 20);
     seconds(1.2);
     EXPECT_EQ(room.hearts_shown(), 10);
 }

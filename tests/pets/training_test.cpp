@@ -33,6 +33,7 @@ TEST_P(TrickTest, EachSuccessAddsItsShareUntilTheTrickIsLearnedAndTheNextUnlocke
     const Trick& t = GetParam();
     for (int k = 0; k < t.index; ++k) logo::training[static_cast<size_t>(k)] = 1.0f;
     build();
+    open_tricks();
     EXPECT_EQ(logo::achievement_num[7], t.index);
     const bool opens_a_lock = t.index < 3;
     const std::string next_lock = "training_lock_" + std::to_string(t.index + 1);
@@ -83,6 +84,7 @@ TEST_P(RefusalTest, ATryIsRefusedWithOneMessage) {
     logo::hungry = r.hungry;
     if (r.busy) logo::hungry = 0.1f;
     build();
+    open_tricks();
     if (r.busy) dog().restart_main();  // off to the bowl
     const std::string status = Dog::dog_status;
     click("sitdown");
@@ -100,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Needs, RefusalTest,
 
 TEST_F(TrainingTest, ALockedTrickDoesNothing) {
     build();
+    open_tricks();
     start_idle(dog());
     const auto idle = dog().basic;
     click("hand");
@@ -112,6 +115,7 @@ TEST_F(TrainingTest, ALockedTrickDoesNothing) {
 TEST_F(TrainingTest, AFailedTryPaysTheFailureAndTheDogSits) {
     set_mission(PetKind::dog, "training", 3);
     build();
+    open_tricks();
     logo::energy = logo::feel = logo::hungry = 0.9f;
     engine.random().queue_next(50);
     click("sitdown");
@@ -129,6 +133,7 @@ TEST_F(TrainingTest, AFailedTryPaysTheFailureAndTheDogSits) {
 TEST_F(TrainingTest, ALearnedTrickAlwaysSucceedsWithoutARoll) {
     logo::training[0] = 1.0f;
     build();
+    open_tricks();
     engine.random().queue_next(99);  // would fail, were it drawn
     press("sitdown", std::nullopt);
     EXPECT_EQ(engine.random().queued_count(), 1u);

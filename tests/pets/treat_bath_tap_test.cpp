@@ -2,28 +2,35 @@
 #include "core/WornItems.h"
 #include "core/logo.h"
 #include "engine/ui/Image.h"
+#include "home/Food.h"
 #include "pet_room.h"
 
 class TreatTest : public PetRoomTest {
   protected:
-    // Bag slot 2 holds two treats of catalog index 3.
+    // Bag slot 2 holds two treats of catalog index 3, after a meal and another treat (a bag has no gaps).
     void SetUp() override {
         PetRoomTest::SetUp();
+        logo::pocket[0] = "food_1";
+        logo::pocket_num[0] = 1;
+        logo::pocket[1] = "biscuit_1";
+        logo::pocket_num[1] = 1;
         logo::pocket[2] = "biscuit_3";
         logo::pocket_num[2] = 2;
     }
     void build_with_slot(const char* tag = "biscuit") {
         build();
+        open_bag();
         slot().set_tag(tag);
         slot().get_component<engine::Image>()->set_sprite(engine::Sprite::placeholder("biscuit_3"));
     }
-    engine::GameObject& slot() { return object("2"); }
-    void drop_on(std::string_view pet) { drag(centre("2"), centre(pet)); }
+    engine::GameObject& slot() { return *Food::current->food_slots[2]; }
+    engine::Vec2 slot_place() { return slot().position().xy(); }
+    void drop_on(std::string_view pet) { drag(slot_place(), centre(pet)); }
 };
 
 TEST_F(TreatTest, ATreatDroppedOnTheDogIsTakenFromTheBagEatenAndPaid) {
     build_with_slot();
-    const engine::Vec2 bag_place = centre("2");
+    const engine::Vec2 bag_place = slot_place();
     start_idle(dog());
     const auto before = dog().main;
 
@@ -32,7 +39,7 @@ TEST_F(TreatTest, ATreatDroppedOnTheDogIsTakenFromTheBagEatenAndPaid) {
     EXPECT_EQ(logo::pocket_num[2], 1);
     EXPECT_EQ(logo::biscuit_choice, 3);
     EXPECT_EQ(room.refreshed_slots, std::vector<int>{2});
-    EXPECT_EQ(centre("2"), bag_place);
+    EXPECT_EQ(slot_place(), bag_place);
 
     seconds(2.5);
     EXPECT_EQ(logo::exp, 1);
@@ -82,7 +89,8 @@ TEST_F(TreatTest, TheBathedDogRefusesTheTreat) {
 TEST_F(TreatTest, FoodIsNotATreat) {
     build_with_slot("pet_food");
     drop_on("star");
-    EXPECT_TRUE(messages().empty());
+    // Only the bag answers, that the bowl is still full; the dog has nothing to say to food.
+    EXPECT_EQ(messages(), std::vector<int>{44});
     EXPECT_EQ(logo::pocket_num[2], 2);
     EXPECT_EQ(Dog::dog_status.get(), "basic");
 }
@@ -103,8 +111,8 @@ class BathTest : public PetRoomTest, public testing::WithParamInterface<BathCase
 TEST_P(BathTest, OnlyAnIdlePetNoCleanerThanHalfTakesTheBathPose) {
     const BathCase& c = GetParam();
     logo::dirty = c.cleanliness;
-    Dog::dog_status = c.status;
     build();
+    Dog::dog_status = c.status;
     dog().shower();
     EXPECT_EQ(Dog::dog_status.get(), c.enters ? "shower" : c.status);
     EXPECT_EQ(object("star").local_position() == engine::Vec3(0, -200, 0), c.enters);
@@ -118,8 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Limits, BathTest,
 
 TEST_F(BathTest, TheBathStopsEverythingAndItsEndPaysAndHandsThePetBack) {
     logo::dirty = 0.3f;
-    WornItems::clothes_select = 4;
+    // The dog wears clothes 4 of its wardrobe.
+    logo::clothes.fill("buy");
+    logo::clothes[4] = "select";
+    logo::clothes_set();
     build();
+    ASSERT_EQ(WornItems::clothes_select, 4);
     start_idle(dog());
     dog().shower();
     EXPECT_FALSE(dog().main);
@@ -187,7 +199,7 @@ TEST_F(TapTest, ASleepingPetWakesUp) {
     ASSERT_EQ(Dog::dog_status.get(), "sleep");
     tap("Dog");
     EXPECT_EQ(Dog::dog_status.get(), "stretching");
-    EXPECT_EQ(room.wake_sounds, 1);
+    EXPECT_EQ(wake_sounds(), 1);
     seconds(3.5);
     EXPECT_EQ(Dog::dog_status.get(), "basic");
 }

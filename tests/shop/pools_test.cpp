@@ -59,7 +59,7 @@ TEST_F(ShopRoomTest, RowsAreHandedOutInOrderAndReportTheirNumber) {
         row->set_active(true);
         names.push_back(row->name());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"item_0", "item_1", "item_2"}));
     EXPECT_EQ(text("price_0"), " 0");
     press("item_btn_2");
     EXPECT_EQ(shop::current->num_temp, 2);

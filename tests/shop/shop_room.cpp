@@ -22,29 +22,6 @@ engine::EngineConfig config() {
     return c;
 }
 
-// The centres of the shop's tabs and sub-tabs (the layout of the shop window).
-engine::Vec2 tab_place(const std::string& tab) {
-    const char* main_tabs[] = {"food", "clothes", "house", "interior", "cash"};
-    for (int k = 0; k < 5; ++k) {
-        if (tab == main_tabs[k]) return {(k - 2) * 212.0f, 665};
-    }
-    return {0, 0};
-}
-
-engine::Vec2 sub_tab_place(const std::string& sub_tab) {
-    const std::vector<std::vector<std::string>> bars{{"wall", "floor", "carpet"},
-                                                     {"clothes", "neck", "hat"},
-                                                     {"bowl", "cousion", "toy", "toilet"},
-                                                     {"food", "biscuit"}};
-    for (const auto& bar : bars) {
-        for (size_t k = 0; k < bar.size(); ++k) {
-            if (bar[k] == sub_tab)
-                return {(static_cast<float>(k) - static_cast<float>(bar.size() - 1) / 2) * 246, 545};
-        }
-    }
-    return {0, 0};
-}
-
 }  // namespace
 
 ShopRoomTest::ShopRoomTest() : engine(config()) {
@@ -126,6 +103,6 @@ void ShopRoomTest::press(std::string_view name) {
 
 void ShopRoomTest::open_shop(const std::string& tab, const std::string& sub_tab) {
     if (!is_shown("shop_win")) tap("shop");
-    if (tab != "cash") tap_at(tab_place(tab));
-    if (!sub_tab.empty()) tap_at(sub_tab_place(sub_tab));
+    if (tab != "cash") tap(tab + "_tab");
+    if (!sub_tab.empty()) tap(sub_tab + "_sub_tab");
 }

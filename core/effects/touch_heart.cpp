@@ -1,4 +1,4 @@
-#include "home/effects/touch_heart.h"
+#include "core/touch_heart.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"

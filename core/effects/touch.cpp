@@ -1,4 +1,4 @@
-#include "home/effects/touch.h"
+#include "core/touch.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"

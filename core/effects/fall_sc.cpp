@@ -1,4 +1,4 @@
-#include "home/effects/fall_sc.h"
+#include "core/fall_sc.h"
 
 #include <algorithm>
 

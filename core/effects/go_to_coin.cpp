@@ -1,10 +1,24 @@
-#include "home/effects/go_to_coin.h"
+#include "core/go_to_coin.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "core/RoomUnits.h"
+#include "core/sound_script.h"
 #include "engine/Engine.h"
-#include "home/RoomCalls.h"
-#include "home/RoomUnits.h"
+
+namespace {
+
+// A heart is named "heart", or "heart" and its number in its pool ("heart0", "heart1", ...).
+bool is_heart(std::string_view name) {
+    constexpr std::string_view heart = "heart";
+    if (!name.starts_with(heart)) return false;
+    name.remove_prefix(heart.size());
+    return std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
 
 void go_to_coin::find_target() {
     engine::Engine& engine = engine::Engine::current();
@@ -31,7 +45,8 @@ engine::Routine go_to_coin::go_move() {
         self.set_position(distance <= step ? taget : at + to * (step / distance));
         co_await engine::seconds(0.01);
     }
-    if (self.name() != "heart") room::play(coin_sound, "sound", 0.8f);
+    if (!is_heart(self.name()))
+        sound_script::PlayAudioClip(coin_sound, coin_sound.name(), "sound", 0.8f, false);
     ani = {};
     self.set_active(false);
 }

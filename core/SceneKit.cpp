@@ -1,4 +1,4 @@
-#include "home/scene/SceneKit.h"
+#include "core/SceneKit.h"
 
 #include <filesystem>
 
@@ -11,8 +11,8 @@
 
 namespace scene_kit {
 
-engine::Sprite art(const std::string& name, engine::Vec2 size) {
-    return engine::SpriteLibrary::current().sprite_or_placeholder("home", name, size);
+engine::Sprite art(const std::string& atlas, const std::string& name, engine::Vec2 size) {
+    return engine::SpriteLibrary::current().sprite_or_placeholder(atlas, name, size);
 }
 
 engine::AudioClip sound(const std::string& name) {
@@ -20,6 +20,14 @@ engine::AudioClip sound(const std::string& name) {
     if (std::filesystem::exists(engine::asset_path("sounds/" + name + ".wav"), ignored))
         return engine::audio().clip(name);
     return engine::AudioClip(name, {}, 0);
+}
+
+engine::Sprite Kit::art(const std::string& name, engine::Vec2 size) const {
+    return scene_kit::art(atlas_, name, size);
+}
+
+engine::GameObject& Kit::canvas(engine::Color background) {
+    return panel("Canvas", nullptr, full_screen, background).game_object();
 }
 
 engine::GameObject& Kit::object(const std::string& name, engine::GameObject* parent, Place place,
@@ -39,10 +47,22 @@ engine::Image& Kit::panel(const std::string& name, engine::GameObject* parent, P
     return image;
 }
 
+engine::Image& Kit::cover(const std::string& name, engine::GameObject* parent, Place place,
+                          engine::Color colour, bool shown) {
+    engine::Image& image = panel(name, parent, place, colour, shown);
+    image.raycast_target = true;
+    return image;
+}
+
+engine::Image& Kit::window(const std::string& name, engine::GameObject* parent, Place place,
+                           engine::Color colour) {
+    return cover(name, parent, place, colour, false);
+}
+
 engine::Image& Kit::picture(const std::string& name, engine::GameObject* parent, Place place,
-                            const std::string& picture, bool shown) {
+                            const std::string& sprite, bool shown) {
     auto& image = object(name, parent, place, shown)
-                      .add_component<engine::Image>(art(picture.empty() ? name : picture, place.size));
+                      .add_component<engine::Image>(art(sprite.empty() ? name : sprite, place.size));
     image.raycast_target = false;
     return image;
 }
@@ -57,13 +77,12 @@ engine::Text& Kit::text(const std::string& name, engine::GameObject* parent, Pla
 engine::Button& Kit::button(const std::string& name, engine::GameObject* parent, Place place,
                             std::function<void(engine::GameObject&)> pressed, const std::string& label,
                             engine::Color colour, bool shown) {
-    engine::Image& image = panel(name, parent, place, colour, shown);
-    image.raycast_target = true;
+    engine::Image& image = cover(name, parent, place, colour, shown);
     auto& b = image.game_object().add_component<engine::Button>();
     if (pressed) b.add_listener(std::move(pressed));
     if (!label.empty()) {
         auto& t = image.game_object().add_component<engine::Text>(label, 36);
-        t.color = ink;
+        t.color = palette::ink;
     }
     return b;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // go_to_coin: a coin (or a heart) flying to its counter: straight at 0.3 room units a step, a coin sound
-// on arrival (a heart named "heart" lands silently), then it hides. The target is the object named
-// taget_name, or "temp_taget" when the scene has none of that name; it is looked up again at every
-// flight, so a counter that moved is still found.
+// on arrival (a heart, named "heart" or "heart" and its number in its pool, lands silently), then it
+// hides. The target is the object named taget_name, or "temp_taget" when the scene has none of that
+// name; it is looked up again at every flight, so a counter that moved is still found.
 #include <string>
 
 #include "engine/audio/AudioClip.h"

@@ -1,4 +1,4 @@
-#include "home/effects/follow_obj.h"
+#include "core/follow_obj.h"
 
 #include "engine/object/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "home/effects/drag.h"
+#include "core/drag.h"
 
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"

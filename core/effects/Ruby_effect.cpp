@@ -1,4 +1,4 @@
-#include "home/effects/Ruby_effect.h"
+#include "core/Ruby_effect.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,0 +1,106 @@
+#pragma once
+// The one way every scene's builder makes its objects. A builder keeps its layout (places, colours,
+// names, sprites) in a table at its top and makes each object with one call of the kit: a named object
+// at a place, a flat panel, a picture of the scene's art, a text, a button with its handler, a bar that
+// fills, a window, and the sounds by name. The house palette is here too, so that every scene speaks in
+// the same soft pastels and the room's warm-brown ink.
+//
+// Places are local positions (the centre, in canvas units, from the parent's centre) and sizes. Only
+// what a player can press takes taps: buttons, and covers and windows, which hold back the taps that
+// miss their own buttons from what lies behind them. Panels, pictures, texts and bars let taps through.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace scene_kit {
+
+struct Place {
+    engine::Vec2 at{};
+    engine::Vec2 size{100, 100};
+};
+
+// The whole 1080 x 1920 screen.
+inline constexpr Place full_screen{{0, 0}, {1080, 1920}};
+
+namespace palette {
+
+inline constexpr engine::Color cream{1.0f, 0.98f, 0.94f, 1};
+inline constexpr engine::Color blush{0.99f, 0.8f, 0.82f, 1};
+inline constexpr engine::Color sky{0.78f, 0.89f, 0.98f, 1};
+inline constexpr engine::Color mint{0.8f, 0.94f, 0.86f, 1};
+inline constexpr engine::Color butter{1.0f, 0.93f, 0.7f, 1};
+// Text and outlines.
+inline constexpr engine::Color ink{0.36f, 0.24f, 0.2f, 1};
+// A picture's own colours, untinted.
+inline constexpr engine::Color white{1, 1, 1, 1};
+inline constexpr engine::Color clear{0, 0, 0, 0};
+
+}  // namespace palette
+
+// Sprite `name` of `atlas`, or a labelled stand-in of that size where the art lacks it.
+engine::Sprite art(const std::string& atlas, const std::string& name, engine::Vec2 size);
+// The frames "base_0" to "base_{N-1}" of `atlas`, each as art() finds it.
+template <size_t N>
+std::array<engine::Sprite, N> frames(const std::string& atlas, const std::string& base, engine::Vec2 size) {
+    std::array<engine::Sprite, N> all;
+    for (size_t k = 0; k < N; ++k) all[k] = art(atlas, base + "_" + std::to_string(k), size);
+    return all;
+}
+// A sound of the sound folder, or a silent clip of that name where the folder has none (music tracks
+// are found by their names either way).
+engine::AudioClip sound(const std::string& name);
+
+class Kit {
+  public:
+    // `atlas` holds the scene's art: "home" for the room, the scene's own for the others.
+    Kit(engine::Scene& scene, std::string atlas) : scene_(scene), atlas_(std::move(atlas)) {}
+
+    // The scene's root "Canvas": the full screen in `background`, taking no taps.
+    engine::GameObject& canvas(engine::Color background = palette::cream);
+    engine::GameObject& object(const std::string& name, engine::GameObject* parent, Place place = {},
+                               bool shown = true);
+    // An image in a flat colour, taking no taps.
+    engine::Image& panel(const std::string& name, engine::GameObject* parent, Place place,
+                         engine::Color colour, bool shown = true);
+    // An image in a flat colour that takes the taps over it.
+    engine::Image& cover(const std::string& name, engine::GameObject* parent, Place place,
+                         engine::Color colour, bool shown = true);
+    // A window: a cover in `colour`, hidden until its owner opens it.
+    engine::Image& window(const std::string& name, engine::GameObject* parent, Place place,
+                          engine::Color colour = palette::butter);
+    // An image of the scene's art, taking no taps (named after the object unless `sprite` says otherwise).
+    engine::Image& picture(const std::string& name, engine::GameObject* parent, Place place,
+                           const std::string& sprite = "", bool shown = true);
+    engine::Text& text(const std::string& name, engine::GameObject* parent, Place place, std::string content,
+                       int size = 40, engine::Color colour = palette::ink);
+    // A tappable panel with an optional label; `pressed` gets the button's own object.
+    engine::Button& button(const std::string& name, engine::GameObject* parent, Place place,
+                           std::function<void(engine::GameObject&)> pressed, const std::string& label = "",
+                           engine::Color colour = palette::cream, bool shown = true);
+    // A bar that fills from the left.
+    engine::Image& bar(const std::string& name, engine::GameObject* parent, Place place,
+                       engine::Color colour);
+
+    // Art of the scene's atlas.
+    engine::Sprite art(const std::string& name, engine::Vec2 size) const;
+    template <size_t N>
+    std::array<engine::Sprite, N> frames(const std::string& base, engine::Vec2 size) const {
+        return scene_kit::frames<N>(atlas_, base, size);
+    }
+
+    engine::Scene& scene() { return scene_; }
+
+  private:
+    engine::Scene& scene_;
+    std::string atlas_;
+};
+
+}  // namespace scene_kit
