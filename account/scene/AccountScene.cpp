@@ -2,30 +2,28 @@
 
 #include "account/SendQueueMgr.h"
 #include "account/google.h"
+#include "core/SceneKit.h"
 #include "engine/Engine.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
+#include "home/HomeSceneParts.h"
 #include "home/SystemDialog.h"
-#include "home/scene/HomeScene.h"
-#include "home/scene/SceneKit.h"
 
 namespace {
 
 using engine::GameObject;
+using scene_kit::full_screen;
 using scene_kit::Kit;
 using scene_kit::Place;
+namespace palette = scene_kit::palette;
 
 // Layout.
-const Place full_screen{{0, 0}, {1080, 1920}};
 const Place window_panel{{0, 80}, {860, 760}};
 const Place notice_panel{{0, 80}, {900, 1100}};
 const Place hub_nickname{{-170, 800}, {300, 40}};
 const Place notice_button{{495, 200}, {90, 70}};
 constexpr engine::Color veil{0, 0, 0, 0.35f};
-constexpr engine::Color panel_colour{1.0f, 0.98f, 0.94f, 0.98f};
-constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};
+constexpr engine::Color panel_colour = palette::cream;
+constexpr engine::Color row_colour = palette::butter;
 
 // A window over the room: a veil that takes every tap behind it, and the panel its controls sit on.
 GameObject& window(Kit& kit, const std::string& name, GameObject& canvas, Place panel) {
@@ -138,13 +136,13 @@ void extend_home_scene() {
 
 void build(HomeSceneParts& parts) {
     make_send_queue_manager();
-    Kit kit(parts.scene);
+    Kit kit(parts.scene, room_atlas);
     GameObject& canvas = parts.canvas;
     google& account = kit.object("google", &canvas).add_component<google>();
     for (size_t k = 1; k < account.get_rubu_sp.size(); ++k) {
         static const char* const icons[] = {"",          "ruby",  "coin",  "energy",     "ad_skip",
                                             "gold_bone", "bacas", "heart", "skin_ticket"};
-        account.get_rubu_sp[k] = scene_kit::art(std::string("reward_") + icons[k], {120, 120});
+        account.get_rubu_sp[k] = kit.art(std::string("reward_") + icons[k], {120, 120});
     }
     account.nick_texts[0] = &kit.text("nick_text", &canvas, hub_nickname, "", 28);
     kit.button(
