@@ -49,11 +49,11 @@ bool run(const std::string& now_text) {
         logo::check_date = now_text;
         return false;
     }
+    // A profile from before the month was kept on its own starts from the month of its last reset.
+    if (std::string(sport_reset_month).empty()) sport_reset_month = month_of(*last);
     if (days_between(*last, *now) < 1) return false;
-    std::string last_month = sport_reset_month;
-    if (last_month.empty()) last_month = month_of(*last);
     const bool still_last_month = now->day == 1 && now->hour < 4;
-    if (month_of(*now) != last_month && !still_last_month) clear_month(*now);
+    if (month_of(*now) != std::string(sport_reset_month) && !still_last_month) clear_month(*now);
     logo::check_date = now_text;
     clear_daily_counters();
     return true;

@@ -60,6 +60,18 @@ TEST_F(AccountsTest, StoredTokenLogsInAfterARestartUntilItExpires) {
     EXPECT_EQ(fresh.login_with_token().status_code, "401");
 }
 
+TEST_F(AccountsTest, AnEarlierSessionIsWithdrawnOnlyWithItsOwnTokenAndTheCurrentOneStays) {
+    Client& client = player("Bora");
+    const std::string guest_session = client.session_token();
+    const std::string guest = client.account_in_date();
+    EXPECT_EQ(client.withdraw_account(guest_session).status_code, "400") << "not an earlier session";
+    ASSERT_TRUE(client.authorize_federation("google-subject", Provider::google).is_success());
+    ASSERT_NE(client.account_in_date(), guest);
+    ASSERT_TRUE(client.withdraw_account(guest_session).is_success());
+    EXPECT_TRUE(client.get_user_info().is_success()) << "the new account is still signed in";
+    EXPECT_FALSE(service_->accounts().is_live(guest));
+}
+
 TEST_F(AccountsTest, SuspensionRefusesLoginAndAWithdrawnAccountAnswersItsOwnCode) {
     Client& client = player("Suzu");
     std::string secret = client.install_secret();
