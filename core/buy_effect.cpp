@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/logo.h"
+#include "core/seams/Ads.h"
 #include "core/sound_script.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -64,13 +65,15 @@ int buy_effect::slot_of(const engine::GameObject& obj) const {
 }
 
 void buy_effect::video_btn(int slot) {
-    if (slot < 0 || slot >= slot_count || !show_ad) return;
+    // The ads keep the kind and amount as their pending bonus and pay it once the ad has been watched;
+    // while no ads can pay one, the button does nothing.
+    if (slot < 0 || slot >= slot_count || !Ads::popup_bonus_offered()) return;
     const auto k = static_cast<size_t>(slot);
     if (!bonus_[k] || !effect_group[k] || !effect_group[k]->active_self()) return;
     const Bonus bonus = *std::exchange(bonus_[k], std::nullopt);
     effect_group[k]->set_active(false);
     logo::ad_type = "mission";
-    show_ad(bonus.kind, bonus.amount);
+    Ads::popup_bonus(bonus.kind, bonus.amount);
 }
 
 void buy_effect::close(engine::GameObject& obj) {

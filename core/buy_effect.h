@@ -33,12 +33,6 @@ class buy_effect : public engine::Component {
     // The live popup: the most recently created one of the running scene, none between scenes.
     static inline buy_effect* current = nullptr;
 
-    // The rewarded ad that pays a popup's bonus: show_ad of the ads component, which keeps the kind
-    // ("coin", "ruby" or "skin") and amount as its pending bonus, pays it once the ad has been watched
-    // (or skipped with a ticket) and then clears it. The ads component fills it in; while it is empty
-    // the ad buttons do nothing.
-    static inline std::function<void(const std::string& kind, int amount)> show_ad;
-
     // Slot k is entry k of each array.
     std::array<engine::GameObject*, slot_count> ad_btn{};
     std::array<engine::Text*, slot_count> title_txt{};

@@ -40,14 +40,6 @@ void Admob::start() {
     video_game_id_ = settings.video_game_id;
     video_placement_ = settings.video_rewarded_placement;
 
-    // A reward popup's ad button pays its bonus once the ad has been watched.
-    buy_effect::show_ad = [](const std::string& kind, int amount) {
-        if (!scrip) return;
-        scrip->ad_temp_type = kind;
-        scrip->ad_temp_num = amount;
-        scrip->show_ad();
-    };
-
     if (platform::has_services() && platform::services().consent) {
         platform::services().consent->update_info([](const std::optional<std::string>& error) {
             if (scrip) scrip->OnConsentInfoUpdated(error.value_or(""));
@@ -60,10 +52,15 @@ void Admob::start() {
     }
 }
 
+void Admob::popup_bonus_ad(const std::string& kind, int amount) {
+    ad_temp_type = kind;
+    ad_temp_num = amount;
+    show_ad();
+}
+
 void Admob::on_destroy() {
     if (scrip == this) scrip = nullptr;
     if (Ads::scrip == this) Ads::scrip = nullptr;
-    buy_effect::show_ad = nullptr;
 }
 
 void Admob::OnConsentInfoUpdated(const std::string& error) {

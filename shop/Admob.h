@@ -49,6 +49,9 @@ class Admob : public engine::Component, public Ads {
     float banner_view_height_px() const override;
     void move_banner_to_bottom() override;
     void destroy_banner();
+    // A reward popup's bonus: kept as the pending bonus (ad_temp_type, ad_temp_num), paid by gift.
+    bool pays_popup_bonus() const override { return true; }
+    void popup_bonus_ad(const std::string& kind, int amount) override;
 
     void start() override;
     void on_destroy() override;

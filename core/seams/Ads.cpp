@@ -24,6 +24,12 @@ void Ads::banner_to_bottom() {
     if (scrip) scrip->move_banner_to_bottom();
 }
 
+bool Ads::popup_bonus_offered() { return scrip && scrip->pays_popup_bonus(); }
+
+void Ads::popup_bonus(const std::string& kind, int amount) {
+    if (popup_bonus_offered()) scrip->popup_bonus_ad(kind, amount);
+}
+
 bool Ads::has_banner() { return scrip && scrip->has_banner_view(); }
 
 void Ads::banner_to_top() {

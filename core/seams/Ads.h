@@ -28,6 +28,10 @@ class Ads {
     virtual void show_banner() = 0;
     virtual void hide_banner() = 0;
     virtual void move_banner_to_bottom() = 0;
+    // A rewarded ad that pays a reward popup's bonus (kind "coin", "ruby" or "skin", and amount) once
+    // watched or skipped with a ticket; only ads that can pay such a bonus say so.
+    virtual bool pays_popup_bonus() const = 0;
+    virtual void popup_bonus_ad(const std::string& kind, int amount) = 0;
 
     // The top banner, once the ads service has made it: shown at the top of the screen, and its height.
     virtual bool has_banner_view() const = 0;
@@ -41,6 +45,8 @@ class Ads {
     static void request_banner();
     static void release_banner();
     static void banner_to_bottom();
+    static bool popup_bonus_offered();
+    static void popup_bonus(const std::string& kind, int amount);
     static bool has_banner();
     static void banner_to_top();
     static float banner_height_px();

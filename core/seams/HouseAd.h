@@ -16,6 +16,9 @@ class HouseAd : public Ads {
     void show_banner() override {}
     void hide_banner() override {}
     void move_banner_to_bottom() override {}
+    // A house ad has no bonus to pay, so a popup's ad button stays as it is.
+    bool pays_popup_bonus() const override { return false; }
+    void popup_bonus_ad(const std::string&, int) override {}
     bool has_banner_view() const override { return false; }
     void show_banner_view_at_top() override {}
     float banner_view_height_px() const override { return 0; }

@@ -4,6 +4,7 @@
 
 #include "core/SharedServices.h"
 #include "core/buy_effect.h"
+#include "core/seams/HouseAd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,16 +12,22 @@
 
 namespace {
 
+// Ads that only note the popup bonuses they are asked to pay.
+class BonusAds : public HouseAd {
+  public:
+    std::vector<std::pair<std::string, int>> asked;
+    bool pays_popup_bonus() const override { return true; }
+    void popup_bonus_ad(const std::string& kind, int amount) override { asked.emplace_back(kind, amount); }
+};
+
 class RewardPopupTest : public ServiceTest {
   protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine.construct([&] { popup = &build_reward_popup(engine.active_scene(), canvas); });
-        buy_effect::show_ad = [this](const std::string& kind, int amount) {
-            ads_asked.emplace_back(kind, amount);
-        };
+        Ads::scrip = &ads;
     }
-    void TearDown() override { buy_effect::show_ad = nullptr; }
+    void TearDown() override { Ads::scrip = nullptr; }
 
     bool slot_shown(int k) const { return shown("reward_slot_" + std::to_string(k)); }
     std::string slot_text(int k) const { return popup->name_txt[static_cast<size_t>(k)]->text; }
@@ -28,7 +35,8 @@ class RewardPopupTest : public ServiceTest {
 
     buy_effect* popup = nullptr;
     engine::Sprite icon = engine::Sprite::placeholder("coin_icon", {60, 40});
-    std::vector<std::pair<std::string, int>> ads_asked;
+    BonusAds ads;
+    std::vector<std::pair<std::string, int>>& ads_asked = ads.asked;
 };
 
 }  // namespace
@@ -83,11 +91,16 @@ TEST_F(RewardPopupTest, APlainRewardInAFreedSlotPaysNoBonusOfItsPredecessor) {
     EXPECT_TRUE(slot_shown(0));
 }
 
-TEST_F(RewardPopupTest, WithoutAnAdsComponentTheAdButtonDoesNothing) {
-    buy_effect::show_ad = nullptr;
-    popup->effect_start(icon, "1500Coin", "coin", 1500);
-    press("reward_ad_0");
-    EXPECT_TRUE(slot_shown(0));
+TEST_F(RewardPopupTest, WithoutAdsThatPayBonusesTheAdButtonDoesNothing) {
+    HouseAd house_ad;  // a scene opened on its own
+    for (Ads* ads : {static_cast<Ads*>(nullptr), static_cast<Ads*>(&house_ad)}) {
+        Ads::scrip = ads;
+        popup->effect_start(icon, "1500Coin", "coin", 1500);
+        press("reward_ad_0");
+        EXPECT_TRUE(slot_shown(0));
+        press("reward_slot_0");
+        engine.run_seconds(1.1);
+    }
 }
 
 TEST_F(RewardPopupTest, OneCloseIsPendingAtATimeAndNoneWhileTheTitleShows) {
