@@ -10,6 +10,8 @@ namespace app {
 
 namespace {
 
+constexpr engine::DateTime headless_clock_origin{2026, 1, 1, 0, 0, 0};
+
 engine::EngineConfig config_from(const Options& o) {
     engine::EngineConfig config;
     config.seed = o.seed;
@@ -30,11 +32,23 @@ GameHost::GameHost(const Options& options) : options_(options) {
     engine_ = std::make_unique<engine::Engine>(config_from(options_));
     engine_->log().set_echo(!options_.headless);
     const engine::DeviceClock& device = engine_->device_clock();
-    true_start_utc_ = (options_.true_time ? *options_.true_time : device.now_utc()).to_epoch_seconds();
+    // Headless, the backend's clock runs from a fixed moment, never from the device clock a script sets;
+    // a new data folder's service starts it at the device's time (or --server-time), and it goes on
+    // from there.
+    const engine::DateTime source = options_.true_time  ? *options_.true_time
+                                    : options_.headless ? headless_clock_origin
+                                                        : device.now_utc();
+    true_start_utc_ = source.to_epoch_seconds();
     backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_);
     for (const auto& recovery : backend_->recoveries()) engine_->note_recovery(recovery);
+    if (options_.server_time) {
+        backend_->service().server_clock().start_at(options_.server_time->to_epoch_seconds());
+    } else if (options_.headless) {
+        backend_->service().server_clock().start_at(device.now_utc().to_epoch_seconds());
+    }
     backend::set_current(backend_.get());
     platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
+    backend_->set_reachability(&platform_->network());
     register_scenes(engine_->scenes());
     int first = scene_index::logo;
     if (!options_.first_scene.empty()) {
@@ -51,6 +65,7 @@ GameHost::GameHost(const Options& options) : options_(options) {
 GameHost::~GameHost() {
     // The game's objects may still talk to the backend while they are torn down.
     engine_.reset();
+    backend_->set_reachability(nullptr);
     platform_.reset();
     backend::set_current(nullptr);
 }

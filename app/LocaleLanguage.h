@@ -1,7 +1,7 @@
 #pragma once
 // The game's language on a desktop, from the locale the player runs it under: the first of LC_ALL,
-// LC_MESSAGES and LANG that is set and not empty decides, as for any program's messages. Its language code "ko"
-// gives Korean, "ja" Japanese, "th" Thai; any other, or none, English.
+// LC_MESSAGES and LANG that is set and not empty decides, as for any program's messages. Its language code
+// "ko" gives Korean, "ja" Japanese, "th" Thai; any other, or none, English.
 #include <string>
 
 namespace app {

@@ -13,7 +13,8 @@ const char* const known_languages[] = {"Korean", "Japanese", "English", "Thai"};
 
 std::string usage() {
     return "usage: fenlowe [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
-           "               [--device-time yyyy-MM-dd-HH-mm-ss] [--language Korean|Japanese|English|Thai]\n"
+           "               [--device-time yyyy-MM-dd-HH-mm-ss] [--server-time yyyy-MM-dd-HH-mm-ss]\n"
+           "               [--language Korean|Japanese|English|Thai]\n"
            "               [--first-scene NAME] [--help]\n"
            "Without --headless the game opens a window. Headless it reads one command a line (from FILE,\n"
            "or standard input) and prints one answer a line; a line may say what its command must\n"
@@ -72,6 +73,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 error = "--device-time takes yyyy-MM-dd-HH-mm-ss";
                 return std::nullopt;
             }
+        } else if (a == "--server-time") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.server_time = engine::DateTime::parse(*v);
+            if (!o.server_time) {
+                error = "--server-time takes yyyy-MM-dd-HH-mm-ss";
+                return std::nullopt;
+            }
         } else if (a == "--true-time") {
             auto* v = value();
             if (!v) return std::nullopt;
@@ -107,6 +116,7 @@ std::vector<std::string> to_args(const Options& o) {
     if (o.headless) args.push_back("--headless");
     args.insert(args.end(), {"--data-dir", o.data_dir.string(), "--seed", std::to_string(o.seed)});
     if (o.device_time) args.insert(args.end(), {"--device-time", o.device_time->to_text()});
+    if (o.server_time) args.insert(args.end(), {"--server-time", o.server_time->to_text()});
     if (!o.language.empty()) args.insert(args.end(), {"--language", o.language});
     if (o.true_time) args.insert(args.end(), {"--true-time", o.true_time->to_text()});
     if (!o.first_scene.empty()) args.insert(args.end(), {"--first-scene", o.first_scene});

@@ -16,6 +16,9 @@ struct Options {
     std::filesystem::path data_dir;
     uint64_t seed = 1;
     std::optional<engine::DateTime> device_time;
+    // Where the backend's clock starts on a new data folder (UTC); headless, the device's time without
+    // it. The device clock never moves it afterwards.
+    std::optional<engine::DateTime> server_time;
     int utc_offset_minutes = 0;  // the device's zone; headless runs keep UTC
     // The screen in pixels: the window's size in a window, the reference canvas headless.
     int screen_width = 1080, screen_height = 1920;

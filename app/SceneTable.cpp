@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "account/scene/AccountScene.h"
 #include "app/TestScene.h"
 #include "core/SceneIndex.h"
 #include "core/scenes/CoreScenes.h"
@@ -12,6 +13,7 @@ namespace app {
 void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::logo, "logo", build_logo_scene);
     shop_scene::extend_home_scene();
+    account_scene::extend_home_scene();
     scenes.register_scene(scene_index::home, "home", build_home_scene);
     scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);

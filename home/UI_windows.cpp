@@ -6,6 +6,7 @@
 #include "core/buy_effect.h"
 #include "core/loading.h"
 #include "core/logo.h"
+#include "core/seams/Account.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
@@ -16,7 +17,6 @@
 #include "home/seams/RoomPools.h"
 #include "home/seams/RoomShop.h"
 #include "pets/MissionCount.h"
-#include "platform/backend/Backend.h"
 
 namespace {
 
@@ -143,13 +143,7 @@ void UI::_adopt(const std::string& pay) {
         logo::temp_ruby = adopt_ruby_price;
         logo::temp_coin = 0;
         logo::opening_set = adopting;
-        if (backend::Backend* server = backend::current()) {
-            try {
-                server->client().insert_game_log("adopt_start", {{"cat", int(logo::ruby)}});
-            } catch (const std::exception& e) {
-                engine::log(std::string("adopt_start log failed: ") + e.what());
-            }
-        }
+        Account::game_log("adopt_start", {{"cat", int(logo::ruby)}});
     } else {
         if (logo::coin < adopt_coin_price) {
             room::show_message(coins_short);

@@ -83,6 +83,8 @@ const std::vector<Row>& chain() {
 }  // namespace
 
 void menu::back_key() {
+    // A dialog without a close button (update, maintenance, suspension, no network) stays up.
+    if (Account::dialog_blocks_back_key()) return;
     click();
     for (const Row& row : chain()) {
         GameObject* window = row.window(*this);

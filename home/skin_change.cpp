@@ -15,7 +15,6 @@
 #include "home/SkinDraw.h"
 #include "home/grade_ani.h"
 #include "home/seams/RoomShop.h"
-#include "platform/backend/Backend.h"
 
 namespace {
 
@@ -28,17 +27,11 @@ void show(engine::Image* image, const engine::Sprite& sprite) {
     image->set_native_size();
 }
 
-// The two game logs of a draw: the new skin, then the grade the pet has when the first is answered.
+// The two game logs of a draw: the new skin, then the grade the pet has now.
 void log_draw(PetKind pet, const std::string& pay, int skin) {
-    backend::Backend* server = backend::current();
-    if (!server) return;
     std::string prefix = pet == PetKind::cat ? "cat_" : "dog_";
-    try {
-        server->client().insert_game_log("skin", {{prefix + pay, skin}});
-        server->client().insert_game_log("grade", {{prefix + "grade", int(PetProfile::of(pet).grade)}});
-    } catch (const std::exception& e) {
-        engine::log(std::string("skin log failed: ") + e.what());
-    }
+    Account::game_log("skin", {{prefix + pay, skin}});
+    Account::game_log("grade", {{prefix + "grade", int(PetProfile::of(pet).grade)}});
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include "core/alram.h"
 #include "core/loading.h"
 #include "core/logo.h"
+#include "core/seams/Account.h"
 #include "core/sound_script.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/opening_wording.h"
-#include "platform/backend/Backend.h"
 
 namespace {
 
@@ -23,17 +23,8 @@ void show_message(int id) {
     if (alram::current) alram::current->alram_start(id);
 }
 
-// The adoption's entry in the backend's game log; it is only a record, so no failure of it stops the
-// adoption.
-void log_adoption(int rubies) {
-    backend::Backend* running = backend::current();
-    if (!running) return;
-    try {
-        running->client().insert_game_log("adopt_ruby", {{"cat", rubies}});
-    } catch (const std::exception& e) {
-        engine::log(std::string("adopt_ruby not logged: ") + e.what());
-    }
-}
+// The adoption's entry in the backend's game log, sent once the account is signed in.
+void log_adoption(int rubies) { Account::game_log("adopt_ruby", {{"cat", rubies}}); }
 
 }  // namespace
 

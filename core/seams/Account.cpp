@@ -1,6 +1,29 @@
 #include "core/seams/Account.h"
 
+#include <deque>
+#include <utility>
+
 #include "core/logo.h"
+#include "platform/backend/Client.h"
+
+namespace {
+
+struct GameLog {
+    std::string type;
+    nlohmann::json values;
+};
+
+std::deque<GameLog>& outbox() {
+    static std::deque<GameLog> waiting;
+    return waiting;
+}
+
+// Unreachable, or the session ended before the log went out: it is sent again later.
+bool worth_again(const backend::Result& result) {
+    return result.status_code == "408" || result.status_code == "401";
+}
+
+}  // namespace
 
 backend::Client* Account::client() { return scrip ? scrip->signed_in_client() : nullptr; }
 
@@ -15,3 +38,26 @@ void Account::save_linked_account() {
     if (type == "" || type == "uuid" || !scrip) return;
     scrip->SaveToCloud();
 }
+
+void Account::game_log(const std::string& type, const nlohmann::json& values) {
+    outbox().push_back({type, values});
+    send_game_logs();
+}
+
+void Account::send_game_logs() {
+    backend::Client* signed_in = scrip ? scrip->signed_in_client() : nullptr;
+    if (!signed_in) return;
+    while (!outbox().empty()) {
+        GameLog log = std::move(outbox().front());
+        outbox().pop_front();
+        signed_in->send_queue().enqueue(
+            [log](backend::Client& client) { return client.insert_game_log(log.type, log.values); },
+            [log](const backend::Result& result) {
+                if (worth_again(result)) outbox().push_back(log);
+            });
+    }
+}
+
+size_t Account::waiting_game_logs() { return outbox().size(); }
+
+bool Account::dialog_blocks_back_key() { return scrip && scrip->blocking_dialog_up(); }

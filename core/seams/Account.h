@@ -3,6 +3,7 @@
 // layer implements it and makes itself scrip while it runs; until that layer is part of the game a
 // stand-in of the shop fills it (BackendSession). Every static call does nothing, or answers "none",
 // while it is empty.
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace backend {
@@ -39,4 +40,16 @@ class Account {
     static void open_dialog(const std::string& type);
     // A cloud save, for a linked account only (logo::login_type neither "" nor "uuid").
     static void save_linked_account();
+
+    // A game log ("adopt_start", "skin", ...). Logs wait here until the account is signed in and are then
+    // handed to the backend's send queue; one that finds the backend unreachable or the session gone
+    // waits for the next chance, so none is dropped.
+    static void game_log(const std::string& type, const nlohmann::json& values);
+    // Hands the waiting game logs to the signed-in client's send queue; the account calls it.
+    static void send_game_logs();
+    static size_t waiting_game_logs();
+
+    // While a dialog without a close button is up, the back key leaves it up.
+    virtual bool blocking_dialog_up() const { return false; }
+    static bool dialog_blocks_back_key();
 };

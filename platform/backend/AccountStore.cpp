@@ -111,12 +111,14 @@ std::string AccountStore::token_hash(const std::string& token) {
     return salted_hash(*database_.setting("token_pepper"), token);
 }
 
-std::string AccountStore::authenticate(const std::string& token) {
+std::string AccountStore::authenticate(const std::string& token, bool refreshing) {
     if (token.empty()) throw CallError("401", "not signed in");
     auto select = database_.db().prepare("SELECT account, expires_at FROM tokens WHERE token_hash = ?");
     select.bind(token_hash(token));
     if (!select.step()) throw CallError("401", "unknown token");
-    if (select.integer(1) <= clock_.now()) throw CallError("401", "token expired");
+    const int64_t expires_at = select.integer(1);
+    if (expires_at + refresh_window_seconds <= clock_.now()) throw CallError("401", "token expired long ago");
+    if (expires_at <= clock_.now() && !refreshing) throw CallError("410", "token expired");
     std::string account = select.text(0);
     refuse_if_blocked(account);
     return account;
@@ -126,7 +128,7 @@ void AccountStore::refuse_if_blocked(const std::string& account) {
     auto select = database_.db().prepare("SELECT suspended, withdrawn FROM accounts WHERE in_date = ?");
     select.bind(account);
     if (!select.step()) throw CallError("401", "unknown account");
-    if (select.integer(1)) throw CallError("410", "account withdrawn");
+    if (select.integer(1)) throw CallError("406", "account withdrawn");
     if (select.integer(0)) throw CallError("403", "account suspended");
 }
 
@@ -155,7 +157,7 @@ std::string AccountStore::new_account(int64_t now) {
 std::string AccountStore::issue_token(const std::string& account) {
     std::string token = random_hex(32);
     auto& db = database_.db();
-    db.prepare("DELETE FROM tokens WHERE expires_at <= ?").bind(clock_.now()).run();
+    db.prepare("DELETE FROM tokens WHERE expires_at <= ?").bind(clock_.now() - refresh_window_seconds).run();
     db.prepare("INSERT INTO tokens (token_hash, account, expires_at) VALUES (?, ?, ?)")
         .bind(token_hash(token))
         .bind(account)
@@ -215,14 +217,14 @@ Reply AccountStore::custom_login(const nlohmann::json& args) {
     std::string account = select.text(0);
     if (!same_secret(salted_hash(select.text(1), password), select.text(2)))
         throw CallError("401", "wrong password");
-    if (select.integer(3)) throw CallError("410", "account withdrawn");
+    if (select.integer(3)) throw CallError("406", "account withdrawn");
     refuse_if_blocked(account);
     return database_.db().in_transaction([&] { return signed_in(account, "200"); });
 }
 
 Reply AccountStore::login_with_token(const nlohmann::json& args, bool rotate) {
     std::string token = text_arg(args, "token", 128);
-    std::string account = authenticate(token);
+    std::string account = authenticate(token, !rotate);
     return database_.db().in_transaction([&] {
         if (!rotate) {
             database_.db()
@@ -300,7 +302,7 @@ Reply AccountStore::authorize_federation(const nlohmann::json& args) {
 Reply AccountStore::withdraw_account(const CallContext& context) {
     auto& db = database_.db();
     db.in_transaction([&] {
-        // The custom id stays reserved so that its login answers "410"; the
+        // The custom id stays reserved so that its login answers "406"; the
         // nickname and the federated sign-in are free for a new account.
         db.prepare(
               "UPDATE accounts SET withdrawn = 1, nickname = NULL, provider = NULL, subject = NULL "

@@ -9,6 +9,16 @@
 // withdraw_account, get_user_info, create_nickname, update_nickname,
 // check_nickname_duplication, get_user_by_nickname, update_country_code,
 // register_push_device, set_night_push_agreement.
+//
+// Status codes of the account calls (the game reads them as text):
+//   "200"/"201" done (201: a new account or a first sign-in)
+//   "204"  check_federation_account: no account for this sign-in yet
+//   "400"  a bad argument (an empty or malformed nickname, a bad provider)
+//   "401"  no such id, a wrong password, no token, or a token past its refresh window
+//   "403"  the account is suspended
+//   "406"  the account was withdrawn
+//   "409"  the nickname is taken
+//   "410"  the stored token has expired; refresh_token renews it within the refresh window
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,13 +33,16 @@ class AccountStore {
   public:
     // A session token stays valid this long after its last login or refresh.
     static constexpr int64_t token_lifetime_seconds = 30 * 24 * 3600;
+    // An expired token can still be refreshed this long after it expired.
+    static constexpr int64_t refresh_window_seconds = 60 * 24 * 3600;
 
     AccountStore(ServiceDatabase& database, const ServerClock& clock);
     void register_calls(CallTable& calls);
 
-    // The account key behind a request's token; "401" for no or an expired
-    // token, "403" for a suspended account.
-    std::string authenticate(const std::string& token);
+    // The account key behind a request's token; "401" for none, "410" for an
+    // expired one (unless refreshing), "403" for a suspended account, "406"
+    // for a withdrawn one.
+    std::string authenticate(const std::string& token, bool refreshing = false);
 
     struct Player {
         std::string in_date, uid;

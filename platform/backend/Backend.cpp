@@ -11,7 +11,9 @@ Backend* running = nullptr;
 Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock)
     : credentials_(std::make_unique<FileCredentialStore>(data_folder, clock.today())),
       service_(std::make_unique<Service>(data_folder, clock)),
-      client_(std::make_unique<Client>(std::make_unique<InProcessTransport>(*service_), *credentials_)) {}
+      client_(std::make_unique<Client>(
+          std::make_unique<InProcessTransport>(*service_, [this] { return !network_ || network_->online(); }),
+          *credentials_)) {}
 
 std::vector<engine::DatabaseRecovery> Backend::recoveries() const {
     std::vector<engine::DatabaseRecovery> found;

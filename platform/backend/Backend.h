@@ -10,6 +10,7 @@
 #include "platform/backend/Clock.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/Service.h"
+#include "platform/network/Reachability.h"
 
 namespace backend {
 
@@ -24,8 +25,12 @@ class Backend {
     Client& client() { return *client_; }
     // The damaged files among backend.sqlite and backend_client.sqlite that were recovered on opening.
     std::vector<engine::DatabaseRecovery> recoveries() const;
+    // The device's connection state: while it is offline the client's calls go unanswered ("408").
+    // Until set, the service is always reachable.
+    void set_reachability(const platform::Reachability* network) { network_ = network; }
 
   private:
+    const platform::Reachability* network_ = nullptr;
     std::unique_ptr<FileCredentialStore> credentials_;
     std::unique_ptr<Service> service_;
     std::unique_ptr<Client> client_;

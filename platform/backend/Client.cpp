@@ -149,6 +149,13 @@ Result Client::withdraw_account() {
     return result;
 }
 
+Result Client::withdraw_account(const std::string& earlier_session_token) {
+    if (earlier_session_token.empty() || earlier_session_token == link_.token())
+        return Result{false, "400", "not an earlier session", nlohmann::json::object()};
+    return Link::to_result(
+        link_.send_as(earlier_session_token, "withdraw_account", nlohmann::json::object()));
+}
+
 Result Client::get_user_info() {
     Result result = call("get_user_info");
     if (result.is_success()) remember_user(result.json.value("row", nlohmann::json()));

@@ -61,6 +61,9 @@ class Client {
     Result change_custom_to_federation(const std::string& token, Provider provider);
     Result authorize_federation(const std::string& token, Provider provider);
     Result withdraw_account();
+    // Withdraws the account of an earlier session of this install (its token, from session_token),
+    // leaving the current session as it is: how an account is given up after the next one is in.
+    Result withdraw_account(const std::string& earlier_session_token);
     Result get_user_info();
     Result create_nickname(const std::string& nickname);
     Result update_nickname(const std::string& nickname);
@@ -69,6 +72,7 @@ class Client {
     Result set_night_push_agreement(bool agree);
 
     bool is_signed_in() const { return !link_.token().empty(); }
+    const std::string& session_token() const { return link_.token(); }
     const std::string& uid() const { return uid_; }
     // The account key ("inDate", the others' "gamerInDate" and "owner_inDate").
     const std::string& account_in_date() const { return account_in_date_; }

@@ -15,6 +15,8 @@ class Link {
     explicit Link(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {}
 
     Reply send(const std::string& call, nlohmann::json args = nlohmann::json::object());
+    // A call in another session of this install, named by its token.
+    Reply send_as(const std::string& token, const std::string& call, nlohmann::json args);
     Result call(const std::string& call, nlohmann::json args = nlohmann::json::object()) {
         return to_result(send(call, std::move(args)));
     }

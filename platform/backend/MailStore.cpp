@@ -12,6 +12,16 @@ namespace backend {
 MailStore::MailStore(ServiceDatabase& database, const ServerClock& clock, AccountStore& accounts)
     : database_(database), clock_(clock), accounts_(accounts) {}
 
+namespace {
+
+nlohmann::json post_items(const std::string& item, int64_t count) {
+    const std::string amount = std::to_string(count);
+    return nlohmann::json::array(
+        {{{"item", {{"item", item}, {"itemCount", amount}}}, {"itemCount", amount}}});
+}
+
+}  // namespace
+
 void MailStore::check_kind(const std::string& kind) {
     if (kind != "coupon" && kind != "admin" && kind != "rank")
         throw CallError("400", "unknown post kind " + kind);
@@ -23,13 +33,15 @@ void MailStore::register_calls(CallTable& calls) {
         std::string kind = text_arg(a, "kind", 16);
         check_kind(kind);
         auto select = database_.db().prepare(
-            "SELECT in_date, title, content FROM posts WHERE account = ? AND kind = ? AND claimed = 0 "
-            "ORDER BY seq LIMIT ?");
+            "SELECT in_date, title, content, item, item_count FROM posts WHERE account = ? AND kind = ? AND "
+            "claimed = 0 ORDER BY seq LIMIT ?");
         select.bind(c.account).bind(kind).bind(integer_arg_or(a, "limit", 1, 100, 10));
         nlohmann::json posts = nlohmann::json::array();
         while (select.step())
-            posts.push_back(
-                {{"inDate", select.text(0)}, {"title", select.text(1)}, {"content", select.text(2)}});
+            posts.push_back({{"inDate", select.text(0)},
+                             {"title", select.text(1)},
+                             {"content", select.text(2)},
+                             {"postItems", post_items(select.text(3), select.integer(4))}});
         return listed("postList", std::move(posts));
     });
     calls.add("receive_post_item", Access::signed_in, [this](const CallContext& c, const auto& a) {
@@ -44,11 +56,10 @@ void MailStore::register_calls(CallTable& calls) {
             select.bind(in_date).bind(c.account).bind(kind);
             if (!select.step()) throw CallError("404", "no such post, or already claimed");
             std::string item = select.text(0);
-            std::string count = std::to_string(select.integer(1));
+            nlohmann::json items = post_items(item, select.integer(1));
             database_.db().prepare("UPDATE posts SET claimed = 1 WHERE in_date = ?").bind(in_date).run();
             if (kind == "admin" && item == "uuid") accounts_.hand_guest_login(c.account, select.text(2));
-            nlohmann::json entry = {{"item", {{"item", item}, {"itemCount", count}}}, {"itemCount", count}};
-            return ok({{"postItems", nlohmann::json::array({entry})}});
+            return ok({{"postItems", std::move(items)}});
         });
     });
     calls.add("get_notice_list", Access::signed_in, [this](const CallContext&, const auto& a) {

@@ -4,7 +4,7 @@
 // whose argument is the post's content) and is claimed once. Coupon codes,
 // redeemed for a UID, put a coupon post into that player's box.
 //
-// Calls: get_post_list ("postList": inDate, title, content),
+// Calls: get_post_list ("postList": inDate, title, content, postItems),
 // receive_post_item ("postItems": [{"item": {"item", "itemCount"}}]),
 // get_notice_list ("rows": inDate, title, content as {"S": ..}).
 //

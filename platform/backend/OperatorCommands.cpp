@@ -166,6 +166,11 @@ const std::map<std::string, std::function<void(Service&, const Args&, std::ostre
              s.leaderboards().seed(a[1], player, static_cast<double>(score));
              out << player << '\n';
          }},
+        {"logs",
+         [](Service& s, const Args& a, std::ostream& out) {
+             expect(a, 1, 1);
+             for (const auto& line : s.tables().game_logs()) out << line << '\n';
+         }},
         {"rows",
          [](Service& s, const Args& a, std::ostream& out) {
              expect(a, 2, 2);
@@ -199,6 +204,7 @@ const char* operator_usage() {
            "  board BOARD TABLE COLUMN\n"
            "  seed BOARD NICKNAME SCORE\n"
            "  rows TABLE\n"
+           "  logs\n"
            "  fail CALL CODE|none|missing|ok [TIMES] | fail list | fail clear\n"
            "  delay CALL [POLLS [TIMES]]\n"
            "  server-clock [set TIME | add SECONDS]\n"

@@ -12,6 +12,7 @@
 //   board BOARD TABLE COLUMN
 //   seed BOARD NICKNAME SCORE
 //   rows TABLE
+//   logs                                       (the game logs, oldest first)
 //   fail CALL CODE|none|missing|ok [TIMES]   |   fail list   |   fail clear
 //   delay CALL [POLLS [TIMES]]                (POLLS defaults to 50, one second of frames)
 //   server-clock [set TIME | add SECONDS]     TIME: yyyy-MM-dd-HH-mm-ss, ISO UTC or epoch seconds

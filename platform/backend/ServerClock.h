@@ -16,6 +16,9 @@ class ServerClock {
     int64_t now() const { return clock_.now_utc_seconds() + offset_; }
     void set(int64_t epoch_seconds);
     void add(int64_t seconds);
+    // Sets the clock to `epoch_seconds` unless it was ever set or moved: where a new service's clock
+    // starts. Once stored, later starts leave it.
+    void start_at(int64_t epoch_seconds);
 
   private:
     void store();
@@ -23,6 +26,7 @@ class ServerClock {
     const Clock& clock_;
     ServiceDatabase& database_;
     int64_t offset_ = 0;
+    bool stored_ = false;
 };
 
 }  // namespace backend

@@ -7,6 +7,7 @@
 // insert_row, update_row, insert_game_log.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/backend/CallTable.h"
 #include "platform/backend/ServerClock.h"
@@ -29,6 +30,8 @@ class TableStore {
     std::string insert_row(const std::string& table, const std::string& owner, const nlohmann::json& values);
     // Every row of a table, oldest first (for the operator).
     nlohmann::json all_rows(const std::string& table);
+    // Every game log in the order written, one "TYPE VALUES" text each.
+    std::vector<std::string> game_logs();
 
   private:
     nlohmann::json read(const std::string& table, const std::optional<std::string>& owner,

@@ -46,7 +46,12 @@ TEST_F(AccountsTest, StoredTokenLogsInAfterARestartUntilItExpires) {
     ASSERT_TRUE(later.refresh_token().is_success());
 
     clock_.advance(AccountStore::token_lifetime_seconds + 1);
-    EXPECT_EQ(later.get_user_info().status_code, "401");
+    EXPECT_EQ(later.get_user_info().status_code, "410");
+    EXPECT_EQ(later.login_with_token().status_code, "410");
+    ASSERT_TRUE(later.refresh_token().is_success());
+    EXPECT_TRUE(later.login_with_token().is_success());
+
+    clock_.advance(AccountStore::token_lifetime_seconds + AccountStore::refresh_window_seconds + 1);
     EXPECT_EQ(later.login_with_token().status_code, "401");
     EXPECT_EQ(later.refresh_token().status_code, "401");
 
@@ -55,7 +60,19 @@ TEST_F(AccountsTest, StoredTokenLogsInAfterARestartUntilItExpires) {
     EXPECT_EQ(fresh.login_with_token().status_code, "401");
 }
 
-TEST_F(AccountsTest, SuspensionRefusesLoginAndCallsWithdrawalAnswersGone) {
+TEST_F(AccountsTest, AnEarlierSessionIsWithdrawnOnlyWithItsOwnTokenAndTheCurrentOneStays) {
+    Client& client = player("Bora");
+    const std::string guest_session = client.session_token();
+    const std::string guest = client.account_in_date();
+    EXPECT_EQ(client.withdraw_account(guest_session).status_code, "400") << "not an earlier session";
+    ASSERT_TRUE(client.authorize_federation("google-subject", Provider::google).is_success());
+    ASSERT_NE(client.account_in_date(), guest);
+    ASSERT_TRUE(client.withdraw_account(guest_session).is_success());
+    EXPECT_TRUE(client.get_user_info().is_success()) << "the new account is still signed in";
+    EXPECT_FALSE(service_->accounts().is_live(guest));
+}
+
+TEST_F(AccountsTest, SuspensionRefusesLoginAndAWithdrawnAccountAnswersItsOwnCode) {
     Client& client = player("Suzu");
     std::string secret = client.install_secret();
     ASSERT_TRUE(service_->accounts().set_suspended(client.account_in_date(), true));
@@ -68,7 +85,7 @@ TEST_F(AccountsTest, SuspensionRefusesLoginAndCallsWithdrawalAnswersGone) {
     ASSERT_TRUE(client.custom_login("guest-Suzu", secret).is_success());
     ASSERT_TRUE(client.withdraw_account().is_success());
     EXPECT_FALSE(client.is_signed_in());
-    EXPECT_EQ(client.custom_login("guest-Suzu", secret).status_code, "410");
+    EXPECT_EQ(client.custom_login("guest-Suzu", secret).status_code, "406");
     // The nickname is free again.
     EXPECT_TRUE(player("Other").update_nickname("Suzu").is_success());
 }

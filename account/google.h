@@ -1,0 +1,123 @@
+#pragma once
+// google: the player's backend account in the home room. At the first home-room start of a run (while
+// logo::scene says "logo") it checks the network, starts the backend and its send queue, checks the
+// server's status and the app's version, and logs in: with the stored token first, else by
+// logo::login_type (the login window for a new player, the Google or Apple sign-in, or the guest
+// account). Every login ends in login_after: the user id, the nickname, the day-change reset, the
+// attendance card, the mailbox and the newest notice. Later home-room starts only refresh the labels
+// and the notice. It runs the backend's result poll every frame, and it is the game's Account and its
+// one system dialog while it lives.
+//
+// The guest account's id is the device's id and the local time of its making; its password is the
+// install's own random secret, so no two installs share one.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/GameClock.h"
+#include "core/seams/Account.h"
+#include "engine/object/Component.h"
+#include "engine/routine/Routine.h"
+#include "engine/sprite/Sprite.h"
+#include "platform/signin/SignInKit.h"
+
+namespace engine {
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace backend {
+class Client;
+enum class Provider;
+}  // namespace backend
+
+class google : public engine::Component, public Account, public GameClock {
+  public:
+    static inline google* scrip = nullptr;
+    // The attendance card opens here when a login finds it due; empty until the card exists.
+    static inline std::function<void()> open_attendance_card;
+    // Whether a cloud save row was found for a player without a nickname; empty until the cloud load
+    // exists.
+    static inline std::function<void()> load_win_first;
+
+    // The app's own version, compared with the latest the backend knows.
+    static constexpr const char* app_version = "1.0.0";
+
+    engine::Text* uid_text = nullptr;
+    engine::GameObject* login_win = nullptr;
+    engine::GameObject* login_close = nullptr;
+    engine::GameObject* connect_btn = nullptr;
+    engine::Text* connect_text = nullptr;
+    std::array<engine::Text*, 2> nick_texts{};  // the hub's and the settings'
+    engine::GameObject* nickname_win = nullptr;
+    engine::GameObject* nickname_exit = nullptr;
+    engine::InputField* nickname_input = nullptr;
+    // The room's system dialog, which the account asks every question in.
+    engine::GameObject* alram_win = nullptr;
+    engine::Text* alram_text = nullptr;
+    engine::GameObject* alram_ok = nullptr;
+    engine::GameObject* alram_close = nullptr;
+    engine::Text* notice_title = nullptr;
+    engine::Text* notice_content = nullptr;
+    // The reward icons of the mail: 1 ruby, 2 coin, 3 energy drink, 4 ad-skip ticket, 5 gold bone,
+    // 6 Bacas drink, 7 heart potion, 8 skin ticket.
+    std::array<engine::Sprite, 9> get_rubu_sp{};
+
+    // The price of the next accepted nickname: 0, or the rename price after the rename button.
+    int temp_ruby = 0;
+
+    // Account.
+    backend::Client* signed_in_client() override;
+    bool backend_initialized() const override { return sdk_started_; }
+    void alram_win_open(const std::string& type) override;
+    void SaveToCloud() override {}
+    bool blocking_dialog_up() const override;
+
+    // Login.
+    void login_scrip();
+    void open_login_win(bool close);
+    void close_login_win();
+    void GoogleLogin();
+    void StartAppleLogin();
+    void uuid_login();
+    void login_after();
+    void connect_txt();
+
+    // The system dialog.
+    void alram_win_ok(engine::GameObject& obj);
+    void alram_win_close();
+    void close_ask_win();
+
+    // The nickname.
+    void Nickname();
+    void Nickname_exit();
+    void setNickname(const std::string& st);
+
+    // Mail, notices and support links.
+    engine::Routine Post_Get();
+    void Notice_get();
+    void NoticeOne();
+    void Notice_close();
+    void Email_click();
+    void UID_btn();
+    void coupon_btn();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void on_destroy() override;
+
+  private:
+    void start_backend();
+    bool blocked_by_version(backend::Client& client);
+    void federated_login(backend::Provider provider, const platform::SignInResult& result);
+    void offer_first_load(backend::Client& client);
+    void show_nickname(const std::string& nickname);
+    void sync_nickname(backend::Client& client);
+    void open_attendance_card_when_due(const std::string& now);
+    void reboot(bool reset);
+
+    // The backend was started this run; later home-room starts leave it running.
+    static inline bool sdk_started_ = false;
+    engine::RoutineHandle notice_pulse_;
+};

@@ -1,0 +1,261 @@
+// The login sequence: the backend's start, its status and version checks, and the logins.
+#include "account/DayReset.h"
+#include "account/google.h"
+#include "core/logo.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+#include "home/RoomCalls.h"
+#include "platform/Services.h"
+#include "platform/backend/Backend.h"
+
+namespace {
+
+using backend::Client;
+using backend::Provider;
+using backend::Result;
+
+const char* type_of(Provider provider) { return provider == Provider::google ? "google" : "apple"; }
+
+std::string text_of(const nlohmann::json& json, const char* key) {
+    const auto found = json.find(key);
+    return found != json.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+// The guest account's id: the device's id and the local time it was made, "yyMMddHHmmss".
+std::string new_guest_id() {
+    const std::string device = platform::has_services() ? platform::services().device->id() : "device";
+    const engine::DateTime now = room::now();
+    char stamp[16];
+    std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%02d", now.year % 100, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    return device + stamp;
+}
+
+platform::SignInKit* kit_of(Provider provider) {
+    if (!platform::has_services()) return nullptr;
+    auto& services = platform::services();
+    return (provider == Provider::google ? services.google_sign_in : services.apple_sign_in).get();
+}
+
+}  // namespace
+
+void google::start_backend() {
+    backend::Backend* running = backend::current();
+    if (!running) {
+        engine::log("login: no backend to start");
+        return;
+    }
+    Client& client = running->client();
+    sdk_started_ = true;
+    // Started here without an exception handler when the send-queue manager has not started it yet.
+    if (!client.send_queue().is_started()) client.send_queue().start(true);
+
+    const Result status = client.get_server_status();
+    if (text_of(status.json, "serverStatus") == "2") alram_win_open("check");
+    if (blocked_by_version(client)) return;
+
+    if (client.login_with_token().is_success()) {
+        engine::log("login: stored token");
+        login_after();
+        return;
+    }
+    const Result refreshed = client.refresh_token();
+    engine::log("login: token refresh answered " + refreshed.status_code);
+    login_scrip();
+}
+
+bool google::blocked_by_version(Client& client) {
+    const Result latest = client.get_latest_version();
+    std::string version = app_version, type = "1";
+    if (latest.is_success()) {
+        version = text_of(latest.json, "version");
+        type = text_of(latest.json, "type");
+    }
+    if (version == app_version || type != "2") return false;
+    alram_win_open("update");
+    return true;
+}
+
+void google::login_scrip() {
+    const std::string type = logo::login_type;
+    if (type.empty()) {
+        open_login_win(false);
+    } else if (type == "google") {
+        GoogleLogin();
+    } else if (type == "apple") {
+        StartAppleLogin();
+    } else {
+        uuid_login();
+    }
+}
+
+void google::open_login_win(bool close) {
+    room::set_shown(login_win, true);
+    room::set_shown(login_close, close);
+}
+
+void google::close_login_win() { room::set_shown(login_win, false); }
+
+void google::GoogleLogin() {
+    platform::SignInKit* kit = kit_of(Provider::google);
+    if (!kit) return;
+    kit->sign_in([this](const platform::SignInResult& result) { federated_login(Provider::google, result); });
+}
+
+void google::StartAppleLogin() {
+    platform::SignInKit* kit = kit_of(Provider::apple);
+    if (!kit) return;
+    kit->sign_in([this](const platform::SignInResult& result) { federated_login(Provider::apple, result); });
+}
+
+void google::uuid_login() {
+    close_login_win();
+    backend::Backend* running = backend::current();
+    if (!running) return;
+    Client& client = running->client();
+    const std::string secret = client.install_secret();
+    std::string id = logo::uuid;
+    Result login;
+    if (id.empty()) {
+        id = new_guest_id();
+        logo::uuid = id;
+        logo::login_type = "uuid";
+        client.custom_sign_up(id, secret);
+        login = client.custom_login(id, secret);
+    } else {
+        login = client.custom_login(id, secret);
+        if (login.status_code == "401") {
+            login = client.custom_sign_up(id, secret);
+            engine::log("login: guest signed up again, " + login.status_code);
+        }
+    }
+    if (login.status_code == "403") {
+        alram_win_open("account");
+        return;
+    }
+    if (login.status_code == "410") {
+        client.refresh_token();
+        login = client.custom_login(id, secret);
+    }
+    if (!login.is_success()) {
+        engine::log("login: guest login failed, " + login.status_code);
+        open_login_win(false);
+        return;
+    }
+    alram_win_close();
+    login_after();
+}
+
+void google::federated_login(Provider provider, const platform::SignInResult& result) {
+    close_login_win();
+    if (result.status != platform::SignInResult::Status::signed_in) {
+        engine::log("login: " + std::string(type_of(provider)) + " sign-in ended: " + result.error);
+        return;
+    }
+    backend::Backend* running = backend::current();
+    if (!running) return;
+    Client& client = running->client();
+    const std::string type = type_of(provider);
+    const std::string current = logo::login_type;
+    const std::string earlier_session = client.session_token();
+    bool give_up_earlier = false;
+    if (current == "uuid") {
+        const Result check = client.check_federation_account(result.token, provider);
+        if (check.status_code == "204") {
+            if (client.change_custom_to_federation(result.token, provider).is_success())
+                logo::login_type = type;
+        } else if (check.status_code == "200") {
+            give_up_earlier = true;
+        } else {
+            engine::log("login: account check failed, " + check.status_code);
+            open_login_win(false);
+            return;
+        }
+    } else if (current == "google" || current == "apple") {
+        give_up_earlier = current != type;
+    }
+    const Result authorised = client.authorize_federation(result.token, provider);
+    if (authorised.status_code == "403") {
+        alram_win_open("account");
+        return;
+    }
+    if (!authorised.is_success()) {
+        engine::log("login: " + type + " authorisation failed, " + authorised.status_code);
+        open_login_win(false);
+        return;
+    }
+    // The account given up only now that the next one is in.
+    if (give_up_earlier && !earlier_session.empty()) {
+        engine::log("login: earlier account withdrawn, " +
+                    client.withdraw_account(earlier_session).status_code);
+    }
+    alram_win_close();
+    logo::login_type = type;
+    if (const auto& server_nickname = client.server_nickname()) {
+        if (std::string(logo::nickcname).empty()) offer_first_load(client);
+        if (std::string(logo::nickcname) != *server_nickname) logo::nickcname = *server_nickname;
+        show_nickname(*server_nickname);
+    }
+    login_after();
+}
+
+void google::offer_first_load(Client& client) {
+    const Result rows = client.get_my_rows("save_data", 1);
+    const auto found = rows.json.find("rows");
+    if (found == rows.json.end() || !found->is_array() || found->empty()) return;
+    if (load_win_first) load_win_first();
+}
+
+void google::login_after() {
+    backend::Backend* running = backend::current();
+    if (!running) return;
+    Client& client = running->client();
+    if (uid_text) uid_text->text = "UID : " + client.uid();
+    logo::token_login_check = true;
+    if (std::string(logo::nickcname).empty()) {
+        const auto& server_nickname = client.server_nickname();
+        if (server_nickname && !server_nickname->empty() && std::string(logo::login_type) != "uuid")
+            offer_first_load(client);
+        room::set_shown(nickname_win, true);
+        return;
+    }
+    alram_win_close();
+    sync_nickname(client);
+    const std::string now = sever_time();
+    connect_txt();
+    if (std::string(logo::scene) == "logo") {
+        if (day_reset::run(now)) engine::log("login: daily counters reset");
+        open_attendance_card_when_due(now);
+        start_routine(Post_Get());
+    }
+    Notice_get();
+    Account::send_game_logs();
+}
+
+void google::sync_nickname(Client& client) {
+    if (const auto& server_nickname = client.server_nickname()) {
+        if (std::string(logo::nickcname) != *server_nickname) logo::nickcname = *server_nickname;
+        show_nickname(logo::nickcname);
+        return;
+    }
+    if (client.create_nickname(logo::nickcname).status_code == "409") {
+        room::set_shown(nickname_win, true);
+    } else {
+        client.update_nickname(logo::nickcname);
+    }
+    show_nickname(logo::nickcname);
+}
+
+void google::open_attendance_card_when_due(const std::string& now) {
+    const std::string last = logo::daily_date;
+    bool due = last.empty();
+    if (due) {
+        logo::daily_num = 0;
+    } else {
+        const auto stamped = engine::DateTime::parse(last);
+        const auto today = engine::DateTime::parse(now);
+        due = stamped && today && today->date_text() > stamped->date_text();
+    }
+    if (due && open_attendance_card) open_attendance_card();
+}

@@ -1,0 +1,67 @@
+// The nickname window: the first nickname, free, and a rename for rubies.
+#include <algorithm>
+
+#include "account/NicknameRule.h"
+#include "account/google.h"
+#include "core/logo.h"
+#include "engine/core/Log.h"
+#include "home/RoomCalls.h"
+#include "home/menu.h"
+#include "platform/backend/Backend.h"
+
+namespace {
+
+constexpr int rubies_short = 9;
+constexpr int no_network = 10;
+
+void click() {
+    if (menu::scrip) menu::scrip->click();
+}
+
+}  // namespace
+
+void google::Nickname() {
+    click();
+    temp_ruby = nickname_rule::rename_price;
+    if (logo::ruby < nickname_rule::rename_price) {
+        room::show_message(rubies_short);
+        return;
+    }
+    room::set_shown(nickname_exit, true);
+    room::set_shown(nickname_win, true);
+}
+
+void google::Nickname_exit() {
+    click();
+    room::set_shown(nickname_exit, false);
+    room::set_shown(nickname_win, false);
+}
+
+void google::setNickname(const std::string& st) {
+    if (const int refused = nickname_rule::refusal(st)) {
+        room::show_message(refused);
+        return;
+    }
+    backend::Client* client = signed_in_client();
+    if (!client) {
+        room::show_message(no_network);
+        return;
+    }
+    const backend::Result created = client->create_nickname(st);
+    if (!created.is_success()) {
+        engine::log("nickname refused, " + created.status_code);
+        room::show_message(created.status_code == "408" ? no_network : nickname_rule::refused_taken);
+        return;
+    }
+    logo::nickcname = st;
+    show_nickname(st);
+    client->update_nickname(st);
+    client->update_country_code(nickname_rule::country_of(logo::language));
+    client->register_push_device();
+    client->set_night_push_agreement(true);
+    // Charged once, from the balance as it is now.
+    logo::ruby = std::max(0, logo::ruby - temp_ruby);
+    temp_ruby = 0;
+    room::set_shown(nickname_win, false);
+    login_after();
+}

@@ -1,0 +1,171 @@
+#include "account/scene/AccountScene.h"
+
+#include "account/SendQueueMgr.h"
+#include "account/google.h"
+#include "core/SceneKit.h"
+#include "engine/Engine.h"
+#include "engine/ui/InputField.h"
+#include "home/HomeSceneParts.h"
+#include "home/SystemDialog.h"
+
+namespace {
+
+using engine::GameObject;
+using scene_kit::full_screen;
+using scene_kit::Kit;
+using scene_kit::Place;
+namespace palette = scene_kit::palette;
+
+// Layout.
+const Place window_panel{{0, 80}, {860, 760}};
+const Place notice_panel{{0, 80}, {900, 1100}};
+const Place hub_nickname{{-170, 800}, {300, 40}};
+const Place notice_button{{495, 200}, {90, 70}};
+constexpr engine::Color veil{0, 0, 0, 0.35f};
+constexpr engine::Color panel_colour = palette::cream;
+constexpr engine::Color row_colour = palette::butter;
+
+// A window over the room: a veil that takes every tap behind it, and the panel its controls sit on.
+GameObject& window(Kit& kit, const std::string& name, GameObject& canvas, Place panel) {
+    GameObject& veil_object = kit.button(
+                                     name, &canvas, full_screen, [](GameObject&) {}, "", veil, false)
+                                  .game_object();
+    return kit.panel(name + "_panel", &veil_object, panel, panel_colour).game_object();
+}
+
+void build_login_window(Kit& kit, google& account, GameObject& canvas) {
+    GameObject& panel = window(kit, "login_win", canvas, window_panel);
+    account.login_win = panel.parent();
+    kit.text("login_title", &panel, {{0, 260}, {760, 80}}, "Log in", 48);
+    kit.button(
+        "google_login", &panel, {{0, 120}, {600, 110}}, [&account](GameObject&) { account.GoogleLogin(); },
+        "Google", row_colour);
+    kit.button(
+        "apple_login", &panel, {{0, -20}, {600, 110}}, [&account](GameObject&) { account.StartAppleLogin(); },
+        "Apple", row_colour);
+    kit.button(
+        "guest_login", &panel, {{0, -160}, {600, 110}}, [&account](GameObject&) { account.uuid_login(); },
+        "Guest", row_colour);
+    account.login_close =
+        &kit.button(
+                "login_close", &panel, {{360, 320}, {110, 90}},
+                [&account](GameObject&) { account.close_login_win(); }, "X", row_colour, false)
+             .game_object();
+}
+
+void build_nickname_window(Kit& kit, google& account, GameObject& canvas) {
+    GameObject& panel = window(kit, "nickname_win", canvas, window_panel);
+    account.nickname_win = panel.parent();
+    kit.text("nickname_title", &panel, {{0, 260}, {760, 80}}, "Choose a nickname", 44);
+    GameObject& field = kit.panel("nickname_input", &panel, {{0, 80}, {640, 110}}, row_colour).game_object();
+    engine::InputField& input = field.add_component<engine::InputField>();
+    input.text_component = &kit.text("nickname_input_text", &field, {{0, 0}, {600, 90}}, "", 40);
+    account.nickname_input = &input;
+    kit.button(
+        "nickname_ok", &panel, {{0, -140}, {360, 110}},
+        [&account](GameObject&) { account.setNickname(account.nickname_input->text()); }, "OK", row_colour);
+    account.nickname_exit =
+        &kit.button(
+                "nickname_exit", &panel, {{360, 320}, {110, 90}},
+                [&account](GameObject&) { account.Nickname_exit(); }, "X", row_colour, false)
+             .game_object();
+}
+
+void build_notice_window(Kit& kit, google& account, GameObject& canvas) {
+    GameObject& panel = window(kit, "notice_win", canvas, notice_panel);
+    account.notice_win = panel.parent();
+    account.notice_title = &kit.text("notice_title", &panel, {{0, 460}, {760, 80}}, "", 44);
+    account.notice_content = &kit.text("notice_content", &panel, {{0, 60}, {800, 680}}, "", 34);
+    account.notice_content->game_object().set_active(false);
+    kit.button(
+        "notice_close", &panel, {{0, -440}, {300, 100}}, [&account](GameObject&) { account.Notice_close(); },
+        "Close", row_colour);
+}
+
+void build_settings_rows(Kit& kit, google& account, GameObject& settings) {
+    account.connect_btn =
+        &kit.button(
+                "connect_btn", &settings, {{-300, -330}, {260, 90}},
+                [&account](GameObject&) { account.open_login_win(true); }, "Connect", row_colour)
+             .game_object();
+    kit.button(
+        "uid_btn", &settings, {{0, -330}, {260, 90}}, [&account](GameObject&) { account.UID_btn(); },
+        "Copy UID", row_colour);
+    kit.button(
+        "email_btn", &settings, {{300, -330}, {260, 90}}, [&account](GameObject&) { account.Email_click(); },
+        "Support", row_colour);
+    kit.button(
+        "nickname_btn", &settings, {{300, -590}, {260, 80}}, [&account](GameObject&) { account.Nickname(); },
+        "Rename", row_colour);
+    account.uid_text = &kit.text("uid_text", &settings, {{-150, -570}, {560, 50}}, "", 28);
+    account.connect_text = &kit.text("connect_text", &settings, {{-150, -620}, {560, 50}}, "", 28);
+    account.nick_texts[1] = &kit.text("setting_nick_text", &settings, {{-150, -400}, {560, 50}}, "", 30);
+}
+
+// The room's dialog becomes the account's: its buttons answer through the account, and the room's own
+// handler is left with nothing to show.
+void take_over_system_dialog(google& account, SystemDialog& dialog) {
+    account.alram_win = dialog.alram_win;
+    account.alram_text = dialog.alram_text;
+    account.alram_ok = dialog.ok;
+    account.alram_close = dialog.close;
+    dialog.alram_win = dialog.ok = dialog.close = nullptr;
+    dialog.alram_text = nullptr;
+    if (auto* ok = account.alram_ok ? account.alram_ok->get_component<engine::Button>() : nullptr)
+        ok->add_listener([&account](GameObject& pressed) { account.alram_win_ok(pressed); });
+    if (auto* close = account.alram_close ? account.alram_close->get_component<engine::Button>() : nullptr)
+        close->add_listener([&account](GameObject&) { account.close_ask_win(); });
+}
+
+// The send-queue manager lives for the whole run, from the room's first build on.
+void make_send_queue_manager() {
+    if (SendQueueMgr::current) return;
+    engine::Engine::current().create_object("SendQueueMgr").add_component<SendQueueMgr>();
+}
+
+}  // namespace
+
+namespace account_scene {
+
+void extend_home_scene() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    HomeSceneExtensions::builders.push_back(build);
+}
+
+void build(HomeSceneParts& parts) {
+    make_send_queue_manager();
+    Kit kit(parts.scene, room_atlas);
+    GameObject& canvas = parts.canvas;
+    google& account = kit.object("google", &canvas).add_component<google>();
+    for (size_t k = 1; k < account.get_rubu_sp.size(); ++k) {
+        static const char* const icons[] = {"",          "ruby",  "coin",  "energy",     "ad_skip",
+                                            "gold_bone", "bacas", "heart", "skin_ticket"};
+        account.get_rubu_sp[k] = kit.art(std::string("reward_") + icons[k], {120, 120});
+    }
+    account.nick_texts[0] = &kit.text("nick_text", &canvas, hub_nickname, "", 28);
+    kit.button(
+        "notice_btn", &canvas, notice_button, [&account](GameObject&) { account.NoticeOne(); }, "Notice",
+        row_colour);
+    if (GameObject* settings = parts.scene.find("setting_win", true))
+        build_settings_rows(kit, account, *settings);
+    build_notice_window(kit, account, canvas);
+    build_login_window(kit, account, canvas);
+    build_nickname_window(kit, account, canvas);
+    if (GameObject* holder = parts.scene.find("SystemDialog", true)) {
+        if (auto* dialog = holder->get_component<SystemDialog>()) take_over_system_dialog(account, *dialog);
+    }
+    parts.coupon_button.add_listener([&account](GameObject&) { account.coupon_btn(); });
+
+    // The account's windows and its dialog answer over the room, under the message and reward popups.
+    GameObject* popups = parts.scene.find("reward_popup", true);
+    for (GameObject* top : {account.notice_win, account.login_win, account.nickname_win, account.alram_win}) {
+        if (!top) continue;
+        if (top->parent() != &canvas) continue;
+        top->set_as_last_sibling();
+        if (popups && popups->parent() == &canvas) top->set_sibling_index(popups->sibling_index());
+    }
+}
+
+}  // namespace account_scene
