@@ -50,19 +50,12 @@ struct Wording {
     const char* close;
 };
 
-const Wording korean{"점수", "코인", "다시하기", "나가기", "광고 스킵권을 사용할까요?", "스킵권 사용", "광고 보기", "닫기"};
-const Wording english{"Score", "Coins", "Again", "Exit", "Use an ad-skip ticket?", "Use ticket", "Watch ad", "Close"};
+const Wording korean{"점수",        "코인",      "다시하기", "나가기", "광고 스킵권을 사용할까요?",
+                     "스킵권 사용", "광고 보기", "닫기"};
+const Wording english{"Score",      "Coins",    "Again", "Exit", "Use an ad-skip ticket?",
+                      "Use ticket", "Watch ad", "Close"};
 
 const Wording& wording() { return logo::language == "Korean" ? korean : english; }
-
-// A button drawn with the frame's art and a label on it.
-engine::Button& art_button(Kit& kit, const std::string& name, GameObject* parent, Place place,
-                           const std::string& sprite, std::function<void(GameObject&)> pressed,
-                           const std::string& label) {
-    engine::Button& button = kit.button(name, parent, place, std::move(pressed), label, palette::white);
-    button.game_object().get_component<engine::Image>()->sprite = kit.art(sprite, place.size);
-    return button;
-}
 
 }  // namespace
 
@@ -81,9 +74,9 @@ ResultPanel build_frame(Kit& game_kit, GameObject& canvas) {
     game_manager& frame = kit.object("game_manager", &canvas, {}).add_component<game_manager>();
     result.frame = &frame;
 
-    GameObject& panel = kit.cover("game_over_panel", &canvas, scene_kit::full_screen, {0.2f, 0.16f, 0.14f, 0.45f},
-                                  false)
-                            .game_object();
+    GameObject& panel =
+        kit.cover("game_over_panel", &canvas, scene_kit::full_screen, {0.2f, 0.16f, 0.14f, 0.45f}, false)
+            .game_object();
     result.panel = &panel;
     GameObject& card = kit.picture("result_card", &panel, panel_place, "result_panel").game_object();
     result.headline = &kit.text("headline", &card, headline_place, "", 76);
@@ -95,29 +88,32 @@ ResultPanel build_frame(Kit& game_kit, GameObject& canvas) {
     result.level_bonus = &kit.text("coin_plus_text", &card, level_bonus_place, "0.0%", 40);
 
     // The offer: its icon first, its text second (the frame writes child 1).
-    result.video_btn = &art_button(kit, "video_btn", &card, video_place, "offer_button", {}, "");
+    result.video_btn = &kit.art_button("video_btn", &card, video_place, {}, "", "offer_button");
     GameObject& offer = result.video_btn->game_object();
     kit.picture("video_icon", &offer, video_icon_place, "video");
     kit.text("video_text", &offer, video_text_place, "", 34, {0, 0, 0, 1});
     offer.set_active(false);
 
-    result.new_game = &art_button(
-        kit, "new_game", &card, new_game_place, "button_again", [&frame](GameObject&) { frame.restart(); },
-        words.again);
-    result.exit = &art_button(
-        kit, "exit", &card, exit_place, "button_exit", [](GameObject&) { game_manager::exit_to_room(); },
-        words.exit);
+    result.new_game = &kit.art_button(
+        "new_game", &card, new_game_place, [&frame](GameObject&) { frame.restart(); }, words.again,
+        "button_again");
+    result.exit = &kit.art_button(
+        "exit", &card, exit_place, [](GameObject&) { game_manager::exit_to_room(); }, words.exit,
+        "button_exit");
 
     GameObject& skip = kit.window("ad_skip_win", &canvas, skip_place, palette::white).game_object();
     skip.get_component<engine::Image>()->sprite = kit.art("ad_skip_panel", skip_place.size);
     frame.ad_skip_win = &skip;
     kit.text("ad_skip_text", &skip, skip_text_place, words.skip_question, 44);
-    art_button(kit, "use_ad_skip", &skip, use_skip_place, "button_again",
-               [&frame](GameObject&) { frame.use_ad_skip(); }, words.use_skip);
-    art_button(kit, "show_ad", &skip, watch_place, "button_exit", [&frame](GameObject&) { frame.show_ad(); },
-               words.watch);
-    art_button(kit, "close_ad_skip", &skip, close_skip_place, "button_exit",
-               [&frame](GameObject&) { frame.close_ad_skip(); }, words.close);
+    kit.art_button(
+        "use_ad_skip", &skip, use_skip_place, [&frame](GameObject&) { frame.use_ad_skip(); }, words.use_skip,
+        "button_again");
+    kit.art_button(
+        "show_ad", &skip, watch_place, [&frame](GameObject&) { frame.show_ad(); }, words.watch,
+        "button_exit");
+    kit.art_button(
+        "close_ad_skip", &skip, close_skip_place, [&frame](GameObject&) { frame.close_ad_skip(); },
+        words.close, "button_exit");
 
     frame.coin_plus = &kit.object("coin_plus", &canvas, scene_kit::full_screen);
     return result;

@@ -1,9 +1,9 @@
 #pragma once
 // The frame as a mini-game scene builds it, with one call after the game's own pieces (so that its
-// windows lie over them): the catalogs ("File_Load"), the object "game_manager" with the component, the game-over panel every game
-// shows, the ad-skip window over it and the "coin_plus" layer, drawn from the shared "minigame" atlas.
-// At game over the game fills the panel's texts, passes its coin label and offer button to game_value
-// and shows the panel.
+// windows lie over them): the catalogs ("File_Load"), the object "game_manager" with the component, the
+// game-over panel every game shows, the ad-skip window over it and the "coin_plus" layer, drawn from the
+// shared "minigame" atlas. At game over the game fills the panel's texts, passes its coin label and offer
+// button to game_value and shows the panel.
 //
 // The panel's objects: "game_over_panel" (hidden) with its "headline", "score_title" and
 // "gameOverScoreText", "coin_title", "gameOverCoinText" and "coin_plus_text" (the level bonus), the

@@ -41,7 +41,8 @@ std::string shortest(float multiplier) {
 // Whole coins with thousands separators ("2,300").
 std::string grouped(long long coins) {
     std::string digits = std::to_string(coins < 0 ? -coins : coins);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
     return coins < 0 ? "-" + digits : digits;
 }
 
@@ -57,7 +58,8 @@ void game_manager::start() {
     engine::Engine& engine = engine::Engine::current();
     engine.clock().set_time_scale(1.0f);
     engine.vsync_count = 0;
-    if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" && Ads::has_banner())
+    if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
+        Ads::has_banner())
         Ads::banner_to_bottom();
 }
 
@@ -68,8 +70,8 @@ void game_manager::on_destroy() {
     Ads::rewards.erase("game");
 }
 
-void game_manager::game_value(const std::string& /*game*/, int num, engine::Text& coin_txt, engine::Button& btn,
-                              std::optional<engine::AudioClip> sound, bool /*update*/) {
+void game_manager::game_value(const std::string& /*game*/, int num, engine::Text& coin_txt,
+                              engine::Button& btn, std::optional<engine::AudioClip> sound, bool /*update*/) {
     // One handler per button, however many results the scene pays: one press asks for one offer.
     if (temp != &btn) btn.add_listener([this](engine::GameObject&) { video_on(); });
     temp = &btn;
@@ -230,11 +232,8 @@ int game_manager::experience_gain(int credited, int exp_num) {
 std::string game_manager::offer_text(bool ruby, float multiplier, const std::string& language) {
     const std::string value = ruby ? std::to_string(ruby_offer_rubies) : shortest(multiplier);
     if (language == "Japanese")
-        return ruby ? "広告報告ルビー" + value + "つを得る。 "
-                    : "動画見てコイン " + value + "倍獲得 ";
+        return ruby ? "広告報告ルビー" + value + "つを得る。 " : "動画見てコイン " + value + "倍獲得 ";
     if (language == "Korean")
-        return ruby ? "광고보고\n루비 " + value + "개 얻기"
-                    : "광고보고\n코인 " + value + "배얻기";
-    return ruby ? "watch ad\nand get\n" + value + "Ruby"
-                : "watch ad\nand get\nx" + value + " coin";
+        return ruby ? "광고보고\n루비 " + value + "개 얻기" : "광고보고\n코인 " + value + "배얻기";
+    return ruby ? "watch ad\nand get\n" + value + "Ruby" : "watch ad\nand get\nx" + value + " coin";
 }
