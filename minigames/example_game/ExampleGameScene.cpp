@@ -27,9 +27,9 @@ void build_example_game_scene(engine::Scene& scene) {
 
     engine::GameObject& field = kit.picture("field", &canvas, field_place).game_object();
     auto& game = kit.object("example_game", &canvas).add_component<example_game>();
-    game.target =
-        &kit.art_button("target", &field, target_place, [&game](engine::GameObject&) { game.target_tapped(); })
-             .game_object();
+    game.target = &kit.art_button("target", &field, target_place,
+                                  [&game](engine::GameObject&) { game.target_tapped(); })
+                       .game_object();
     game.score_text = &kit.text("score_text", &canvas, score_place, "0", 72);
     game.time_text = &kit.text("time_text", &canvas, time_place, "", 72);
 

@@ -18,7 +18,9 @@ namespace {
 constexpr int reach_x = 380;
 constexpr int reach_y = 560;
 
-void play(const char* clip) { sound_script::PlayAudioClip(scene_kit::sound(clip), clip, "sound", 1.0f, false); }
+void play(const char* clip) {
+    sound_script::PlayAudioClip(scene_kit::sound(clip), clip, "sound", 1.0f, false);
+}
 
 }  // namespace
 
@@ -59,8 +61,8 @@ void example_game::game_over() {
     result.score->text = std::to_string(score);
     const int coins = coin_calculate::coin_sum(raw_coins(score), *result.level_bonus);
     result.coins->text = std::to_string(coins);
-    game_manager::scrip->game_value("example", coins, *result.coins, *result.video_btn, scene_kit::sound("coin"),
-                                    false);
+    game_manager::scrip->game_value("example", coins, *result.coins, *result.video_btn,
+                                    scene_kit::sound("coin"), false);
     result.panel->set_active(true);
     play("reward");
 }

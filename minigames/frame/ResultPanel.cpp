@@ -5,6 +5,7 @@
 
 #include "core/File_Load.h"
 #include "core/logo.h"
+#include "core/sound_script.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -95,8 +96,12 @@ ResultPanel build_frame(Kit& game_kit, GameObject& canvas) {
     offer.set_active(false);
 
     result.new_game = &kit.art_button(
-        "new_game", &card, new_game_place, [&frame](GameObject&) { frame.restart(); }, words.again,
-        "button_again");
+        "new_game", &card, new_game_place,
+        [&frame](GameObject&) {
+            sound_script::PlayAudioClip(scene_kit::sound("click"), "click", "sound", 1.0f, false);
+            frame.restart();
+        },
+        words.again, "button_again");
     result.exit = &kit.art_button(
         "exit", &card, exit_place, [](GameObject&) { game_manager::exit_to_room(); }, words.exit,
         "button_exit");

@@ -8,7 +8,10 @@
 // The panel's objects: "game_over_panel" (hidden) with its "headline", "score_title" and
 // "gameOverScoreText", "coin_title", "gameOverCoinText" and "coin_plus_text" (the level bonus), the
 // offer button "video_btn" (its child 1 the offer's text "video_text"), and the buttons "new_game"
-// (the game's own scene again) and "exit" (the room).
+// (a click, then the game's own scene again half a second later) and "exit" (the room). The frame also
+// names "File_Load", "game_manager", "result_card", "coin_icon", "video_icon", "ad_skip_win" with
+// "ad_skip_text", "use_ad_skip", "show_ad" and "close_ad_skip", and "coin_plus": a game's own objects
+// take other names.
 #include "core/SceneKit.h"
 
 namespace engine {
