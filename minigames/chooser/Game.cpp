@@ -50,7 +50,6 @@ void Game::extend_home_scene() {
     static bool added = false;
     if (added) return;
     added = true;
-    HomeSceneExtensions::builders.push_back([](HomeSceneParts& parts) {
-        parts.scene.create("Game", &parts.canvas).add_component<Game>();
-    });
+    HomeSceneExtensions::builders.push_back(
+        [](HomeSceneParts& parts) { parts.scene.create("Game", &parts.canvas).add_component<Game>(); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SceneKit.h"
+#include "core/logo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/ResultPanel.h"
@@ -34,7 +35,8 @@ const Place help_win_place{{0, 0}, {860, 820}};
 const Place help_text_place{{0, 90}, {740, 480}};
 const Place ok_place{{0, -300}, {320, 130}};
 
-const char* const korean_help = "화면을 밀어서\n같은 숫자를 합쳐 보세요.\n2048을 만들어요!\n과연 성공할 수\n있을까요?";
+const char* const korean_help =
+    "화면을 밀어서\n같은 숫자를 합쳐 보세요.\n2048을 만들어요!\n과연 성공할 수\n있을까요?";
 
 // The middle of cell (row, column): row 0 at the top, column 0 at the left.
 engine::Vec2 cell_at(int row, int column) {
@@ -51,7 +53,8 @@ void build_2048_scene(engine::Scene& scene) {
 
     auto& game = kit.object("GameManager_2", &canvas).add_component<GameManager_2>();
     GameObject& score_board = kit.picture("score_board", &canvas, score_board_place).game_object();
-    kit.text("score_caption", &score_board, score_caption_place, "SCORE", 36);
+    kit.text("score_caption", &score_board, score_caption_place,
+             logo::language == "Korean" ? "점수" : "SCORE", 36);
     auto& tracker = score_board.add_component<ScoreTracker>();
     tracker.scoreText = &kit.text("score_text", &score_board, score_place, "0", 64);
     game.score = &tracker;
@@ -66,14 +69,16 @@ void build_2048_scene(engine::Scene& scene) {
             tile.indRow = row;
             tile.indCol = column;
             tile.tileImage = &kit.picture("NumberedCell_" + at, &cell, {{0, 0}, cell_size}, "tile");
-            tile.tileText = &kit.text("number_" + at, &tile.tileImage->game_object(), {{0, 0}, cell_size}, "", 96);
+            tile.tileText =
+                &kit.text("number_" + at, &tile.tileImage->game_object(), {{0, 0}, cell_size}, "", 96);
             game.tiles.push_back(&tile);
         }
     }
 
     auto help = [&game](GameObject& pressed) { game.help_click(pressed); };
     kit.art_button("help", &canvas, help_place, help, "", "help_button");
-    GameObject& help_win = kit.window("help_win", &canvas, help_win_place, scene_kit::palette::white).game_object();
+    GameObject& help_win =
+        kit.window("help_win", &canvas, help_win_place, scene_kit::palette::white).game_object();
     help_win.get_component<engine::Image>()->sprite = kit.art("help_panel", help_win_place.size);
     game.help_win = &help_win;
     game.text_help = &kit.text("text_help", &help_win, help_text_place, korean_help, 46);

@@ -17,7 +17,9 @@ namespace {
 const char* const english_help =
     "Slide the screen and\ncombine the same numbers.\nMake the number 2048!\nI wonder\nif you can succeed!";
 
-void play(const engine::AudioClip& clip) { sound_script::PlayAudioClip(clip, clip.name(), "sound", 1.0f, false); }
+void play(const engine::AudioClip& clip) {
+    sound_script::PlayAudioClip(clip, clip.name(), "sound", 1.0f, false);
+}
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 namespace {
 
 engine::Color rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            1};
 }
 
 const engine::Color ink = rgb(91, 61, 51);

@@ -10,8 +10,9 @@ namespace {
 
 TEST(Chooser, NamesEachGameByItsButtonExactly) {
     const std::pair<const char*, int> table[] = {
-        {"poo_game", 4}, {"card_game", 5}, {"mole_game", 6}, {"3matching", 8},  {"zigzag", 9},  {"avoid", 10},
-        {"left_right", 13}, {"top", 14},  {"carchase", 15},  {"airplane", 16}, {"ice", 17}, {"2048", 18},
+        {"poo_game", 4},  {"card_game", 5}, {"mole_game", 6},   {"3matching", 8},
+        {"zigzag", 9},    {"avoid", 10},    {"left_right", 13}, {"top", 14},
+        {"carchase", 15}, {"airplane", 16}, {"ice", 17},        {"2048", 18},
     };
     for (const auto& [name, index] : table) EXPECT_EQ(Game::build_index_of(name), index) << name;
     EXPECT_EQ(Game::build_index_of("Mole_game"), std::nullopt);
