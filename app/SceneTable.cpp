@@ -5,6 +5,9 @@
 #include "core/SceneIndex.h"
 #include "core/scenes/CoreScenes.h"
 #include "home/scene/HomeScene.h"
+#include "minigames/chooser/Game.h"
+#include "minigames/example_game/ExampleGameScene.h"
+#include "minigames/game_2048/Game2048Scene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "shop/scene/ShopScene.h"
 
@@ -13,11 +16,14 @@ namespace app {
 void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::logo, "logo", build_logo_scene);
     shop_scene::extend_home_scene();
+    Game::extend_home_scene();
     account_scene::extend_home_scene();
     scenes.register_scene(scene_index::home, "home", build_home_scene);
     scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);
     scenes.register_scene(scene_index::opening, "opening", build_opening_scene);
+    scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
+    scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
 }
 

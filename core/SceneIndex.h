@@ -23,5 +23,7 @@ inline constexpr int orbit = 16;
 inline constexpr int ice_cup = 17;
 inline constexpr int game_2048 = 18;
 inline constexpr int loading = 19;
+// The example mini-game, for developers only (--first-scene example_game): no button opens it.
+inline constexpr int example_game = 90;
 
 }  // namespace scene_index

@@ -87,6 +87,14 @@ engine::Button& Kit::button(const std::string& name, engine::GameObject* parent,
     return b;
 }
 
+engine::Button& Kit::art_button(const std::string& name, engine::GameObject* parent, Place place,
+                                std::function<void(engine::GameObject&)> pressed, const std::string& label,
+                                const std::string& sprite) {
+    engine::Button& b = button(name, parent, place, std::move(pressed), label, palette::white);
+    b.game_object().get_component<engine::Image>()->sprite = art(sprite.empty() ? name : sprite, place.size);
+    return b;
+}
+
 engine::Image& Kit::bar(const std::string& name, engine::GameObject* parent, Place place,
                         engine::Color colour) {
     engine::Image& image = panel(name, parent, place, colour);

@@ -85,6 +85,10 @@ class Kit {
     engine::Button& button(const std::string& name, engine::GameObject* parent, Place place,
                            std::function<void(engine::GameObject&)> pressed, const std::string& label = "",
                            engine::Color colour = palette::cream, bool shown = true);
+    // A button drawn with the scene's art (named after the object unless `sprite` says otherwise).
+    engine::Button& art_button(const std::string& name, engine::GameObject* parent, Place place,
+                               std::function<void(engine::GameObject&)> pressed,
+                               const std::string& label = "", const std::string& sprite = "");
     // A bar that fills from the left.
     engine::Image& bar(const std::string& name, engine::GameObject* parent, Place place,
                        engine::Color colour);

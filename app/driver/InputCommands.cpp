@@ -1,4 +1,4 @@
-// tap NAME, tap-at X Y, drag NAME X Y, drag-to NAME OTHER, back, type NAME TEXT
+// tap NAME, tap-at X Y, drag NAME X Y, drag-to NAME OTHER, back, type NAME TEXT, key NAME...
 #include <cmath>
 
 #include "app/GameHost.h"
@@ -87,6 +87,18 @@ void add_input_commands(CommandRunner& runner) {
         Engine& engine = runner.host().engine();
         engine.input().back();
         engine.step();
+        return Reply::ok();
+    });
+    // Each key in turn pressed for one frame and let go the next ("key Left Left Down").
+    runner.add("key", [&runner](const Command& c) {
+        if (c.size() < 2) return Reply::error("key takes key names");
+        Engine& engine = runner.host().engine();
+        for (size_t i = 1; i < c.size(); ++i) {
+            engine.input().push({engine::InputEvent::Type::key_down, {}, c.word(i)});
+            engine.step();
+            engine.input().push({engine::InputEvent::Type::key_up, {}, c.word(i)});
+            engine.step();
+        }
         return Reply::ok();
     });
     runner.add("type", [&runner](const Command& c) {

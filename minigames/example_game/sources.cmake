@@ -1,0 +1,3 @@
+set(game_sources
+  ExampleGameScene.cpp
+  example_game.cpp)
