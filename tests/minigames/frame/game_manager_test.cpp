@@ -5,7 +5,7 @@
 #include "core/File_Load.h"
 #include "core/SceneKit.h"
 #include "core/logo.h"
-#include "core/seams/Ads.h"
+#include "core/seams/HouseAd.h"
 #include "core/seams/Missions.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
@@ -16,19 +16,14 @@
 namespace {
 
 // The ads as the frame reaches them: what it asked for.
-struct RecordingAds : Ads {
+// Ads that count the interstitials and videos asked for; a video pays at once.
+struct RecordingAds : HouseAd {
     int interstitials = 0;
     int videos = 0;
     void show_ad() override {}
     void ad_show() override { ++videos; }
     void gift() override { pay_registered(logo::ad_type); }
     void AdsShow() override { ++interstitials; }
-    void show_banner() override {}
-    void hide_banner() override {}
-    void move_banner_to_bottom() override {}
-    bool has_banner_view() const override { return false; }
-    void show_banner_view_at_top() override {}
-    float banner_view_height_px() const override { return 0; }
 };
 
 constexpr int frame_scene_index = 90;
