@@ -5,9 +5,12 @@
 #include "core/SceneIndex.h"
 #include "core/scenes/CoreScenes.h"
 #include "home/scene/HomeScene.h"
+#include "minigames/bullet_dodge/BulletDodgeScene.h"
+#include "minigames/card_match/CardMatchScene.h"
 #include "minigames/chooser/Game.h"
 #include "minigames/example_game/ExampleGameScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
+#include "minigames/ice_cup/IceCupScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "shop/scene/ShopScene.h"
 
@@ -22,6 +25,9 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);
     scenes.register_scene(scene_index::opening, "opening", build_opening_scene);
+    scenes.register_scene(scene_index::card_match, "card_game", build_card_match_scene);
+    scenes.register_scene(scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene);
+    scenes.register_scene(scene_index::ice_cup, "ice", build_ice_cup_scene);
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);

@@ -1,0 +1,134 @@
+// The bullet dodge scene: what it shows, where, and which of its objects the controller drives.
+#include "minigames/bullet_dodge/BulletDodgeScene.h"
+
+#include <string>
+
+#include "core/SceneKit.h"
+#include "core/logo.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/bullet_dodge/bullet.h"
+#include "minigames/bullet_dodge/bullet_field.h"
+#include "minigames/bullet_dodge/bullet_obj.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using scene_kit::full_screen;
+using scene_kit::Kit;
+using scene_kit::Place;
+namespace palette = scene_kit::palette;
+
+// Layout ---------------------------------------------------------------------------------------------
+
+constexpr const char* avoid_atlas = "avoid";
+// The pieces every one of these games shares: buttons, windows, the bar, the coin.
+constexpr const char* hud_atlas = "game_ui";
+
+// The play area's units are the field's: it lies three quarters in size, a little low on the screen.
+const Vec2 play_group_at{0, -190};
+constexpr float play_group_scale = 0.75f;
+const Place field_place{{0, (bullet_field::top + bullet_field::bottom) / 2},
+                        {bullet_field::right - bullet_field::left, bullet_field::top - bullet_field::bottom}};
+const Place player_place{{0, 0}, {190, 190}};
+constexpr float player_radius = 70;
+const Vec2 bullet_size{56, 56};
+
+const Place score_place{{0, 840}, {400, 90}};
+const Place coin_icon_place{{200, 740}, {70, 70}};
+const Place coin_place{{320, 740}, {160, 70}};
+const Place coin_plus_place{{320, 690}, {160, 40}};
+const Place help_place{{-460, 840}, {110, 110}};
+const Place pause_place{{460, 840}, {110, 110}};
+
+const Place window_place{{0, 0}, {880, 900}};
+const Place window_title_place{{0, 330}, {800, 100}};
+const Place window_text_place{{0, 60}, {780, 420}};
+const Place window_button_low{{0, -300}, {380, 130}};
+const Place window_button_top{{0, -20}, {420, 130}};
+const Place window_button_middle{{0, -170}, {420, 130}};
+
+// A window drawn with the shared art, hidden until its owner opens it.
+GameObject& window(Kit& hud, const std::string& name, GameObject& root, const std::string& title) {
+    engine::Image& w = hud.window(name, &root, window_place, palette::white);
+    w.set_sprite(hud.art("window", window_place.size));
+    hud.text(name + "_title", &w.game_object(), window_title_place, title, 60);
+    return w.game_object();
+}
+
+engine::Prefab bullet_prefab() {
+    return {"bullet", [](GameObject& o) {
+                o.set_size(bullet_size);
+                o.set_tag("bullet");
+                o.add_component<engine::Image>(scene_kit::art(avoid_atlas, "bullet", bullet_size))
+                    .raycast_target = false;
+                o.add_component<engine::CircleCollider2D>().is_trigger = true;
+                o.add_component<bullet_obj>();
+            }};
+}
+
+}  // namespace
+
+void build_bullet_dodge_scene(engine::Scene& scene) {
+    Kit kit(scene, avoid_atlas);
+    Kit hud(scene, hud_atlas);
+    GameObject& root = kit.canvas(palette::sky);
+    kit.picture("sky_background", &root, full_screen);
+
+    GameObject& play = kit.object("Play_group", &root, {play_group_at, {0, 0}});
+    play.set_local_scale(play_group_scale);
+    GameObject& field = kit.picture("background", &play, field_place, "field").game_object();
+    field.add_component<engine::BoxCollider2D>().is_trigger = true;
+
+    engine::Image& pet =
+        kit.picture("player", &play, player_place, logo::pet == "cat" ? "cat_player" : "dog_player");
+    pet.raycast_target = true;
+    pet.game_object().add_component<engine::CircleCollider2D>(player_radius).is_trigger = true;
+    auto& game = pet.game_object().add_component<bullet>();
+    game.Play_group = &play;
+    game.PoolObj_bullet = bullet_prefab();
+    game.bgm = scene_kit::sound("avoid_music");
+    game.btn_sound = scene_kit::sound("click");
+    game.gameover_sound = scene_kit::sound("game_over");
+    game.coin_sound = scene_kit::sound("coin");
+
+    game.score_txt = &kit.text("score_txt", &root, score_place, "0.00", 80);
+    hud.picture("live_coin_icon", &root, coin_icon_place, "coin");
+    game.coin = &kit.text("coin", &root, coin_place, "0", 52);
+    game.coin->alignment = engine::TextAlign::middle_left;
+    game.coin_plus_text = &kit.text("coin_plus_live", &root, coin_plus_place, "", 30);
+    game.coin_plus_text->alignment = engine::TextAlign::middle_left;
+
+    auto help = [&game](GameObject& pressed) { game.help_click(pressed); };
+    hud.art_button("help", &root, help_place, help, "", "help_button");
+    hud.art_button(
+        "pause", &root, pause_place, [&game](GameObject&) { game.Pause_btn(); }, "", "pause_button");
+
+    game.start_win = &window(hud, "start_win", root, "총알 피하기");
+    kit.text("start_text", game.start_win, window_text_place, "아이를 끌어서\n날아오는 총알을 피하세요!", 48);
+    hud.art_button(
+        "start", game.start_win, window_button_low, [&game](GameObject&) { game.click_start(); }, "START",
+        "button");
+
+    game.help_win = &window(hud, "help_win", root, "HELP");
+    kit.text("help_text", game.help_win, window_text_place,
+             "아이를 손가락으로 끌어 움직여요.\n총알에 닿으면 게임이 끝나요.\n오래 버틸수록 코인이 늘어나요.",
+             44);
+    hud.art_button("ok", game.help_win, window_button_low, help, "OK", "button");
+
+    game.pause_win = &window(hud, "pause_win", root, "PAUSE");
+    hud.art_button(
+        "play", game.pause_win, window_button_top, [&game](GameObject&) { game.Play_btn(); }, "▶", "button");
+    hud.art_button(
+        "pause_new_game", game.pause_win, window_button_middle,
+        [&game](GameObject&) { game.NewGameButtonHandler(); }, "↻", "button");
+    hud.art_button(
+        "pause_exit", game.pause_win, window_button_low,
+        [&game](GameObject&) { game.ExitGameButtonHandler(); }, "⌂", "button");
+
+    game.result = minigame_frame::build_frame(kit, root);
+}

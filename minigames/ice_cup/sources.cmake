@@ -1,0 +1,11 @@
+set(game_sources
+  BallInCup.cpp
+  CupMovement.cpp
+  CupRandomXPosition.cpp
+  GameMenus.cpp
+  GameOver.cpp
+  IceCupScene.cpp
+  IceJump.cpp
+  RemoveOldObjects.cpp
+  cup_platform.cpp
+  ice_rules.cpp)

@@ -1,0 +1,2 @@
+set(game_test_sources
+  bullet_dodge_test.cpp)

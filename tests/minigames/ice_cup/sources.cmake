@@ -1,0 +1,2 @@
+set(game_test_sources
+  ice_rules_test.cpp)
