@@ -70,10 +70,13 @@ EFFECTS = [
     "bar_move", "bark", "barking", "bubble", "car", "cat_eat", "coin", "dig_1", "dig_2", "dog_eating",
     "dog_heart", "dog_sad", "dog_sleep", "door", "drink", "footsteps", "jump", "meow", "pour", "purr",
     "ruby_get", "shower_water", "star", "typing", "whining", "zipper",
+    # The poo dodge, the left/right sort and the whack-a-mole.
+    "game_over", "poo_land", "pet_go", "legend_up", "hammer", "boom",
 ] + [f"{pet}_{clip}" for pet in ("dog", "cat")
      for clip in ("playing", "crunch", "after_shower", "happy_sound", "levelup_sound")]
 # Looping music: the room's tracks, the night music and the opening's.
-MUSIC = [f"background_{k}" for k in range(5)] + ["sleep_back", "opening_music"]
+MUSIC = [f"background_{k}" for k in range(5)] + ["sleep_back", "opening_music"] + [
+    "poo_game_bgm", "left_right_bgm", "mole_bgm"]
 MUSIC_RATE = 11025
 
 

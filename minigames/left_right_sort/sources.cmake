@@ -1,2 +1,2 @@
-file(GLOB_RECURSE left_right_sort_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-list(APPEND minigames_sources ${left_right_sort_sources})
+set(game_sources
+  sort_round.cpp)

@@ -1,2 +1,2 @@
-file(GLOB_RECURSE whack_a_mole_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-list(APPEND minigames_test_sources ${whack_a_mole_test_sources})
+set(game_test_sources
+  mole_round_test.cpp)
