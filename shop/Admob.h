@@ -14,7 +14,7 @@
 // "ad_check"); gift pays nothing for a feature without one.
 //
 // Interstitials follow the game's cadence: the mini-game and race results count logo::game_play_num
-// and call AdsShow past 2; a closed interstitial sets the count back to 1.
+// and ask for one through Ads::interstitial past 2; a closed interstitial sets the count back to 1.
 #include <array>
 #include <string>
 
@@ -38,7 +38,7 @@ class Admob : public engine::Component, public Ads {
     void ad_show() override;
     void gift() override;
     // The interstitial, when one is loaded.
-    void AdsShow();
+    void AdsShow() override;
     // The room's, the windows' and the skin window's banner calls: nothing to do.
     void show_banner() override {}
     void hide_banner() override {}

@@ -12,6 +12,10 @@ void Ads::pay_reward() {
     if (scrip) scrip->gift();
 }
 
+void Ads::interstitial() {
+    if (scrip) scrip->AdsShow();
+}
+
 void Ads::request_banner() {
     if (scrip) scrip->show_banner();
 }

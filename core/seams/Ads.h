@@ -7,6 +7,9 @@
 // prompt of the skip setting and the ad-skip tickets first) or watch_video (the video itself); a
 // finished video ends in gift, which pays the feature named by ad_type. A feature registers its payout
 // in rewards under its ad_type while it can pay it, and removes it when it goes.
+//
+// Interstitials follow the results' cadence: the mini-game and race results count logo::game_play_num
+// and ask for one through interstitial from the third on; a closed interstitial sets the count back to 1.
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +28,8 @@ class Ads {
     virtual void ad_show() = 0;
     // Pays the reward of logo::ad_type at once.
     virtual void gift() = 0;
+    // An interstitial, when one is loaded.
+    virtual void AdsShow() = 0;
     virtual void show_banner() = 0;
     virtual void hide_banner() = 0;
     virtual void move_banner_to_bottom() = 0;
@@ -38,6 +43,7 @@ class Ads {
     static void rewarded();
     static void watch_video();
     static void pay_reward();
+    static void interstitial();
     static void request_banner();
     static void release_banner();
     static void banner_to_bottom();

@@ -13,6 +13,8 @@ class HouseAd : public Ads {
     void show_ad() override { ad_show(); }
     void ad_show() override;
     void gift() override;
+    // House ads have no interstitial.
+    void AdsShow() override {}
     void show_banner() override {}
     void hide_banner() override {}
     void move_banner_to_bottom() override {}

@@ -1,0 +1,42 @@
+#pragma once
+// The frame as a mini-game scene builds it, with one call after the game's own pieces (so that its
+// windows lie over them): the catalogs ("File_Load"), the object "game_manager" with the component, the game-over panel every game
+// shows, the ad-skip window over it and the "coin_plus" layer, drawn from the shared "minigame" atlas.
+// At game over the game fills the panel's texts, passes its coin label and offer button to game_value
+// and shows the panel.
+//
+// The panel's objects: "game_over_panel" (hidden) with its "headline", "score_title" and
+// "gameOverScoreText", "coin_title", "gameOverCoinText" and "coin_plus_text" (the level bonus), the
+// offer button "video_btn" (its child 1 the offer's text "video_text"), and the buttons "new_game"
+// (the game's own scene again) and "exit" (the room).
+#include "core/SceneKit.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+class game_manager;
+
+namespace minigame_frame {
+
+// The shared art of every mini-game's frame.
+inline constexpr const char* frame_atlas = "minigame";
+
+struct ResultPanel {
+    game_manager* frame = nullptr;
+    engine::GameObject* panel = nullptr;
+    engine::Text* headline = nullptr;
+    engine::Text* score = nullptr;
+    engine::Text* coins = nullptr;
+    engine::Text* level_bonus = nullptr;
+    engine::Button* video_btn = nullptr;
+    engine::Button* new_game = nullptr;
+    engine::Button* exit = nullptr;
+};
+
+// The frame and its panel on `canvas`; the panel's new-game and exit buttons call the frame.
+ResultPanel build_frame(scene_kit::Kit& kit, engine::GameObject& canvas);
+
+}  // namespace minigame_frame

@@ -1,0 +1,240 @@
+#include "minigames/frame/game_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/File_Load.h"
+#include "core/Ruby_effect.h"
+#include "core/SceneIndex.h"
+#include "core/SceneKit.h"
+#include "core/loading.h"
+#include "core/logo.h"
+#include "core/network.h"
+#include "core/seams/Ads.h"
+#include "core/seams/Missions.h"
+#include "core/sound_script.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr int ruby_offer_rubies = 25;
+
+engine::Text* text_of(engine::GameObject* object) {
+    return object ? object->get_component<engine::Text>() : nullptr;
+}
+
+void show(engine::GameObject* object, bool shown) {
+    if (object) object->set_active(shown);
+}
+
+// "2", "2.3", "2.5", "2.8", "3".
+std::string shortest(float multiplier) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(multiplier));
+    return text;
+}
+
+// Whole coins with thousands separators ("2,300").
+std::string grouped(long long coins) {
+    std::string digits = std::to_string(coins < 0 ? -coins : coins);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    return coins < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+void game_manager::start() {
+    scrip = this;
+    logo::ad_type = "game";
+    logo::scene = "game";
+    Ads::rewards["game"] = [] {
+        if (scrip) scrip->close_ad();
+    };
+    engine::Engine& engine = engine::Engine::current();
+    engine.clock().set_time_scale(1.0f);
+    engine.vsync_count = 0;
+    if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" && Ads::has_banner())
+        Ads::banner_to_bottom();
+}
+
+void game_manager::on_destroy() {
+    if (scrip != this) return;
+    scrip = nullptr;
+    coin_text = nullptr;
+    Ads::rewards.erase("game");
+}
+
+void game_manager::game_value(const std::string& /*game*/, int num, engine::Text& coin_txt, engine::Button& btn,
+                              std::optional<engine::AudioClip> sound, bool /*update*/) {
+    // One handler per button, however many results the scene pays: one press asks for one offer.
+    if (temp != &btn) btn.add_listener([this](engine::GameObject&) { video_on(); });
+    temp = &btn;
+    offer_paid = false;
+
+    engine::Random& random = engine::game_random();
+    video_cash = ruby_offer(num, random.range_int(0, 100));
+    if (!video_cash) rand_coin = multiplier(random.range_int(0, 100));
+    if (engine::Text* offer = text_of(btn.game_object().child(1))) {
+        offer->text = offer_text(video_cash, rand_coin, logo::language);
+        offer->color = {0, 0, 0, 1};
+    }
+    btn.game_object().set_active(true);
+
+    const int credited = std::clamp(num, 0, coin_cap);
+    coin_text = &coin_txt;
+    coin = static_cast<float>(credited);
+    coin_txt.text = std::to_string(credited);
+    logo::coin += credited;
+    logo::achievement_num[1] += credited;
+    logo::achievement_set();
+
+    coin_sound = std::move(sound);
+
+    logo::cat_energy = std::min(logo::cat_energy + 0.01f, 1.0f);
+    logo::energy = std::min(logo::energy + 0.01f, 1.0f);
+
+    Missions::count_down("dog", "game");
+    Missions::count_down("cat", "game");
+
+    if (logo::level < logo::max_level) {
+        logo::exp += experience_gain(credited, logo::exp_num);
+        const auto level = static_cast<size_t>(std::max(0, static_cast<int>(logo::level)));
+        if (level < File_Load::exp.size() && logo::exp >= File_Load::exp[level]) {
+            logo::level = std::min(logo::level + 1, logo::max_level);
+            logo::exp = 0;
+        }
+    }
+
+    logo::game_play_num += 1;
+    if (logo::game_play_num >= 3) Ads::interstitial();
+}
+
+void game_manager::video_on() {
+    if (logo::video_skip) {
+        close_ad();
+    } else if (logo::ad_skip >= 1) {
+        show(ad_skip_win, true);
+    } else if (network::check()) {
+        show_ad();
+    }
+}
+
+void game_manager::show_ad() {
+    show(ad_skip_win, false);
+    Ads::watch_video();
+}
+
+void game_manager::use_ad_skip() {
+    show(ad_skip_win, false);
+    logo::ad_skip -= 1;
+    Ads::pay_reward();
+}
+
+void game_manager::close_ad_skip() { show(ad_skip_win, false); }
+
+void game_manager::close_ad() {
+    if (offer_paid || !temp) return;
+    offer_paid = true;
+    temp->game_object().set_active(false);
+    if (!video_cash) {
+        start_routine(coin_ani());
+        return;
+    }
+    sound_script::PlayAudioClip(scene_kit::sound("reward"), "reward", "sound", 0.8f, false);
+    if (coin_plus) {
+        engine::GameObject& rise = engine::Engine::current().create_object("ruby_rise", coin_plus);
+        rise.set_size({120, 120});
+        rise.set_position(temp->game_object().position());
+        auto& effect = rise.add_component<Ruby_effect>();
+        effect.img = &rise.add_component<engine::Image>();
+        effect.img->sprite = scene_kit::art("minigame", "ruby", {120, 120});
+        effect.img->raycast_target = false;
+    }
+    logo::ruby += ruby_offer_rubies;
+}
+
+engine::Routine game_manager::coin_ani() {
+    const float credited = coin;
+    const float total = std::nearbyint(coin * rand_coin);
+    const int bonus = static_cast<int>(total - credited);
+    logo::coin += bonus;
+    logo::achievement_num[1] += bonus;
+    logo::achievement_set();
+    float next_tick = credited + 1;
+    const float tick_step = total < 20 ? 1.0f : total / 20;
+    while (coin < total) {
+        coin += engine::Engine::current().clock().delta_time() * total;
+        if (coin_text) coin_text->text = grouped(static_cast<long long>(std::min(coin, total)));
+        if (coin > next_tick) {
+            if (coin_sound) {
+                if (engine::GameObject* playing = engine::Engine::current().find(coin_sound->name()))
+                    engine::Engine::current().destroy(*playing);
+                sound_script::PlayAudioClip(*coin_sound, coin_sound->name(), "sound", 1.0f, false);
+            }
+            next_tick += std::max(1.0f, tick_step);
+        }
+        co_await engine::seconds(0.01);
+    }
+    if (coin_text) coin_text->text = grouped(static_cast<long long>(total));
+    co_await engine::seconds(0.5);
+}
+
+void game_manager::exit_to_room() { loading::open(scene_index::home); }
+
+void game_manager::restart(float wait) { start_routine(load_own_scene(wait)); }
+
+engine::Routine game_manager::load_own_scene(float wait) {
+    co_await engine::seconds(wait);
+    engine::Engine& engine = engine::Engine::current();
+    engine.scenes().load(engine.active_scene().name());
+}
+
+void game_manager::on_application_pause(bool paused) {
+    engine::Engine& engine = engine::Engine::current();
+    const long long now = engine.device_clock().local_epoch_seconds();
+    if (paused) {
+        if (bPaused) return;
+        bPaused = true;
+        paused_at_ = now;
+        return;
+    }
+    if (!bPaused) return;
+    // Whole minutes of the span, its seconds dropped; a clock set back counts as no time.
+    if ((now - paused_at_) / 60 >= quit_after_minutes) {
+        engine.quit();
+        return;
+    }
+    bPaused = false;
+}
+
+float game_manager::multiplier(int multiplier_draw) {
+    if (multiplier_draw < 30) return 2.0f;
+    if (multiplier_draw < 55) return 2.3f;
+    if (multiplier_draw < 75) return 2.5f;
+    if (multiplier_draw < 90) return 2.8f;
+    return 3.0f;
+}
+
+int game_manager::experience_gain(int credited, int exp_num) {
+    if (credited < 10) return 0;
+    if (credited <= 100) return exp_num;
+    if (credited <= 200) return exp_num + 1;
+    if (credited <= 300) return exp_num + 2;
+    return exp_num + 3;
+}
+
+std::string game_manager::offer_text(bool ruby, float multiplier, const std::string& language) {
+    const std::string value = ruby ? std::to_string(ruby_offer_rubies) : shortest(multiplier);
+    if (language == "Japanese")
+        return ruby ? "広告報告ルビー" + value + "つを得る。 "
+                    : "動画見てコイン " + value + "倍獲得 ";
+    if (language == "Korean")
+        return ruby ? "광고보고\n루비 " + value + "개 얻기"
+                    : "광고보고\n코인 " + value + "배얻기";
+    return ruby ? "watch ad\nand get\n" + value + "Ruby"
+                : "watch ad\nand get\nx" + value + " coin";
+}

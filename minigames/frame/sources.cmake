@@ -1,0 +1,4 @@
+set(game_sources
+  coin_calculate.cpp
+  game_manager.cpp
+  ResultPanel.cpp)

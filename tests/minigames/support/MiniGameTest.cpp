@@ -1,0 +1,88 @@
+#include "tests/minigames/support/MiniGameTest.h"
+
+#include "core/SceneIndex.h"
+#include "core/logo.h"
+#include "core/scenes/CoreScenes.h"
+#include "core/seams/Ads.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "home/scene/HomeScene.h"
+#include "minigames/frame/game_manager.h"
+
+namespace {
+
+engine::EngineConfig config() {
+    engine::EngineConfig c;
+    c.seed = 7;
+    c.device_start_local = {2026, 3, 1, 10, 0, 0};
+    return c;
+}
+
+}  // namespace
+
+MiniGameTest::MiniGameTest() : engine(config()) {
+    // What a run keeps in statics starts afresh, as in a new process.
+    Ads::rewards.clear();
+    logo::game_play_num = 0;
+    game_manager::coin = 0;
+    game_manager::coin_sound.reset();
+    engine.scenes().register_scene(scene_index::logo, "logo", build_logo_scene);
+    engine.scenes().register_scene(scene_index::home, "home", build_home_scene);
+    engine.scenes().register_scene(scene_index::loading, "loading", build_loading_scene);
+}
+
+void MiniGameTest::open_game(int build_index, const std::string& name, engine::SceneBuilder build,
+                             const std::function<void()>& profile) {
+    engine.scenes().register_scene(build_index, name, std::move(build));
+    engine.open_scene_now(scene_index::logo);
+    logo::dog_first = 1;
+    if (profile) profile();
+    engine.open_scene_now(build_index);
+    frames(2);
+    log_read_ = engine.log().all_lines().size();
+}
+
+void MiniGameTest::tap(std::string_view name) {
+    engine::GameObject* o = shown(name);
+    ASSERT_NE(o, nullptr) << "nothing shown is named " << name;
+    engine.input().press(o->world_center());
+    engine.step();
+    engine.input().release(o->world_center());
+    engine.step();
+}
+
+void MiniGameTest::key(const std::string& name) {
+    engine.input().push({engine::InputEvent::Type::key_down, {}, name});
+    engine.step();
+    engine.input().push({engine::InputEvent::Type::key_up, {}, name});
+    engine.step();
+}
+
+void MiniGameTest::swipe(engine::Vec2 from, engine::Vec2 to, int steps) {
+    engine.input().press(from);
+    engine.step();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        engine.input().move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        engine.step();
+    }
+    engine.input().release(to);
+    engine.step();
+}
+
+std::string MiniGameTest::text(std::string_view name) const {
+    engine::GameObject* o = engine.find_any(name);
+    if (!o) return "(none)";
+    auto* t = o->get_component<engine::Text>();
+    return t ? t->text : "(no text)";
+}
+
+std::vector<std::string> MiniGameTest::new_log(std::string_view prefix) {
+    std::vector<std::string> found;
+    const auto& lines = engine.log().all_lines();
+    for (size_t i = log_read_; i < lines.size(); ++i) {
+        if (lines[i].starts_with(prefix)) found.push_back(lines[i]);
+    }
+    log_read_ = lines.size();
+    return found;
+}
