@@ -26,7 +26,9 @@ const Place play_place{{0, 140}, {420, 150}};
 const Place new_game_place{{0, -40}, {420, 150}};
 const Place exit_place{{0, -220}, {420, 150}};
 
-void play_click(play_windows& windows) { sound_script::PlayAudioClip(windows.btn_sound, windows.btn_sound.name(), "sound", 1, false); }
+void play_click(play_windows& windows) {
+    sound_script::PlayAudioClip(windows.btn_sound, windows.btn_sound.name(), "sound", 1, false);
+}
 
 void set_time_scale(float scale) { engine::Engine::current().clock().set_time_scale(scale); }
 

@@ -1,4 +1,4 @@
 set(game_sources
   mole_round.cpp
   mole.cpp
-  scene/WhackAMoleScene.cpp)
+  WhackAMoleScene.cpp)

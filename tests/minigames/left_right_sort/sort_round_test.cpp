@@ -24,8 +24,8 @@ TEST(SortRoundDeal, EverySeedDealsEachKindOnce) {
 }
 
 TEST(SortRoundLevels, ScoreThresholds) {
-    const std::pair<int, int> cases[] = {{0, 0},   {199, 0},  {200, 1},  {399, 1},  {400, 2},
-                                         {799, 2}, {800, 3},  {1199, 3}, {1200, 4}, {5000, 4}};
+    const std::pair<int, int> cases[] = {{0, 0},   {199, 0}, {200, 1},  {399, 1},  {400, 2},
+                                         {799, 2}, {800, 3}, {1199, 3}, {1200, 4}, {5000, 4}};
     for (auto [score, level] : cases) EXPECT_EQ(level_for_score(score), level) << score;
 }
 
@@ -35,8 +35,8 @@ TEST(SortRoundPets, EachDrawTakesTheKindAndSideOfItsSlot) {
         int draw;
         int kind;
         Legend legend;
-    } cases[] = {{0, 5, {"left", 0}}, {1, 4, {"right", 0}}, {2, 2, {"left", 1}},
-                 {3, 1, {"right", 1}}, {4, 0, {"left", 2}}, {5, 3, {"right", 2}}};
+    } cases[] = {{0, 5, {"left", 0}},  {1, 4, {"right", 0}}, {2, 2, {"left", 1}},
+                 {3, 1, {"right", 1}}, {4, 0, {"left", 2}},  {5, 3, {"right", 2}}};
     for (const Case& c : cases) {
         engine::Random random;
         random.queue_next(c.draw);

@@ -9,7 +9,7 @@ TEST(PooDropInterval, BandsByScoreAndFixedFromOneHundredFifty) {
     struct Case {
         int score;
         int shortest, longest;
-    } cases[] = {{0, 20, 24}, {19, 20, 24}, {20, 15, 19}, {39, 15, 19},
+    } cases[] = {{0, 20, 24},  {19, 20, 24}, {20, 15, 19}, {39, 15, 19},
                  {40, 10, 14}, {79, 10, 14}, {80, 5, 9},   {149, 5, 9}};
     for (const Case& c : cases) {
         engine::Random random;
@@ -31,9 +31,8 @@ TEST(PooCoinDrop, OwnCoinOrOneWithThePooOrNone) {
     struct Case {
         std::initializer_list<int> draws;
         CoinDrop drop;
-    } cases[] = {{{0}, CoinDrop::own},           {{9}, CoinDrop::own},
-                 {{10, 0}, CoinDrop::with_poo},  {{99, 19}, CoinDrop::with_poo},
-                 {{10, 20}, CoinDrop::none},     {{50, 99}, CoinDrop::none}};
+    } cases[] = {{{0}, CoinDrop::own},           {{9}, CoinDrop::own},       {{10, 0}, CoinDrop::with_poo},
+                 {{99, 19}, CoinDrop::with_poo}, {{10, 20}, CoinDrop::none}, {{50, 99}, CoinDrop::none}};
     for (const Case& c : cases) {
         engine::Random random;
         for (int d : c.draws) random.queue_next(d);
@@ -47,8 +46,8 @@ TEST(PooContact, ByItemNameAndTouchedTag) {
         const char* item;
         const char* tag;
         Contact contact;
-    } cases[] = {{"poo", "Player", Contact::hits_dog}, {"poo", "Finish", Contact::lands},
-                 {"coin", "Player", Contact::caught},  {"coin", "Finish", Contact::lost},
+    } cases[] = {{"poo", "Player", Contact::hits_dog},  {"poo", "Finish", Contact::lands},
+                 {"coin", "Player", Contact::caught},   {"coin", "Finish", Contact::lost},
                  {"poo", "Untagged", Contact::nothing}, {"coin", "wall", Contact::nothing},
                  {"dog", "Player", Contact::nothing},   {"poo3", "Finish", Contact::nothing}};
     for (const Case& c : cases) EXPECT_EQ(contact_of(c.item, c.tag), c.contact) << c.item << " " << c.tag;

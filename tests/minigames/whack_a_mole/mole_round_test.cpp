@@ -5,7 +5,8 @@
 namespace whack_a_mole {
 namespace {
 
-std::vector<int> pass(std::initializer_list<int> draws, int score, std::initializer_list<int> busy_holes = {}) {
+std::vector<int> pass(std::initializer_list<int> draws, int score,
+                      std::initializer_list<int> busy_holes = {}) {
     std::array<bool, hole_count> busy{};
     for (int h : busy_holes) busy[static_cast<size_t>(h)] = true;
     engine::Random random;
@@ -22,9 +23,9 @@ TEST(MoleSpawner, MolesPerPassGrowWithTheScore) {
         std::initializer_list<int> busy;
         std::vector<int> holes;
     } cases[] = {
-        {{4}, 0, {}, {4}},                  // below 100: one mole
+        {{4}, 0, {}, {4}},  // below 100: one mole
         {{4}, 99, {}, {4}},
-        {{4, 9}, 100, {}, {4, 9}},          // from 100: a second draw
+        {{4, 9}, 100, {}, {4, 9}},  // from 100: a second draw
         {{4, 9}, 199, {}, {4, 9}},
         {{4, 9, 12}, 200, {}, {4, 9, 12}},  // from 200: a third
         {{4}, 0, {4}, {}},                  // a busy first hole: nothing this pass

@@ -1,6 +1,6 @@
 // The whack-a-mole scene: the meadow with its thirteen holes, the score and the time bar at the top,
 // the help and pause windows, and the result frame's game-over panel.
-#include "minigames/whack_a_mole/scene/WhackAMoleScene.h"
+#include "minigames/whack_a_mole/WhackAMoleScene.h"
 
 #include <string>
 
@@ -67,7 +67,8 @@ void build_whack_a_mole_scene(engine::Scene& scene) {
     root.get_component<engine::Image>()->color = palette::white;
 
     auto& game = kit.object("mole", &root, {}).add_component<mole>();
-    game.mole_sprite = {kit.art("mole", mole_size), kit.art("mole_hit", mole_size), kit.art("mole_bomb", mole_size)};
+    game.mole_sprite = {kit.art("mole", mole_size), kit.art("mole_hit", mole_size),
+                        kit.art("mole_bomb", mole_size)};
     game.bomb_mole_sprite = kit.frames<3>("boom", mole_size);
     game.hammer = scene_kit::sound("hammer");
     game.boom = scene_kit::sound("boom");
@@ -82,7 +83,8 @@ void build_whack_a_mole_scene(engine::Scene& scene) {
         kit.picture("hole_back_" + number, &hole, {{0, 0}, hole_back_size}, "hole_back");
         GameObject& window = kit.object("mole_window_" + number, &hole, mole_window);
         window.add_component<engine::Mask>();
-        engine::Button& target = kit.button(number, &window, {{0, -370}, mole_size}, tap, "", palette::white, false);
+        engine::Button& target =
+            kit.button(number, &window, {{0, -370}, mole_size}, tap, "", palette::white, false);
         engine::Image& image = *target.game_object().get_component<engine::Image>();
         image.sprite = game.mole_sprite[0];
         image.filled = true;
