@@ -3,9 +3,9 @@
 
 #include "core/SceneIndex.h"
 #include "core/logo.h"
-#include "minigames/whack_a_mole/mole.h"
-#include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "engine/ui/Image.h"
+#include "minigames/whack_a_mole/WhackAMoleScene.h"
+#include "minigames/whack_a_mole/mole.h"
 #include "tests/minigames/support/MiniGameTest.h"
 
 namespace {
