@@ -11,6 +11,7 @@
 #include "minigames/example_game/ExampleGameScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
+#include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "shop/scene/ShopScene.h"
 
@@ -25,6 +26,7 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);
     scenes.register_scene(scene_index::opening, "opening", build_opening_scene);
+    scenes.register_scene(scene_index::whack_a_mole, "mole", build_whack_a_mole_scene);
     scenes.register_scene(scene_index::card_match, "card_game", build_card_match_scene);
     scenes.register_scene(scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene);
     scenes.register_scene(scene_index::ice_cup, "ice", build_ice_cup_scene);

@@ -71,10 +71,13 @@ EFFECTS = [
     "dog_heart", "dog_sad", "dog_sleep", "door", "drink", "footsteps", "jump", "meow", "pour", "purr",
     "ruby_get", "shower_water", "star", "typing", "whining", "zipper",
     "bibi", "dingdong", "card_turn", "game_over", "ice_in_glass",
+    # The poo dodge, the left/right sort and the whack-a-mole.
+    "poo_land", "pet_go", "legend_up", "hammer", "boom",
 ] + [f"{pet}_{clip}" for pet in ("dog", "cat")
      for clip in ("playing", "crunch", "after_shower", "happy_sound", "levelup_sound")]
-# Looping music: the room's tracks, the night music and the opening's.
-MUSIC = [f"background_{k}" for k in range(5)] + ["sleep_back", "opening_music", "card_music", "avoid_music"]
+# Looping music: the room's tracks, the night music, the opening's and the mini-games'.
+MUSIC = [f"background_{k}" for k in range(5)] + ["sleep_back", "opening_music", "card_music", "avoid_music",
+                                                  "poo_game_bgm", "left_right_bgm", "mole_bgm"]
 MUSIC_RATE = 11025
 
 

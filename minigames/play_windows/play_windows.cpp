@@ -1,0 +1,119 @@
+#include "minigames/play_windows/play_windows.h"
+
+#include "core/logo.h"
+#include "core/sound_script.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/frame/ResultPanel.h"
+#include "minigames/frame/game_manager.h"
+
+namespace {
+
+using engine::GameObject;
+using scene_kit::Kit;
+using scene_kit::Place;
+namespace palette = scene_kit::palette;
+
+const Place help_button_place{{290, 850}, {120, 120}};
+const Place pause_button_place{{440, 850}, {120, 120}};
+const Place window_place{{0, 40}, {860, 900}};
+const Place title_place{{0, 330}, {760, 110}};
+const Place help_text_place{{0, 40}, {740, 440}};
+const Place ok_place{{0, -320}, {340, 140}};
+const Place play_place{{0, 140}, {420, 150}};
+const Place new_game_place{{0, -40}, {420, 150}};
+const Place exit_place{{0, -220}, {420, 150}};
+
+void play_click(play_windows& windows) {
+    sound_script::PlayAudioClip(windows.btn_sound, windows.btn_sound.name(), "sound", 1, false);
+}
+
+void set_time_scale(float scale) { engine::Engine::current().clock().set_time_scale(scale); }
+
+// A button in the frame's art with its label.
+GameObject& labelled(Kit& frame_kit, const std::string& name, GameObject* parent, Place place,
+                     const std::string& sprite, std::function<void(GameObject&)> pressed,
+                     const std::string& label) {
+    engine::Button& button = frame_kit.button(name, parent, place, std::move(pressed), label, palette::white);
+    button.game_object().get_component<engine::Image>()->sprite = frame_kit.art(sprite, place.size);
+    return button.game_object();
+}
+
+GameObject& window(Kit& frame_kit, const std::string& name, GameObject& canvas, const std::string& title) {
+    GameObject& o = frame_kit.window(name, &canvas, window_place, palette::white).game_object();
+    o.get_component<engine::Image>()->sprite = frame_kit.art("result_panel", window_place.size);
+    frame_kit.text(name + "_title", &o, title_place, title, 64);
+    return o;
+}
+
+}  // namespace
+
+void play_windows::help_click(GameObject& btn) {
+    play_click(*this);
+    if (btn.name() == "help") {
+        set_time_scale(0);
+        help_win->set_active(true);
+    } else if (btn.name() == "ok") {
+        set_time_scale(1);
+        help_win->set_active(false);
+    }
+}
+
+void play_windows::Pause_btn() {
+    play_click(*this);
+    set_time_scale(0);
+    pause_win->set_active(true);
+}
+
+void play_windows::Play_btn() {
+    play_click(*this);
+    set_time_scale(1);
+    pause_win->set_active(false);
+}
+
+void play_windows::NewGameButtonHandler() {
+    play_click(*this);
+    engine::Engine::current().scenes().load(scene_name);
+}
+
+void play_windows::ExitGameButtonHandler() {
+    play_click(*this);
+    set_time_scale(1);
+    game_manager::exit_to_room();
+}
+
+namespace play_windows_kit {
+
+play_windows& build(Kit& kit, GameObject& canvas, const std::string& scene_name, const HelpText& help) {
+    Kit frame_kit(kit.scene(), minigame_frame::frame_atlas);
+    const bool korean = logo::language == "Korean";
+    auto& windows = kit.object("play_windows", &canvas, {}).add_component<play_windows>();
+    windows.scene_name = scene_name;
+    windows.btn_sound = scene_kit::sound("click");
+    auto help_click = [&windows](GameObject& pressed) { windows.help_click(pressed); };
+
+    labelled(frame_kit, "help", &canvas, help_button_place, "button_exit", help_click, "?");
+    labelled(
+        frame_kit, "pause", &canvas, pause_button_place, "button_exit",
+        [&windows](GameObject&) { windows.Pause_btn(); }, "II");
+
+    windows.help_win = &window(frame_kit, "help_win", canvas, korean ? "도움말" : "How to play");
+    frame_kit.text("text_help", windows.help_win, help_text_place, korean ? help.korean : help.english, 46);
+    labelled(frame_kit, "ok", windows.help_win, ok_place, "button_again", help_click, korean ? "확인" : "OK");
+
+    windows.pause_win = &window(frame_kit, "pause_win", canvas, korean ? "일시정지" : "Paused");
+    labelled(
+        frame_kit, "play", windows.pause_win, play_place, "button_again",
+        [&windows](GameObject&) { windows.Play_btn(); }, korean ? "계속하기" : "Play");
+    labelled(
+        frame_kit, "pause_new_game", windows.pause_win, new_game_place, "button_exit",
+        [&windows](GameObject&) { windows.NewGameButtonHandler(); }, korean ? "다시하기" : "New game");
+    labelled(
+        frame_kit, "pause_exit", windows.pause_win, exit_place, "button_exit",
+        [&windows](GameObject&) { windows.ExitGameButtonHandler(); }, korean ? "나가기" : "Exit");
+    return windows;
+}
+
+}  // namespace play_windows_kit

@@ -1,0 +1,43 @@
+#pragma once
+// The help and pause windows a mini-game plays under, with the buttons that open and close them and
+// the pause window's new game and exit. Help and pause stop the game's time (scale 0), so its timers,
+// animations and physics stand still; closing them starts it again. A new game loads the game's own
+// scene by name with the time as it is (the result frame sets it back to 1); the exit sets it to 1 and
+// goes back to the room. Every button plays the game's button sound first.
+#include <string>
+
+#include "core/SceneKit.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/object/Component.h"
+
+class play_windows : public engine::Component {
+  public:
+    engine::GameObject* help_win = nullptr;
+    engine::GameObject* pause_win = nullptr;
+    engine::AudioClip btn_sound;
+    // The game's scene, loaded again by a new game.
+    std::string scene_name;
+
+    // By the pressed object's name: "help" opens the help, "ok" closes it, any other does nothing.
+    void help_click(engine::GameObject& btn);
+    void Pause_btn();
+    void Play_btn();
+    void NewGameButtonHandler();
+    void ExitGameButtonHandler();
+};
+
+namespace play_windows_kit {
+
+// The words of a game's help window, by language.
+struct HelpText {
+    std::string korean;
+    std::string english;
+};
+
+// The object "play_windows" on `canvas`: the "help" and "pause" buttons at the top right, the
+// "help_win" window with its text "text_help" and its "ok", and the "pause_win" window with "play",
+// "pause_new_game" and "pause_exit". `atlas` is the game's art; the windows use the frame's.
+play_windows& build(scene_kit::Kit& kit, engine::GameObject& canvas, const std::string& scene_name,
+                    const HelpText& help);
+
+}  // namespace play_windows_kit

@@ -1,0 +1,2 @@
+set(game_sources
+  play_windows.cpp)

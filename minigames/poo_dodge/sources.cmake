@@ -1,0 +1,2 @@
+set(game_sources
+  poo_rules.cpp)

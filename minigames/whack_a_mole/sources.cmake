@@ -1,0 +1,4 @@
+set(game_sources
+  mole_round.cpp
+  mole.cpp
+  WhackAMoleScene.cpp)

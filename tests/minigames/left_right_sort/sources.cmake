@@ -1,0 +1,2 @@
+set(game_test_sources
+  sort_round_test.cpp)

@@ -1,0 +1,2 @@
+set(game_test_sources
+  poo_rules_test.cpp)
