@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     }
     if (options->serve) {
         // A game process answering a script driver's commands on standard input.
+        app::end_with_driver();
         app::GameHost host(*options);
         app::CommandRunner runner(host);
         return app::serve_commands(runner, std::cin, std::cout);

@@ -36,8 +36,10 @@ Run run(const std::string& script_text) {
 }
 
 TEST(CheckScript, PrintsEachAnswerAndEndsWellWhenAllMeetTheirLines) {
-    auto r = run("scene -> home\ntap close_button\ntree room ->\n| room\n|   bed\ntap gone -> error: no object named gone\n"
-                 "scene ~> ho\n");
+    auto r =
+        run("scene -> home\ntap close_button\ntree room ->\n| room\n|   bed\ntap gone -> error: no object "
+            "named gone\n"
+            "scene ~> ho\n");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.printed, "home\nok\nroom\n  bed\nerror: no object named gone\nhome\n");
 }
@@ -47,14 +49,18 @@ TEST(CheckScript, TheFirstLineThatFailsIsNamedAndEndsTheRun) {
         std::string script, last_line;
     };
     const Case cases[] = {
-        {"# a note\nscene -> home\n\nscene -> walk\nscene\n", "error: line 4: scene: answered home, expected walk"},
-        {"tap gone\nscene\n", "error: line 1: tap gone: answered error: no object named gone, expected success"},
+        {"# a note\nscene -> home\n\nscene -> walk\nscene\n",
+         "error: line 4: scene: answered home, expected walk"},
+        {"tap gone\nscene\n",
+         "error: line 1: tap gone: answered error: no object named gone, expected success"},
         {"scene -> error: no scene\n", "error: line 1: scene: answered home, expected error: no scene"},
-        {"tree room ->\n| room\n| sofa\nscene\n", "error: line 1: tree room: answered room |   bed, expected room | sofa"},
+        {"tree room ->\n| room\n| sofa\nscene\n",
+         "error: line 1: tree room: answered room |   bed, expected room | sofa"},
         {"crash\nscene\n", "error: line 1: crash: the game process ended"},
         {"scene\n| home\n", "error: line 2: | home: a | line belongs under a command ending in ->"},
         {"background 600\n", "error: line 1: background 600: answered quit, expected success"},
-        {"background 600 -> quit\n# after it\nscene -> home\n", "error: line 3: scene: not run, the game has quit"},
+        {"background 600 -> quit\n# after it\nscene -> home\n",
+         "error: line 3: scene: not run, the game has quit"},
     };
     for (const auto& c : cases) {
         auto r = run(c.script);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -33,8 +32,8 @@ size_t line_count(const std::string& text) {
 // closed, and keeps what it prints on each stream.
 Outcome run(const std::string& executable, const std::string& arguments) {
     TempFolder streams;
-    std::string command = executable + " " + arguments + " </dev/null >'" + (streams / "out").string() + "' 2>'" +
-                          (streams / "err").string() + "'";
+    std::string command = executable + " " + arguments + " </dev/null >'" + (streams / "out").string() +
+                          "' 2>'" + (streams / "err").string() + "'";
     int status = std::system(command.c_str());
     Outcome o;
     o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

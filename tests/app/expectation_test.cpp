@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/driver/Expectation.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,7 +19,9 @@ TEST(Expectation, AnAnswerMeetsItOrIsToldApartInOneLine) {
     const Case cases[] = {
         {{Kind::success, {}}, Reply::ok(), ""},
         {{Kind::success, {}}, answer({""}), ""},
-        {{Kind::success, {}}, Reply::error("no object named x"), "answered error: no object named x, expected success"},
+        {{Kind::success, {}},
+         Reply::error("no object named x"),
+         "answered error: no object named x, expected success"},
         {{Kind::success, {}}, Reply::quit(), "answered quit, expected success"},
         {{Kind::answer, {"quit"}}, Reply::quit(), ""},
         {{Kind::answer, {"300"}}, answer({"300"}), ""},
@@ -30,11 +32,14 @@ TEST(Expectation, AnAnswerMeetsItOrIsToldApartInOneLine) {
         {{Kind::answer, {"room", "  bed"}}, answer({"room", "  bed"}), ""},
         {{Kind::answer, {"room", "  bed"}}, answer({"room"}), "answered room, expected room |   bed"},
         {{Kind::answer, {"error: no share is waiting"}}, Reply::error("no share is waiting"), ""},
-        {{Kind::answer, {"error: no share is waiting"}}, answer({"error: no share is waiting"}),
+        {{Kind::answer, {"error: no share is waiting"}},
+         answer({"error: no share is waiting"}),
          "answered error: no share is waiting, expected error: no share is waiting"},
         {{Kind::contains, {"sofa"}}, answer({"room", "  sofa_1"}), ""},
         {{Kind::contains, {"sofa"}}, answer({"room"}), "answered room, expected an answer containing sofa"},
-        {{Kind::contains, {"sofa"}}, Reply::error("no sofa"), "answered error: no sofa, expected an answer containing sofa"},
+        {{Kind::contains, {"sofa"}},
+         Reply::error("no sofa"),
+         "answered error: no sofa, expected an answer containing sofa"},
         {{Kind::contains, {"error: pref-set"}}, Reply::error("pref-set int takes a whole number"), ""},
     };
     for (const auto& c : cases) {

@@ -43,7 +43,9 @@ TEST(ScriptReader, OnlyASpacedArrowEndsTheCommand) {
         {"text title -> a -> b", "text title", Expectation::Kind::answer, {"a -> b"}},
         {"log ~> bought sofa", "log", Expectation::Kind::contains, {"bought sofa"}},
         {"pref string Pet ->", "pref string Pet", Expectation::Kind::answer, {}},
-        {"clock set x -> error: clock set takes yyyy-MM-dd-HH-mm-ss", "clock set x", Expectation::Kind::answer,
+        {"clock set x -> error: clock set takes yyyy-MM-dd-HH-mm-ss",
+         "clock set x",
+         Expectation::Kind::answer,
          {"error: clock set takes yyyy-MM-dd-HH-mm-ss"}},
     };
     for (const auto& c : cases) {
