@@ -20,9 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         decimal.push_back(value);
         pieces.emplace_back(piece);
     }
-    if (list_text::split(list_text::join(pieces)).size() != pieces.size()) std::abort();
+    const std::string pieces_text = list_text::join(pieces);
+    if (list_text::split(pieces_text).size() != pieces.size()) std::abort();
     std::vector<int> read_back;
-    for (std::string_view piece : list_text::split(list_text::join(whole)))
+    const std::string whole_text = list_text::join(whole);
+    for (std::string_view piece : list_text::split(whole_text))
         read_back.push_back(list_text::parse_int(piece));
     if (read_back != whole) std::abort();
     for (float value : decimal) (void)list_text::parse_float(list_text::format_float(value));

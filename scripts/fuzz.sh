@@ -10,15 +10,20 @@ cmake --build --preset fuzz
 export FENLOWE_ASSET_DIR="$PWD/assets"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
+# The store target writes and syncs a database each run: in memory that costs no disk time.
+if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work=build-fuzz/runs
 rm -rf "$work"
 mkdir -p "$work"
 
-# The catalog target's first byte picks the document; the seeds are the shipped catalogs.
+# The catalog target's first byte picks the document (and, with 0x40, the shipped neighbours); the
+# seeds are the shipped catalogs.
 catalogs=(achievement interior cat_interior house biscuit petfood level clothes cat_clothes)
 mkdir -p "$work/seeds/catalog_xml"
 for i in "${!catalogs[@]}"; do
   { printf "\\x$(printf %02x "$i")"; cat "assets/catalogs/${catalogs[$i]}.xml"; } >"$work/seeds/catalog_xml/${catalogs[$i]}"
+  { printf "\\x$(printf %02x $((i + 64)))"; cat "assets/catalogs/${catalogs[$i]}.xml"; } >"$work/seeds/catalog_xml/${catalogs[$i]}-shipped"
 done
 
 failed=()

@@ -58,6 +58,15 @@ TEST_F(TextInputTest, AnInvalidNicknameIsRefusedAndThePlayerListStillPrints) {
     std::ostringstream out, err;
     EXPECT_EQ(run_operator_command(*service_, {"players"}, out, err), 0) << err.str();
     EXPECT_NE(out.str().find("\"보리\""), std::string::npos) << out.str();
+
+    // A nickname stored before texts were checked prints with a replacement character.
+    {
+        Database database(folder_ / "backend.sqlite");
+        database.prepare("UPDATE accounts SET nickname = ?").bind(bad_byte).run();
+    }
+    std::ostringstream listed, listed_err;
+    EXPECT_EQ(run_operator_command(*service_, {"players"}, listed, listed_err), 0) << listed_err.str();
+    EXPECT_NE(listed.str().find("\"Bo\ufffd\""), std::string::npos) << listed.str();
 }
 
 TEST_F(TextInputTest, EveryTextOfARequestIsCheckedWhereverItSits) {
