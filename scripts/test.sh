@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite headless; then builds and runs it
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and runs every fuzz target
-# for 30 seconds (build-fuzz, scripts/fuzz.sh). Each step prints how long it took.
+# for 30 seconds (build-fuzz, scripts/fuzz.sh). Each step prints how long it took; on an 8-core
+# machine the whole run, from empty build folders, takes about 20 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step() {
@@ -14,10 +15,10 @@ step() {
 scripts/install-deps.sh
 scripts/check-format.sh
 export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-step "configure" cmake --preset default >/dev/null
+cmake --preset default >/dev/null
 step "build" cmake --build --preset default
 step "tests" ctest --preset default
-step "configure under sanitizers" cmake --preset asan >/dev/null
+cmake --preset asan >/dev/null
 step "build under sanitizers" cmake --build --preset asan
 step "tests under sanitizers" ctest --preset asan
 step "fuzz targets" scripts/fuzz.sh
