@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     if (options->serve) {
         // A game process answering a script driver's commands on standard input. A game that can't
         // start says why in one line rather than ending on an uncaught exception.
+        app::end_with_driver();
         std::optional<app::GameHost> host;
         try {
             host.emplace(*options);

@@ -19,43 +19,60 @@
 
 namespace {
 
-// Ends a load; its text is the engine-log line that says where and why.
-class LoadStopped : public std::runtime_error {
+// Deeper than any catalog is written; a document nested further is refused whole, before a reader
+// could run out of stack on it.
+constexpr unsigned max_depth = 32;
+
+// Refuses one row; its text is the engine-log line that says where and why.
+class RowRefused : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-// The text of an element and of everything inside it, as written.
-std::string text_content(pugi::xml_node node) {
+// The text of an element and of everything inside it, as written, in document order.
+std::string text_content(pugi::xml_node element) {
     std::string text;
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            text += child.value();
-        } else if (child.type() == pugi::node_element) {
-            text += text_content(child);
+    pugi::xml_node node = element.first_child();
+    while (node) {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            text += node.value();
+        } else if (node.type() == pugi::node_element && node.first_child()) {
+            node = node.first_child();
+            continue;
         }
+        while (node && !node.next_sibling() && node != element) node = node.parent();
+        if (!node || node == element) break;
+        node = node.next_sibling();
     }
     return text;
 }
 
 // A parsed document and its columns: for every tag of its tag list, all
-// elements of that name in document order, wherever they stand.
+// elements of that name in document order, wherever they stand. A document
+// that is not well-formed or nested too deeply is refused: it has no columns,
+// and `refusal` says why.
 class Document {
   public:
     Document(std::string_view name, const std::string& text, std::span<const std::string_view> tags)
         : name_(name) {
+        for (std::string_view tag : tags) columns_.try_emplace(std::string(tag));
         const auto parsed =
             xml_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!parsed) {
-            throw LoadStopped("catalog load stopped: " + name_ + " is not well-formed (" +
-                              parsed.description() + " at offset " + std::to_string(parsed.offset) + ")");
+            refusal_ = name_ + " is not well-formed (" + parsed.description() + " at offset " +
+                       std::to_string(parsed.offset) + ")";
+            return;
         }
-        for (std::string_view tag : tags) columns_.try_emplace(std::string(tag));
         ColumnWalker walker(columns_);
         xml_.traverse(walker);
+        if (walker.too_deep()) {
+            refusal_ = name_ + " is nested deeper than " + std::to_string(max_depth) + " elements";
+            for (auto& [tag, cells] : columns_) cells.clear();
+        }
     }
 
     const std::string& name() const { return name_; }
+    const std::string& refusal() const { return refusal_; }
     const std::vector<pugi::xml_node>& column(std::string_view tag) const {
         return columns_.find(tag)->second;
     }
@@ -67,18 +84,25 @@ class Document {
       public:
         explicit ColumnWalker(Columns& columns) : columns_(columns) {}
         bool for_each(pugi::xml_node& node) override {
+            if (depth() >= static_cast<int>(max_depth)) {
+                too_deep_ = true;
+                return false;
+            }
             if (node.type() != pugi::node_element) return true;
             if (auto found = columns_.find(std::string_view(node.name())); found != columns_.end()) {
                 found->second.push_back(node);
             }
             return true;
         }
+        bool too_deep() const { return too_deep_; }
 
       private:
         Columns& columns_;
+        bool too_deep_ = false;
     };
 
     std::string name_;
+    std::string refusal_;
     pugi::xml_document xml_;
     Columns columns_;
 };
@@ -107,15 +131,19 @@ struct Catalog {
     std::vector<Column> columns;
 };
 
-[[noreturn]] void stop(const Catalog& catalog, size_t row, const std::string& why) {
-    throw LoadStopped("catalog load stopped: " + catalog.document.name() + ", " + std::string(catalog.label) +
-                      " row " + std::to_string(row) + ": " + why);
+[[noreturn]] void refuse(const Catalog& catalog, size_t row, const std::string& why) {
+    throw RowRefused("catalog row skipped: " + catalog.document.name() + ", " + std::string(catalog.label) +
+                     " row " + std::to_string(row) + ": " + why);
 }
+
+// Prices are what the player pays: a negative one would pay the player.
+bool is_price(std::string_view tag) { return tag.ends_with("_price"); }
 
 template <typename T>
 T converted(std::optional<T> value, const Catalog& catalog, size_t row, const Column& column,
             const std::string& text, const char* kind) {
-    if (!value) stop(catalog, row, "\"" + std::string(column.tag) + "\" reads \"" + text + "\", not " + kind);
+    if (!value)
+        refuse(catalog, row, "\"" + std::string(column.tag) + "\" reads \"" + text + "\", not " + kind);
     return *value;
 }
 
@@ -127,13 +155,17 @@ Value read_value(const Catalog& catalog, size_t row, const Column& column) {
             using Entry = typename decltype(entries)::value_type;
             if (row < column.first_row) return Entry{};
             const auto& cells = catalog.document.column(column.tag);
-            if (cells.size() <= row) stop(catalog, row, "no \"" + std::string(column.tag) + "\" element");
+            if (cells.size() <= row) refuse(catalog, row, "no \"" + std::string(column.tag) + "\" element");
             std::string text = text_content(cells[row]);
             if constexpr (std::is_same_v<Entry, std::string>) {
                 return text;
             } else if constexpr (std::is_same_v<Entry, int32_t>) {
-                return converted(catalog_values::parse_whole(text), catalog, row, column, text,
-                                 "a whole number");
+                const int32_t whole = converted(catalog_values::parse_whole(text), catalog, row, column, text,
+                                                "a whole number");
+                if (whole < 0 && is_price(column.tag))
+                    refuse(catalog, row,
+                           "\"" + std::string(column.tag) + "\" reads \"" + text + "\", a negative price");
+                return whole;
             } else if constexpr (std::is_same_v<Entry, float>) {
                 return converted(catalog_values::parse_decimal(text), catalog, row, column, text,
                                  "a decimal");
@@ -145,13 +177,18 @@ Value read_value(const Catalog& catalog, size_t row, const Column& column) {
         column.target);
 }
 
-// A row is written whole or not at all, so a row that stops the load keeps
-// its previous entries like the rows after it.
+// A row is written whole or not at all: a refused row keeps its previous
+// entries, and the rows after it are read as usual.
 void read_row(const Catalog& catalog, size_t row) {
     if (catalog.document.column(catalog.key_tag).size() <= row) return;
     std::vector<Value> values;
     values.reserve(catalog.columns.size());
-    for (const Column& column : catalog.columns) values.push_back(read_value(catalog, row, column));
+    try {
+        for (const Column& column : catalog.columns) values.push_back(read_value(catalog, row, column));
+    } catch (const RowRefused& refused) {
+        engine::log(refused.what());
+        return;
+    }
     for (size_t i = 0; i < values.size(); ++i) {
         std::visit(
             [&](auto entries) {
@@ -186,6 +223,10 @@ void load_documents(const CatalogDocuments& documents, std::string_view language
     const Document level("level_xml", documents.level_xml, F::level_item);
     const Document clothes("clothes_xml", documents.clothes_xml, F::clothes_item);
     const Document cat_clothes("cat_clothes_xml", documents.cat_clothes_xml, F::cat_clothes_item);
+    for (const Document* document : {&achievement, &interior, &cat_interior, &house, &biscuit, &petfood,
+                                     &level, &clothes, &cat_clothes}) {
+        if (!document->refusal().empty()) engine::log("catalog document skipped: " + document->refusal());
+    }
 
     read_rows(F::achievement_num,
               Catalog("achievement", achievement, "title",
@@ -319,11 +360,7 @@ CatalogDocuments CatalogDocuments::from_assets() {
 }
 
 void File_Load::load(const CatalogDocuments& documents, std::string_view language) {
-    try {
-        load_documents(documents, language);
-    } catch (const LoadStopped& stopped) {
-        engine::log(stopped.what());
-    }
+    load_documents(documents, language);
 }
 
 void File_Load::load_catalogs(std::string_view language) { load(CatalogDocuments::from_assets(), language); }

@@ -13,10 +13,11 @@
 // document fields. A load rewrites every row it finds, with the names of the
 // language it is given; rows a document does not have keep what they held.
 // All nine documents are parsed before any row is read. A document that is not
-// well-formed, a row that lacks one of its columns or a value that does not
-// convert stops the load there: the rows read before it stay, that row and
-// everything after it keep what they held, and one engine-log line names the
-// document and the row.
+// well-formed, or nested deeper than 32 elements, is skipped: its catalogs keep
+// what they held, the other documents load, and one engine-log line names it.
+// A row that lacks one of its columns, holds a value that does not convert or
+// a negative price is skipped: it keeps what it held, the rows after it load,
+// and one engine-log line names the document and the row.
 //
 // As a scene component, File_Load also puts the player's language into the
 // scene's text slots (txt_change) and then loads the catalogs, when its object

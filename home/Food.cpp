@@ -1,10 +1,10 @@
 #include "home/Food.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/GameClock.h"
 #include "core/RoomUnits.h"
+#include "core/item_number.h"
 #include "core/logo.h"
 #include "core/seams/Account.h"
 #include "engine/Engine.h"
@@ -33,15 +33,6 @@ bool takes_pointer(engine::GameObject& slot) {
 void set_takes_pointer(engine::GameObject* slot, bool takes) {
     if (!slot) return;
     if (auto* image = slot->get_component<engine::Image>()) image->raycast_target = takes;
-}
-
-// The number formed by every decimal digit of a text ("food_3" gives 3).
-int digits_of(const std::string& text) {
-    int value = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    }
-    return value;
 }
 
 std::string question(const std::string& kind) {
@@ -92,7 +83,7 @@ engine::Routine Food::button_ani(engine::GameObject& target) { return room::butt
 
 void Food::firstdrag(engine::GameObject& Img) {
     temp_Img = &Img;
-    name = digits_of(Img.name());
+    name = item_number(Img.name());
     if (auto* image = Img.get_component<engine::Image>()) sp = image->sprite;
     first = Img.position();
     const std::string& kind = Img.tag();
@@ -112,7 +103,7 @@ void Food::pour(engine::GameObject& slot) {
     }
     if (!in_bag(name, logo::pocket_num.size())) return;
     logo::transaction([&] {
-        logo::food_choice = digits_of(sp ? sp.name() : "");
+        logo::food_choice = item_number(sp ? sp.name() : "");
         room::play(food_sound);
         start_routine(food_give(slot));
         logo::food_amount = 100;

@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libsqlite3-dev libssl-dev
   librsvg2-dev libcairo2-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format-14 python3
+  clang-format-14 python3 clang-16 libclang-rt-16-dev llvm-16
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the includes and the layout, builds, and runs the whole test suite
-# headless.
+# Installs what is missing, checks the includes and the layout, builds, and runs the whole test suite headless; then builds and runs it
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and runs every fuzz target
+# for 30 seconds (build-fuzz, scripts/fuzz.sh). Each step prints how long it took; on an 8-core
+# machine the whole run, from empty build folders, takes about 20 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+step() {
+  local started=$SECONDS
+  echo "== $1"
+  shift
+  "$@"
+  echo "== done in $((SECONDS - started)) s"
+}
 scripts/install-deps.sh
 scripts/check-includes.sh
 scripts/check-format.sh
-cmake --preset default >/dev/null
-cmake --build --preset default
 export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-ctest --preset default
+cmake --preset default >/dev/null
+step "build" cmake --build --preset default
+step "tests" ctest --preset default
+cmake --preset asan >/dev/null
+step "build under sanitizers" cmake --build --preset asan
+step "tests under sanitizers" ctest --preset asan
+step "fuzz targets" scripts/fuzz.sh

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/File_Load.h"
+#include "core/item_number.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
@@ -22,14 +23,6 @@ struct CashIcon {
     size_t icon;
 };
 constexpr CashIcon cash_icons[] = {{"expx2", 8}, {"energy", 0}, {"feel", 1}, {"hungry", 2}, {"all", 4}};
-
-int digits_of(const std::string& id) {
-    int value = 0;
-    for (char c : id) {
-        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 const engine::Sprite& picture(const std::vector<engine::Sprite>& pictures, int index) {
     static const engine::Sprite none;
@@ -80,12 +73,12 @@ void shop::refresh_food_bag() {
         engine::GameObject* slot = nullptr;
         if (id.find("food") != std::string::npos) {
             if (pools)
-                slot =
-                    pools->GetPooledObject_food(picture(food_sp, digits_of(id)), static_cast<int>(n), count);
+                slot = pools->GetPooledObject_food(picture(food_sp, item_number(id)), static_cast<int>(n),
+                                                   count);
         } else if (id.find("biscuit") != std::string::npos) {
             if (pools) {
-                slot = pools->GetPooledObject_biscuit(picture(biscuit_sp, digits_of(id)), static_cast<int>(n),
-                                                      count);
+                slot = pools->GetPooledObject_biscuit(picture(biscuit_sp, item_number(id)),
+                                                      static_cast<int>(n), count);
             }
         } else if (!id.empty() && move_to_cash_bag(n)) {
             continue;

@@ -1,6 +1,7 @@
 // clock, clock set T, clock add SECONDS, clock true (the unmoved UTC clock)
 #include "app/GameHost.h"
 #include "app/driver/CommandRunner.h"
+#include "engine/core/WholeNumber.h"
 
 namespace app {
 
@@ -15,8 +16,12 @@ void add_clock_commands(CommandRunner& runner) {
             return Reply::ok();
         }
         if (c.word(1) == "add") {
-            auto s = parse_whole(c.word(2));
-            if (!s) return Reply::error("clock add takes whole seconds");
+            // The moved clock must stay a time the clocks can show, which also keeps the sum in range.
+            const int64_t now = clock.local_epoch_seconds();
+            auto s = engine::parse_whole_number(c.word(2), engine::DateTime::earliest_epoch_seconds - now,
+                                                engine::DateTime::latest_epoch_seconds - now);
+            if (!s)
+                return Reply::error("clock add takes whole seconds that keep the clock within 1970 to 9999");
             clock.add_seconds(*s);
             return Reply::ok();
         }

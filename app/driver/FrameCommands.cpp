@@ -5,16 +5,25 @@
 
 namespace app {
 
+namespace {
+// One hour of game time at most per command: a script that means more says so in several steps, and a
+// mistyped count answers at once instead of running for days.
+constexpr long long max_seconds = 3600;
+constexpr long long max_frames = max_seconds * 50;
+const std::string frames_usage = "frames takes a whole number from 0 to " + std::to_string(max_frames);
+const std::string seconds_range = "seconds from 0 to " + std::to_string(max_seconds);
+}  // namespace
+
 void add_frame_commands(CommandRunner& runner) {
     runner.add("frames", [&runner](const Command& c) {
         auto n = parse_whole(c.word(1));
-        if (!n || *n < 0) return Reply::error("frames takes a whole number");
+        if (!n || *n < 0 || *n > max_frames) return Reply::error(frames_usage);
         runner.host().engine().run_frames(static_cast<int>(*n));
         return Reply::ok();
     });
     runner.add("wait", [&runner](const Command& c) {
         auto s = parse_decimal(c.word(1));
-        if (!s || *s < 0) return Reply::error("wait takes seconds");
+        if (!s || !(*s >= 0 && *s <= max_seconds)) return Reply::error("wait takes " + seconds_range);
         runner.host().engine().run_seconds(*s);
         return Reply::ok();
     });
@@ -22,8 +31,9 @@ void add_frame_commands(CommandRunner& runner) {
         const std::string& name = c.word(1);
         const std::string& state = c.word(2);
         auto limit = parse_decimal(c.word(3));
-        if (name.empty() || (state != "active" && state != "inactive") || !limit) {
-            return Reply::error("until takes NAME active|inactive SECONDS");
+        if (name.empty() || (state != "active" && state != "inactive") || !limit ||
+            !(*limit >= 0 && *limit <= max_seconds)) {
+            return Reply::error("until takes NAME active|inactive SECONDS, " + seconds_range);
         }
         engine::Engine& engine = runner.host().engine();
         const bool want_active = state == "active";

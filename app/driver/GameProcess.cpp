@@ -1,7 +1,9 @@
 #include "app/driver/GameProcess.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +44,8 @@ std::string escape_line_breaks(const std::string& line) {
     return escaped;
 }
 
+void end_with_driver() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
+
 int serve_commands(CommandRunner& runner, std::istream& in, std::ostream& out) {
     std::string line;
     while (std::getline(in, line)) {
@@ -56,9 +60,11 @@ int serve_commands(CommandRunner& runner, std::istream& in, std::ostream& out) {
 }
 
 GameProcess::GameProcess(std::vector<std::string> args) {
+    // Close-on-exec, so that only the game holds its own ends: the command pipe then closes when the
+    // driver goes.
     int in_pipe[2], out_pipe[2];
-    if (pipe(in_pipe) != 0) return;
-    if (pipe(out_pipe) != 0) {
+    if (pipe2(in_pipe, O_CLOEXEC) != 0) return;
+    if (pipe2(out_pipe, O_CLOEXEC) != 0) {
         close(in_pipe[0]);
         close(in_pipe[1]);
         return;
@@ -67,8 +73,6 @@ GameProcess::GameProcess(std::vector<std::string> args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
-    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]})
-        posix_spawn_file_actions_addclose(&actions, fd);
 
     std::string self = "/proc/self/exe";
     args.insert(args.begin(), {"fenlowe", "--serve"});

@@ -22,6 +22,11 @@ class CommandRunner;
 // line stays one line on the wire.
 std::string escape_line_breaks(const std::string& line);
 
+// The game side, first thing in the process: the system ends it the moment its driver goes, however
+// the driver goes, so that a killed driver leaves no game running on. (A driver gone before this call
+// has closed the command pipe, which ends serve_commands.)
+void end_with_driver();
+
 // The game side: answers commands from in until it ends or the game quits.
 // Returns the process exit code.
 int serve_commands(CommandRunner& runner, std::istream& in, std::ostream& out);

@@ -82,13 +82,14 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
         if (i == 5) end = text.size();
         if (end == std::string_view::npos || end == pos) return std::nullopt;
         auto piece = text.substr(pos, end - pos);
+        if (piece.front() == '-' || piece.front() == '+') return std::nullopt;
         auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), parts[i]);
-        if (ec != std::errc() || ptr != piece.data() + piece.size() || parts[i] < 0) return std::nullopt;
+        if (ec != std::errc() || ptr != piece.data() + piece.size()) return std::nullopt;
         pos = end + 1;
     }
     DateTime t{parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]};
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > days_in_month(t.year, t.month) || t.hour > 23 ||
-        t.minute > 59 || t.second > 59) {
+    if (t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > days_in_month(t.year, t.month) ||
+        t.hour > 23 || t.minute > 59 || t.second > 59) {
         return std::nullopt;
     }
     return t;

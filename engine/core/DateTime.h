@@ -12,6 +12,14 @@ namespace engine {
 struct DateTime {
     int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 
+    // The times the clocks may show: 1970-01-01 00:00:00 to 9999-12-31 23:59:59, the four-digit years
+    // of the text form. A clock that would be moved outside them refuses the move.
+    static constexpr int64_t earliest_epoch_seconds = 0;
+    static constexpr int64_t latest_epoch_seconds = 253402300799;
+    static bool is_clock_time(int64_t epoch_seconds) {
+        return epoch_seconds >= earliest_epoch_seconds && epoch_seconds <= latest_epoch_seconds;
+    }
+
     // Seconds since 1970-01-01 00:00:00 of the same (unnamed) zone.
     int64_t to_epoch_seconds() const;
     static DateTime from_epoch_seconds(int64_t seconds);
@@ -24,7 +32,8 @@ struct DateTime {
 
     // "yyyy-MM-dd-HH-mm-ss", zero padded.
     std::string to_text() const;
-    // Parses "yyyy-MM-dd-HH-mm-ss" strictly: six numbers, a real calendar date.
+    // Parses "yyyy-MM-dd-HH-mm-ss" strictly: six unsigned numbers, a real calendar date, a year of at
+    // most four digits.
     static std::optional<DateTime> parse(std::string_view text);
     // "yyyy-MM-dd".
     std::string date_text() const;

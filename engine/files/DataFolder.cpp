@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/files/PrivateFile.h"
+
 namespace engine {
 
 namespace {
@@ -29,7 +31,7 @@ std::filesystem::path default_data_folder() {
 
 std::filesystem::path open_data_folder(const std::optional<std::filesystem::path>& requested) {
     std::filesystem::path folder = requested ? *requested : default_data_folder();
-    std::filesystem::create_directories(folder);
+    make_private_folder(folder);
     return folder;
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 
 std::filesystem::path default_data_folder();
 
-// The folder to use, requested or default, created with its parents when missing. Throws
+// The folder to use, requested or default, created with its parents when missing and made private
+// (mode 0700: it holds the player's secrets). Throws
 // std::filesystem::filesystem_error when it can't be created.
 std::filesystem::path open_data_folder(const std::optional<std::filesystem::path>& requested);
 

@@ -200,7 +200,7 @@ Reply AccountStore::custom_sign_up(const nlohmann::json& args) {
                 "UPDATE accounts SET custom_id = ?, password_salt = ?, password_hash = ? WHERE in_date = ?")
             .bind(id)
             .bind(salt)
-            .bind(salted_hash(salt, password))
+            .bind(password_hash(salt, password))
             .bind(account)
             .run();
         return signed_in(account, "201");
@@ -215,11 +215,22 @@ Reply AccountStore::custom_login(const nlohmann::json& args) {
     select.bind(id);
     if (!select.step()) throw CallError("401", "no account with this id");
     std::string account = select.text(0);
-    if (!same_secret(salted_hash(select.text(1), password), select.text(2)))
-        throw CallError("401", "wrong password");
+    const std::string salt = select.text(1);
+    const PasswordCheck check = check_password(salt, password, select.text(2));
+    if (!check.matches) throw CallError("401", "wrong password");
     if (select.integer(3)) throw CallError("406", "account withdrawn");
     refuse_if_blocked(account);
-    return database_.db().in_transaction([&] { return signed_in(account, "200"); });
+    return database_.db().in_transaction([&] {
+        // An older hash is replaced at the first login that proves the password.
+        if (check.outdated) {
+            database_.db()
+                .prepare("UPDATE accounts SET password_hash = ? WHERE in_date = ?")
+                .bind(password_hash(salt, password))
+                .bind(account)
+                .run();
+        }
+        return signed_in(account, "200");
+    });
 }
 
 Reply AccountStore::login_with_token(const nlohmann::json& args, bool rotate) {

@@ -1,8 +1,9 @@
 #pragma once
 // Accounts: custom id and password, federated identities keyed by provider
 // and subject, session tokens with expiry, UID, unique nicknames, country,
-// push settings, suspension and withdrawal. Passwords and tokens are kept
-// only as salted hashes.
+// push settings, suspension and withdrawal. Passwords are kept only as
+// PBKDF2 hashes (Secrets.h; an older single-round hash is rewritten at the
+// next login it admits), tokens as salted hashes.
 //
 // Calls: custom_sign_up, custom_login, login_with_token, refresh_token,
 // check_federation_account, change_custom_to_federation, authorize_federation,

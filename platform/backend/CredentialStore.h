@@ -2,7 +2,7 @@
 // What a client keeps on the device between runs: its session token and the
 // install secret of its guest account. The file store keeps them in
 // <data>/backend_client.sqlite, apart from the service and the game's
-// preferences.
+// preferences, readable by the player's user only (engine/files/PrivateFile.h).
 #include <filesystem>
 #include <map>
 #include <memory>

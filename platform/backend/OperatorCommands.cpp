@@ -1,11 +1,12 @@
 #include "platform/backend/OperatorCommands.h"
 
-#include <charconv>
 #include <functional>
 #include <map>
 #include <optional>
 
+#include "engine/core/WholeNumber.h"
 #include "platform/backend/CallError.h"
+#include "platform/backend/RequestTexts.h"
 #include "platform/backend/ServerTime.h"
 
 namespace backend {
@@ -19,16 +20,15 @@ struct Usage {
     std::string why;
 };
 
-std::optional<int64_t> parse_integer(const std::string& text) {
-    int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+// Rows stored before every text was checked may still hold bytes that are not UTF-8: they print as
+// U+FFFD instead of stopping the listing.
+std::string printable(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 int64_t integer(const std::string& text, const char* what, int64_t min, int64_t max) {
-    auto value = parse_integer(text);
-    if (!value || *value < min || *value > max)
+    auto value = engine::parse_whole_number(text, min, max);
+    if (!value)
         throw Usage{std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
                     std::to_string(max)};
     return *value;
@@ -47,7 +47,7 @@ std::string account(Service& service, const std::string& target) {
 int64_t epoch_from(const std::string& text) {
     if (auto civil = engine::DateTime::parse(text)) return civil->to_epoch_seconds();
     if (auto utc = parse_utc_time(text)) return utc->to_epoch_seconds();
-    if (auto seconds = parse_integer(text)) return *seconds;
+    if (auto seconds = engine::parse_whole_number(text)) return *seconds;
     throw Usage{"time must be yyyy-MM-dd-HH-mm-ss, an ISO UTC time or epoch seconds"};
 }
 
@@ -55,7 +55,7 @@ void players(Service& service, const Args& args, std::ostream& out) {
     expect(args, 1, 1);
     for (const auto& player : service.accounts().players()) {
         const char* state = player.withdrawn ? "withdrawn" : player.suspended ? "suspended" : "active";
-        out << player.uid << '\t' << nlohmann::json(player.nickname.value_or("")).dump() << '\t'
+        out << player.uid << '\t' << printable(nlohmann::json(player.nickname.value_or(""))) << '\t'
             << player.in_date << '\t' << state << '\n';
     }
 }
@@ -119,10 +119,13 @@ void delay(Service& service, const Args& args, std::ostream&) {
 
 void server_clock(Service& service, const Args& args, std::ostream& out) {
     expect(args, 1, 3);
+    const char* outside = "the server clock shows times from 1970-01-01 to 9999-12-31 only";
     if (args.size() == 3 && args[1] == "set") {
-        service.server_clock().set(epoch_from(args[2]));
+        if (!service.server_clock().set(epoch_from(args[2]))) throw Usage{outside};
     } else if (args.size() == 3 && args[1] == "add") {
-        service.server_clock().add(integer(args[2], "SECONDS", -100LL * 365 * 86400, 100LL * 365 * 86400));
+        if (!service.server_clock().add(
+                integer(args[2], "SECONDS", -100LL * 365 * 86400, 100LL * 365 * 86400)))
+            throw Usage{outside};
     } else if (args.size() != 1) {
         throw Usage{"server-clock set TIME or server-clock add SECONDS"};
     }
@@ -174,7 +177,7 @@ const std::map<std::string, std::function<void(Service&, const Args&, std::ostre
         {"rows",
          [](Service& s, const Args& a, std::ostream& out) {
              expect(a, 2, 2);
-             for (const auto& row : s.tables().all_rows(a[1])) out << row.dump() << '\n';
+             for (const auto& row : s.tables().all_rows(a[1])) out << printable(row) << '\n';
          }},
         {"status",
          [](Service& s, const Args& a, std::ostream&) {
@@ -224,6 +227,11 @@ int run_operator_command(Service& service, const std::vector<std::string>& args,
         return 2;
     }
     try {
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (args[i].size() > max_text_bytes || !is_valid_utf8(args[i]))
+                throw Usage{"argument " + std::to_string(i) + " is not valid UTF-8 of at most " +
+                            std::to_string(max_text_bytes) + " bytes"};
+        }
         command->second(service, args, out);
         return 0;
     } catch (const Usage& usage) {

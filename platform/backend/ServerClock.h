@@ -2,6 +2,11 @@
 // The service's own clock: the wired clock plus an offset that the operator
 // and the driver can set and move. The offset lives in the service database,
 // so a moved clock stays moved across restarts.
+//
+// The clock shows only times between 1970 and 9999 (DateTime::is_clock_time):
+// a set or an add that would take it outside answers false and changes
+// nothing, and a stored offset that is not a whole number within those
+// bounds reads as 0 (the wired clock) with one engine-log line.
 #include <cstdint>
 
 #include "platform/backend/Clock.h"
@@ -14,8 +19,8 @@ class ServerClock {
     ServerClock(const Clock& clock, ServiceDatabase& database);
 
     int64_t now() const { return clock_.now_utc_seconds() + offset_; }
-    void set(int64_t epoch_seconds);
-    void add(int64_t seconds);
+    [[nodiscard]] bool set(int64_t epoch_seconds);
+    [[nodiscard]] bool add(int64_t seconds);
     // Sets the clock to `epoch_seconds` unless it was ever set or moved: where a new service's clock
     // starts. Once stored, later starts leave it.
     void start_at(int64_t epoch_seconds);

@@ -26,7 +26,11 @@ std::optional<engine::DateTime> parse_utc_time(std::string_view text) {
     if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
         text[16] != ':')
         return std::nullopt;
+    // Digits only: from_chars would take "-1" as an hour.
     auto number = [&](size_t at, size_t width, int& out) {
+        for (size_t i = at; i < at + width; ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+        }
         auto [end, error] = std::from_chars(text.data() + at, text.data() + at + width, out);
         return error == std::errc() && end == text.data() + at + width;
     };

@@ -1,6 +1,8 @@
 #include "platform/backend/Service.h"
 
+#include "engine/core/Log.h"
 #include "platform/backend/CallError.h"
+#include "platform/backend/RequestTexts.h"
 
 namespace backend {
 
@@ -40,6 +42,10 @@ void Service::disconnect(ConnectionId connection) {
 }
 
 Reply Service::handle(ConnectionId connection, const Request& request) {
+    if (auto refused = refused_text(request)) {
+        engine::log("backend: a call refused: " + *refused);
+        return error_reply("400", *refused);
+    }
     const CallTable::Entry* entry = calls_.find(request.call);
     if (!entry) return error_reply("404", "unknown call " + request.call);
     std::optional<Fault> fault = faults_.take(request.call);
@@ -64,7 +70,8 @@ Reply Service::run(ConnectionId connection, const Request& request, const CallTa
     } catch (const CallError& refused) {
         return error_reply(refused.status_code(), refused.what());
     } catch (const std::exception& broken) {
-        // A fault of the service itself, never of the caller's input.
+        // A fault of the service itself, never of the caller's input: it must not pass unseen.
+        engine::log("backend: " + request.call + " failed inside the service: " + broken.what());
         return error_reply("500", broken.what());
     }
 }

@@ -4,6 +4,11 @@
 // Transport; each client is one connection, which carries its match-making
 // and notification state. The operator side (tool and driver) uses the
 // stores directly.
+//
+// Status codes: "400" refuses bad input, whatever the call - a missing or
+// mistyped argument, a value out of bounds, and any text of the request that
+// is not valid UTF-8 or longer than max_text_bytes (RequestTexts.h); "500" is
+// a fault of the service itself, and each one is written to the engine log.
 #include <filesystem>
 
 #include "platform/backend/AccountStore.h"

@@ -1,5 +1,10 @@
 #include "platform/backend/ServiceDatabase.h"
 
+#include <cstdint>
+
+#include "engine/core/WholeNumber.h"
+#include "engine/files/PrivateFile.h"
+
 namespace backend {
 
 namespace {
@@ -110,7 +115,7 @@ CREATE TABLE IF NOT EXISTS faults (
 }  // namespace
 
 ServiceDatabase::ServiceDatabase(const std::filesystem::path& data_folder, std::string_view today)
-    : db_((std::filesystem::create_directories(data_folder), data_folder / "backend.sqlite"), today) {
+    : db_(engine::private_file(data_folder, "backend.sqlite"), today) {
     db_.in_transaction([&] { db_.execute_script(schema); });
 }
 
@@ -133,7 +138,9 @@ void ServiceDatabase::set_setting(const std::string& key, const std::string& val
 int64_t ServiceDatabase::next_sequence() {
     return db_.in_transaction([&] {
         auto current = setting("sequence");
-        int64_t next = current ? std::stoll(*current) + 1 : 1;
+        // A damaged count starts again at 1: row ids also hold their second, so they stay apart.
+        auto stored = current ? engine::parse_whole_number(*current, 0, INT64_MAX - 1) : std::nullopt;
+        int64_t next = stored ? *stored + 1 : 1;
         set_setting("sequence", std::to_string(next));
         return next;
     });

@@ -123,21 +123,22 @@ TEST(FileLoad, WallpaperAndFloorBadgesComeFromTheEndOfTheFloorBadgeColumn) {
     EXPECT_TRUE(F::floor_new[26]);
     EXPECT_TRUE(F::floor_new[30]);
 
-    // A column that holds only the floors' badges stops at the first wallpaper
+    // A column that holds only the floors' badges leaves out every wallpaper
     // that needs one.
     documents.house_xml = house(F::floor_num);
     F::wall_price.fill(0);
     engine::current_log().take_new_lines();
     F::load(documents, "English");
     const auto lines = engine::current_log().take_new_lines();
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(F::wall_num - 42));
     EXPECT_NE(lines[0].find("house_xml, wall row 42: no \"floor_new\" element"), std::string::npos)
         << lines[0];
     EXPECT_EQ(F::wall_price[41], 5);
     EXPECT_EQ(F::wall_price[42], 0);
+    EXPECT_EQ(F::floor_price[0], 5);
 }
 
-TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
+TEST(FileLoad, ADamagedDocumentOrRowIsSkippedAndNamedTheRestLoads) {
     const struct {
         const char* fault;
         std::string CatalogDocuments::*document;
@@ -149,16 +150,26 @@ TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
         {"not well-formed", &CatalogDocuments::interior_xml, "</bowl_price><bowl_price>200",
          "<bowl_price>200", "interior_xml is not well-formed",
          [] {
-             EXPECT_EQ(F::achievement_title[0], "먹보");  // nothing is read once a document fails to parse
-             EXPECT_EQ(F::bowl_name[0], "그릇 0");
+             EXPECT_EQ(F::bowl_name[0], "그릇 0");  // the damaged document's catalogs keep what they held
+             EXPECT_EQ(F::toy_name[0], "공 0");
+             EXPECT_EQ(F::achievement_title[0], "Big Eater");  // the other documents load
+             EXPECT_EQ(F::scratcher_name[0], "Scratcher 0");
          }},
         {"not a whole number", &CatalogDocuments::interior_xml, "<bowl_price>200<", "<bowl_price>2OO<",
          "interior_xml, bowl row 2: \"bowl_price\" reads \"2OO\", not a whole number",
          [] {
              EXPECT_EQ(F::achievement_title[0], "Big Eater");
              EXPECT_EQ(F::bowl_name[1], "Bowl 1");
-             EXPECT_EQ(F::bowl_name[2], "그릇 2");  // the failing row is kept whole
-             EXPECT_EQ(F::toy_name[0], "공 0");     // later catalogs are not touched
+             EXPECT_EQ(F::bowl_name[2], "그릇 2");  // the skipped row is kept whole
+             EXPECT_EQ(F::toy_name[0], "Ball 0");   // later catalogs load
+         }},
+        {"negative price", &CatalogDocuments::interior_xml, "<bowl_price> 100 <", "<bowl_price>-100<",
+         "interior_xml, bowl row 1: \"bowl_price\" reads \"-100\", a negative price",
+         [] {
+             EXPECT_EQ(F::bowl_name[1], "그릇 1");
+             EXPECT_EQ(F::bowl_price[1], 100);
+             EXPECT_EQ(F::bowl_name[2], "Bowl 2");  // the rows after it load
+             EXPECT_EQ(F::bowl_price[2], 200);
          }},
         {"missing element", &CatalogDocuments::interior_xml, "<bow_eng>Bowl 2</bow_eng>", "",
          "interior_xml, bowl row 2: no \"bow_eng\" element",
@@ -174,7 +185,7 @@ TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
              EXPECT_EQ(F::bokbok_name[0], "Squeaky 0");
              EXPECT_EQ(F::scratcher_name[0], "Scratcher 0");
              EXPECT_EQ(F::toy_name[1], "공 1");
-             EXPECT_EQ(F::bokbok_name[1], "삑삑이 1");
+             EXPECT_EQ(F::bokbok_name[1], "Squeaky 1");
          }},
     };
     for (const auto& c : cases) {
@@ -189,4 +200,27 @@ TEST(FileLoad, ADamagedDocumentStopsTheLoadThereAndSaysWhere) {
         EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
         c.check();
     }
+}
+
+TEST(FileLoad, ADeeplyNestedDocumentIsSkippedWithoutExhaustingTheStack) {
+    F::load(small_catalogs(), "Korean");
+    CatalogDocuments damaged = small_catalogs();
+    std::string nested;
+    for (int i = 0; i < 50000; ++i) nested += "<n>";
+    for (int i = 0; i < 50000; ++i) nested += "</n>";
+    damaged.interior_xml = replaced(damaged.interior_xml, "<bow_eng>Bowl 0", "<bow_eng>" + nested + "Bowl 0");
+    engine::current_log().take_new_lines();
+    F::load(damaged, "English");
+    const auto lines = engine::current_log().take_new_lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("interior_xml is nested deeper than 32 elements"), std::string::npos) << lines[0];
+    EXPECT_EQ(F::bowl_name[0], "그릇 0");
+    EXPECT_EQ(F::achievement_title[0], "Big Eater");
+
+    // Nesting within the limit is read as the text of everything inside.
+    damaged.interior_xml = replaced(small_catalogs().interior_xml, "<bow_eng>Bowl 0",
+                                    "<bow_eng><b>Bo<i>w</i></b>l<![CDATA[ ]]>0<e/>");
+    F::load(damaged, "English");
+    EXPECT_TRUE(engine::current_log().take_new_lines().empty());
+    EXPECT_EQ(F::bowl_name[0], "Bowl 0");
 }

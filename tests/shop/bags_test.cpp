@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/logo.h"
+#include "engine/ui/Image.h"
 #include "shop/ObjPooling.h"
 #include "shop/shop.h"
 #include "tests/shop/shop_room.h"
@@ -61,4 +62,17 @@ TEST_F(BagsTest, AUsedUpSlotClosesTheGap) {
     EXPECT_EQ(slots[1].slot->tag(), "biscuit");
     EXPECT_EQ(text("food_count_2"), "x3");
     EXPECT_FALSE(slots[3].slot->active_self());
+}
+
+TEST_F(BagsTest, AStoredIdBeyondEveryCatalogShowsNoPicture) {
+    open_room();
+    bags({"food_99999999999", "food_2", "biscuit_99999999999999999999", "", "", "", ""},
+         {1, 3, 2, 0, 0, 0, 0}, {}, {});
+    shop::current->setting_item();
+    const auto& slots = ObjPooling::current->PoolObjs_pocket;
+    auto picture = [&](size_t i) { return slots[i].slot->get_component<engine::Image>()->sprite.name(); };
+    EXPECT_EQ(picture(0), "");
+    EXPECT_EQ(picture(1), shop::current->food_sp[2].name());
+    EXPECT_EQ(picture(2), "");
+    EXPECT_EQ(text("food_count_0"), "x1");
 }

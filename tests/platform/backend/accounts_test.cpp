@@ -170,7 +170,7 @@ TEST_F(AccountsTest, ServerReportsStatusVersionAndItsOwnMovableTime) {
     EXPECT_EQ(version.json["type"], "2");
 
     EXPECT_EQ(client.get_server_time().json["utcTime"], "2025-03-10T12:00:00.000Z");
-    service_->server_clock().add(90);
+    ASSERT_TRUE(service_->server_clock().add(90));
     clock_.advance(10);
     EXPECT_EQ(client.get_server_time().json["utcTime"], "2025-03-10T12:01:40.000Z");
     restart_service();

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang 16, libFuzzer) and runs each for FUZZ_SECONDS (30 by default), after
+# replaying every input kept under fuzz/regressions/TARGET/. A crash fails the run and names the file
+# that holds its input: copy that file into fuzz/regressions/TARGET/ to keep it as a test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-30}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+export FENLOWE_ASSET_DIR="$PWD/assets"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
+# The store target writes and syncs a database each run: in memory that costs no disk time.
+if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+work=build-fuzz/runs
+rm -rf "$work"
+mkdir -p "$work"
+
+# The catalog target's first byte picks the document (and, with 0x40, the shipped neighbours); the
+# seeds are the shipped catalogs.
+catalogs=(achievement interior cat_interior house biscuit petfood level clothes cat_clothes)
+mkdir -p "$work/seeds/catalog_xml"
+for i in "${!catalogs[@]}"; do
+  { printf "\\x$(printf %02x "$i")"; cat "assets/catalogs/${catalogs[$i]}.xml"; } >"$work/seeds/catalog_xml/${catalogs[$i]}"
+  { printf "\\x$(printf %02x $((i + 64)))"; cat "assets/catalogs/${catalogs[$i]}.xml"; } >"$work/seeds/catalog_xml/${catalogs[$i]}-shipped"
+done
+
+failed=()
+for target in list_text integrity_tag time_text catalog_xml prefs_file; do
+  binary="build-fuzz/fuzz/${target}_fuzz"
+  corpus="$work/corpus/$target"
+  crashes="$work/crashes/$target"
+  mkdir -p "$corpus" "$crashes"
+  seeds=()
+  for folder in "fuzz/seeds/$target" "$work/seeds/$target"; do
+    [ -d "$folder" ] && seeds+=("$folder")
+  done
+  regressions="fuzz/regressions/$target"
+  if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
+    echo "== $target: replaying $regressions"
+    if ! "$binary" -runs=0 "$regressions"/* >"$work/$target.replay.log" 2>&1; then
+      tail -40 "$work/$target.replay.log"
+      echo "fuzz: $target fails on a kept input in $regressions (log: $work/$target.replay.log)"
+      failed+=("$target")
+      continue
+    fi
+  fi
+  echo "== $target: ${seconds} s"
+  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then
+    tail -40 "$work/$target.log"
+    for input in "$crashes"/*; do
+      [ -e "$input" ] && echo "fuzz: $target crashed; its input is $input (keep it in $regressions/)"
+    done
+    failed+=("$target")
+    continue
+  fi
+  grep -E "stat::number_of_executed_units|cov:" "$work/$target.log" | tail -2
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: failed: ${failed[*]}"
+  exit 1
+fi
+echo "fuzz: every target ran ${seconds} s without a crash"

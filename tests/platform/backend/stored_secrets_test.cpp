@@ -1,0 +1,100 @@
+// Secrets at rest: files that hold them are the owner's only, and passwords are stored through a slow
+// key derivation; a hash of the older single-round form admits its password once and is rewritten.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "BackendFixture.h"
+#include "platform/backend/CredentialStore.h"
+#include "platform/backend/Database.h"
+#include "platform/backend/Secrets.h"
+#include "platform/backend/Statement.h"
+
+namespace backend::testing {
+namespace {
+
+using StoredSecretsTest = BackendFixture;
+
+unsigned mode_of(const std::filesystem::path& path) {
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 0777;
+}
+
+std::string stored_hash(const std::filesystem::path& folder, const std::string& id) {
+    Database database(folder / "backend.sqlite", "2026-03-01");
+    auto select = database.prepare("SELECT password_hash FROM accounts WHERE custom_id = ?");
+    select.bind(id);
+    return select.step() ? select.text(0) : "";
+}
+
+TEST_F(StoredSecretsTest, FilesWithSecretsAreTheOwnersOnlyEvenWhenTheyWereOpenBefore) {
+    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+    std::filesystem::permissions(folder_ / "backend.sqlite", std::filesystem::perms::all);
+    {
+        FileCredentialStore device(folder_);
+        device.put("session_token", "t");
+    }
+    restart_service();
+    player("Bo");
+    EXPECT_EQ(mode_of(folder_), 0700u);
+    for (const char* name : {"backend.sqlite", "backend.sqlite-wal", "backend_client.sqlite"})
+        EXPECT_EQ(mode_of(folder_ / name), 0600u) << name;
+}
+
+TEST_F(StoredSecretsTest, PasswordsAreStoredThroughPbkdf2WithManyRounds) {
+    Client& client = new_client();
+    ASSERT_TRUE(client.custom_sign_up("device-x", "secret-1").is_success());
+    const std::string hash = stored_hash(folder_, "device-x");
+    EXPECT_EQ(hash.rfind("pbkdf2-sha256$600000$", 0), 0u) << hash;
+    EXPECT_EQ(hash.size(), std::string("pbkdf2-sha256$600000$").size() + 64);
+    EXPECT_TRUE(new_client().custom_login("device-x", "secret-1").is_success());
+    EXPECT_EQ(new_client().custom_login("device-x", "secret-2").status_code, "401");
+}
+
+TEST_F(StoredSecretsTest, AnOlderHashLogsInOnceAndIsRewritten) {
+    Client& client = new_client();
+    ASSERT_TRUE(client.custom_sign_up("device-x", "secret-1").is_success());
+    {
+        Database database(folder_ / "backend.sqlite", "2026-03-01");
+        database.prepare("UPDATE accounts SET password_salt = 'salt', password_hash = ? WHERE custom_id = ?")
+            .bind(salted_hash("salt", "secret-1"))
+            .bind("device-x")
+            .run();
+    }
+    EXPECT_EQ(new_client().custom_login("device-x", "secret-2").status_code, "401");
+    EXPECT_EQ(stored_hash(folder_, "device-x"), salted_hash("salt", "secret-1"))
+        << "a wrong password rewrites nothing";
+    EXPECT_TRUE(new_client().custom_login("device-x", "secret-1").is_success());
+    const std::string rewritten = stored_hash(folder_, "device-x");
+    EXPECT_EQ(rewritten, password_hash("salt", "secret-1"));
+    EXPECT_TRUE(new_client().custom_login("device-x", "secret-1").is_success());
+}
+
+TEST(PasswordCheck, ReadsBothFormsAndRefusesDamage) {
+    const struct {
+        const char* what;
+        std::string stored;
+        PasswordCheck expected;
+    } cases[] = {
+        {"current", password_hash("s", "pw"), {true, false}},
+        {"fewer rounds", password_hash("s", "pw", 1000), {true, true}},
+        {"older form", salted_hash("s", "pw"), {true, true}},
+        {"wrong key", password_hash("s", "other"), {false, false}},
+        {"rounds not a number", "pbkdf2-sha256$lots$00", {false, false}},
+        {"rounds beyond any setting", "pbkdf2-sha256$99999999999$00", {false, false}},
+        {"no key", "pbkdf2-sha256$1000", {false, false}},
+        {"empty", "", {false, true}},
+    };
+    for (const auto& c : cases) {
+        const PasswordCheck check = check_password("s", "pw", c.stored);
+        EXPECT_EQ(check.matches, c.expected.matches) << c.what;
+        if (c.expected.matches) {
+            EXPECT_EQ(check.outdated, c.expected.outdated) << c.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace backend::testing
