@@ -11,6 +11,8 @@
 //   on_disable() when hidden or disabled; on_destroy() when destroyed.
 // Hiding the object or destroying the component ends the routines it started;
 // disabling the component alone does not.
+#include <cstdint>
+
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ class Component {
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     bool is_active_and_enabled() const;
+    // Its place among the engine's components: earlier ones were attached first.
+    uint64_t creation_order() const { return order_; }
 
     RoutineHandle start_routine(Routine routine);
     void stop_all_routines();
@@ -39,8 +43,11 @@ class Component {
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void late_update() {}
+    // An override never calls these two base versions: reaching one tells
+    // the engine that the component has no such step, so it is not asked
+    // again.
+    virtual void update() { lacks_update_ = true; }
+    virtual void late_update() { lacks_late_update_ = true; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     // The app went to the background (true) or came back (false).
@@ -55,6 +62,9 @@ class Component {
     bool started_ = false;
     bool enable_notified_ = false;  // on_enable ran without a matching on_disable
     bool destroyed_ = false;
+    bool lacks_update_ = false;
+    bool lacks_late_update_ = false;
+    uint64_t order_ = 0;  // creation order among the engine's components
 };
 
 }  // namespace engine
