@@ -57,7 +57,8 @@ const std::vector<PhysicsRegistry2D::Member>& PhysicsRegistry2D::in_draw_order(E
     return members_;
 }
 
-const std::vector<PhysicsRegistry2D::Handler>& PhysicsRegistry2D::handlers_on(const GameObject& object) const {
+const std::vector<PhysicsRegistry2D::Handler>& PhysicsRegistry2D::handlers_on(
+    const GameObject& object) const {
     static const std::vector<Handler> none;
     auto it = handlers_.find(&object);
     return it == handlers_.end() ? none : it->second;
@@ -72,7 +73,8 @@ void PhysicsRegistry2D::sort(Engine& engine) const {
     std::vector<Keyed> keyed;
     keyed.reserve(members_.size());
     for (const Member& m : members_) {
-        keyed.push_back({draw_position(engine, m.component->game_object()), m.component->creation_order(), m});
+        keyed.push_back(
+            {draw_position(engine, m.component->game_object()), m.component->creation_order(), m});
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         return a.position != b.position ? a.position < b.position : a.order < b.order;

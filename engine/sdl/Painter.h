@@ -3,6 +3,10 @@
 // and letterboxed, images as textured triangles (so rotation, scale and fill
 // amounts are one path), plain rectangles, placeholder cards with their
 // names, and text. Shared by the window and the offscreen renderer.
+//
+// What later opaque images and rectangles cover is not drawn at all, and the
+// atlas regions a frame needs are loaded together (the atlases side by side)
+// before it is drawn.
 #include <SDL.h>
 
 #include <vector>
@@ -23,6 +27,13 @@ class Painter {
     void paint(const DrawList& list, int pixel_width, int pixel_height);
 
   private:
+    // For each command, whether any of it shows past the opaque ones after it.
+    std::vector<bool> shown_commands(const DrawList& list, const CanvasView& view);
+    // The whole pixels a command paints opaque, if it is an unturned opaque
+    // sprite or rectangle; false otherwise.
+    bool opaque_pixels(const DrawCommand& c, const CanvasView& view, PixelRect& covered);
+    // Every sprite region of the frame, before the frame is looked at or drawn.
+    void load_textures(const DrawList& list);
     void draw_image(const DrawCommand& c, const CanvasView& view);
     void draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
                           const std::vector<Polygon>& region);
