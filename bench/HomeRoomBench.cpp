@@ -31,10 +31,18 @@ const RoomSetup& room() {
     return setup;
 }
 
-// The room after its first second, when the pets have settled into it.
+// The room after its first second, its title tapped away as a player does.
 std::unique_ptr<app::GameHost> open_room() {
     auto host = room().start();
-    host->engine().run_seconds(1);
+    engine::Engine& engine = host->engine();
+    engine.run_seconds(1);
+    if (engine::GameObject* title = engine.find("title")) {
+        engine.input().press(title->world_center());
+        engine.step();
+        engine.input().release(title->world_center());
+        engine.step();
+    }
+    engine.run_seconds(1);
     return host;
 }
 
@@ -104,10 +112,10 @@ class BareLoop {
             if (!texture) continue;
             const engine::Vec2 p0 = view.to_pixels(c.transform.apply({c.rect_min.x, c.rect_max.y}));
             const engine::Vec2 p1 = view.to_pixels(c.transform.apply({c.rect_max.x, c.rect_min.y}));
-            blits_.push_back({texture,
-                              {sprite->x, sprite->y, sprite->width, sprite->height},
-                              {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
-                               std::abs(p1.y - p0.y)}});
+            blits_.push_back(
+                {texture,
+                 {sprite->x, sprite->y, sprite->width, sprite->height},
+                 {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)}});
         }
     }
     ~BareLoop() {

@@ -108,8 +108,8 @@ void BM_WindowStart(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.first_frame_ms / 1000);
-        best = {std::min(best.first_frame_ms, run.first_frame_ms), std::min(best.home_frame_ms, run.home_frame_ms),
-                std::min(best.resident_mb, run.resident_mb)};
+        best = {std::min(best.first_frame_ms, run.first_frame_ms),
+                std::min(best.home_frame_ms, run.home_frame_ms), std::min(best.resident_mb, run.resident_mb)};
     }
     state.counters["first_frame_ms"] = best.first_frame_ms;
     state.counters["home_frame_ms"] = best.home_frame_ms;

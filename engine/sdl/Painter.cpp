@@ -50,7 +50,7 @@ Painter::Painter(SDL_Renderer* renderer)
 void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
     CanvasView view(pixel_width, pixel_height);
     load_textures(list);
-    const std::vector<bool> shown = shown_commands(list, view);
+    const auto shown = shown_parts(list, view);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     set_draw_color(renderer_, letterbox);
@@ -65,7 +65,7 @@ void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
-        if (!shown[i] || !clip_to(c, view)) continue;
+        if (!clip_to(c, view, shown[i])) continue;
         if (c.kind == DrawCommand::Kind::image) {
             draw_image(c, view);
         } else {
@@ -106,19 +106,19 @@ PixelRect reach_of(const DrawCommand& c, const CanvasView& view, PixelRect clip)
 
 }  // namespace
 
-std::vector<bool> Painter::shown_commands(const DrawList& list, const CanvasView& view) {
+std::vector<std::optional<PixelRect>> Painter::shown_parts(const DrawList& list, const CanvasView& view) {
     const auto& commands = list.commands();
-    std::vector<bool> shown(commands.size(), true);
+    std::vector<std::optional<PixelRect>> shown(commands.size());
     CoverMap cover(view.pixel_height());
     for (size_t i = commands.size(); i-- > 0;) {
         const DrawCommand& c = commands[i];
         if (c.kind != DrawCommand::Kind::image) continue;  // text may spill out of its rectangle
         const PixelRect clip = c.clip ? view.pixel_rect(c.clip->min, c.clip->max) : view.canvas_area();
         const PixelRect reach = reach_of(c, view, clip);
-        if (cover.hides(reach.x, reach.y, reach.x + reach.width, reach.y + reach.height)) {
-            shown[i] = false;
-            continue;
-        }
+        const CoverMap::Box part =
+            cover.uncovered({reach.x, reach.y, reach.x + reach.width, reach.y + reach.height});
+        shown[i] = PixelRect{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+        if (part.empty()) continue;
         PixelRect covered;
         if (opaque_pixels(c, view, covered)) {
             covered = intersect(covered, clip);
@@ -165,8 +165,9 @@ void Painter::load_textures(const DrawList& list) {
     textures_.load_all(sprites);
 }
 
-bool Painter::clip_to(const DrawCommand& c, const CanvasView& view) {
+bool Painter::clip_to(const DrawCommand& c, const CanvasView& view, const std::optional<PixelRect>& part) {
     PixelRect r = c.clip ? view.pixel_rect(c.clip->min, c.clip->max) : view.canvas_area();
+    if (part) r = intersect(r, *part);
     if (r.width <= 0 || r.height <= 0) return false;
     SDL_Rect rect{r.x, r.y, r.width, r.height};
     SDL_RenderSetClipRect(renderer_, &rect);
@@ -185,7 +186,12 @@ void Painter::draw_image(const DrawCommand& c, const CanvasView& view) {
     if (region.empty()) return;
 
     if (!sprite) {
-        draw_mesh(image_mesh(SliceGrid::whole(min, max), region), c, view, nullptr, {}, c.color);
+        const Transform2D& t = c.transform;
+        if (t.b == 0 && t.c == 0 && !(c.filled && c.fill_amount < 1)) {
+            draw_rectangle(c, view, min, max);
+        } else {
+            draw_mesh(image_mesh(SliceGrid::whole(min, max), region), c, view, nullptr, {}, c.color);
+        }
         return;
     }
     const TextureStore::Region none;
@@ -268,6 +274,16 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
         hi += shift;
     }
     draw_quad(c, view, lo, hi, block.texture, {0, 0, block.texture_width, block.texture_height}, c.color);
+}
+
+void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max) {
+    if (c.color.a <= 0) return;
+    const Transform2D& t = c.transform;
+    const Vec2 p0 = view.to_pixels(t.apply({min.x, max.y})), p1 = view.to_pixels(t.apply({max.x, min.y}));
+    const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
+                         std::abs(p1.y - p0.y)};
+    set_draw_color(renderer_, c.color);
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,

@@ -9,6 +9,7 @@
 // before it is drawn.
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/CanvasView.h"
@@ -27,8 +28,9 @@ class Painter {
     void paint(const DrawList& list, int pixel_width, int pixel_height);
 
   private:
-    // For each command, whether any of it shows past the opaque ones after it.
-    std::vector<bool> shown_commands(const DrawList& list, const CanvasView& view);
+    // For each image command, the pixels that can show past the opaque
+    // draws after it (empty: none); texts are drawn whole.
+    std::vector<std::optional<PixelRect>> shown_parts(const DrawList& list, const CanvasView& view);
     // The whole pixels a command paints opaque, if it is an unturned opaque
     // sprite or rectangle; false otherwise.
     bool opaque_pixels(const DrawCommand& c, const CanvasView& view, PixelRect& covered);
@@ -40,11 +42,13 @@ class Painter {
     void draw_text(const DrawCommand& c, const CanvasView& view);
     void draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,
                    SDL_Texture* texture, SDL_Rect frame, Color color);
+    // A plain unturned rectangle in its colour, blended.
+    void draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max);
     // A whole textured rectangle; unrotated ones are copied, which filters
     // scaled textures even in the software renderer.
     void draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max, SDL_Texture* texture,
                    SDL_Rect frame, Color color);
-    bool clip_to(const DrawCommand& c, const CanvasView& view);
+    bool clip_to(const DrawCommand& c, const CanvasView& view, const std::optional<PixelRect>& part);
 
     SDL_Renderer* renderer_;
     FontLibrary fonts_;

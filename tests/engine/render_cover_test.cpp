@@ -65,7 +65,9 @@ TEST_F(RenderCoverTest, OnlyOpaqueDrawsOverEveryPixelHideWhatIsBehind) {
     const CoverCase cases[] = {
         {"an opaque sprite over the canvas", {{"solid", {0, 0}, {1080, 1920}}}, true},
         {"one larger than the canvas", {{"solid", {0, 0}, {1300, 2100}}}, true},
-        {"opaque bands, a sprite and a rectangle", {{"solid", {0, 480}, {1080, 960}}, {"", {0, -480}, {1080, 960}, brown}}, true},
+        {"opaque bands, a sprite and a rectangle",
+         {{"solid", {0, 480}, {1080, 960}}, {"", {0, -480}, {1080, 960}, brown}},
+         true},
         {"translucent pixels", {{"glass", {0, 0}, {1080, 1920}}}, false},
         {"a sprite short of the left edge", {{"solid", {40, 0}, {1000, 1920}}}, false},
         {"bands with a gap", {{"solid", {0, 500}, {1080, 920}}, {"", {0, -500}, {1080, 920}, brown}}, false},
@@ -78,11 +80,13 @@ TEST_F(RenderCoverTest, OnlyOpaqueDrawsOverEveryPixelHideWhatIsBehind) {
             auto frame_with = [&](bool squares) {
                 engine::Engine e;
                 if (squares) {
-                    for (Vec2 at : square_places) test::add_image(e, "square", at, {20, 20}, {}, {1, 0, 0, 1});
+                    for (Vec2 at : square_places)
+                        test::add_image(e, "square", at, {20, 20}, {}, {1, 0, 0, 1});
                 }
                 for (const Cover& cover : c.covers) {
                     engine::Sprite sprite;
-                    if (*cover.sprite) sprite = engine::SpriteLibrary::current().sprite("cover", cover.sprite);
+                    if (*cover.sprite)
+                        sprite = engine::SpriteLibrary::current().sprite("cover", cover.sprite);
                     test::add_image(e, "cover", cover.at, cover.size, sprite, cover.color);
                 }
                 return test::render(e, static_cast<int>(frame_size.x), static_cast<int>(frame_size.y));
