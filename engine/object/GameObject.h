@@ -170,6 +170,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     Vec2 pivot_{0.5f, 0.5f};
 };
 
+inline bool Component::is_active_and_enabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
+}
+
 template <class T>
 T* Component::get_component() const {
     return object_->get_component<T>();
