@@ -50,14 +50,16 @@ Painter::Painter(SDL_Renderer* renderer)
 void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
     CanvasView view(pixel_width, pixel_height);
     load_textures(list);
-    const auto shown = shown_parts(list, view);
+    PixelRect paper;  // the part of the canvas whose background shows
+    const auto shown = shown_parts(list, view, paper);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    set_draw_color(renderer_, letterbox);
-    SDL_RenderClear(renderer_);
-    {
-        PixelRect area = view.canvas_area();
-        SDL_Rect canvas{area.x, area.y, area.width, area.height};
+    if (view.canvas_area() != PixelRect{0, 0, pixel_width, pixel_height}) {
+        set_draw_color(renderer_, letterbox);
+        SDL_RenderClear(renderer_);
+    }
+    if (paper.width > 0 && paper.height > 0) {
+        SDL_Rect canvas{paper.x, paper.y, paper.width, paper.height};
         set_draw_color(renderer_, background);
         SDL_RenderFillRect(renderer_, &canvas);
     }
@@ -106,7 +108,8 @@ PixelRect reach_of(const DrawCommand& c, const CanvasView& view, PixelRect clip)
 
 }  // namespace
 
-std::vector<std::optional<PixelRect>> Painter::shown_parts(const DrawList& list, const CanvasView& view) {
+std::vector<std::optional<PixelRect>> Painter::shown_parts(const DrawList& list, const CanvasView& view,
+                                                           PixelRect& paper) {
     const auto& commands = list.commands();
     std::vector<std::optional<PixelRect>> shown(commands.size());
     CoverMap cover(view.pixel_height());
@@ -125,6 +128,9 @@ std::vector<std::optional<PixelRect>> Painter::shown_parts(const DrawList& list,
             cover.add(covered.x, covered.y, covered.x + covered.width, covered.y + covered.height);
         }
     }
+    const PixelRect area = view.canvas_area();
+    const CoverMap::Box open = cover.uncovered({area.x, area.y, area.x + area.width, area.y + area.height});
+    paper = {open.x0, open.y0, open.x1 - open.x0, open.y1 - open.y0};
     return shown;
 }
 

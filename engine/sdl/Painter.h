@@ -29,8 +29,10 @@ class Painter {
 
   private:
     // For each image command, the pixels that can show past the opaque
-    // draws after it (empty: none); texts are drawn whole.
-    std::vector<std::optional<PixelRect>> shown_parts(const DrawList& list, const CanvasView& view);
+    // draws after it (empty: none); texts are drawn whole. paper is the part
+    // of the canvas whose own background shows.
+    std::vector<std::optional<PixelRect>> shown_parts(const DrawList& list, const CanvasView& view,
+                                                      PixelRect& paper);
     // The whole pixels a command paints opaque, if it is an unturned opaque
     // sprite or rectangle; false otherwise.
     bool opaque_pixels(const DrawCommand& c, const CanvasView& view, PixelRect& covered);

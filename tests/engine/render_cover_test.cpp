@@ -95,3 +95,21 @@ TEST_F(RenderCoverTest, OnlyOpaqueDrawsOverEveryPixelHideWhatIsBehind) {
         }
     }
 }
+
+TEST_F(RenderCoverTest, AFrameOverAnEarlierOneLooksAsOnAFreshCanvas) {
+    auto scene = [](engine::Engine& e, bool squares) {
+        if (squares) {
+            for (Vec2 at : square_places) test::add_image(e, "square", at, {20, 20}, {}, {1, 0, 0, 1});
+        }
+        auto& library = engine::SpriteLibrary::current();
+        test::add_image(e, "top", {0, 480}, {1080, 960}, library.sprite("cover", "solid"));
+        test::add_image(e, "bottom", {0, -480}, {1080, 960}, library.sprite("cover", "glass"));
+    };
+    engine::Engine before, after;
+    scene(before, true);
+    scene(after, false);
+    engine::OffscreenRenderer reused(540, 960);
+    reused.present(engine::build_draw_list(before));
+    reused.present(engine::build_draw_list(after));
+    EXPECT_TRUE(reused.rgba() == test::render(after).rgba);
+}
