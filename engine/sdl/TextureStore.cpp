@@ -63,10 +63,10 @@ TextureStore::TextureStore(SDL_Renderer* renderer)
     : renderer_(renderer), native_format_(native_format_of(renderer)) {
     // Set the PNG decoder up here, before any decode runs on another thread.
     IMG_Init(IMG_INIT_PNG);
-    // Decoded atlases (megabytes each) are mapped and unmapped whole, on
-    // whichever thread decodes them, instead of staying in the allocator's
-    // pools once freed.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // The decoding threads share the one allocator pool, so what a freed
+    // atlas leaves is given back with it instead of staying in a pool of
+    // each thread.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 TextureStore::~TextureStore() {
@@ -121,7 +121,7 @@ void TextureStore::load_all(const std::vector<const SpriteData*>& sprites) {
 
 void TextureStore::let_decoded_atlases_go() {
     // A whole decoded atlas is tens of megabytes; the allocator would keep
-    // the freed pages (one pool a decoding thread) instead of giving them back.
+    // the freed pages instead of giving them back.
     malloc_trim(0);
 }
 
