@@ -121,25 +121,69 @@ void Engine::run_seconds(double seconds) {
     run_frames(static_cast<int>(std::ceil(seconds * Clock::frames_per_second - 1e-9)));
 }
 
+void Engine::refresh_candidates() {
+    std::erase(components_, nullptr);
+    starting_.clear();
+    updating_.clear();
+    late_updating_.clear();
+    for (Component* c : components_) {
+        if (!c->is_active_and_enabled()) continue;
+        if (!c->started_) starting_.push_back(c);
+        if (!c->lacks_update_) updating_.push_back(c);
+        if (!c->lacks_late_update_) late_updating_.push_back(c);
+    }
+    candidates_stale_ = false;
+}
+
+// Calls the candidates created before `before` that are ready now. When a
+// call turns something on or off, the lists no longer hold, and the pass goes
+// on over every component created after the one just called.
+template <class Ready, class Call>
+void Engine::run_pass(const std::vector<Component*>& candidates, uint64_t before, Ready&& ready,
+                      Call&& call) {
+    const uint64_t version = activity_version_;
+    for (Component* c : candidates) {
+        const uint64_t order = c->order_;
+        if (order >= before) return;
+        if (!ready(*c)) continue;
+        call(*c);
+        if (activity_version_ == version) continue;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* next = components_[i];
+            if (!next || next->order_ <= order) continue;
+            if (next->order_ >= before) return;
+            if (ready(*next)) call(*next);
+        }
+        return;
+    }
+}
+
 void Engine::run_updates() {
     // Components attached during this pass start next frame.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->awoken_ && !c->started_ && c->is_active_and_enabled()) {
-            c->started_ = true;
-            guarded("start", [&] { c->start(); });
-        }
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->is_active_and_enabled()) guarded("update", [&] { c->update(); });
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->is_active_and_enabled()) guarded("late update", [&] { c->late_update(); });
-    }
-    std::erase(components_, nullptr);
+    const uint64_t before = next_order_;
+    if (candidates_stale_) refresh_candidates();
+    bool started_any = false;
+    run_pass(
+        starting_, before,
+        [](const Component& c) { return c.awoken_ && !c.started_ && c.is_active_and_enabled(); },
+        [&](Component& c) {
+            c.started_ = started_any = true;
+            guarded("start", [&] { c.start(); });
+        });
+    if (candidates_stale_) refresh_candidates();
+    run_pass(
+        updating_, before, [](const Component& c) { return c.started_ && c.is_active_and_enabled(); },
+        [&](Component& c) {
+            guarded("update", [&] { c.update(); });
+            if (c.lacks_update_) candidates_stale_ = true;
+        });
+    run_pass(
+        late_updating_, before, [](const Component& c) { return c.started_ && c.is_active_and_enabled(); },
+        [&](Component& c) {
+            guarded("late update", [&] { c.late_update(); });
+            if (c.lacks_late_update_) candidates_stale_ = true;
+        });
+    if (started_any) candidates_stale_ = true;
 }
 
 // Lifecycle ----------------------------------------------------------------
@@ -169,7 +213,10 @@ void Engine::wake(Component& c) {
 }
 
 void Engine::component_attached(Component& c) {
+    c.order_ = next_order_++;
     components_.push_back(&c);
+    candidates_stale_ = true;
+    for_each_module([&](EngineModule& module) { module.component_attached(c); });
     if (construction_depth_ > 0) {
         waking_.push_back(&c);
     } else if (c.object_->active_in_hierarchy()) {
@@ -178,6 +225,7 @@ void Engine::component_attached(Component& c) {
 }
 
 void Engine::object_activation_changed(GameObject& object, bool now_active) {
+    activity_changed();
     if (now_active) {
         activate(object);
     } else {
@@ -216,6 +264,7 @@ void Engine::deactivate(GameObject& object) {
 }
 
 void Engine::component_enabled_changed(Component& c) {
+    activity_changed();
     if (!c.object_->active_in_hierarchy() || c.destroyed_) return;
     if (c.enabled_) {
         if (!c.awoken_) {
@@ -276,6 +325,7 @@ void Engine::process_destruction() {
         if (c->awoken_) guarded("on_destroy", [&] { c->on_destroy(); });
         for_each_module([&](EngineModule& module) { module.component_destroyed(*c); });
         std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        activity_changed();
         std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
     }
     for (auto& weak : std::exchange(marked_, {})) {
@@ -294,6 +344,7 @@ void Engine::destroy_now(GameObject& object) {
             for_each_module([&](EngineModule& module) { module.component_destroyed(*c); });
             std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
             std::erase(waking_, c.get());
+            activity_changed();
         }
         return true;
     });
@@ -324,6 +375,7 @@ void Engine::dont_destroy_on_load(GameObject& object) {
     root->detach_from_parent();
     root->set_scene_recursive(persistent_scene_.get());
     persistent_scene_->roots_.push_back(self);
+    tree_order_changed();
 }
 
 // Scenes --------------------------------------------------------------------
@@ -334,6 +386,7 @@ void Engine::replace_active_scene(int build_index) {
     for (GameObject* root : active_scene_->root_objects()) destroy_now(*root);
     const std::string* name = scenes_.name_of(build_index);
     active_scene_ = std::make_unique<Scene>(name ? *name : "", build_index);
+    tree_order_changed();
     if (!name) return;
     construct([&] { guarded("scene build", [&] { scenes_.builder(build_index)(*active_scene_); }); });
     const std::vector<std::string> duplicates = active_scene_->duplicate_names();

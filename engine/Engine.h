@@ -59,6 +59,7 @@ class EngineModule {
     virtual ~EngineModule() = default;
     virtual void physics_step() {}
     virtual void frame_end() {}
+    virtual void component_attached(Component&) {}
     virtual void component_destroyed(Component&) {}
 };
 
@@ -162,12 +163,27 @@ class Engine {
     void object_activation_changed(GameObject& object, bool now_active);
     void component_enabled_changed(Component& component);
     void destroy_component_later(Component& component);
+    // An object moved in the tree (new parent, new sibling index).
+    void tree_order_changed() { ++tree_version_; }
+    // Counts every change of the tree's order, so that registries kept in
+    // draw order know when to sort again.
+    uint64_t tree_version() const { return tree_version_; }
+    // Every living component, in creation order (nulls are ones destroyed
+    // this frame).
+    const std::vector<Component*>& components() const { return components_; }
 
   private:
     void activate(GameObject& object);
     void deactivate(GameObject& object);
     void wake(Component& component);
     void run_updates();
+    void refresh_candidates();
+    template <class Ready, class Call>
+    void run_pass(const std::vector<Component*>& candidates, uint64_t before, Ready&& ready, Call&& call);
+    void activity_changed() {
+        ++activity_version_;
+        candidates_stale_ = true;
+    }
     void destroy_now(GameObject& object);
     void process_destruction();
     void replace_active_scene(int build_index);
@@ -196,6 +212,14 @@ class Engine {
     std::unique_ptr<Scene> persistent_scene_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Component*> waking_;      // attached while construction is held
+    uint64_t next_order_ = 0;
+    // The components each pass of a frame may call, in creation order: those
+    // active and enabled when the lists were made, less those found to have
+    // no such step. Any change of activity remakes them.
+    std::vector<Component*> starting_, updating_, late_updating_;
+    bool candidates_stale_ = true;
+    uint64_t activity_version_ = 0;
+    uint64_t tree_version_ = 0;
     int construction_depth_ = 0;
     struct DelayedDestroy {
         std::weak_ptr<GameObject> object;

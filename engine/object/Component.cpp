@@ -10,10 +10,6 @@ void Component::set_enabled(bool enabled) {
     if (Engine::exists()) Engine::current().component_enabled_changed(*this);
 }
 
-bool Component::is_active_and_enabled() const {
-    return enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
-}
-
 RoutineHandle Component::start_routine(Routine routine) {
     if (!object_ || !object_->active_in_hierarchy() || destroyed_) {
         log("routine not started: object '" + (object_ ? object_->name() : std::string("?")) +

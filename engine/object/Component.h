@@ -12,6 +12,8 @@
 // Hiding the object or destroying the component ends the routines it started;
 // disabling the component alone does not. A lasting routine is the exception
 // to hiding: it goes on while the object is hidden.
+#include <cstdint>
+
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -30,6 +32,8 @@ class Component {
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     bool is_active_and_enabled() const;
+    // Its place among the engine's components: earlier ones were attached first.
+    uint64_t creation_order() const { return order_; }
 
     RoutineHandle start_routine(Routine routine);
     // A routine that hiding the object does not end (a tick that must go on
@@ -45,8 +49,11 @@ class Component {
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void late_update() {}
+    // An override never calls these two base versions: reaching one tells
+    // the engine that the component has no such step, so it is not asked
+    // again.
+    virtual void update() { lacks_update_ = true; }
+    virtual void late_update() { lacks_late_update_ = true; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     // The app went to the background (true) or came back (false).
@@ -61,6 +68,9 @@ class Component {
     bool started_ = false;
     bool enable_notified_ = false;  // on_enable ran without a matching on_disable
     bool destroyed_ = false;
+    bool lacks_update_ = false;
+    bool lacks_late_update_ = false;
+    uint64_t order_ = 0;  // creation order among the engine's components
 };
 
 }  // namespace engine

@@ -11,17 +11,18 @@ GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
-bool GameObject::active_in_hierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->active_self_) return false;
-    }
-    return true;
+void GameObject::refresh_hierarchy_activity() {
+    const bool now = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
+    if (now == active_in_hierarchy_) return;
+    active_in_hierarchy_ = now;
+    for (auto& c : children_) c->refresh_hierarchy_activity();
 }
 
 void GameObject::set_active(bool active) {
     if (active == active_self_) return;
     bool was = active_in_hierarchy();
     active_self_ = active;
+    refresh_hierarchy_activity();
     bool now = active_in_hierarchy();
     if (was != now && Engine::exists()) Engine::current().object_activation_changed(*this, now);
 }
@@ -54,6 +55,7 @@ void GameObject::set_sibling_index(int index) {
     same.erase(it);
     if (index < 0 || index > static_cast<int>(same.size())) index = static_cast<int>(same.size());
     same.insert(same.begin() + index, std::move(self));
+    if (Engine::exists()) Engine::current().tree_order_changed();
 }
 
 void GameObject::detach_from_parent() {
@@ -80,6 +82,8 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
         scene_->roots_.push_back(self);
     }
     if (keep_world) set_position(world);
+    refresh_hierarchy_activity();
+    if (Engine::exists()) Engine::current().tree_order_changed();
     bool now = active_in_hierarchy();
     if (was != now && Engine::exists()) Engine::current().object_activation_changed(*this, now);
 }

@@ -34,7 +34,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     // Activity ------------------------------------------------------------
     bool active_self() const { return active_self_; }
-    bool active_in_hierarchy() const;
+    // Kept up to date on every change of an own flag or a parent, so that
+    // the frame asks it for free.
+    bool active_in_hierarchy() const { return active_in_hierarchy_; }
     void set_active(bool active);
 
     // Tree ----------------------------------------------------------------
@@ -149,6 +151,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     void attach(std::unique_ptr<Component> component);
     void detach_from_parent();
     void set_scene_recursive(Scene* scene);
+    // Recomputes active_in_hierarchy here and below after a change above.
+    void refresh_hierarchy_activity();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -157,6 +161,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
     bool marked_for_destruction_ = false;
     Vec3 local_position_{};
     Vec3 local_scale_{1, 1, 1};
@@ -164,6 +169,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     Vec2 size_{100, 100};
     Vec2 pivot_{0.5f, 0.5f};
 };
+
+inline bool Component::is_active_and_enabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->active_in_hierarchy();
+}
 
 template <class T>
 T* Component::get_component() const {

@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ContactTracker2D.h"
+#include "engine/physics/PhysicsRegistry2D.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ struct RayHit2D {
 
 class Physics2D : public EngineModule {
   public:
-    explicit Physics2D(Engine& engine) : engine_(engine) {}
+    explicit Physics2D(Engine& engine);
 
     Vec2 gravity{0, -981};  // canvas units per second squared, y up
     // Solid colliders this close count as touching, so that a resting body
@@ -52,6 +53,7 @@ class Physics2D : public EngineModule {
                                      float distance = std::numeric_limits<float>::infinity()) const;
 
     void physics_step() override;
+    void component_attached(Component& component) override;
     void component_destroyed(Component& component) override;
 
   private:
@@ -60,6 +62,7 @@ class Physics2D : public EngineModule {
     void deliver(const ContactEvent2D& event, const Collider2D* skip = nullptr);
 
     Engine& engine_;
+    PhysicsRegistry2D registry_;
     ContactTracker2D contacts_;
 };
 

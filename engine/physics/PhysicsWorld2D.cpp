@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -16,30 +15,28 @@ namespace {
 constexpr float least_mass = 1e-6f;
 }  // namespace
 
-PhysicsWorld2D PhysicsWorld2D::gather(const Engine& engine) {
+PhysicsWorld2D PhysicsWorld2D::gather(const std::vector<PhysicsRegistry2D::Member>& members) {
     PhysicsWorld2D world;
-    for (GameObject* root : engine.draw_roots()) {
-        root->visit_depth_first([&](const GameObject& object) {
-            if (!object.active_in_hierarchy()) return false;
-            for (const auto& component : object.components()) {
-                if (!component->is_active_and_enabled()) continue;
-                if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) {
-                    const bool dynamic = body->body_type == BodyType2D::dynamic;
-                    world.bodies.push_back({body, dynamic ? 1 / std::max(body->mass, least_mass) : 0, {}});
-                } else if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
-                    world.colliders.push_back({collider, {}, -1});
-                }
-            }
-            return true;
-        });
+    std::vector<Rigidbody2D*> nearest;  // beside world.colliders
+    for (const auto& member : members) {
+        if (!member.component->is_active_and_enabled()) continue;
+        if (Rigidbody2D* body = member.body) {
+            const bool dynamic = body->body_type == BodyType2D::dynamic;
+            world.bodies.push_back({body, dynamic ? 1 / std::max(body->mass, least_mass) : 0, {}});
+        } else if (member.collider) {
+            world.colliders.push_back({member.collider, {}, -1});
+            nearest.push_back(member.nearest_body && member.nearest_body->enabled() ? member.nearest_body
+                                                                                    : nullptr);
+        }
     }
-    std::unordered_map<const Rigidbody2D*, int> index;
-    for (size_t b = 0; b < world.bodies.size(); ++b) index[world.bodies[b].body] = static_cast<int>(b);
     for (size_t c = 0; c < world.colliders.size(); ++c) {
-        auto found = index.find(world.colliders[c].collider->attached_body());
-        if (found == index.end()) continue;
-        world.colliders[c].body = found->second;
-        world.bodies[static_cast<size_t>(found->second)].colliders.push_back(c);
+        if (!nearest[c]) continue;
+        for (size_t b = 0; b < world.bodies.size(); ++b) {
+            if (world.bodies[b].body != nearest[c]) continue;
+            world.colliders[c].body = static_cast<int>(b);
+            world.bodies[b].colliders.push_back(c);
+            break;
+        }
     }
     world.place_colliders();
     return world;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsRegistry2D.h"
 #include "engine/physics/Shape2D.h"
 
 namespace engine {
@@ -27,9 +28,9 @@ struct PhysicsWorld2D {
     std::vector<Body> bodies;
     std::vector<Placed> colliders;
 
-    // The active, enabled bodies and colliders of the active scene and the
-    // kept objects, placed where they are now.
-    static PhysicsWorld2D gather(const Engine& engine);
+    // The active, enabled bodies and colliders among the members (in draw
+    // order), placed where they are now.
+    static PhysicsWorld2D gather(const std::vector<PhysicsRegistry2D::Member>& members);
     // Moves every body by its velocity (dynamic ones after gravity and their
     // pending forces) over seconds, then places the colliders again.
     void integrate(Vec2 gravity, float seconds);

@@ -12,6 +12,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
     if (parent) {
         object->parent_ = parent;
         object->scene_ = parent->scene_;
+        object->active_in_hierarchy_ = parent->active_in_hierarchy_;
         parent->children_.push_back(std::move(object));
     } else {
         roots_.push_back(std::move(object));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/CoverMap.h"
+
 namespace engine {
 
 namespace {
@@ -47,17 +49,25 @@ Painter::Painter(SDL_Renderer* renderer)
 
 void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
     CanvasView view(pixel_width, pixel_height);
+    load_textures(list);
+    PixelRect paper;  // the part of the canvas whose background shows
+    const auto shown = shown_parts(list, view, paper);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    set_draw_color(renderer_, letterbox);
-    SDL_RenderClear(renderer_);
-    PixelRect area = view.canvas_area();
-    SDL_Rect canvas{area.x, area.y, area.width, area.height};
-    set_draw_color(renderer_, background);
-    SDL_RenderFillRect(renderer_, &canvas);
+    if (view.canvas_area() != PixelRect{0, 0, pixel_width, pixel_height}) {
+        set_draw_color(renderer_, letterbox);
+        SDL_RenderClear(renderer_);
+    }
+    if (paper.width > 0 && paper.height > 0) {
+        SDL_Rect canvas{paper.x, paper.y, paper.width, paper.height};
+        set_draw_color(renderer_, background);
+        SDL_RenderFillRect(renderer_, &canvas);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& c : list.commands()) {
-        if (!clip_to(c, view)) continue;
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (!clip_to(c, view, shown[i])) continue;
         if (c.kind == DrawCommand::Kind::image) {
             draw_image(c, view);
         } else {
@@ -70,8 +80,100 @@ void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
     fonts_.sweep(600);
 }
 
-bool Painter::clip_to(const DrawCommand& c, const CanvasView& view) {
+namespace {
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Every pixel the command's rectangle may touch, a pixel wider on each side
+// for filtering, within its clip.
+PixelRect reach_of(const DrawCommand& c, const CanvasView& view, PixelRect clip) {
+    const Vec2 corners[] = {{c.rect_min.x, c.rect_min.y},
+                            {c.rect_max.x, c.rect_min.y},
+                            {c.rect_min.x, c.rect_max.y},
+                            {c.rect_max.x, c.rect_max.y}};
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2 corner : corners) {
+        const Vec2 p = view.to_pixels(c.transform.apply(corner));
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const int x0 = static_cast<int>(std::floor(lo.x)) - 1, y0 = static_cast<int>(std::floor(lo.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(hi.x)) + 1, y1 = static_cast<int>(std::ceil(hi.y)) + 1;
+    return intersect({x0, y0, x1 - x0, y1 - y0}, clip);
+}
+
+}  // namespace
+
+std::vector<std::optional<PixelRect>> Painter::shown_parts(const DrawList& list, const CanvasView& view,
+                                                           PixelRect& paper) {
+    const auto& commands = list.commands();
+    std::vector<std::optional<PixelRect>> shown(commands.size());
+    CoverMap cover(view.pixel_height());
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind != DrawCommand::Kind::image) continue;  // text may spill out of its rectangle
+        const PixelRect clip = c.clip ? view.pixel_rect(c.clip->min, c.clip->max) : view.canvas_area();
+        const PixelRect reach = reach_of(c, view, clip);
+        const CoverMap::Box part =
+            cover.uncovered({reach.x, reach.y, reach.x + reach.width, reach.y + reach.height});
+        shown[i] = PixelRect{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+        if (part.empty()) continue;
+        PixelRect covered;
+        if (opaque_pixels(c, view, covered)) {
+            covered = intersect(covered, clip);
+            cover.add(covered.x, covered.y, covered.x + covered.width, covered.y + covered.height);
+        }
+    }
+    const PixelRect area = view.canvas_area();
+    const CoverMap::Box open = cover.uncovered({area.x, area.y, area.x + area.width, area.y + area.height});
+    paper = {open.x0, open.y0, open.x1 - open.x0, open.y1 - open.y0};
+    return shown;
+}
+
+bool Painter::opaque_pixels(const DrawCommand& c, const CanvasView& view, PixelRect& covered) {
+    const SpriteData* sprite = c.sprite.data();
+    if (c.kind != DrawCommand::Kind::image || (sprite && sprite->placeholder)) return false;
+    if (c.filled && c.fill_amount < 1) return false;
+    if (c.color.a < 1 || (sprite && (c.color.r < 1 || c.color.g < 1 || c.color.b < 1))) return false;
+    const Transform2D& t = c.transform;
+    if (t.b != 0 || t.c != 0 || t.a == 0 || t.d == 0) return false;
+    Vec2 min = c.rect_min, max = c.rect_max;
+    if (sprite && c.preserve_aspect && sprite->native_size.y > 0) {
+        fit_aspect(min, max, sprite->native_size.x / sprite->native_size.y);
+    }
+    if (sprite) {
+        const TextureStore::Region& region = textures_.region(*sprite);
+        if (!region.texture || !region.opaque || region.frame.w <= 0 || region.frame.h <= 0) return false;
+    }
+    const Vec2 p0 = view.to_pixels(t.apply({min.x, max.y})), p1 = view.to_pixels(t.apply({max.x, min.y}));
+    // Only whole pixels inside the rectangle count.
+    const int x0 = static_cast<int>(std::ceil(std::min(p0.x, p1.x)));
+    const int y0 = static_cast<int>(std::ceil(std::min(p0.y, p1.y)));
+    const int x1 = static_cast<int>(std::floor(std::max(p0.x, p1.x)));
+    const int y1 = static_cast<int>(std::floor(std::max(p0.y, p1.y)));
+    covered = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return covered.width > 0 && covered.height > 0;
+}
+
+void Painter::load_textures(const DrawList& list) {
+    std::vector<const SpriteData*> sprites;
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const SpriteData* sprite = commands[i].sprite.data();
+        if (commands[i].kind == DrawCommand::Kind::image && sprite && !sprite->placeholder) {
+            sprites.push_back(sprite);
+        }
+    }
+    textures_.load_all(sprites);
+}
+
+bool Painter::clip_to(const DrawCommand& c, const CanvasView& view, const std::optional<PixelRect>& part) {
     PixelRect r = c.clip ? view.pixel_rect(c.clip->min, c.clip->max) : view.canvas_area();
+    if (part) r = intersect(r, *part);
     if (r.width <= 0 || r.height <= 0) return false;
     SDL_Rect rect{r.x, r.y, r.width, r.height};
     SDL_RenderSetClipRect(renderer_, &rect);
@@ -90,15 +192,18 @@ void Painter::draw_image(const DrawCommand& c, const CanvasView& view) {
     if (region.empty()) return;
 
     if (!sprite) {
-        draw_mesh(image_mesh(SliceGrid::whole(min, max), region), c, view, nullptr, {}, c.color);
+        const Transform2D& t = c.transform;
+        if (t.b == 0 && t.c == 0 && !(c.filled && c.fill_amount < 1)) {
+            draw_rectangle(c, view, min, max);
+        } else {
+            draw_mesh(image_mesh(SliceGrid::whole(min, max), region), c, view, nullptr, {}, c.color);
+        }
         return;
     }
-    SDL_Texture* texture = sprite->placeholder ? nullptr : textures_.image(sprite->texture);
-    int tw = 0, th = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect frame{std::clamp(sprite->x, 0, tw), std::clamp(sprite->y, 0, th), 0, 0};
-    frame.w = std::clamp(sprite->width, 0, tw - frame.x);
-    frame.h = std::clamp(sprite->height, 0, th - frame.y);
+    const TextureStore::Region none;
+    const TextureStore::Region& cut = sprite->placeholder ? none : textures_.region(*sprite);
+    SDL_Texture* texture = cut.texture;
+    const SDL_Rect frame = cut.frame;
     if (!texture || frame.w == 0 || frame.h == 0) {
         draw_placeholder(c, view, min, max, region);
         return;
@@ -175,6 +280,16 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
         hi += shift;
     }
     draw_quad(c, view, lo, hi, block.texture, {0, 0, block.texture_width, block.texture_height}, c.color);
+}
+
+void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max) {
+    if (c.color.a <= 0) return;
+    const Transform2D& t = c.transform;
+    const Vec2 p0 = view.to_pixels(t.apply({min.x, max.y})), p1 = view.to_pixels(t.apply({max.x, min.y}));
+    const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
+                         std::abs(p1.y - p0.y)};
+    set_draw_color(renderer_, c.color);
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,

@@ -3,8 +3,13 @@
 // and letterboxed, images as textured triangles (so rotation, scale and fill
 // amounts are one path), plain rectangles, placeholder cards with their
 // names, and text. Shared by the window and the offscreen renderer.
+//
+// What later opaque images and rectangles cover is not drawn at all, and the
+// atlas regions a frame needs are loaded together (the atlases side by side)
+// before it is drawn.
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/CanvasView.h"
@@ -23,17 +28,29 @@ class Painter {
     void paint(const DrawList& list, int pixel_width, int pixel_height);
 
   private:
+    // For each image command, the pixels that can show past the opaque
+    // draws after it (empty: none); texts are drawn whole. paper is the part
+    // of the canvas whose own background shows.
+    std::vector<std::optional<PixelRect>> shown_parts(const DrawList& list, const CanvasView& view,
+                                                      PixelRect& paper);
+    // The whole pixels a command paints opaque, if it is an unturned opaque
+    // sprite or rectangle; false otherwise.
+    bool opaque_pixels(const DrawCommand& c, const CanvasView& view, PixelRect& covered);
+    // Every sprite region of the frame, before the frame is looked at or drawn.
+    void load_textures(const DrawList& list);
     void draw_image(const DrawCommand& c, const CanvasView& view);
     void draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
                           const std::vector<Polygon>& region);
     void draw_text(const DrawCommand& c, const CanvasView& view);
     void draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,
                    SDL_Texture* texture, SDL_Rect frame, Color color);
+    // A plain unturned rectangle in its colour, blended.
+    void draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max);
     // A whole textured rectangle; unrotated ones are copied, which filters
     // scaled textures even in the software renderer.
     void draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max, SDL_Texture* texture,
                    SDL_Rect frame, Color color);
-    bool clip_to(const DrawCommand& c, const CanvasView& view);
+    bool clip_to(const DrawCommand& c, const CanvasView& view, const std::optional<PixelRect>& part);
 
     SDL_Renderer* renderer_;
     FontLibrary fonts_;

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/object/GameObject.h"
+
 namespace engine {
 
 void Button::click() {

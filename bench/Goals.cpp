@@ -1,0 +1,55 @@
+#include "Goals.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+std::vector<Figure>& figures() {
+    static std::vector<Figure> all;
+    return all;
+}
+
+std::string number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : "%.2f", v);
+    return text;
+}
+
+}  // namespace
+
+void record(Figure figure) {
+    for (auto& f : figures()) {
+        if (f.name == figure.name) {
+            f = std::move(figure);
+            return;
+        }
+    }
+    figures().push_back(std::move(figure));
+}
+
+void record_against(const std::string& name, double value, const std::string& unit, double limit,
+                    bool at_least) {
+    record({name, value, unit, (at_least ? "at least " : "under ") + number(limit) + " " + unit,
+            at_least ? value >= limit : value < limit});
+}
+
+double recorded(const std::string& name) {
+    for (const auto& f : figures()) {
+        if (f.name == name) return f.value;
+    }
+    return 0;
+}
+
+void print_goals() {
+    std::printf("\n%-52s %14s   %-24s %s\n", "figure", "measured", "goal", "");
+    for (const auto& f : figures()) {
+        std::string measured = number(f.value) + " " + f.unit;
+        std::printf("%-52s %14s   %-24s %s\n", f.name.c_str(), measured.c_str(), f.goal.c_str(),
+                    f.met ? "met" : "NOT MET");
+    }
+}
+
+}  // namespace bench
