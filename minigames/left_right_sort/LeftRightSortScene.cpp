@@ -75,8 +75,10 @@ void build_left_right_sort_scene(engine::Scene& scene) {
     game.level_up = scene_kit::sound("legend_up");
 
     game.win = &kit.object("win", &root, {{0, 0}, scene_kit::full_screen.size});
-    GameObject& board_left = kit.picture("board_left", game.win, board_left_place, "legend_board").game_object();
-    GameObject& board_right = kit.picture("board_right", game.win, board_right_place, "legend_board").game_object();
+    GameObject& board_left =
+        kit.picture("board_left", game.win, board_left_place, "legend_board").game_object();
+    GameObject& board_right =
+        kit.picture("board_right", game.win, board_right_place, "legend_board").game_object();
     kit.picture("arrow_left", &board_left, {{0, 250}, {90, 60}}, "legend_arrow_left");
     kit.picture("arrow_right", &board_right, {{0, 250}, {90, 60}}, "legend_arrow_right");
     for (size_t j = 0; j < 3; ++j) {
@@ -87,7 +89,8 @@ void build_left_right_sort_scene(engine::Scene& scene) {
     // Back to front, so that each pet is drawn over the ones behind it.
     for (int n = 6; n >= 0; --n) {
         const std::string number = std::to_string(n);
-        GameObject& anchor = kit.object("pet_prant_" + number, game.win, {{0, front_y + slot_step * n}, {0, 0}});
+        GameObject& anchor =
+            kit.object("pet_prant_" + number, game.win, {{0, front_y + slot_step * n}, {0, 0}});
         anchor.set_local_scale(anchor_scale);
         game.pet_prant[static_cast<size_t>(n)] = &anchor;
         engine::Image& pet = kit.picture("pet_" + number, &anchor, {{0, 0}, pet_size}, "");
@@ -99,7 +102,8 @@ void build_left_right_sort_scene(engine::Scene& scene) {
     game.btn[0] = &kit.art_button(
         "left", game.win, left_button_place, [&game](GameObject&) { game.left_btn(); }, "", "button_left");
     game.btn[1] = &kit.art_button(
-        "right", game.win, right_button_place, [&game](GameObject&) { game.right_btn(); }, "", "button_right");
+        "right", game.win, right_button_place, [&game](GameObject&) { game.right_btn(); }, "",
+        "button_right");
 
     GameObject& top = kit.object("top_group", &root, top_group_place);
     kit.picture("score_board", &top, score_board_place);

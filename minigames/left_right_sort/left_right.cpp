@@ -65,12 +65,15 @@ void left_right::start() {
 void left_right::update() {
     if (over_ || !btn[0]->interactable) return;
     const engine::Input& input = engine::Engine::current().input();
-    if (input.key_down("Left")) left_btn();
-    else if (input.key_down("Right")) right_btn();
+    if (input.key_down("Left"))
+        left_btn();
+    else if (input.key_down("Right"))
+        right_btn();
 }
 
 void left_right::give_kind(engine::GameObject& obj, int n) {
-    const left_right_sort::QueuePet next = left_right_sort::draw_pet(direction_, round_.level(), engine::game_random());
+    const left_right_sort::QueuePet next =
+        left_right_sort::draw_pet(direction_, round_.level(), engine::game_random());
     pet_ani[static_cast<size_t>(n)] = start_routine(basic_ani(image(obj), next.kind));
     obj.set_tag(next.legend.side);
 }
@@ -93,7 +96,8 @@ void left_right::sort_press(const std::string& side) {
     time_fill->fill_amount = round_.time_fill();
     score_txt->text = std::to_string(round_.score());
     if (revealed) {
-        engine::Image& legend = *(revealed->side == "left" ? pet_left : pet_right)[static_cast<size_t>(revealed->index)];
+        engine::Image& legend =
+            *(revealed->side == "left" ? pet_left : pet_right)[static_cast<size_t>(revealed->index)];
         if (!legend.game_object().active_self()) {
             legend.game_object().set_active(true);
             start_routine(up_ani(legend));
@@ -128,7 +132,8 @@ engine::Routine left_right::effect_ani(engine::GameObject& obj, bool to_left) {
     obj.set_local_position(leave_place);
     while (obj.local_scale().x > 1) {
         engine::Vec3 at = obj.local_position();
-        obj.set_local_position(to_left ? engine::Vec3{at.x - 40, at.y, at.z} : engine::Vec3{at.x + 40, at.y - 1, at.z});
+        obj.set_local_position(to_left ? engine::Vec3{at.x - 40, at.y, at.z}
+                                       : engine::Vec3{at.x + 40, at.y - 1, at.z});
         const engine::Vec3 s = obj.local_scale();
         obj.set_local_scale({s.x - 0.3f, s.y - 0.3f, 1});
         co_await engine::seconds(0.01);

@@ -53,7 +53,8 @@ const play_windows_kit::HelpText help_text{
     "강아지를 좌우로 끌어서\n떨어지는 똥을 피하세요!\n바닥에 떨어진 똥마다 1점,\n코인을 받으면 10코인!",
     "Drag the dog left and right\nto dodge the falling poo!\nEvery poo on the floor is a point,\n"
     "every coin caught is 10 coins!",
-    "子犬を左右に動かして\n落ちてくるうんちを避けてください！\n床に落ちたうんちは1点、\nコインを取ると10コイン！"};
+    "子犬を左右に動かして\n落ちてくるうんちを避けてください！\n床に落ちたうんちは1点、\nコインを取ると10コイ"
+    "ン！"};
 
 engine::Prefab falling(const char* item, Vec2 size, const char* sprite) {
     return {item, [item, size, sprite](GameObject& o) {

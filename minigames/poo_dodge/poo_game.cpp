@@ -63,7 +63,8 @@ void poo_game::start() {
     coin_temp = 0;
     PoolObjs_poo.clear();
     PoolObjs_coin.clear();
-    for (int k = 0; k < PoolAmount_poo; ++k) add_to_pool(PoolObjs_poo, PoolObj_poo, Play_group, "poo", poo_scale);
+    for (int k = 0; k < PoolAmount_poo; ++k)
+        add_to_pool(PoolObjs_poo, PoolObj_poo, Play_group, "poo", poo_scale);
     for (int k = 0; k < PoolAmount_coin; ++k) {
         add_to_pool(PoolObjs_coin, PoolObj_coin, Play_group, "coin", coin_scale);
     }
@@ -100,18 +101,18 @@ void poo_game::drop() {
     const float poo_gravity = random.range_float(0.1f, 1.2f);
     fall(*poo_obj, at, poo_gravity);
     switch (poo_dodge::draw_coin_drop(random)) {
-    case poo_dodge::CoinDrop::own: {
-        coin_obj = &GetPooledObject_coin();
-        const engine::Vec3 coin_at = random_top(random);
-        fall(*coin_obj, coin_at, random.range_float(0.1f, 1.5f));
-        break;
-    }
-    case poo_dodge::CoinDrop::with_poo:
-        coin_obj = &GetPooledObject_coin();
-        fall(*coin_obj, at, poo_gravity);
-        break;
-    case poo_dodge::CoinDrop::none:
-        break;
+        case poo_dodge::CoinDrop::own: {
+            coin_obj = &GetPooledObject_coin();
+            const engine::Vec3 coin_at = random_top(random);
+            fall(*coin_obj, coin_at, random.range_float(0.1f, 1.5f));
+            break;
+        }
+        case poo_dodge::CoinDrop::with_poo:
+            coin_obj = &GetPooledObject_coin();
+            fall(*coin_obj, at, poo_gravity);
+            break;
+        case poo_dodge::CoinDrop::none:
+            break;
     }
 }
 
@@ -119,7 +120,8 @@ void poo_game::update() {
     if (!status) return;
     score_txt->text = std::to_string(score);
     score_gameover->text = score_txt->text;
-    coin->text = std::to_string(coin_calculate::coin_sum(poo_dodge::live_coins(score, coin_temp), *coin_plus_text));
+    coin->text =
+        std::to_string(coin_calculate::coin_sum(poo_dodge::live_coins(score, coin_temp), *coin_plus_text));
 }
 
 void poo_game::Ondrag(engine::GameObject& obj, engine::Vec2 screen_point) {

@@ -16,12 +16,13 @@ class SortScene : public MiniGameTest {
     // The kinds dealt in order (dogs on the left, cats on the right) and the queue's seven sides, front
     // first: 0 left, 1 right.
     void play(std::initializer_list<int> queue, int best = 0) {
-        open_game(scene_index::left_right_sort, "left_right", build_left_right_sort_scene, [this, queue, best] {
-            logo::game_left_right = best;
-            logo::coin = 100;
-            for (int kind = 0; kind < 6; ++kind) engine.random().queue_next(kind);
-            for (int side : queue) engine.random().queue_next(side);
-        });
+        open_game(scene_index::left_right_sort, "left_right", build_left_right_sort_scene,
+                  [this, queue, best] {
+                      logo::game_left_right = best;
+                      logo::coin = 100;
+                      for (int kind = 0; kind < 6; ++kind) engine.random().queue_next(kind);
+                      for (int side : queue) engine.random().queue_next(side);
+                  });
     }
     left_right& game() { return *engine.find_any("left_right")->get_component<left_right>(); }
     float bar() { return engine.find_any("time_fill")->get_component<engine::Image>()->fill_amount; }
@@ -63,8 +64,9 @@ TEST_F(SortScene, AnAnswerDuringALeaveBringsThatPetBackSoEverySlotHoldsOnePet) {
     tap("left");
     EXPECT_EQ(game().score(), 10);
     for (int slot = 0; slot < 7; ++slot) {
-        EXPECT_EQ(engine.find_any("pet_prant_" + std::to_string(slot))->child_count(),
-                  slot == 0 ? 2u : slot == 6 ? 0u : 1u)
+        EXPECT_EQ(engine.find_any("pet_prant_" + std::to_string(slot))->child_count(), slot == 0   ? 2u
+                                                                                       : slot == 6 ? 0u
+                                                                                                   : 1u)
             << slot << ": the first pet is back, the second is leaving and the back waits for it";
     }
     seconds(0.5);
