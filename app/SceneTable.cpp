@@ -11,6 +11,8 @@
 #include "minigames/example_game/ExampleGameScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
+#include "minigames/left_right_sort/LeftRightSortScene.h"
+#include "minigames/poo_dodge/PooDodgeScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "shop/scene/ShopScene.h"
@@ -30,6 +32,8 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::card_match, "card_game", build_card_match_scene);
     scenes.register_scene(scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene);
     scenes.register_scene(scene_index::ice_cup, "ice", build_ice_cup_scene);
+    scenes.register_scene(scene_index::poo_dodge, "poo_game", build_poo_dodge_scene);
+    scenes.register_scene(scene_index::left_right_sort, "left_right", build_left_right_sort_scene);
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);

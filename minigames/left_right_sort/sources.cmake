@@ -1,2 +1,4 @@
 set(game_sources
-  sort_round.cpp)
+  sort_round.cpp
+  left_right.cpp
+  LeftRightSortScene.cpp)

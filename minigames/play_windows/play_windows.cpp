@@ -30,6 +30,13 @@ void play_click(play_windows& windows) {
     sound_script::PlayAudioClip(windows.btn_sound, windows.btn_sound.name(), "sound", 1, false);
 }
 
+// A label in the player's language: Korean, Japanese, otherwise English.
+std::string words(const std::string& korean, const std::string& japanese, const std::string& english) {
+    if (logo::language == "Korean") return korean;
+    if (logo::language == "Japanese" && !japanese.empty()) return japanese;
+    return english;
+}
+
 void set_time_scale(float scale) { engine::Engine::current().clock().set_time_scale(scale); }
 
 // A button in the frame's art with its label.
@@ -88,7 +95,6 @@ namespace play_windows_kit {
 
 play_windows& build(Kit& kit, GameObject& canvas, const std::string& scene_name, const HelpText& help) {
     Kit frame_kit(kit.scene(), minigame_frame::frame_atlas);
-    const bool korean = logo::language == "Korean";
     auto& windows = kit.object("play_windows", &canvas, {}).add_component<play_windows>();
     windows.scene_name = scene_name;
     windows.btn_sound = scene_kit::sound("click");
@@ -99,20 +105,23 @@ play_windows& build(Kit& kit, GameObject& canvas, const std::string& scene_name,
         frame_kit, "pause", &canvas, pause_button_place, "button_exit",
         [&windows](GameObject&) { windows.Pause_btn(); }, "II");
 
-    windows.help_win = &window(frame_kit, "help_win", canvas, korean ? "도움말" : "How to play");
-    frame_kit.text("text_help", windows.help_win, help_text_place, korean ? help.korean : help.english, 46);
-    labelled(frame_kit, "ok", windows.help_win, ok_place, "button_again", help_click, korean ? "확인" : "OK");
+    windows.help_win = &window(frame_kit, "help_win", canvas, words("도움말", "遊び方", "How to play"));
+    frame_kit.text("text_help", windows.help_win, help_text_place,
+                   words(help.korean, help.japanese, help.english), 46);
+    labelled(frame_kit, "ok", windows.help_win, ok_place, "button_again", help_click,
+             words("확인", "確認", "OK"));
 
-    windows.pause_win = &window(frame_kit, "pause_win", canvas, korean ? "일시정지" : "Paused");
+    windows.pause_win = &window(frame_kit, "pause_win", canvas, words("일시정지", "一時停止", "Paused"));
     labelled(
         frame_kit, "play", windows.pause_win, play_place, "button_again",
-        [&windows](GameObject&) { windows.Play_btn(); }, korean ? "계속하기" : "Play");
+        [&windows](GameObject&) { windows.Play_btn(); }, words("계속하기", "続ける", "Play"));
     labelled(
         frame_kit, "pause_new_game", windows.pause_win, new_game_place, "button_exit",
-        [&windows](GameObject&) { windows.NewGameButtonHandler(); }, korean ? "다시하기" : "New game");
+        [&windows](GameObject&) { windows.NewGameButtonHandler(); },
+        words("다시하기", "もう一度", "New game"));
     labelled(
         frame_kit, "pause_exit", windows.pause_win, exit_place, "button_exit",
-        [&windows](GameObject&) { windows.ExitGameButtonHandler(); }, korean ? "나가기" : "Exit");
+        [&windows](GameObject&) { windows.ExitGameButtonHandler(); }, words("나가기", "やめる", "Exit"));
     return windows;
 }
 

@@ -28,10 +28,11 @@ class play_windows : public engine::Component {
 
 namespace play_windows_kit {
 
-// The words of a game's help window, by language.
+// The words of a game's help window, by language (Japanese falls back to English where a game has none).
 struct HelpText {
     std::string korean;
     std::string english;
+    std::string japanese;
 };
 
 // The object "play_windows" on `canvas`: the "help" and "pause" buttons at the top right, the
