@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/resco_sc.h"
+#include "engine/sprite/SpriteLibrary.h"
 
 namespace {
 
@@ -129,14 +130,10 @@ const Registry& registry() {
 constexpr engine::Vec2 body_size{320, 320};
 constexpr engine::Vec2 overlay_size{180, 90};
 
-// One placeholder per empty slot, made once, so that a frame compares equal to itself.
+// The library keeps one placeholder per empty slot, so that a frame compares equal to itself.
 Sprite placeholder(const std::string& array_name, int index, bool overlay) {
-    static std::map<std::string, Sprite, std::less<>> made;
-    std::string name = array_name + " " + std::to_string(index);
-    auto it = made.find(name);
-    if (it == made.end())
-        it = made.emplace(name, Sprite::placeholder(name, overlay ? overlay_size : body_size)).first;
-    return it->second;
+    return engine::SpriteLibrary::current().placeholder("pets", array_name + " " + std::to_string(index),
+                                                        overlay ? overlay_size : body_size);
 }
 
 }  // namespace

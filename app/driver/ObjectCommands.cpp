@@ -50,7 +50,11 @@ void add_object_commands(CommandRunner& runner) {
     runner.add("sprite", with_object([](GameObject& o) {
                    auto* image = o.get_component<engine::Image>();
                    if (!image) return Reply::error(o.name() + " has no image");
-                   return Reply::value(image->sprite ? image->sprite.name() : "none");
+                   if (!image->sprite) return Reply::value("none");
+                   // A stand-in for missing art says so, so that a script can tell one.
+                   if (image->sprite.data()->placeholder)
+                       return Reply::value("placeholder " + image->sprite.name());
+                   return Reply::value(image->sprite.name());
                }));
     runner.add("fill", with_object([](GameObject& o) {
                    auto* image = o.get_component<engine::Image>();

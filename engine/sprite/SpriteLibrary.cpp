@@ -115,11 +115,16 @@ Sprite SpriteLibrary::find(std::string_view name) const {
 
 Sprite SpriteLibrary::sprite_or_placeholder(std::string_view atlas, std::string_view name, Vec2 size) {
     if (Sprite found = sprite(atlas, name)) return found;
-    std::string key = std::string(atlas) + '/' + std::string(name) + '@' + std::to_string(size.x) + 'x' +
-                      std::to_string(size.y);
+    return placeholder(atlas, name, size);
+}
+
+Sprite SpriteLibrary::placeholder(std::string_view atlas, std::string_view name, Vec2 size) {
+    std::string missing = std::string(atlas) + '/' + std::string(name);
+    std::string key = missing + '@' + std::to_string(size.x) + 'x' + std::to_string(size.y);
     auto it = placeholders_.find(key);
     if (it == placeholders_.end())
         it = placeholders_.emplace(key, Sprite::placeholder(std::string(name), size)).first;
+    if (missing_.insert(missing).second) log("sprites: placeholder " + missing);
     return it->second;
 }
 

@@ -2,11 +2,14 @@
 // The sprites the game can show, by name. Atlases are loaded by name from the
 // asset folder: atlases/<name>.json lists the frames of atlases/<name>.png.
 // A missing sprite is an empty Sprite; sprite_or_placeholder gives a labelled
-// stand-in instead, so that art the assets lack still shows with its name.
+// stand-in instead, so that art missing at run time still shows with its name.
+// Each stand-in is logged once and kept in placeholder_names(), so a test can
+// list every name the art lacks.
 //
 // The running engine owns one library (Engine::module<SpriteLibrary>());
 // SpriteLibrary::current() reaches it.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +40,10 @@ class SpriteLibrary : public EngineModule {
     // The sprite, or a placeholder of the given size named after it. The same
     // request gives the same placeholder, so sprites still compare equal.
     Sprite sprite_or_placeholder(std::string_view atlas, std::string_view name, Vec2 size = {160, 160});
+    // The labelled stand-in itself, for a sprite the caller knows is missing.
+    Sprite placeholder(std::string_view atlas, std::string_view name, Vec2 size);
+    // "atlas/name" of every stand-in made so far, sorted.
+    std::vector<std::string> placeholder_names() const { return {missing_.begin(), missing_.end()}; }
 
   private:
     struct Atlas {
@@ -46,6 +53,7 @@ class SpriteLibrary : public EngineModule {
     std::vector<std::string> load_order_;
     std::vector<std::string> failed_;  // reported once
     std::map<std::string, Sprite, std::less<>> placeholders_;
+    std::set<std::string, std::less<>> missing_;
 };
 
 }  // namespace engine

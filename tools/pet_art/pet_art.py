@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the pets' atlases as SVG: every body frame of each dog and cat skin, and
+"""Draws the pets' atlases as SVG: every body frame of each dog and cat skin,
 every worn item's frames for both pets, under the sprite names the game's sprite
-registry asks for. The atlas tool rasterises the folders this writes.
+registry asks for, the shop's pictures of the wearables, food and treats, and
+the boot's mascots, the seasonal backgrounds and the walk's small finds. The atlas tool rasterises the folders this writes.
 
     pet_art.py --list              the atlas names, one a line
     pet_art.py ATLAS OUT_DIR       writes OUT_DIR/<sprite>.svg for one atlas"""
@@ -15,6 +16,8 @@ from poses import sets  # noqa: E402
 from skins import skins  # noqa: E402
 from svg import document, group  # noqa: E402
 from wearables import CLOTHES, HATS, NECK, clothes, hat_over, neckwear  # noqa: E402
+import scene_art  # noqa: E402
+import shop_icons  # noqa: E402
 
 BODY_BOX = "-230 -430 460 460"
 BODY_SIZE = 300
@@ -26,7 +29,7 @@ def atlas_names():
     names = [f"dog_skin_{n}" for n in skins("dog")] + [f"cat_skin_{n}" for n in skins("cat")]
     for kind, rows in ITEM_KINDS.items():
         names += [f"{kind}{row}" for row in rows]
-    return names
+    return names + list(shop_icons.shop_atlases()) + scene_art.scene_atlases()
 
 
 def body_frames(species, skin):
@@ -62,6 +65,10 @@ def item_frames(kind, row):
 
 
 def frames_of(atlas):
+    if atlas in shop_icons.shop_atlases():
+        return shop_icons.frames(atlas)
+    if atlas in scene_art.scene_atlases():
+        return scene_art.frames(atlas)
     for species in ("dog", "cat"):
         prefix = f"{species}_skin_"
         if atlas.startswith(prefix):

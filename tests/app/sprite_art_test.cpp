@@ -1,0 +1,190 @@
+// Every sprite the game asks for is drawn: each registered scene is built and run headless, the room
+// with both pets plays each pet's actions (the shop's room links ask for every catalog row's picture
+// there); the sprite library's stand-ins for missing art are then the names the art lacks. Families still
+// waiting for their drawings are listed here and reported, not failed.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/SceneTable.h"
+#include "core/logo.h"
+#include "engine/sprite/SpriteLibrary.h"
+#include "pets/Dog.h"
+#include "pets/cat.h"
+#include "tests/engine/temp_folder.h"
+
+namespace {
+
+// Families not drawn yet, by atlas: a family is a sprite name without its frame number ("leaf" for
+// "leaf_3", "dog_sit_sprite" for "dog_sit_sprite 0").
+const std::map<std::string_view, std::set<std::string_view>> undrawn_families = {
+    {"home",
+     {"bag_slot",
+      "bubble",
+      "camera_off",
+      "camera_on",
+      "cat_biscuit",
+      "cat_body",
+      "cat_clothes",
+      "cat_hat",
+      "cat_neck",
+      "cat_profile",
+      "cat_skin_preview",
+      "cat_title",
+      "cat_title_layer",
+      "cat_touch_clothes",
+      "cat_touch_hat",
+      "cat_touch_neck",
+      "coin",
+      "dirty",
+      "dog_biscuit",
+      "dog_body",
+      "dog_clothes",
+      "dog_hat",
+      "dog_neck",
+      "dog_profile",
+      "dog_skin_preview",
+      "dog_title",
+      "dog_title_layer",
+      "dog_touch_clothes",
+      "dog_touch_hat",
+      "dog_touch_neck",
+      "drag",
+      "effect_off",
+      "effect_on",
+      "fall",
+      "fishing_clothes",
+      "fishing_handle",
+      "fishing_hat",
+      "fishing_item",
+      "fishing_neck",
+      "food_img",
+      "food_in",
+      "lid",
+      "lotto_img",
+      "package_cat_icon",
+      "package_dog_icon",
+      "reward_ad_skip",
+      "reward_bacas",
+      "reward_coin",
+      "reward_energy",
+      "reward_gold_bone",
+      "reward_heart",
+      "reward_ruby",
+      "reward_skin_ticket",
+      "shine",
+      "skin_lock",
+      "sparkle_r",
+      "sparkle_s",
+      "touch",
+      "touch_heart",
+      "track",
+      "track_chosen",
+      "training_lock"}},
+    {"opening",
+     {"box", "car", "car_2", "cat_box", "choice_cat", "choice_dog", "employee_face", "office_cat",
+      "office_dog", "person", "person_cat", "profile", "rescue_cat", "rescue_dog", "road"}},
+    {"pets", {"dog_sit_sprite", "sit_sprite"}},
+    {"walk", {"effect_off", "effect_on", "walk_back"}},
+};
+
+std::vector<std::string> registered_scenes() {
+    engine::SceneManager scenes;
+    app::register_scenes(scenes);
+    std::vector<std::string> names;
+    for (int index : scenes.build_indices()) names.push_back(*scenes.name_of(index));
+    return names;
+}
+
+class ArtRun {
+  public:
+    explicit ArtRun(const std::string& first_scene) {
+        options_.headless = true;
+        options_.data_dir = data_.path();
+        options_.first_scene = first_scene;
+        host_.emplace(options_);
+    }
+    engine::Engine& engine() { return host_->engine(); }
+    void collect(std::set<std::string>& missing) {
+        for (const std::string& fault : engine().take_faults()) ADD_FAILURE() << fault;
+        for (std::string& name : engine::SpriteLibrary::current().placeholder_names())
+            missing.insert(std::move(name));
+    }
+
+  private:
+    test::TempFolder data_;
+    app::Options options_;
+    std::optional<app::GameHost> host_;
+};
+
+using PetAction = std::function<engine::Routine(Pet&)>;
+
+void play_every_action(engine::Engine& engine, Pet& pet) {
+    const PetAction actions[] = {
+        [](Pet& p) { return p.eat_ani(); },          [](Pet& p) { return p.poo_ani(0); },
+        [](Pet& p) { return p.sleep_ani("start"); }, [](Pet& p) { return p.stretching_ani(); },
+        [](Pet& p) { return p.ball_ani(); },         [](Pet& p) { return p.angry_ani(0); },
+        [](Pet& p) { return p.angry_ani(1); },       [](Pet& p) { return p.happy_ani(); },
+        [](Pet& p) { return p.shower_ani(); },
+    };
+    for (const PetAction& action : actions) {
+        pet.stop_basic();
+        pet.start_action(action(pet));
+        engine.run_seconds(12);
+    }
+}
+
+bool tolerated(const std::string& missing) {
+    const size_t slash = missing.find('/');
+    auto atlas = undrawn_families.find(std::string_view(missing).substr(0, slash));
+    if (atlas == undrawn_families.end()) return false;
+    std::string family = missing.substr(slash + 1);
+    while (!family.empty() && std::isdigit(static_cast<unsigned char>(family.back()))) family.pop_back();
+    if (family.size() < missing.size() - slash - 1 && !family.empty() &&
+        (family.back() == '_' || family.back() == ' '))
+        family.pop_back();
+    return atlas->second.contains(family);
+}
+
+}  // namespace
+
+TEST(SpriteArt, EverySpriteTheGameAsksForIsDrawn) {
+    std::set<std::string> missing;
+    for (const std::string& name : registered_scenes()) {
+        SCOPED_TRACE(name);
+        ArtRun run(name);
+        run.engine().run_frames(100);
+        run.collect(missing);
+    }
+    {
+        ArtRun run("home");
+        logo::dog_first = 1;
+        logo::cat_first = 1;
+        run.engine().open_scene_now(*run.engine().scenes().index_of("home"));
+        run.engine().run_frames(50);
+        play_every_action(run.engine(), *Dog::dog_scrip);
+        play_every_action(run.engine(), *cat::cat_scrip);
+        run.collect(missing);
+    }
+    std::vector<std::string> left;
+    for (const std::string& name : missing) {
+        if (tolerated(name))
+            left.push_back(name);
+        else
+            ADD_FAILURE() << "no art for " << name;
+    }
+    if (!left.empty()) {
+        std::string report;
+        for (const std::string& name : left) report += " " + name;
+        std::cout << "[ art left ]" << report << "\n";
+    }
+}
