@@ -31,8 +31,8 @@ struct Wording {
 Wording wording_for(const std::string& provider, const std::string& language) {
     const bool apple = provider == "apple";
     if (language == "Korean")
-        return {apple ? "애플 계정으로 로그인" : "구글 계정으로 로그인", "계정 이름을 입력해주세요.", "계정 이름",
-                "확인", "취소"};
+        return {apple ? "애플 계정으로 로그인" : "구글 계정으로 로그인", "계정 이름을 입력해주세요.",
+                "계정 이름", "확인", "취소"};
     if (language == "Japanese")
         return {apple ? "アップルアカウントでログイン" : "グーグルアカウントでログイン",
                 "アカウント名を入力してください。", "アカウント名", "確認", "キャンセル"};
@@ -89,7 +89,8 @@ void SignInWindow::show(engine::Engine& engine, const std::string& provider, con
     auto& input = field.add_component<engine::InputField>();
     input.character_limit = name_limit;
     input.text_component = &add_text(engine, field, "sign_in_name_text", "", {0, 0}, {680, 100}, 42);
-    input.placeholder = &add_text(engine, field, "sign_in_name_hint", words.placeholder, {0, 0}, {680, 100}, 42);
+    input.placeholder =
+        &add_text(engine, field, "sign_in_name_hint", words.placeholder, {0, 0}, {680, 100}, 42);
     input.placeholder->color = Color{ink.r, ink.g, ink.b, 0.4f};
     auto& ok = add_button(engine, panel, ok_name, words.ok, 200);
     auto& cancel = add_button(engine, panel, cancel_name, words.cancel, -200);

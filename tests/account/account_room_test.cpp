@@ -1,12 +1,13 @@
 // The account in the room: the new game day of the login, and linking a guest to Google through the
 // desktop's sign-in window.
+#include "tests/account/account_room.h"
+
 #include <memory>
 
 #include "core/GameClock.h"
 #include "engine/ui/InputField.h"
 #include "platform/signin/LocalSignInKit.h"
 #include "platform/signin/SignInWindow.h"
-#include "tests/account/account_room.h"
 
 namespace {
 
@@ -74,8 +75,10 @@ TEST_F(SignInWindowTest, AGuestLinksGoogleWithTheAccountNameTyped) {
     ASSERT_EQ(tokens.size(), 3u);
     EXPECT_EQ(tokens[0], tokens[1]);
     EXPECT_NE(tokens[0], tokens[2]);
-    EXPECT_EQ(backend.client().check_federation_account(tokens[0], backend::Provider::google).status_code, "200");
-    EXPECT_EQ(backend.client().check_federation_account(tokens[2], backend::Provider::google).status_code, "204");
+    EXPECT_EQ(backend.client().check_federation_account(tokens[0], backend::Provider::google).status_code,
+              "200");
+    EXPECT_EQ(backend.client().check_federation_account(tokens[2], backend::Provider::google).status_code,
+              "204");
 }
 
 TEST_F(SignInWindowTest, CancellingLeavesTheGuestAsItWas) {
@@ -84,5 +87,6 @@ TEST_F(SignInWindowTest, CancellingLeavesTheGuestAsItWas) {
     EXPECT_FALSE(is_shown(SignInWindow::object_name));
     EXPECT_EQ(std::string(logo::login_type), "uuid");
     EXPECT_EQ(text("connect_text"), "not Connected");
-    EXPECT_EQ(new_log("login: google sign-in ended"), std::vector<std::string>{"login: google sign-in ended: cancelled by the player"});
+    EXPECT_EQ(new_log("login: google sign-in ended"),
+              std::vector<std::string>{"login: google sign-in ended: cancelled by the player"});
 }

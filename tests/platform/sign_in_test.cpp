@@ -28,7 +28,9 @@ struct SignInTest : ::testing::Test {
         EXPECT_FALSE(answer) << "the kit answers once the player has";
         EXPECT_NE(engine.find(SignInWindow::object_name), nullptr);
         if (account_name) {
-            engine.find(SignInWindow::name_field)->get_component<engine::InputField>()->type_and_confirm(*account_name);
+            engine.find(SignInWindow::name_field)
+                ->get_component<engine::InputField>()
+                ->type_and_confirm(*account_name);
             click(SignInWindow::ok_name);
         } else {
             click(SignInWindow::cancel_name);
