@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/PlatformSettings.h"
+
 namespace dialog_types {
 
 namespace {
@@ -13,7 +15,7 @@ struct Row {
 };
 
 const std::array<Row, 9>& rows() {
-    const std::string contact = contact_address;
+    const std::string contact = platform::game_settings().contact_address;
     static const std::array<Row, 9> table = {{
         {"update",
          {"업데이트된 버전이 있습니다.다운로드 받으러 가시겠습니까 ? ",

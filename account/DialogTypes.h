@@ -1,6 +1,7 @@
 #pragma once
 // The system dialog's questions: each type's text in the player's language and whether the player may
-// close it. "update", "account", "network" and "check" have no close button: they stay until the game
+// close it. The "account" text names the settings' contact address, which a suspended player writes
+// to. "update", "account", "network" and "check" have no close button: they stay until the game
 // quits or another type replaces them.
 #include <optional>
 #include <string>
@@ -14,8 +15,5 @@ struct Question {
 
 // The question of a type; none for a type outside the table.
 std::optional<Question> question(const std::string& type, const std::string& language);
-
-// The address a suspended player writes to.
-inline constexpr const char* contact_address = "help@fenlowe.example";
 
 }  // namespace dialog_types

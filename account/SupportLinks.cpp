@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/PlatformSettings.h"
+
 namespace support_links {
 
 std::string EscapeURL(const std::string& text) {
@@ -34,12 +36,12 @@ std::string support_mail(const std::string& language, const std::string& device_
               "\n\n____________\n\nDevice Model : ";
     const std::string body = EscapeURL(opening + device_model + "\n\nVersion : " + version +
                                        "\n\nNickname : " + nickname + "\n\n___________");
-    return std::string("mailto:") + support_address + "?subject=" + subject + "&body=" + body;
+    return "mailto:" + platform::game_settings().support_address + "?subject=" + subject + "&body=" + body;
 }
 
 std::string coupon_link(const std::string& language, const std::string& uid) {
-    return std::string(coupon_page) + (language == "Korean" ? "coupon.html?lng=ko" : "coupon.html?lng=en") +
-           "&uid=" + EscapeURL(uid);
+    return platform::game_settings().coupon_page +
+           (language == "Korean" ? "coupon.html?lng=ko" : "coupon.html?lng=en") + "&uid=" + EscapeURL(uid);
 }
 
 }  // namespace support_links

@@ -1,14 +1,10 @@
 #pragma once
 // The settings' support links: the support mail, filled in with what the operators need to answer it, and
 // the coupon page of the backend, which takes the player's UID so that a redeemed coupon arrives as
-// coupon mail. And the store page the update dialog opens.
+// coupon mail. The addresses and pages are the game settings' (platform::game_settings()).
 #include <string>
 
 namespace support_links {
-
-inline constexpr const char* support_address = "support@fenlowe.example";
-inline constexpr const char* coupon_page = "https://fenlowe.example/coupon/";
-inline constexpr const char* store_page = "https://fenlowe.example/store";
 
 // URL-encodes UTF-8 text for a mail link: spaces become "%20", not "+", so mail programs show them.
 std::string EscapeURL(const std::string& text);

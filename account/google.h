@@ -40,9 +40,6 @@ class google : public engine::Component, public Account, public GameClock {
     // exists.
     static inline std::function<void()> load_win_first;
 
-    // The app's own version, compared with the latest the backend knows.
-    static constexpr const char* app_version = "1.0.0";
-
     engine::Text* uid_text = nullptr;
     engine::GameObject* login_win = nullptr;
     engine::GameObject* login_close = nullptr;

@@ -1,6 +1,5 @@
 // The system dialog: one modal dialog that asks every start-up, account and quit question.
 #include "account/DialogTypes.h"
-#include "account/SupportLinks.h"
 #include "account/google.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
 #include "home/UI.h"
+#include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 
 namespace {
@@ -33,7 +33,7 @@ bool google::blocking_dialog_up() const { return room::shown(alram_win) && !room
 void google::alram_win_ok(engine::GameObject& obj) {
     const std::string type = obj.name();
     if (type == "update") {
-        if (platform::has_services()) platform::services().url->open(support_links::store_page);
+        if (platform::has_services()) platform::services().url->open(platform::game_settings().store_page);
     } else if (type == "account" || type == "network" || type == "exit") {
         quit_game();
         room::set_shown(alram_win, false);

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
+#include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 #include "platform/backend/Backend.h"
 
@@ -67,6 +68,8 @@ void google::start_backend() {
 
 bool google::blocked_by_version(Client& client) {
     const Result latest = client.get_latest_version();
+    // The app's own version, compared with the latest the backend knows.
+    const std::string& app_version = platform::game_settings().app_version;
     std::string version = app_version, type = "1";
     if (latest.is_success()) {
         version = text_of(latest.json, "version");

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
 #include "home/menu.h"
+#include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 #include "platform/backend/Backend.h"
 
@@ -64,7 +65,8 @@ void google::Notice_close() {
 
 void google::Email_click() {
     const std::string model = platform::has_services() ? platform::services().device->model() : "";
-    open_link(support_links::support_mail(logo::language, model, app_version, logo::nickcname));
+    open_link(support_links::support_mail(logo::language, model, platform::game_settings().app_version,
+                                          logo::nickcname));
 }
 
 void google::UID_btn() {

@@ -11,6 +11,7 @@ namespace app {
 
 GamePlatform::GamePlatform(engine::Engine& engine, bool headless) {
     auto settings = platform::load_platform_settings(engine::asset_path("settings/platform.json"));
+    platform::install_game_settings(settings.game);
     services_ = platform::make_local_services(engine, settings);
     if (headless) {
         fakes_ = std::make_unique<platform::FakeServices>();

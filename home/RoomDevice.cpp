@@ -2,7 +2,7 @@
 
 #include "core/logo.h"
 #include "engine/Engine.h"
-#include "home/RoomLinks.h"
+#include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 #include "platform/backend/Backend.h"
 
@@ -25,7 +25,7 @@ void open_link(const char* url) {
 void request_review() {
     if (!platform::has_services()) return;
     platform::services().review->request_review([](const platform::ReviewFlow& flow) {
-        if (flow == platform::ReviewFlow::failed) open_link(room_links::store_page);
+        if (flow == platform::ReviewFlow::failed) open_link(platform::game_settings().store_page.c_str());
     });
 }
 

@@ -31,8 +31,10 @@ Services make_local_services(engine::Engine& engine, const PlatformSettings& set
     set.review = std::make_unique<LocalStoreReview>();
     set.quit = std::make_unique<LocalAppQuit>(engine);
     set.url = std::make_unique<LocalUrlOpener>();
-    set.google_sign_in = std::make_unique<LocalSignInKit>("google", "", *set.device);
-    set.apple_sign_in = std::make_unique<LocalSignInKit>("apple", settings.apple_service_id, *set.device);
+    set.google_sign_in = std::make_unique<LocalSignInKit>(engine, "google", "", *set.shared_preferences,
+                                                          config.system_language);
+    set.apple_sign_in = std::make_unique<LocalSignInKit>(engine, "apple", settings.apple_service_id,
+                                                         *set.shared_preferences, config.system_language);
     set.consent = std::make_unique<LocalConsent>(engine, *set.shared_preferences, settings.consent,
                                                  config.system_language);
     set.ads = std::make_unique<LocalAds>(engine, settings.ads);

@@ -88,6 +88,13 @@ PlatformSettings load_platform_settings(const std::filesystem::path& file) {
         return settings;
     }
 
+    SectionReader game(*document, "game");
+    game.text("app_version", settings.game.app_version);
+    game.text("support_address", settings.game.support_address);
+    game.text("contact_address", settings.game.contact_address);
+    game.text("coupon_page", settings.game.coupon_page);
+    game.text("store_page", settings.game.store_page);
+
     SectionReader ads(*document, "ads");
     ads.text("publisher_id", settings.ads.publisher_id);
     ads.text("banner_unit", settings.ads.banner_unit);
@@ -110,5 +117,18 @@ PlatformSettings load_platform_settings(const std::filesystem::path& file) {
     network.flag("online", settings.online);
     return settings;
 }
+
+namespace {
+
+GameSettings& installed_game_settings() {
+    static GameSettings installed;
+    return installed;
+}
+
+}  // namespace
+
+const GameSettings& game_settings() { return installed_game_settings(); }
+
+void install_game_settings(GameSettings settings) { installed_game_settings() = std::move(settings); }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 // The settings of the platform layer, read from one JSON document
-// (assets/settings/platform.json in the build). Ad units, the video network's
-// ids, the sign-in service identifier and the consent vendors are settings,
-// not code. A missing or damaged document, or a value of the wrong kind or out
-// of range, leaves that setting at the fallback below (logged).
+// (assets/settings/platform.json in the build). The game's version and
+// addresses, ad units, the video network's ids, the sign-in service identifier
+// and the consent vendors are settings, not code. A missing or damaged document, or a value of the wrong kind
+// or out of range, leaves that setting at the fallback below (logged).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,7 +31,18 @@ struct ConsentSettings {
     std::vector<int> vendors;
 };
 
+// What the game says of itself and where it sends the player: its version, the support and contact
+// addresses and its pages. An operator changes them in the settings, not in the code.
+struct GameSettings {
+    std::string app_version = "1.0.0";
+    std::string support_address = "support@fenlowe.example";
+    std::string contact_address = "help@fenlowe.example";
+    std::string coupon_page = "https://fenlowe.example/coupon/";
+    std::string store_page = "https://fenlowe.example/store";
+};
+
 struct PlatformSettings {
+    GameSettings game;
     AdSettings ads;
     ConsentSettings consent;
     std::string apple_service_id;
@@ -40,5 +51,10 @@ struct PlatformSettings {
 };
 
 PlatformSettings load_platform_settings(const std::filesystem::path& file);
+
+// The game settings as game code reads them: the fallbacks above until the app installs the ones it
+// read at start.
+const GameSettings& game_settings();
+void install_game_settings(GameSettings settings);
 
 }  // namespace platform

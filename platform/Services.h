@@ -24,8 +24,8 @@
 namespace platform {
 
 // Members are declared in dependency order: a seam may use those above it
-// (the share sheet the clipboard, the sign-in kits the device, consent the
-// shared preferences), and they are destroyed in the opposite order.
+// (the share sheet the clipboard, the sign-in kits and consent the shared
+// preferences), and they are destroyed in the opposite order.
 struct Services {
     std::unique_ptr<SharedPreferences> shared_preferences;
     std::unique_ptr<Clipboard> clipboard;

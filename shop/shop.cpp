@@ -6,7 +6,6 @@
 #include "core/network.h"
 #include "home/RoomCalls.h"
 #include "shop/DecoUpload.h"
-#include "shop/seams/DayChange.h"
 
 void shop::awake() {
     current = this;
@@ -34,7 +33,6 @@ void shop::start() {
             room::show_message(19);
         }
     }
-    DayChange::clear_video_counters_on_a_new_day();
     set_video();
 }
 

@@ -1,11 +1,15 @@
 #include "account/scene/AccountScene.h"
 
+#include <string_view>
+
 #include "account/SendQueueMgr.h"
 #include "account/google.h"
 #include "core/SceneKit.h"
 #include "engine/Engine.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "home/HomeSceneParts.h"
+#include "home/RoomTexts.h"
 #include "home/SystemDialog.h"
 
 namespace {
@@ -25,6 +29,11 @@ constexpr engine::Color veil{0, 0, 0, 0.35f};
 constexpr engine::Color panel_colour = palette::cream;
 constexpr engine::Color row_colour = palette::butter;
 
+// A label in the player's language.
+std::string words(std::string_view korean, std::string_view japanese, std::string_view other) {
+    return std::string(room_texts::by_language(korean, japanese, other));
+}
+
 // A window over the room: a veil that takes every tap behind it, and the panel its controls sit on.
 GameObject& window(Kit& kit, const std::string& name, GameObject& canvas, Place panel) {
     GameObject& veil_object = kit.button(
@@ -36,16 +45,16 @@ GameObject& window(Kit& kit, const std::string& name, GameObject& canvas, Place 
 void build_login_window(Kit& kit, google& account, GameObject& canvas) {
     GameObject& panel = window(kit, "login_win", canvas, window_panel);
     account.login_win = panel.parent();
-    kit.text("login_title", &panel, {{0, 260}, {760, 80}}, "Log in", 48);
+    kit.text("login_title", &panel, {{0, 260}, {760, 80}}, words("로그인", "ログイン", "Log in"), 48);
     kit.button(
         "google_login", &panel, {{0, 120}, {600, 110}}, [&account](GameObject&) { account.GoogleLogin(); },
-        "Google", row_colour);
+        words("구글", "グーグル", "Google"), row_colour);
     kit.button(
         "apple_login", &panel, {{0, -20}, {600, 110}}, [&account](GameObject&) { account.StartAppleLogin(); },
-        "Apple", row_colour);
+        words("애플", "アップル", "Apple"), row_colour);
     kit.button(
         "guest_login", &panel, {{0, -160}, {600, 110}}, [&account](GameObject&) { account.uuid_login(); },
-        "Guest", row_colour);
+        words("게스트", "ゲスト", "Guest"), row_colour);
     account.login_close =
         &kit.button(
                 "login_close", &panel, {{360, 320}, {110, 90}},
@@ -56,14 +65,16 @@ void build_login_window(Kit& kit, google& account, GameObject& canvas) {
 void build_nickname_window(Kit& kit, google& account, GameObject& canvas) {
     GameObject& panel = window(kit, "nickname_win", canvas, window_panel);
     account.nickname_win = panel.parent();
-    kit.text("nickname_title", &panel, {{0, 260}, {760, 80}}, "Choose a nickname", 44);
+    kit.text("nickname_title", &panel, {{0, 260}, {760, 80}},
+             words("닉네임을 정해주세요", "ニックネームを決めてください", "Choose a nickname"), 44);
     GameObject& field = kit.panel("nickname_input", &panel, {{0, 80}, {640, 110}}, row_colour).game_object();
     engine::InputField& input = field.add_component<engine::InputField>();
     input.text_component = &kit.text("nickname_input_text", &field, {{0, 0}, {600, 90}}, "", 40);
     account.nickname_input = &input;
     kit.button(
         "nickname_ok", &panel, {{0, -140}, {360, 110}},
-        [&account](GameObject&) { account.setNickname(account.nickname_input->text()); }, "OK", row_colour);
+        [&account](GameObject&) { account.setNickname(account.nickname_input->text()); },
+        words("확인", "確認", "OK"), row_colour);
     account.nickname_exit =
         &kit.button(
                 "nickname_exit", &panel, {{360, 320}, {110, 90}},
@@ -79,24 +90,24 @@ void build_notice_window(Kit& kit, google& account, GameObject& canvas) {
     account.notice_content->game_object().set_active(false);
     kit.button(
         "notice_close", &panel, {{0, -440}, {300, 100}}, [&account](GameObject&) { account.Notice_close(); },
-        "Close", row_colour);
+        words("닫기", "閉じる", "Close"), row_colour);
 }
 
 void build_settings_rows(Kit& kit, google& account, GameObject& settings) {
-    account.connect_btn =
-        &kit.button(
-                "connect_btn", &settings, {{-300, -330}, {260, 90}},
-                [&account](GameObject&) { account.open_login_win(true); }, "Connect", row_colour)
-             .game_object();
+    account.connect_btn = &kit.button(
+                                  "connect_btn", &settings, {{-300, -330}, {260, 90}},
+                                  [&account](GameObject&) { account.open_login_win(true); },
+                                  words("계정 연동", "連動する", "Connect"), row_colour)
+                               .game_object();
     kit.button(
         "uid_btn", &settings, {{0, -330}, {260, 90}}, [&account](GameObject&) { account.UID_btn(); },
-        "Copy UID", row_colour);
+        words("UID 복사", "UIDコピー", "Copy UID"), row_colour);
     kit.button(
         "email_btn", &settings, {{300, -330}, {260, 90}}, [&account](GameObject&) { account.Email_click(); },
-        "Support", row_colour);
+        words("문의하기", "お問い合わせ", "Support"), row_colour);
     kit.button(
         "nickname_btn", &settings, {{300, -590}, {260, 80}}, [&account](GameObject&) { account.Nickname(); },
-        "Rename", row_colour);
+        words("닉네임 변경", "名前変更", "Rename"), row_colour);
     account.uid_text = &kit.text("uid_text", &settings, {{-150, -570}, {560, 50}}, "", 28);
     account.connect_text = &kit.text("connect_text", &settings, {{-150, -620}, {560, 50}}, "", 28);
     account.nick_texts[1] = &kit.text("setting_nick_text", &settings, {{-150, -400}, {560, 50}}, "", 30);
@@ -145,9 +156,11 @@ void build(HomeSceneParts& parts) {
         account.get_rubu_sp[k] = kit.art(std::string("reward_") + icons[k], {120, 120});
     }
     account.nick_texts[0] = &kit.text("nick_text", &canvas, hub_nickname, "", 28);
-    kit.button(
-        "notice_btn", &canvas, notice_button, [&account](GameObject&) { account.NoticeOne(); }, "Notice",
-        row_colour);
+    engine::Button& notice = kit.button(
+        "notice_btn", &canvas, notice_button, [&account](GameObject&) { account.NoticeOne(); },
+        words("공지", "お知らせ", "Notice"), row_colour);
+    // The button is narrow: its label is set smaller than the windows' so that every language fits.
+    if (auto* label = notice.game_object().get_component<engine::Text>()) label->font_size = 24;
     if (GameObject* settings = parts.scene.find("setting_win", true))
         build_settings_rows(kit, account, *settings);
     build_notice_window(kit, account, canvas);

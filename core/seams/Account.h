@@ -1,8 +1,7 @@
 #pragma once
 // Account: the player's account and its backend session as every scene reaches them. The account
-// layer implements it and makes itself scrip while it runs; until that layer is part of the game a
-// stand-in of the shop fills it (BackendSession). Every static call does nothing, or answers "none",
-// while it is empty.
+// layer implements it and makes itself scrip while it runs. Every static call does nothing, or answers
+// "none", while it is empty.
 #include <nlohmann/json.hpp>
 #include <string>
 

@@ -9,7 +9,6 @@
 #include "shop/ObjPooling.h"
 #include "shop/scene/ShopArt.h"
 #include "shop/scene/ShopBuild.h"
-#include "shop/seams/BackendSession.h"
 #include "shop/shop.h"
 
 namespace {
@@ -22,7 +21,6 @@ void make_ads() {
     Admob& ads = holder.add_component<Admob>();
     Admob::scrip = &ads;
     ads.UI_sp = {shop_art::icon("ruby"), {}, shop_art::icon("skin_ticket"), shop_art::icon("coin")};
-    holder.add_component<BackendSession>();
     engine.dont_destroy_on_load(holder);
 }
 

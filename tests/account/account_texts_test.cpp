@@ -5,6 +5,7 @@
 #include "account/DialogTypes.h"
 #include "account/NicknameRule.h"
 #include "account/SupportLinks.h"
+#include "platform/PlatformSettings.h"
 
 TEST(NicknameRule, RefusesSurroundingSpacesAndGmInAnyCase) {
     struct Case {
@@ -38,14 +39,14 @@ TEST(SupportLinks, TheMailLinkEscapesSpacesAsPercentTwenty) {
     EXPECT_EQ(support_links::EscapeURL("Momo Bori+1"), "Momo%20Bori%2B1");
     EXPECT_EQ(support_links::EscapeURL("펜"), "%ED%8E%9C");
     const std::string mail = support_links::support_mail("English", "Desk", "1.0.0", "Momo Bori");
-    EXPECT_EQ(mail.rfind(std::string("mailto:") + support_links::support_address + "?subject=", 0), 0u);
+    EXPECT_EQ(mail.rfind("mailto:" + platform::game_settings().support_address + "?subject=", 0), 0u);
     EXPECT_NE(mail.find("Nickname%20%3A%20Momo%20Bori"), std::string::npos);
     EXPECT_EQ(mail.find(' '), std::string::npos);
 }
 
 TEST(SupportLinks, TheCouponPageTakesTheLanguageAndTheUid) {
     EXPECT_EQ(support_links::coupon_link("English", "2FC7"),
-              std::string(support_links::coupon_page) + "coupon.html?lng=en&uid=2FC7");
+              platform::game_settings().coupon_page + "coupon.html?lng=en&uid=2FC7");
     EXPECT_EQ(support_links::coupon_link("Korean", "2FC7"),
-              std::string(support_links::coupon_page) + "coupon.html?lng=ko&uid=2FC7");
+              platform::game_settings().coupon_page + "coupon.html?lng=ko&uid=2FC7");
 }

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "platform/device/LocalDevice.h"
-#include "platform/signin/LocalSignInKit.h"
 #include "tests/support/TempFolder.h"
 
 using namespace platform;
@@ -45,29 +44,4 @@ TEST(LocalDevice, DamagedIdFileGetsANewId) {
     EXPECT_EQ(LocalDevice(folder.path(), facts, random.source()).id(), "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1");
     EXPECT_EQ(LocalDevice(folder.path(), facts, random.source()).id(), "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1");
     EXPECT_EQ(random.draws, 1);
-}
-
-TEST(LocalSignInKit, TokenIsStablePerProviderAndHidesTheDeviceId) {
-    TempFolder folder;
-    CountingRandom random;
-    LocalDevice device(folder.path(), facts, random.source());
-    auto token_of = [](SignInKit& kit) {
-        SignInResult result;
-        kit.sign_in([&](const SignInResult& r) { result = r; });
-        EXPECT_EQ(result.status, SignInResult::Status::signed_in);
-        EXPECT_EQ(result.provider, kit.provider());
-        return result.token;
-    };
-    LocalSignInKit google("google", "", device);
-    LocalSignInKit apple("apple", "fenlowe.local.sign-in", device);
-    std::string google_token = token_of(google);
-    EXPECT_EQ(token_of(google), google_token);
-    EXPECT_NE(token_of(apple), google_token);
-    EXPECT_EQ(google_token.find(device.id()), std::string::npos);
-
-    TempFolder other_folder;
-    CountingRandom other_random{5};
-    LocalDevice other_install(other_folder.path(), facts, other_random.source());
-    LocalSignInKit other_google("google", "", other_install);
-    EXPECT_NE(token_of(other_google), google_token);
 }

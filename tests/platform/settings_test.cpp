@@ -16,7 +16,8 @@ TEST(PlatformSettings, ShippedSettingsAreReadWhole) {
     for (const std::string* id :
          {&settings.ads.publisher_id, &settings.ads.banner_unit, &settings.ads.interstitial_unit,
           &settings.ads.rewarded_unit, &settings.ads.video_game_id, &settings.ads.video_rewarded_placement,
-          &settings.apple_service_id}) {
+          &settings.apple_service_id, &settings.game.app_version, &settings.game.support_address,
+          &settings.game.contact_address, &settings.game.coupon_page, &settings.game.store_page}) {
         EXPECT_FALSE(id->empty());
     }
     EXPECT_EQ(settings.consent.vendors, std::vector{755});
@@ -43,4 +44,22 @@ TEST(PlatformSettings, UnfitValuesKeepTheirFallbacks) {
 
     PlatformSettings missing = load_platform_settings(folder / "absent.json");
     EXPECT_TRUE(missing.online);
+}
+
+TEST(PlatformSettings, AnOperatorMovesTheGamesAddressesWithoutARebuild) {
+    TempFolder folder;
+    std::ofstream(folder / "platform.json") << R"({
+        "game": {"app_version": "1.2.0", "support_address": "care@example.org", "store_page": ["no"]}
+    })";
+    engine::Engine engine;
+    PlatformSettings settings = load_platform_settings(folder / "platform.json");
+    EXPECT_EQ(settings.game.app_version, "1.2.0");
+    EXPECT_EQ(settings.game.support_address, "care@example.org");
+    EXPECT_EQ(settings.game.store_page, GameSettings{}.store_page);
+    EXPECT_EQ(engine.log().all_lines().size(), 1u);
+
+    install_game_settings(settings.game);
+    EXPECT_EQ(game_settings().support_address, "care@example.org");
+    install_game_settings({});
+    EXPECT_EQ(game_settings().app_version, GameSettings{}.app_version);
 }

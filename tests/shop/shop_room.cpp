@@ -12,6 +12,7 @@
 #include "shop/Sns_share.h"
 #include "shop/scene/ShopScene.h"
 #include "shop/shop.h"
+#include "tests/shop/signed_in_account.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ void ShopRoomTest::open_room(const std::function<void()>& profile) {
     logo::dog_first = 1;
     if (profile) profile();
     engine.open_scene_now(scene_index::home);
+    if (!Account::scrip) {
+        engine::GameObject& holder = engine.create_object("signed_in_account");
+        holder.add_component<SignedInAccount>();
+        engine.dont_destroy_on_load(holder);
+    }
     frames(2);
     log_read_ = engine.log().all_lines().size();
 }

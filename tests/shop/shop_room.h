@@ -1,8 +1,8 @@
 #pragma once
 // The home room with the shop, headless: a fresh profile as the boot writes it on a first run, with the
-// dog adopted (and the cat where a test says so), fake platform seams and a local backend in a
-// temporary folder. Tests drive it as a player does: taps on named objects or at places, the clock and
-// the scripted ads.
+// dog adopted (and the cat where a test says so), fake platform seams, a local backend in a temporary
+// folder and a guest signed in on it (SignedInAccount). Tests drive it as a player does: taps on named
+// objects or at places, the clock and the scripted ads.
 #include <gtest/gtest.h>
 
 #include <string>

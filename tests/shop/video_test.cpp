@@ -1,9 +1,8 @@
 // The rewarded-video offers of the cash-item window: what each one pays, the daily limits, the new game
-// day, the counters and the lotto.
+// day's limits, the counters and the lotto.
 #include <string>
 #include <vector>
 
-#include "core/GameClock.h"
 #include "core/logo.h"
 #include "core/seams/Missions.h"
 #include "tests/shop/shop_room.h"
@@ -79,19 +78,11 @@ TEST_F(VideoTest, ALimitReachedShowsItsMessageUntilTheNextGameDay) {
     EXPECT_EQ(messages(), std::vector<int>{31});
     EXPECT_EQ(fakes.ads->rewarded.show_count(), shows);
 
-    // The same day again: still used up. The next day: offered again.
+    // The same day again: still used up (the account's login starts a new game day, see
+    // tests/account/account_room_test.cpp).
     open_room();
     open_shop();
     EXPECT_EQ(text("video_count"), "12/12");
-    server_clock.advance(24 * 3600);
-    GameClock::today_inDate = "";
-    open_room();
-    open_shop();
-    EXPECT_EQ(text("video_count"), "0/12");
-    EXPECT_EQ(text("video2_count"), "0/2");
-    press("video");
-    EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(logo::oneday_video, 1);
 }
 
 TEST_F(VideoTest, TheBadgesShowWhileOffersAreLeft) {
