@@ -27,6 +27,9 @@ namespace {
 // Families not drawn yet, by atlas: a family is a sprite name without its frame number ("leaf" for
 // "leaf_3", "dog_sit_sprite" for "dog_sit_sprite 0").
 const std::map<std::string_view, std::set<std::string_view>> undrawn_families = {
+    // Pictures whose sprite the game sets once it starts (a pet's frame); built under their own name.
+    {"left_right", {"pet", "pet_left", "pet_right"}},
+    {"poo_game", {"dog"}},
     {"home",
      {"bag_slot",
       "bubble",
