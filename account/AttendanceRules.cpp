@@ -29,7 +29,8 @@ Prize prize(int n, int times, const std::string& language, const std::string& fo
         case 4:
             return {Goes::food_bag, "biscuit_11", 3 * times, 3, treat_name + "x" + std::to_string(3 * times)};
         case 7:
-            return {Goes::cash_bag, "feel", times, 4, (korean ? "고급하트병 x" : "luxury\nheart potion x") + a};
+            return {Goes::cash_bag, "feel", times, 4,
+                    (korean ? "고급하트병 x" : "luxury\nheart potion x") + a};
         case 8:
             return {Goes::cash_bag, "energy", times, 5, (korean ? "에너지드링크 x" : "Energy drink x") + a};
         case 9:

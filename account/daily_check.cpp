@@ -23,11 +23,16 @@ void refresh_bags() {
 
 }  // namespace
 
-void daily_check::start() {
+// The hooks are laid at awake: the login, which opens a due card, runs at the account's start, and that
+// may come before this component's.
+void daily_check::awake() {
     scrip = this;
     google::open_attendance_card = [this] { check_open_btn(); };
     Ads::rewards["ad_check"] = [this] { check_daliy(2); };
     if (Account::scrip) Account::scrip->check_win = check_win;
+}
+
+void daily_check::start() {
     const int stamped = logo::daily_num;
     for (int k = 0; k < attendance::fields; ++k)
         room::set_shown(check[static_cast<size_t>(k)], stamped != attendance::fields && k < stamped);
@@ -85,9 +90,9 @@ void daily_check::check_daliy(int amount) {
                           File_Load::biscuit_name[treat_field_item]);
     if (prize.goes == attendance::Goes::cash_bag || prize.goes == attendance::Goes::food_bag) {
         const bool cash = prize.goes == attendance::Goes::cash_bag;
-        const bool put = cash ? attendance::put_in_bag(logo::pocket_cash, logo::pocket_cash_num, prize.item,
-                                                       prize.amount)
-                              : attendance::put_in_bag(logo::pocket, logo::pocket_num, prize.item, prize.amount);
+        const bool put =
+            cash ? attendance::put_in_bag(logo::pocket_cash, logo::pocket_cash_num, prize.item, prize.amount)
+                 : attendance::put_in_bag(logo::pocket, logo::pocket_num, prize.item, prize.amount);
         if (!put) {
             room::show_message(bag_full);
             refresh_bags();
@@ -104,9 +109,9 @@ engine::Routine daily_check::stemp_ani(int num, int amount) {
     // The date goes first: a second check-in during the stamp finds the card not due.
     logo::daily_date = google::sever_time();
     co_await engine::seconds(0.5);
-    const attendance::Prize prize = attendance::prize(num, amount, logo::language,
-                                                      File_Load::food_name[food_field_item],
-                                                      File_Load::biscuit_name[treat_field_item]);
+    const attendance::Prize prize =
+        attendance::prize(num, amount, logo::language, File_Load::food_name[food_field_item],
+                          File_Load::biscuit_name[treat_field_item]);
     logo::transaction([&] {
         if (num == attendance::fields) {
             for (size_t k = 0; k < check.size(); ++k) room::set_shown(check[k], k == 0);
@@ -119,5 +124,6 @@ engine::Routine daily_check::stemp_ani(int num, int amount) {
             logo::daily_num = num + 1;
         }
     });
-    if (buy_effect::current) buy_effect::current->effect_start(sp[static_cast<size_t>(prize.icon)], prize.text);
+    if (buy_effect::current)
+        buy_effect::current->effect_start(sp[static_cast<size_t>(prize.icon)], prize.text);
 }

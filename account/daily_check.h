@@ -36,6 +36,7 @@ class daily_check : public engine::Component {
     // Grants the current field, once (amount 1) or twice (2, after the video).
     void check_daliy(int amount);
 
+    void awake() override;
     void start() override;
     void on_destroy() override;
 

@@ -13,8 +13,8 @@
 #include "account/AchievementRules.h"
 #include "core/ProfileValue.h"
 #include "core/catalog_counts.h"
-#include "engine/audio/AudioClip.h"
 #include "core/seams/Missions.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
 

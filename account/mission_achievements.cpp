@@ -11,15 +11,17 @@
 
 namespace {
 
-bool claimable(const achievement_rules::Step& step, int counter) { return !step.complete && counter >= step.goal; }
+bool claimable(const achievement_rules::Step& step, int counter) {
+    return !step.complete && counter >= step.goal;
+}
 
 }  // namespace
 
 void mission::achievement_lv_set() {
     for (size_t i = 0; i < achievement_steps.size(); ++i) {
-        achievement_steps[i] = achievement_rules::step(File_Load::achievement_pay_status[i],
-                                                       File_Load::achievement_goal[i], File_Load::achievement_pay[i],
-                                                       logo::achievement_lv[i], logo::level, File_Load::exp);
+        achievement_steps[i] = achievement_rules::step(
+            File_Load::achievement_pay_status[i], File_Load::achievement_goal[i],
+            File_Load::achievement_pay[i], logo::achievement_lv[i], logo::level, File_Load::exp);
         if (achievement_rows[i].title) achievement_rows[i].title->text = File_Load::achievement_title[i];
     }
     achievement_set();
@@ -32,7 +34,8 @@ void mission::achievement_set() {
         room::set_shown(row.complete, step.complete);
         if (step.complete) continue;
         if (row.goal)
-            row.goal->text = achievement_rules::goal_label(logo::achievement_num[i], step.goal, logo::language);
+            row.goal->text =
+                achievement_rules::goal_label(logo::achievement_num[i], step.goal, logo::language);
         if (row.reward) row.reward->text = step.shown;
     }
 }
@@ -44,7 +47,8 @@ void mission::achievement_btn(int num) {
     const achievement_rules::Step step = achievement_steps[i];
     if (!claimable(step, logo::achievement_num[i])) return;
     const std::string kind = File_Load::achievement_pay_status[i];
-    auto popup = [](const engine::Sprite& icon, const std::string& text, const std::string& type, int amount) {
+    auto popup = [](const engine::Sprite& icon, const std::string& text, const std::string& type,
+                    int amount) {
         if (buy_effect::current) buy_effect::current->effect_start(icon, text, type, amount);
     };
     bool experience = false;

@@ -19,11 +19,12 @@ const Place check_place{{-200, -340}, {300, 100}};
 const Place ad_place{{200, -340}, {300, 100}};
 const Place close_place{{390, 390}, {90, 80}};
 constexpr engine::Color field_colour = palette::butter;
-constexpr const char* field_labels[] = {"500 coin", "EXP x2", "500 coin", "Food x2",    "Treat x3",
-                                        "500 coin", "EXP x2", "Heart",    "Energy", "100 Ruby"};
+constexpr const char* field_labels[] = {"500 coin", "EXP x2", "500 coin", "Food x2", "Treat x3",
+                                        "500 coin", "EXP x2", "Heart",    "Energy",  "100 Ruby"};
 
 Place field_place(int k) {
-    return {{-320.0f + 160 * static_cast<float>(k % 5), 170.0f - 240 * static_cast<float>(k / 5)}, {140, 200}};
+    return {{-320.0f + 160 * static_cast<float>(k % 5), 170.0f - 240 * static_cast<float>(k / 5)},
+            {140, 200}};
 }
 
 }  // namespace
@@ -43,9 +44,9 @@ void build(HomeSceneParts& parts) {
     daily_check& card = kit.object("daily_check", &canvas).add_component<daily_check>();
     card.stamp_sound = scene_kit::sound("stamp");
     card.click_sound = scene_kit::sound("click");
-    card.sp = {kit.art("coin_icon", {100, 100}),   kit.art("expx2_icon", {100, 100}),
-               kit.art("food_icon", {100, 100}),   kit.art("treat_icon", {100, 100}),
-               kit.art("heart_icon", {100, 100}),  kit.art("energy_icon", {100, 100}),
+    card.sp = {kit.art("coin_icon", {100, 100}),  kit.art("expx2_icon", {100, 100}),
+               kit.art("food_icon", {100, 100}),  kit.art("treat_icon", {100, 100}),
+               kit.art("heart_icon", {100, 100}), kit.art("energy_icon", {100, 100}),
                kit.art("ruby_icon", {100, 100})};
     kit.button(
         "check_open", &canvas, open_place, [&card](GameObject&) { card.check_open_btn(); }, "Daily",
@@ -54,8 +55,9 @@ void build(HomeSceneParts& parts) {
     card.check_win = &window;
     kit.text("check_title", &window, title_place, "Attendance", 44);
     for (int k = 0; k < 10; ++k) {
-        GameObject& field = kit.panel("check_field_" + std::to_string(k), &window, field_place(k), field_colour)
-                                .game_object();
+        GameObject& field =
+            kit.panel("check_field_" + std::to_string(k), &window, field_place(k), field_colour)
+                .game_object();
         kit.text("check_label_" + std::to_string(k), &field, {{0, -60}, {140, 60}}, field_labels[k], 24);
         card.check[static_cast<size_t>(k)] =
             &kit.picture("check_" + std::to_string(k), &field, {{0, 20}, {110, 110}}, "stamp", false)

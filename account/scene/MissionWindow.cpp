@@ -25,11 +25,11 @@ constexpr engine::Color row_colour = palette::butter;
 void build_line(Kit& kit, mission& missions, GameObject& page, const std::string& pet, mission::PetLine& line,
                 Place text_place, Place video_place) {
     line.text = &kit.text(pet + "_mission_text", &page, text_place, "", 32);
-    line.video = &kit.button(
-                         pet + "_mission_video", &page, video_place,
-                         [&missions, pet](GameObject&) { missions.watch_video(pet); }, "Video", row_colour,
-                         false)
-                      .game_object();
+    line.video =
+        &kit.button(
+                pet + "_mission_video", &page, video_place,
+                [&missions, pet](GameObject&) { missions.watch_video(pet); }, "Video", row_colour, false)
+             .game_object();
 }
 
 }  // namespace
@@ -46,7 +46,9 @@ void extend_home_scene() {
 void build(HomeSceneParts& parts) {
     Kit kit(parts.scene, room_atlas);
     GameObject& list = parts.mission_list;
-    mission& missions = list.add_component<mission>();
+    // The component stands outside the window, which is closed when the room starts: the day's draw
+    // must not wait for the player to open it.
+    mission& missions = kit.object("mission_holder", &parts.canvas).add_component<mission>();
     missions.UI_sp = {kit.art("ruby_icon", {100, 100}), kit.art("exp_icon", {100, 100}),
                       kit.art("skin_ticket_icon", {100, 100}), kit.art("coin_icon", {100, 100})};
     missions.mission_tab_sp = {kit.art("tab_off", {400, 90}), kit.art("tab_on", {400, 90})};
@@ -77,9 +79,11 @@ void build(HomeSceneParts& parts) {
         row.reward = &kit.text("achievement_pay_" + k, &achievements, {{200, y}, {120, 56}}, "", 24);
         kit.button(
             "achievement_btn_" + k, &achievements, {{350, y}, {150, 56}},
-            [&missions, i](GameObject&) { missions.achievement_btn(static_cast<int>(i)); }, "Get", row_colour);
-        row.complete = &kit.picture("achievement_done_" + k, &achievements, {{350, y}, {150, 56}}, "complete", false)
-                            .game_object();
+            [&missions, i](GameObject&) { missions.achievement_btn(static_cast<int>(i)); }, "Get",
+            row_colour);
+        row.complete =
+            &kit.picture("achievement_done_" + k, &achievements, {{350, y}, {150, 56}}, "complete", false)
+                 .game_object();
     }
 }
 

@@ -15,10 +15,14 @@ TEST(MissionRules, EachRollGivesItsKindAndCountRangeAndRollEightDiffersByPet) {
         int dog_low, dog_high, cat_low, cat_high;
     };
     const Case cases[] = {
-        {1, "food", "food", 2, 3, 2, 3},           {2, "play", "play", 2, 4, 2, 4},
-        {3, "biscuit", "biscuit", 2, 4, 2, 4},     {4, "takeawalk", "takeawalk", 1, 4, 1, 4},
-        {5, "game", "game", 3, 10, 3, 10},         {6, "shower", "shower", 1, 2, 1, 2},
-        {7, "poo", "poo", 2, 5, 2, 5},             {8, "training", "fish", 3, 10, 2, 4},
+        {1, "food", "food", 2, 3, 2, 3},
+        {2, "play", "play", 2, 4, 2, 4},
+        {3, "biscuit", "biscuit", 2, 4, 2, 4},
+        {4, "takeawalk", "takeawalk", 1, 4, 1, 4},
+        {5, "game", "game", 3, 10, 3, 10},
+        {6, "shower", "shower", 1, 2, 1, 2},
+        {7, "poo", "poo", 2, 5, 2, 5},
+        {8, "training", "fish", 3, 10, 2, 4},
         {9, "multi_run", "multi_bak", 2, 5, 2, 5},
     };
     for (const Case& c : cases) {
