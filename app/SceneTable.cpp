@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "account/scene/AccountScene.h"
+#include "account/scene/DailyScene.h"
 #include "app/TestScene.h"
 #include "core/SceneIndex.h"
 #include "core/scenes/CoreScenes.h"
@@ -24,6 +25,7 @@ void register_scenes(engine::SceneManager& scenes) {
     shop_scene::extend_home_scene();
     Game::extend_home_scene();
     account_scene::extend_home_scene();
+    daily_scene::extend_home_scene();
     scenes.register_scene(scene_index::home, "home", build_home_scene);
     scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);

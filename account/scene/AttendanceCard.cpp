@@ -1,0 +1,82 @@
+#include "account/scene/AttendanceCard.h"
+
+#include "account/daily_check.h"
+#include "core/SceneKit.h"
+#include "home/HomeSceneParts.h"
+
+namespace {
+
+using engine::GameObject;
+using scene_kit::Kit;
+using scene_kit::Place;
+namespace palette = scene_kit::palette;
+
+// Layout.
+const Place open_place{{495, 60}, {90, 70}};
+const Place card_place{{0, 80}, {900, 900}};
+const Place title_place{{0, 360}, {760, 80}};
+const Place check_place{{-200, -340}, {300, 100}};
+const Place ad_place{{200, -340}, {300, 100}};
+const Place close_place{{390, 390}, {90, 80}};
+constexpr engine::Color field_colour = palette::butter;
+constexpr const char* field_labels[] = {"500 coin", "EXP x2", "500 coin", "Food x2", "Treat x3",
+                                        "500 coin", "EXP x2", "Heart",    "Energy",  "100 Ruby"};
+
+Place field_place(int k) {
+    return {{-320.0f + 160 * static_cast<float>(k % 5), 170.0f - 240 * static_cast<float>(k / 5)},
+            {140, 200}};
+}
+
+}  // namespace
+
+namespace attendance_card {
+
+void extend_home_scene() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    HomeSceneExtensions::builders.push_back(build);
+}
+
+void build(HomeSceneParts& parts) {
+    Kit kit(parts.scene, room_atlas);
+    GameObject& canvas = parts.canvas;
+    daily_check& card = kit.object("daily_check", &canvas).add_component<daily_check>();
+    card.stamp_sound = scene_kit::sound("stamp");
+    card.click_sound = scene_kit::sound("click");
+    card.sp = {kit.art("coin_icon", {100, 100}),  kit.art("expx2_icon", {100, 100}),
+               kit.art("food_icon", {100, 100}),  kit.art("treat_icon", {100, 100}),
+               kit.art("heart_icon", {100, 100}), kit.art("energy_icon", {100, 100}),
+               kit.art("ruby_icon", {100, 100})};
+    kit.button(
+        "check_open", &canvas, open_place, [&card](GameObject&) { card.check_open_btn(); }, "Daily",
+        field_colour);
+    GameObject& window = kit.window("check_win", &canvas, card_place, palette::cream).game_object();
+    card.check_win = &window;
+    kit.text("check_title", &window, title_place, "Attendance", 44);
+    for (int k = 0; k < 10; ++k) {
+        GameObject& field =
+            kit.panel("check_field_" + std::to_string(k), &window, field_place(k), field_colour)
+                .game_object();
+        kit.text("check_label_" + std::to_string(k), &field, {{0, -60}, {140, 60}}, field_labels[k], 24);
+        card.check[static_cast<size_t>(k)] =
+            &kit.picture("check_" + std::to_string(k), &field, {{0, 20}, {110, 110}}, "stamp", false)
+                 .game_object();
+    }
+    card.check_button = &kit.button(
+                                "check_btn", &window, check_place, [&card](GameObject&) { card.check_btn(); },
+                                "Check", field_colour)
+                             .game_object();
+    card.ad_button = &kit.button(
+                             "ad_check", &window, ad_place, [&card](GameObject&) { card.ad_check(); },
+                             "Video x2", field_colour)
+                          .game_object();
+    kit.button(
+        "check_close", &window, close_place, [&card](GameObject&) { card.check_close_btn(); }, "X",
+        field_colour);
+    // The card answers over the room, under the message and reward popups.
+    if (GameObject* popups = parts.scene.find("reward_popup", true); popups && popups->parent() == &canvas)
+        window.set_sibling_index(popups->sibling_index());
+}
+
+}  // namespace attendance_card
