@@ -52,7 +52,9 @@ void rank::on_destroy() {
     if (RoomSocial::current == this) RoomSocial::current = nullptr;
 }
 
-void rank::play_button_sound() { sound_script::PlayAudioClip(btn_sound, btn_sound.name(), "sound", 1.0f, false); }
+void rank::play_button_sound() {
+    sound_script::PlayAudioClip(btn_sound, btn_sound.name(), "sound", 1.0f, false);
+}
 
 void rank::start_loader(engine::Routine loader) {
     if (rank_loding) rank_loding.stop();

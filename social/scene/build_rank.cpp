@@ -22,7 +22,8 @@ struct Words {
 const Words& words() {
     static const Words korean{"랭킹", "꾸미기", "레이스", "꾸미기 점수: 방의 가구와 아이들 등급의 가치예요.",
                               "레이스: 이번 달에 이긴 레이스 수예요."};
-    static const Words japanese{"ランキング", "デコ", "レース", "デコスコア: お部屋の家具とペットのグレードの価値です。",
+    static const Words japanese{"ランキング", "デコ", "レース",
+                                "デコスコア: お部屋の家具とペットのグレードの価値です。",
                                 "レース: 今月勝ったレースの数です。"};
     static const Words english{"Ranking", "Decoration", "Race",
                                "Decoration: the worth of everything in your room and your pets' grades.",
@@ -86,7 +87,8 @@ void build_tabs(Kit& kit, rank& window, GameObject& panel) {
         "deco_rank_tab", &panel, deco_tab, [&window](GameObject&) { window.click_rank("deco_rank_tab"); },
         words().deco);
     engine::Button& race = kit.button(
-        "sport_rank_tab", &panel, race_tab, [&window](GameObject&) { window.click_spots_rank(); }, words().race);
+        "sport_rank_tab", &panel, race_tab, [&window](GameObject&) { window.click_spots_rank(); },
+        words().race);
     // Each loader marks its own tab selected and the other one plain.
     window.btn[0] = window.btn[3] = deco.game_object().get_component<engine::Image>();
     window.btn[1] = window.btn[2] = race.game_object().get_component<engine::Image>();
@@ -99,8 +101,7 @@ void build_help(Kit& kit, rank& window, GameObject& panel) {
         engine::Image& help = kit.window(name, &panel, {{0, k == 0 ? 200.0f : -300.0f}, {900, 460}});
         window.help_win[static_cast<size_t>(k)] = &help.game_object();
         kit.text(name + "_text", &help.game_object(), {{0, 0}, {840, 400}},
-                 k == 0 ? words().deco_help : words().race_help,
-                 34);
+                 k == 0 ? words().deco_help : words().race_help, 34);
     }
     kit.button(
         "rank_help_close", window.help_win[1], {{360, -180}, {110, 80}},
