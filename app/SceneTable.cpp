@@ -17,6 +17,7 @@
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "shop/scene/ShopScene.h"
+#include "social/scene/SocialScene.h"
 
 namespace app {
 
@@ -26,6 +27,7 @@ void register_scenes(engine::SceneManager& scenes) {
     Game::extend_home_scene();
     account_scene::extend_home_scene();
     daily_scene::extend_home_scene();
+    social_scene::extend_home_scene();
     scenes.register_scene(scene_index::home, "home", build_home_scene);
     scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);

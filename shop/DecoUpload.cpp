@@ -167,5 +167,7 @@ void DecoUpload::define_board() {
     if (backend::Backend* running = backend::current()) {
         running->service().leaderboards().define(shop_settings::deco_board, shop_settings::ranking_table,
                                                  shop_settings::deco_column);
+        running->service().leaderboards().define(shop_settings::sport_board, shop_settings::sport_table,
+                                                 shop_settings::sport_column);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The shop's settings of the build: the backend's tables and the decoration leaderboard, the store
 // links of the share and the cross-promotion, the staff nicknames whose room scores nothing, and the
-// items of the clothes packages. The ranking window reads the same leaderboard id.
+// items of the clothes packages. The ranking window reads the same leaderboard ids.
 #include <string_view>
 
 namespace shop_settings {
@@ -11,6 +11,10 @@ inline constexpr const char* snapshot_table = "rank_Info";
 inline constexpr const char* ranking_table = "Ranking";
 inline constexpr const char* deco_column = "deco";
 inline constexpr const char* deco_board = "deco_score_board";
+// The race-wins leaderboard, defined with the decoration board: it ranks "win" of "Sport_Ranking".
+inline constexpr const char* sport_table = "Sport_Ranking";
+inline constexpr const char* sport_column = "win";
+inline constexpr const char* sport_board = "sport_score_board";
 
 // The store page the share button hands to the share sheet, in Korean and for every other language,
 // and the page of the promoted game.

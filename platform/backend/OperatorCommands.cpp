@@ -7,6 +7,7 @@
 #include "engine/core/WholeNumber.h"
 #include "platform/backend/CallError.h"
 #include "platform/backend/RequestTexts.h"
+#include "platform/backend/SeedRoom.h"
 #include "platform/backend/ServerTime.h"
 
 namespace backend {
@@ -42,6 +43,27 @@ std::string account(Service& service, const std::string& target) {
     auto found = service.accounts().find(target);
     if (!found) throw Usage{"no player " + target};
     return *found;
+}
+
+// The status code of an answer, with its message when it was refused.
+std::string answer(const Reply& reply) {
+    return reply.is_success() || reply.message.empty() ? reply.status_code
+                                                       : reply.status_code + " " + reply.message;
+}
+
+// PLAYER's call naming OTHER, as if made on PLAYER's own device.
+void as_player(Service& service, const Args& args, const char* call, std::ostream& out) {
+    expect(args, 3, 3);
+    out << answer(service.act_as(account(service, args[1]), call, {{"inDate", account(service, args[2])}}))
+        << '\n';
+}
+
+std::string room_row(Service& service, const std::string& player) {
+    for (const auto& row : service.tables().all_rows(room_table)) {
+        if (row.value("owner_inDate", nlohmann::json::object()).value("S", "") == player)
+            return row["inDate"].value("S", "");
+    }
+    throw Usage{"no room of " + player};
 }
 
 int64_t epoch_from(const std::string& text) {
@@ -167,7 +189,28 @@ const std::map<std::string, std::function<void(Service&, const Args&, std::ostre
              if (!s.leaderboards().exists(a[1])) throw Usage{"no leaderboard " + a[1]};
              std::string player = s.accounts().create_player(a[2]);
              s.leaderboards().seed(a[1], player, static_cast<double>(score));
+             s.tables().insert_row(room_table, player, seed_room(score));
              out << player << '\n';
+         }},
+        {"room",
+         [](Service& s, const Args& a, std::ostream&) {
+             expect(a, 4, 4);
+             std::string player = account(s, a[1]);
+             std::string row = room_row(s, player);
+             auto number = engine::parse_whole_number(a[3]);
+             nlohmann::json value = number ? nlohmann::json(*number) : nlohmann::json(a[3]);
+             s.tables().update_row(room_table, row, player, {{a[2], value}});
+         }},
+        {"request",
+         [](Service& s, const Args& a, std::ostream& out) { as_player(s, a, "send_friend_request", out); }},
+        {"accept",
+         [](Service& s, const Args& a, std::ostream& out) { as_player(s, a, "accept_friend_request", out); }},
+        {"message",
+         [](Service& s, const Args& a, std::ostream& out) {
+             expect(a, 4, 4);
+             out << answer(s.act_as(account(s, a[1]), "send_message",
+                                    {{"inDate", account(s, a[2])}, {"content", a[3]}}))
+                 << '\n';
          }},
         {"logs",
          [](Service& s, const Args& a, std::ostream& out) {
@@ -205,7 +248,9 @@ const char* operator_usage() {
            "  coupon redeem CODE UID\n"
            "  suspend TARGET | unsuspend TARGET\n"
            "  board BOARD TABLE COLUMN\n"
-           "  seed BOARD NICKNAME SCORE\n"
+           "  seed BOARD NICKNAME SCORE   (the player also gets a room in rank_Info)\n"
+           "  room PLAYER COLUMN VALUE    (one column of the player's rank_Info row)\n"
+           "  request PLAYER OTHER | accept PLAYER OTHER | message PLAYER OTHER TEXT\n"
            "  rows TABLE\n"
            "  logs\n"
            "  fail CALL CODE|none|missing|ok [TIMES] | fail list | fail clear\n"

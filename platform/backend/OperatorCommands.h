@@ -10,7 +10,9 @@
 //   coupon redeem CODE UID
 //   suspend TARGET | unsuspend TARGET
 //   board BOARD TABLE COLUMN
-//   seed BOARD NICKNAME SCORE
+//   seed BOARD NICKNAME SCORE                 (the player also gets a starter room in "rank_Info")
+//   room PLAYER COLUMN VALUE                  (sets one column of the player's "rank_Info" row)
+//   request PLAYER OTHER | accept PLAYER OTHER | message PLAYER OTHER TEXT   (as PLAYER's device)
 //   rows TABLE
 //   logs                                       (the game logs, oldest first)
 //   fail CALL CODE|none|missing|ok [TIMES]   |   fail list   |   fail clear

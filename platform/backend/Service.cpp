@@ -61,6 +61,16 @@ Reply Service::handle(ConnectionId connection, const Request& request) {
     return reply;
 }
 
+Reply Service::act_as(const std::string& account, const std::string& call, const nlohmann::json& args) {
+    const CallTable::Entry* entry = calls_.find(call);
+    if (!entry) return error_reply("404", "unknown call " + call);
+    try {
+        return entry->handler(CallContext{clock_.now(), 0, account}, args);
+    } catch (const CallError& refused) {
+        return error_reply(refused.status_code(), refused.what());
+    }
+}
+
 Reply Service::run(ConnectionId connection, const Request& request, const CallTable::Entry& entry) {
     try {
         CallContext context{clock_.now(), connection, {}};

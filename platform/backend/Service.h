@@ -36,6 +36,9 @@ class Service {
     // Ends the connection's matches and notifications.
     void disconnect(ConnectionId connection);
     Reply handle(ConnectionId connection, const Request& request);
+    // Runs a call as the account, standing in for that player's own device (the operator's other
+    // players).
+    Reply act_as(const std::string& account, const std::string& call, const nlohmann::json& args);
 
     ServerClock& server_clock() { return clock_; }
     ServerInfo& info() { return info_; }

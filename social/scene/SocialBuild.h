@@ -1,0 +1,9 @@
+#pragma once
+// The builders of the social windows, each making its objects with the scene kit on the room's canvas.
+#include "core/SceneKit.h"
+#include "home/HomeSceneParts.h"
+#include "social/rank.h"
+
+inline constexpr const char* social_atlas = "social";
+
+rank& build_rank_window(scene_kit::Kit& kit, HomeSceneParts& parts);
