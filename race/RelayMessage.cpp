@@ -10,7 +10,7 @@
 namespace relay {
 namespace {
 
-constexpr std::string_view kind_names[] = {"clothes", "neck", "hat",  "skin",
+constexpr std::string_view kind_names[] = {"clothes",  "neck",  "hat",  "skin",
                                            "nickname", "score", "over", "emo"};
 
 std::optional<Kind> kind_of(std::string_view name) {
@@ -44,7 +44,11 @@ bool valid_utf8(std::string_view text) {
     size_t at = 0;
     while (at < text.size()) {
         const auto lead = static_cast<unsigned char>(text[at]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        size_t length = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 0;
         if (length == 0 || at + length > text.size() || (length == 1 && lead < 0x20)) return false;
         for (size_t k = 1; k < length; ++k)
             if ((static_cast<unsigned char>(text[at + k]) >> 6) != 0x2) return false;
@@ -80,14 +84,22 @@ std::optional<Message> parse(std::span<const uint8_t> bytes) {
     Message message{*kind};
     std::optional<int> number;
     switch (*kind) {
-        case Kind::clothes: number = whole_number(value, last_index(catalog::clothes_num)); break;
-        case Kind::neck: number = whole_number(value, last_index(catalog::neck_num)); break;
-        case Kind::hat: number = whole_number(value, last_index(catalog::hat_num)); break;
+        case Kind::clothes:
+            number = whole_number(value, last_index(catalog::clothes_num));
+            break;
+        case Kind::neck:
+            number = whole_number(value, last_index(catalog::neck_num));
+            break;
+        case Kind::hat:
+            number = whole_number(value, last_index(catalog::hat_num));
+            break;
         case Kind::skin:
             number = whole_number(value, 35);
             if (number && !known_skin(*number)) return std::nullopt;
             break;
-        case Kind::score: number = whole_number(value, max_score); break;
+        case Kind::score:
+            number = whole_number(value, max_score);
+            break;
         case Kind::over: {
             const std::optional<float> time = time_value(value);
             if (!time) return std::nullopt;

@@ -72,9 +72,13 @@ void multi::show_own_look() {
 
 int multi::own_look_index(relay::Kind kind) const {
     switch (kind) {
-        case relay::Kind::clothes: return WornItems::clothes_select;
-        case relay::Kind::neck: return WornItems::neck_select;
-        case relay::Kind::hat: return WornItems::hat_select;
-        default: return logo::dog_skin;
+        case relay::Kind::clothes:
+            return WornItems::clothes_select;
+        case relay::Kind::neck:
+            return WornItems::neck_select;
+        case relay::Kind::hat:
+            return WornItems::hat_select;
+        default:
+            return logo::dog_skin;
     }
 }

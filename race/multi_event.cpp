@@ -48,7 +48,9 @@ void multi_event::register_handlers(backend::Client& client) {
         route([&bytes](race_controller& c) { c.OnRealTimeMessageReceived(bytes); });
     };
     events.player_access += [&match](const backend::SessionInfo& who) {
-        route([&](race_controller& c) { c.OnMatchInGameAccess(who.session_id, match.own_session_id()); });
+        route([&](race_controller& c) {
+            c.OnMatchInGameAccess(who.session_id, who.nickname, match.own_session_id());
+        });
     };
     events.player_offline += [](int64_t) {
         engine::log("offline_otheruser");
@@ -62,10 +64,12 @@ void multi_event::register_handlers(backend::Client& client) {
         engine::log("OnJoinMatchMakingServer : " + std::to_string(code));
         route([code](race_controller& c) { c.OnJoinMatchMakingServer(code); });
     };
-    events.match_room_created += [](int code) { route([code](race_controller& c) { c.OnMatchRoomCreated(code); }); };
+    events.match_room_created +=
+        [](int code) { route([code](race_controller& c) { c.OnMatchRoomCreated(code); }); };
     events.match_making_response += [](int code, const backend::RoomInfo& room) {
         engine::log("OnMatchMakingResponse : " + std::to_string(code));
-        route([&](race_controller& c) { c.OnMatchMakingResponse(code, room.address, room.port, room.token); });
+        route(
+            [&](race_controller& c) { c.OnMatchMakingResponse(code, room.address, room.port, room.token); });
     };
     events.match_making_server_left += [](int code) {
         engine::log("OnLeaveMatchMakingServer : " + std::to_string(code));
@@ -73,8 +77,8 @@ void multi_event::register_handlers(backend::Client& client) {
     };
     events.session_list += [&match](int code, const std::vector<backend::SessionInfo>& list) {
         engine::log("OnSessionListInServer : " + std::to_string(code));
-        std::vector<int64_t> sessions;
-        for (const backend::SessionInfo& s : list) sessions.push_back(s.session_id);
+        std::vector<std::pair<int64_t, std::string>> sessions;
+        for (const backend::SessionInfo& s : list) sessions.emplace_back(s.session_id, s.nickname);
         route([&](race_controller& c) { c.ProcessMatchInGameSessionList(sessions, match.own_session_id()); });
     };
     events.exception += [](const std::string& what) { engine::log("예외가 발생 : " + what); };

@@ -114,9 +114,13 @@ void muti_cat_1::show_own_look() {
 
 int muti_cat_1::own_look_index(relay::Kind kind) const {
     switch (kind) {
-        case relay::Kind::clothes: return WornItems::cat_clothes_select;
-        case relay::Kind::neck: return WornItems::cat_neck_select;
-        case relay::Kind::hat: return WornItems::cat_hat_select;
-        default: return logo::cat_skin;
+        case relay::Kind::clothes:
+            return WornItems::cat_clothes_select;
+        case relay::Kind::neck:
+            return WornItems::cat_neck_select;
+        case relay::Kind::hat:
+            return WornItems::cat_hat_select;
+        default:
+            return logo::cat_skin;
     }
 }

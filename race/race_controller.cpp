@@ -4,8 +4,8 @@
 
 #include "core/PetFrame.h"
 #include "core/SceneIndex.h"
-#include "core/loading.h"
 #include "core/SceneKit.h"
+#include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
 #include "core/seams/Ads.h"
@@ -92,7 +92,7 @@ void race_controller::own_finish() {
 
 engine::Routine race_controller::wait_timer() {
     co_await engine::seconds(race_rules::is_staff(logo::nickcname) ? race_rules::staff_match_wait_seconds
-                                                                  : race_rules::match_wait_seconds);
+                                                                   : race_rules::match_wait_seconds);
     if (start_set) co_return;
     engine::log("over 10sec");
     end_Match();
@@ -116,11 +116,11 @@ void race_controller::get_data() {
 
 void race_controller::load_look(RacerLook& look, const std::string& kind, int index) {
     const bool skin = kind == "skin";
-    std::array<engine::Sprite, 4>& frames = skin             ? look.body
+    std::array<engine::Sprite, 4>& frames = skin                ? look.body
                                             : kind == "clothes" ? look.clothes
                                             : kind == "neck"    ? look.neck
                                                                 : look.hat;
-    engine::Image* image = skin ? look.body_img
+    engine::Image* image = skin                ? look.body_img
                            : kind == "clothes" ? look.clothes_img
                            : kind == "neck"    ? look.neck_img
                                                : look.hat_img;
@@ -129,8 +129,8 @@ void race_controller::load_look(RacerLook& look, const std::string& kind, int in
         if (image) image->game_object().set_active(false);
         return;
     }
-    const std::string atlas = skin ? (dog() ? "dog_skin_" : "cat_skin_") + std::to_string(index)
-                                   : kind + std::to_string(index);
+    const std::string atlas =
+        skin ? (dog() ? "dog_skin_" : "cat_skin_") + std::to_string(index) : kind + std::to_string(index);
     engine::SpriteLibrary& library = engine::SpriteLibrary::current();
     library.load_atlas(atlas);
     for (size_t k = 0; k < frames.size(); ++k)
@@ -156,7 +156,8 @@ engine::Routine race_controller::time_ani() {
         start_routine(op_time_ani());
     } else {
         leave_match_making();
-        for (relay::Kind kind : {relay::Kind::clothes, relay::Kind::neck, relay::Kind::hat, relay::Kind::skin})
+        for (relay::Kind kind :
+             {relay::Kind::clothes, relay::Kind::neck, relay::Kind::hat, relay::Kind::skin})
             send_message(relay::look(kind, own_look_index(kind)));
         send_message(relay::nickname(logo::nickcname));
         back_btn->set_active(false);

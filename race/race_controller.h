@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -87,6 +88,9 @@ class race_controller : public engine::Component {
     bool start_set = false;
     std::string result;  // the local verdict: "win", "lose" or the draw text
     std::string op_nick;
+    // The opponent's nickname as the backend's account record gives it; the staff bonus reads this one,
+    // never a nickname a peer relays.
+    std::string op_account_nick;
     // The result and its offer.
     std::optional<Outcome> outcome;
     int coin_num = 0;
@@ -135,8 +139,9 @@ class race_controller : public engine::Component {
     void RandomMatch();
     void OnMatchMakingResponse(int code, const std::string& address, int port, const std::string& token);
     void OnSessionJoinInServer(int code);
-    void ProcessMatchInGameSessionList(const std::vector<int64_t>& sessions, int64_t own);
-    void OnMatchInGameAccess(int64_t session, int64_t own);
+    void ProcessMatchInGameSessionList(const std::vector<std::pair<int64_t, std::string>>& sessions,
+                                       int64_t own);
+    void OnMatchInGameAccess(int64_t session, const std::string& nickname, int64_t own);
     void OnMatchInGameStart();
     void OnLeaveInGameServer();
     void OnSessionOffline();

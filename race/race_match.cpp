@@ -42,7 +42,8 @@ void race_controller::OnJoinMatchMakingServer(int code) {
     if (code != 0) {
         engine::log("서버접속실패");
         isConnectMatchServer = false;
-        firs_txt->text = korean() ? "서버접속실패 다시 접속해주세요." : "Server failed connection Please try again.";
+        firs_txt->text =
+            korean() ? "서버접속실패 다시 접속해주세요." : "Server failed connection Please try again.";
         service->leave_match_making_server();
         retry([this] { join_Match(); });
         return;
@@ -88,9 +89,14 @@ void race_controller::OnMatchMakingResponse(int code, const std::string& address
             service->cancel_match_making();
             retry([this] { RandomMatch(); });
             break;
-        case 9: engine::log("매칭에대해 잘못된 요청"); break;
-        case 10009: engine::log("매칭신청 취소"); break;
-        default: break;
+        case 9:
+            engine::log("매칭에대해 잘못된 요청");
+            break;
+        case 10009:
+            engine::log("매칭신청 취소");
+            break;
+        default:
+            break;
     }
 }
 
@@ -120,16 +126,22 @@ void race_controller::OnSessionJoinInServer(int code) {
     if (backend::MatchClient* service = match()) service->join_game_room(inGameRoomToken);
 }
 
-void race_controller::ProcessMatchInGameSessionList(const std::vector<int64_t>& sessions, int64_t own) {
+void race_controller::ProcessMatchInGameSessionList(
+    const std::vector<std::pair<int64_t, std::string>>& sessions, int64_t own) {
     back_btn->set_active(false);
-    for (int64_t session : sessions)
-        if (session != own) sessionIdList.push_back(session);
+    for (const auto& [session, nickname] : sessions)
+        if (session != own) {
+            sessionIdList.push_back(session);
+            if (op_account_nick.empty()) op_account_nick = nickname;
+        }
 }
 
-void race_controller::OnMatchInGameAccess(int64_t session, int64_t own) {
+void race_controller::OnMatchInGameAccess(int64_t session, const std::string& nickname, int64_t own) {
     if (!dog()) back_btn->set_active(false);
     firs_txt->text = korean() ? "유저 입장" : "user entry";
-    if (session != own) sessionIdList.push_back(session);
+    if (session == own) return;
+    sessionIdList.push_back(session);
+    if (op_account_nick.empty()) op_account_nick = nickname;
 }
 
 void race_controller::OnMatchInGameStart() {
@@ -205,7 +217,8 @@ void race_controller::report(const std::vector<int64_t>& winners, const std::vec
     backend::MatchClient* service = match();
     if (!service) return;
     if (!winners.empty())
-        engine::log("결과전송 승자" + std::to_string(winners.front()) + " 패자" + std::to_string(losers.front()));
+        engine::log("결과전송 승자" + std::to_string(winners.front()) + " 패자" +
+                    std::to_string(losers.front()));
     service->report_match_end({winners, losers, draws});
 }
 
@@ -227,15 +240,25 @@ void race_controller::apply(const relay::Message& message) {
             op_nick = message.text;
             op_nickname_txt->text = message.text;
             break;
-        case relay::Kind::clothes: load_look(op_look, "clothes", message.number); break;
-        case relay::Kind::neck: load_look(op_look, "neck", message.number); break;
-        case relay::Kind::hat: load_look(op_look, "hat", message.number); break;
-        case relay::Kind::skin: load_look(op_look, "skin", message.number); break;
+        case relay::Kind::clothes:
+            load_look(op_look, "clothes", message.number);
+            break;
+        case relay::Kind::neck:
+            load_look(op_look, "neck", message.number);
+            break;
+        case relay::Kind::hat:
+            load_look(op_look, "hat", message.number);
+            break;
+        case relay::Kind::skin:
+            load_look(op_look, "skin", message.number);
+            break;
         case relay::Kind::score:
             op_score += 1;
             opponent_score(message.number);
             break;
-        case relay::Kind::over: over_decision(message.time); break;
+        case relay::Kind::over:
+            over_decision(message.time);
+            break;
         case relay::Kind::emo:
             play("pop", 1.0f);
             show_emo(false, message.text);

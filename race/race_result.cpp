@@ -29,7 +29,8 @@ float needs_step(float value, float change) { return std::clamp(value + change, 
 
 std::string grouped(long long coins) {
     std::string digits = std::to_string(coins);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
     return digits;
 }
 
@@ -82,7 +83,7 @@ void race_controller::game_over(Outcome verdict) {
         }
         over_status_img[0]->set_active(won);
         over_status_img[1]->set_active(!won);
-        const bool staff_pay = won && (op_nick == "GM퀙손" || own_nick == "GM다온");
+        const bool staff_pay = won && (op_account_nick == "GM퀙손" || own_nick == "GM다온");
         if (staff_pay) {
             video->set_active(false);
             logo::ruby += race_rules::staff_rubies;
@@ -97,7 +98,8 @@ void race_controller::game_over(Outcome verdict) {
         const int gained = race_rules::experience(logo::exp_num, verdict);
         exp_text->text = std::to_string(gained);
         logo::exp += gained;
-        if (won && (own_nick.find("GM퀙손") != std::string::npos || own_nick == "GM다온")) logo::sport_num = 0;
+        if (won && (own_nick.find("GM퀙손") != std::string::npos || own_nick == "GM다온"))
+            logo::sport_num = 0;
     });
     play(won ? "reward" : "game_over", 1.0f);
     if (won) upload_win();
@@ -120,7 +122,8 @@ void race_controller::upload_win() {
     }
     const std::string row = logo::sport_rank_indate;
     if (!row.empty())
-        client->update_my_leaderboard_score(race_settings::wins_board, race_settings::wins_table, row, values);
+        client->update_my_leaderboard_score(race_settings::wins_board, race_settings::wins_table, row,
+                                            values);
 }
 
 void race_controller::video_on() {

@@ -98,9 +98,10 @@ void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race) {
     race.emo_group = &kit.object("emo_group", &canvas, emo_group_place);
     for (size_t k = 0; k < 6; ++k) {
         const Place at{{-425.0f + 170.0f * static_cast<float>(k), 0}, {140, 140}};
-        kit.art_button(emoticon_names[k], race.emo_group, at,
-                       [&race](engine::GameObject& pressed) { race.btn_emoticon(pressed); }, "",
-                       std::string("emo_") + emoticon_names[k]);
+        kit.art_button(
+            emoticon_names[k], race.emo_group, at,
+            [&race](engine::GameObject& pressed) { race.btn_emoticon(pressed); }, "",
+            std::string("emo_") + emoticon_names[k]);
     }
 
     // The status card keeps the tap area from being pressed until the start.
@@ -110,8 +111,9 @@ void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race) {
     race.firs_txt = &kit.text("firs_txt", race.firs_win, start_text_place,
                               korean_or("유저 찾는중...", "Looking for Users", logo::language), 64);
     // Over the card, so that a player can leave while waiting.
-    race.back_btn = &kit.button("back_btn", &canvas, back_place, [&race](engine::GameObject&) { race.leave(); },
-                                "<", palette::cream)
+    race.back_btn = &kit.button(
+                            "back_btn", &canvas, back_place, [&race](engine::GameObject&) { race.leave(); },
+                            "<", palette::cream)
                          .game_object();
 }
 
@@ -127,24 +129,29 @@ void build_result(Kit& kit, engine::GameObject& canvas, race_controller& race) {
     race.coin_plus = &kit.text("coin_plus_text", card, coin_plus_place, "", 36);
     race.exp_text = &kit.text("exp_text", card, exp_text_place, "0", 48);
     race.star_txt = &kit.text("star_txt", card, star_place, "", 40);
-    engine::Button& video = kit.button("video", card, video_place, [&race](engine::GameObject&) { race.video_on(); },
-                                       "", palette::butter);
+    engine::Button& video = kit.button(
+        "video", card, video_place, [&race](engine::GameObject&) { race.video_on(); }, "", palette::butter);
     race.video = &video.game_object();
     race.btn_txt = &kit.text("btn_txt", race.video, {{0, 0}, {400, 160}}, "", 34);
-    kit.button("exit", card, exit_place, [&race](engine::GameObject&) { race.leave(); },
-               korean_or("나가기", "Exit", logo::language), palette::mint);
+    kit.button(
+        "exit", card, exit_place, [&race](engine::GameObject&) { race.leave(); },
+        korean_or("나가기", "Exit", logo::language), palette::mint);
     race.coin_plus_layer = &kit.object("coin_plus", &canvas);
 
     race.ad_skip_win = &kit.window("ad_skip_win", &canvas, ad_skip_place).game_object();
     kit.text("ad_skip_text", race.ad_skip_win, {{0, 140}, {700, 160}},
              korean_or("광고 스킵권을 사용할까요?", "Use an ad-skip ticket?", logo::language), 44);
-    kit.button("use_ad_skip", race.ad_skip_win, {{-230, -120}, {200, 120}},
-               [&race](engine::GameObject&) { race.use_ad_skip(); }, korean_or("사용", "Use", logo::language),
-               palette::mint);
-    kit.button("show_ad", race.ad_skip_win, {{0, -120}, {200, 120}}, [&race](engine::GameObject&) { race.show_ad(); },
-               korean_or("광고", "Watch", logo::language), palette::sky);
-    kit.button("close_ad_skip", race.ad_skip_win, {{230, -120}, {200, 120}},
-               [&race](engine::GameObject&) { race.close_ad_skip(); }, "X", palette::blush);
+    kit.button(
+        "use_ad_skip", race.ad_skip_win, {{-230, -120}, {200, 120}},
+        [&race](engine::GameObject&) { race.use_ad_skip(); }, korean_or("사용", "Use", logo::language),
+        palette::mint);
+    kit.button(
+        "show_ad", race.ad_skip_win, {{0, -120}, {200, 120}},
+        [&race](engine::GameObject&) { race.show_ad(); }, korean_or("광고", "Watch", logo::language),
+        palette::sky);
+    kit.button(
+        "close_ad_skip", race.ad_skip_win, {{230, -120}, {200, 120}},
+        [&race](engine::GameObject&) { race.close_ad_skip(); }, "X", palette::blush);
 }
 
 }  // namespace
@@ -164,9 +171,10 @@ void build_dog_race_scene(engine::Scene& scene) {
     runner(kit, race.op_look, "op_dog", "", &canvas, op_dog_place);
     for (const char* side : {"left", "right"}) {
         const bool left = std::string(side) == "left";
-        race.btn.push_back(&kit.art_button(side, &canvas, left ? left_place : right_place,
-                                           [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
-                                           left ? "btn_left" : "btn_right"));
+        race.btn.push_back(&kit.art_button(
+            side, &canvas, left ? left_place : right_place,
+            [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
+            left ? "btn_left" : "btn_right"));
     }
     build_common(kit, canvas, race);
     build_result(kit, canvas, race);
@@ -189,9 +197,9 @@ void build_cat_race_scene(engine::Scene& scene) {
     race.up_op = &kit.object("up_op", &canvas, op_up_place);
     runner(kit, race.my_look, "my_cat", "my_", race.front_group, {my_down_place.at, cat_place.size});
     runner(kit, race.op_look, "op_cat", "", race.front_group, {op_down_place.at, cat_place.size});
-    race.btn.push_back(&kit.art_button("btn", &canvas, pad_place,
-                                       [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
-                                       "tap_pad"));
+    race.btn.push_back(&kit.art_button(
+        "btn", &canvas, pad_place, [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
+        "tap_pad"));
     build_common(kit, canvas, race);
     build_result(kit, canvas, race);
     kit.object("multi_event", &canvas).add_component<multi_event>();
