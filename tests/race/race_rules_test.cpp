@@ -9,8 +9,8 @@ TEST(RaceRules, CoinsByLevelRoundHalfToEvenAndADrawPaysTheLoss) {
     struct Row {
         int level, win, lose;
     };
-    for (const Row& row : {Row{0, 350, 150}, Row{1, 354, 152}, Row{5, 369, 158}, Row{10, 388, 166},
-                           Row{42, 512, 219}}) {
+    for (const Row& row :
+         {Row{0, 350, 150}, Row{1, 354, 152}, Row{5, 369, 158}, Row{10, 388, 166}, Row{42, 512, 219}}) {
         EXPECT_EQ(race_rules::coins(row.level, Outcome::win), row.win) << row.level;
         EXPECT_EQ(race_rules::coins(row.level, Outcome::lose), row.lose) << row.level;
         EXPECT_EQ(race_rules::coins(row.level, Outcome::draw), row.lose) << row.level;

@@ -18,11 +18,11 @@ std::optional<relay::Message> parse(const std::string& text) {
 
 TEST(RelayMessage, HostileTextsAreDropped) {
     const char* dropped[] = {
-        "",          "score",        "score&",        "Score&3",     "scores&3",   "score&-1",
-        "score&3.5", "score&151",    "score& 3",      "score&3x",    "score&99999999999",
-        "over&",     "over&abc",     "over&nan",      "over&inf",    "over&-2",    "over&1,5",
-        "clothes&33", "neck&18",     "hat&21",        "skin&8",      "skin&36",    "skin&29",
-        "emo&",      "ruby&25",      "&score&3",      "clothes&0x1", "nickname&\xff\xfe",
+        "",          "score",     "score&",      "Score&3",           "scores&3",          "score&-1",
+        "score&3.5", "score&151", "score& 3",    "score&3x",          "score&99999999999", "over&",
+        "over&abc",  "over&nan",  "over&inf",    "over&-2",           "over&1,5",          "clothes&33",
+        "neck&18",   "hat&21",    "skin&8",      "skin&36",           "skin&29",           "emo&",
+        "ruby&25",   "&score&3",  "clothes&0x1", "nickname&\xff\xfe",
     };
     for (const char* text : dropped) EXPECT_FALSE(parse(text)) << text;
     EXPECT_FALSE(parse("nickname&" + std::string(300, 'a')));
@@ -66,8 +66,10 @@ TEST(RelayMessage, RandomBytesNeverPassOutOfBounds) {
         for (int e = 0; e < edits; ++e) {
             const auto at = static_cast<size_t>(random.range_int(0, static_cast<int>(text.size()) + 1));
             const char byte = static_cast<char>(random.range_int(0, 256));
-            if (random.range_int(0, 2) == 0 && at < text.size()) text[at] = byte;
-            else text.insert(at, 1, byte);
+            if (random.range_int(0, 2) == 0 && at < text.size())
+                text[at] = byte;
+            else
+                text.insert(at, 1, byte);
         }
         const std::optional<relay::Message> message = parse(text);
         if (!message) continue;
