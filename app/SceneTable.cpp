@@ -16,6 +16,7 @@
 #include "minigames/poo_dodge/PooDodgeScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
+#include "race/scene/RaceScenes.h"
 #include "shop/scene/ShopScene.h"
 #include "social/scene/SocialScene.h"
 
@@ -32,6 +33,8 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::loading, "loading", build_loading_scene);
     scenes.register_scene(scene_index::walk, "take_a_walk", build_walk_scene);
     scenes.register_scene(scene_index::opening, "opening", build_opening_scene);
+    scenes.register_scene(scene_index::dog_race, "multi", build_dog_race_scene);
+    scenes.register_scene(scene_index::cat_race, "muti_cat_1", build_cat_race_scene);
     scenes.register_scene(scene_index::whack_a_mole, "mole", build_whack_a_mole_scene);
     scenes.register_scene(scene_index::card_match, "card_game", build_card_match_scene);
     scenes.register_scene(scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene);

@@ -1,0 +1,189 @@
+// The end of a race: the result entry, what it pays, the race-wins upload and the rewarded offer.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Ruby_effect.h"
+#include "core/SceneKit.h"
+#include "core/logo.h"
+#include "core/network.h"
+#include "core/seams/Account.h"
+#include "core/seams/Ads.h"
+#include "core/seams/Missions.h"
+#include "engine/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/frame/game_manager.h"
+#include "platform/backend/Backend.h"
+#include "platform/backend/Client.h"
+#include "race/race_controller.h"
+
+namespace {
+
+using race_rules::Outcome;
+
+float needs_step(float value, float change) { return std::clamp(value + change, 0.0f, 1.0f); }
+
+std::string grouped(long long coins) {
+    std::string digits = std::to_string(coins);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+void credit_coins(int coins) {
+    logo::coin += coins;
+    logo::achievement_num[1] += coins;
+    logo::achievement_set();
+}
+
+}  // namespace
+
+void race_controller::game_over(Outcome verdict) {
+    if (outcome) return;
+    outcome = verdict;
+    const bool won = verdict == Outcome::win;
+    over_win->set_active(true);
+    my_status = false;
+    lock_taps();
+
+    engine::Random& random = engine::game_random();
+    video_cash = race_rules::ruby_offer(random.range_int(0, 100));
+    if (!video_cash) rand_coin = game_manager::multiplier(random.range_int(0, 100));
+    btn_txt->text = game_manager::offer_text(video_cash, rand_coin, logo::language);
+    video->set_active(true);
+    coin_plus->text = race_rules::level_bonus_text(logo::level);
+
+    logo::transaction([&] {
+        if (dog()) {
+            logo::day_dog_sport += 1;
+            Missions::count_down("dog", "multi_run");
+            logo::hungry = needs_step(logo::hungry, -0.1f);
+            logo::energy = needs_step(logo::energy, -0.1f);
+            logo::feel = needs_step(logo::feel, 0.05f);
+            logo::dirty = needs_step(logo::dirty, -0.08f);
+        } else {
+            logo::day_cat_sport += 1;
+            Missions::count_down("cat", "multi_bak");
+            logo::cat_hungry = needs_step(logo::cat_hungry, -0.1f);
+            logo::cat_energy = needs_step(logo::cat_energy, -0.1f);
+            logo::cat_feel = needs_step(logo::cat_feel, 0.05f);
+            logo::cat_dirty = needs_step(logo::cat_dirty, -0.08f);
+        }
+        const std::string own_nick = logo::nickcname;
+        if (won) {
+            logo::sport_num += 1;
+            logo::multi_star = race_rules::next_star(logo::multi_star);
+            logo::multi_star_rank += 1;
+        } else {
+            star_txt->text = std::to_string(static_cast<int>(logo::multi_star_rank));
+        }
+        over_status_img[0]->set_active(won);
+        over_status_img[1]->set_active(!won);
+        const bool staff_pay = won && (op_account_nick == "GM퀙손" || own_nick == "GM다온");
+        if (staff_pay) {
+            video->set_active(false);
+            logo::ruby += race_rules::staff_rubies;
+            coin_text->text = std::to_string(race_rules::staff_rubies);
+            coin_img->sprite = coin_sp[1];
+        } else {
+            coin_img->sprite = coin_sp[0];
+            coin_num = race_rules::coins(logo::level, verdict);
+            credit_coins(coin_num);
+            coin_text->text = std::to_string(coin_num);
+        }
+        const int gained = race_rules::experience(logo::exp_num, verdict);
+        exp_text->text = std::to_string(gained);
+        logo::exp += gained;
+        if (won && (own_nick.find("GM퀙손") != std::string::npos || own_nick == "GM다온"))
+            logo::sport_num = 0;
+    });
+    play(won ? "reward" : "game_over", 1.0f);
+    if (won) upload_win();
+
+    logo::game_play_num += 1;
+    if (logo::game_play_num >= 3) Ads::interstitial();
+}
+
+void race_controller::upload_win() {
+    backend::Client* client = Account::client();
+    if (!client) return;
+    if (backend::Backend* running = backend::current())
+        if (!running->service().leaderboards().exists(race_settings::wins_board))
+            running->service().leaderboards().define(race_settings::wins_board, race_settings::wins_table,
+                                                     race_settings::wins_column);
+    const nlohmann::json values{{race_settings::wins_column, static_cast<int>(logo::sport_num)}};
+    if (std::string(logo::sport_rank_indate).empty()) {
+        backend::Result made = client->insert_row(race_settings::wins_table, values);
+        if (made.is_success()) logo::sport_rank_indate = made.row_in_date();
+    }
+    const std::string row = logo::sport_rank_indate;
+    if (!row.empty())
+        client->update_my_leaderboard_score(race_settings::wins_board, race_settings::wins_table, row,
+                                            values);
+}
+
+void race_controller::video_on() {
+    video->set_active(false);
+    if (logo::video_skip) {
+        close_ad();
+    } else if (logo::ad_skip > 0) {
+        ad_skip_win->set_active(true);
+    } else if (network::check()) {
+        show_ad();
+    }
+}
+
+void race_controller::show_ad() {
+    ad_skip_win->set_active(false);
+    Ads::watch_video();
+}
+
+void race_controller::use_ad_skip() {
+    ad_skip_win->set_active(false);
+    logo::ad_skip -= 1;
+    Ads::pay_reward();
+}
+
+void race_controller::close_ad_skip() { ad_skip_win->set_active(false); }
+
+void race_controller::close_ad() {
+    if (!outcome || offer_paid) return;
+    offer_paid = true;
+    if (!video_cash) {
+        const float total = std::nearbyint(rand_coin * static_cast<float>(coin_num));
+        start_routine(coin_ani(total - static_cast<float>(coin_num)));
+        return;
+    }
+    play("ruby_get");
+    engine::GameObject& rise = engine::Engine::current().create_object("ruby_rise", coin_plus_layer);
+    rise.set_size({120, 120});
+    rise.set_local_scale(1.0f);
+    rise.set_position(video->position());
+    auto& effect = rise.add_component<Ruby_effect>();
+    effect.img = &rise.add_component<engine::Image>();
+    effect.img->sprite = scene_kit::art("race", "ruby", {120, 120});
+    effect.img->raycast_target = false;
+    logo::ruby += race_rules::ruby_offer_rubies;
+}
+
+engine::Routine race_controller::coin_ani(float extra) {
+    logo::transaction([&] { credit_coins(static_cast<int>(extra)); });
+    float threshold = extra + 1;
+    const float end = std::nearbyint(extra + static_cast<float>(coin_num));
+    float counter = extra;
+    while (counter < end) {
+        counter += engine::Engine::current().clock().delta_time() * end;
+        coin_text->text = grouped(static_cast<long long>(std::min(counter, end)));
+        if (counter > threshold) {
+            play("coin", 1.0f);
+            threshold += end < 20 ? 1.0f : end / 20;
+        }
+        co_await engine::seconds(0.01);
+    }
+    coin_text->text = grouped(static_cast<long long>(end));
+    co_await engine::seconds(0.5);
+}
