@@ -3,6 +3,8 @@
 // reads, and the draws of the computer opponent's look.
 #include <string>
 
+#include "shop/ShopSettings.h"
+
 namespace race_rules {
 
 // How a race ended for this player. A draw pays as a loss and counts no win.
@@ -44,10 +46,11 @@ inline constexpr int staff_rubies = 50;
 }  // namespace race_rules
 
 namespace race_settings {
-// The backend's race-wins table, its column and the leaderboard over it.
-inline constexpr const char* wins_table = "Sport_Ranking";
-inline constexpr const char* wins_column = "win";
-inline constexpr const char* wins_board = "sport_ranking_board";
+// The backend's race-wins table, its column and the leaderboard over it: the board the ranking window
+// shows, defined with the decoration board.
+inline constexpr const char* wins_table = shop_settings::sport_table;
+inline constexpr const char* wins_column = shop_settings::sport_column;
+inline constexpr const char* wins_board = shop_settings::sport_board;
 // The match cards the match service pairs racers by.
 inline constexpr const char* dog_card = "race_dog";
 inline constexpr const char* cat_card = "race_cat";

@@ -30,6 +30,9 @@ const std::map<std::string_view, std::set<std::string_view>> undrawn_families = 
     // Pictures whose sprite the game sets once it starts (a pet's frame); built under their own name.
     {"left_right", {"pet", "pet_left", "pet_right"}},
     {"poo_game", {"dog"}},
+    {"race",
+     {"clothes_img", "hat_img", "neck_img", "my_cat", "my_clothes_img", "my_dog", "my_hat_img", "my_neck_img",
+      "op_cat", "op_dog"}},
     {"home",
      {"bag_slot",
       "bubble",
