@@ -1,8 +1,12 @@
 #include "account/scene/AttendanceCard.h"
 
+#include <string>
+#include <string_view>
+
 #include "account/daily_check.h"
 #include "core/SceneKit.h"
 #include "home/HomeSceneParts.h"
+#include "home/RoomTexts.h"
 
 namespace {
 
@@ -19,8 +23,27 @@ const Place check_place{{-200, -340}, {300, 100}};
 const Place ad_place{{200, -340}, {300, 100}};
 const Place close_place{{390, 390}, {90, 80}};
 constexpr engine::Color field_colour = palette::butter;
-constexpr const char* field_labels[] = {"500 coin", "EXP x2", "500 coin", "Food x2", "Treat x3",
-                                        "500 coin", "EXP x2", "Heart",    "Energy",  "100 Ruby"};
+// Each field's prize in Korean, Japanese and the other languages.
+struct Words {
+    std::string_view korean, japanese, other;
+};
+constexpr Words coins{"500 코인", "500コイン", "500 coin"};
+constexpr Words double_exp{"경험치 x2", "経験値x2", "EXP x2"};
+constexpr Words field_labels[] = {coins,
+                                  double_exp,
+                                  coins,
+                                  {"사료 x2", "エサx2", "Food x2"},
+                                  {"간식 x3", "おやつx3", "Treat x3"},
+                                  coins,
+                                  double_exp,
+                                  {"하트", "ハート", "Heart"},
+                                  {"에너지", "エネルギー", "Energy"},
+                                  {"100 루비", "100ルビー", "100 Ruby"}};
+
+// A label in the player's language.
+std::string words(const Words& w) {
+    return std::string(room_texts::by_language(w.korean, w.japanese, w.other));
+}
 
 Place field_place(int k) {
     return {{-320.0f + 160 * static_cast<float>(k % 5), 170.0f - 240 * static_cast<float>(k / 5)},
@@ -49,27 +72,28 @@ void build(HomeSceneParts& parts) {
                kit.art("heart_icon", {100, 100}), kit.art("energy_icon", {100, 100}),
                kit.art("ruby_icon", {100, 100})};
     kit.button(
-        "check_open", &canvas, open_place, [&card](GameObject&) { card.check_open_btn(); }, "Daily",
-        field_colour);
+        "check_open", &canvas, open_place, [&card](GameObject&) { card.check_open_btn(); },
+        words({"출석", "出席", "Daily"}), field_colour);
     GameObject& window = kit.window("check_win", &canvas, card_place, palette::cream).game_object();
     card.check_win = &window;
-    kit.text("check_title", &window, title_place, "Attendance", 44);
+    kit.text("check_title", &window, title_place, words({"출석부", "出席簿", "Attendance"}), 44);
     for (int k = 0; k < 10; ++k) {
         GameObject& field =
             kit.panel("check_field_" + std::to_string(k), &window, field_place(k), field_colour)
                 .game_object();
-        kit.text("check_label_" + std::to_string(k), &field, {{0, -60}, {140, 60}}, field_labels[k], 24);
+        kit.text("check_label_" + std::to_string(k), &field, {{0, -60}, {140, 60}}, words(field_labels[k]),
+                 24);
         card.check[static_cast<size_t>(k)] =
             &kit.picture("check_" + std::to_string(k), &field, {{0, 20}, {110, 110}}, "stamp", false)
                  .game_object();
     }
     card.check_button = &kit.button(
                                 "check_btn", &window, check_place, [&card](GameObject&) { card.check_btn(); },
-                                "Check", field_colour)
+                                words({"출석하기", "出席する", "Check"}), field_colour)
                              .game_object();
     card.ad_button = &kit.button(
                              "ad_check", &window, ad_place, [&card](GameObject&) { card.ad_check(); },
-                             "Video x2", field_colour)
+                             words({"광고 보고 x2", "動画でx2", "Video x2"}), field_colour)
                           .game_object();
     kit.button(
         "check_close", &window, close_place, [&card](GameObject&) { card.check_close_btn(); }, "X",

@@ -4,6 +4,7 @@
 #include "core/SceneKit.h"
 #include "engine/ui/Image.h"
 #include "home/HomeSceneParts.h"
+#include "home/RoomTexts.h"
 
 namespace {
 
@@ -54,11 +55,14 @@ void build(HomeSceneParts& parts) {
     missions.mission_tab_sp = {kit.art("tab_off", {400, 90}), kit.art("tab_on", {400, 90})};
     missions.achievement_tab_sp = missions.mission_tab_sp;
     auto tab = [&missions](GameObject& pressed) { missions.btn_mission(pressed); };
-    missions.mission_tab = kit.art_button("mission_tab", &list, mission_tab_place, tab, "Daily", "tab_on")
-                               .game_object()
-                               .get_component<engine::Image>();
+    missions.mission_tab =
+        kit.art_button("mission_tab", &list, mission_tab_place, tab,
+                       std::string(room_texts::by_language("일일 미션", "デイリー", "Daily")), "tab_on")
+            .game_object()
+            .get_component<engine::Image>();
     missions.achievement_tab =
-        kit.art_button("achievement_tab", &list, achievement_tab_place, tab, "Achievements", "tab_off")
+        kit.art_button("achievement_tab", &list, achievement_tab_place, tab,
+                       std::string(room_texts::by_language("업적", "実績", "Achievements")), "tab_off")
             .game_object()
             .get_component<engine::Image>();
     GameObject& page = kit.object("mission_page", &list, page_place);
@@ -79,8 +83,8 @@ void build(HomeSceneParts& parts) {
         row.reward = &kit.text("achievement_pay_" + k, &achievements, {{200, y}, {120, 56}}, "", 24);
         kit.button(
             "achievement_btn_" + k, &achievements, {{350, y}, {150, 56}},
-            [&missions, i](GameObject&) { missions.achievement_btn(static_cast<int>(i)); }, "Get",
-            row_colour);
+            [&missions, i](GameObject&) { missions.achievement_btn(static_cast<int>(i)); },
+            std::string(room_texts::by_language("받기", "受け取る", "Get")), row_colour);
         row.complete =
             &kit.picture("achievement_done_" + k, &achievements, {{350, y}, {150, 56}}, "complete", false)
                  .game_object();
