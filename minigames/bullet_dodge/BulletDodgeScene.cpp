@@ -13,11 +13,13 @@
 #include "minigames/bullet_dodge/bullet.h"
 #include "minigames/bullet_dodge/bullet_field.h"
 #include "minigames/bullet_dodge/bullet_obj.h"
+#include "minigames/play_windows/play_windows.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
+using play_windows_kit::words;
 using scene_kit::full_screen;
 using scene_kit::Kit;
 using scene_kit::Place;
@@ -108,27 +110,37 @@ void build_bullet_dodge_scene(engine::Scene& scene) {
     hud.art_button(
         "pause", &root, pause_place, [&game](GameObject&) { game.Pause_btn(); }, "", "pause_button");
 
-    game.start_win = &window(hud, "start_win", root, "총알 피하기");
-    kit.text("start_text", game.start_win, window_text_place, "아이를 끌어서\n날아오는 총알을 피하세요!", 48);
+    game.start_win = &window(hud, "start_win", root, words("총알 피하기", "弾よけ", "Bullet Dodge"));
+    kit.text("start_text", game.start_win, window_text_place,
+             words("아이를 끌어서\n날아오는 총알을 피하세요!", "子をドラッグして\n飛んでくる弾をよけよう！",
+                   "Drag your pet\nto dodge the flying bullets!"),
+             48);
     hud.art_button(
-        "start", game.start_win, window_button_low, [&game](GameObject&) { game.click_start(); }, "START",
-        "button");
+        "start", game.start_win, window_button_low, [&game](GameObject&) { game.click_start(); },
+        words("시작", "スタート", "Start"), "button");
 
-    game.help_win = &window(hud, "help_win", root, "HELP");
-    kit.text("help_text", game.help_win, window_text_place,
-             "아이를 손가락으로 끌어 움직여요.\n총알에 닿으면 게임이 끝나요.\n오래 버틸수록 코인이 늘어나요.",
-             44);
-    hud.art_button("ok", game.help_win, window_button_low, help, "OK", "button");
+    game.help_win = &window(hud, "help_win", root, words("도움말", "遊び方", "How to play"));
+    kit.text(
+        "help_text", game.help_win, window_text_place,
+        words(
+            "아이를 손가락으로 끌어 움직여요.\n총알에 닿으면 게임이 끝나요.\n오래 버틸수록 코인이 늘어나요.",
+            "指で子をドラッグして動かそう。\n弾に当たるとゲームオーバー。\n長く耐えるほどコインが増えるよ。",
+            "Drag your pet with your finger.\nA bullet that touches it ends the game.\n"
+            "The longer you last, the more coins."),
+        44);
+    hud.art_button("ok", game.help_win, window_button_low, help, words("확인", "確認", "OK"), "button");
 
-    game.pause_win = &window(hud, "pause_win", root, "PAUSE");
+    game.pause_win = &window(hud, "pause_win", root, words("일시정지", "一時停止", "Paused"));
     hud.art_button(
-        "play", game.pause_win, window_button_top, [&game](GameObject&) { game.Play_btn(); }, "▶", "button");
+        "play", game.pause_win, window_button_top, [&game](GameObject&) { game.Play_btn(); },
+        words("계속하기", "続ける", "Play"), "button");
     hud.art_button(
         "pause_new_game", game.pause_win, window_button_middle,
-        [&game](GameObject&) { game.NewGameButtonHandler(); }, "↻", "button");
+        [&game](GameObject&) { game.NewGameButtonHandler(); }, words("다시하기", "もう一度", "New game"),
+        "button");
     hud.art_button(
         "pause_exit", game.pause_win, window_button_low,
-        [&game](GameObject&) { game.ExitGameButtonHandler(); }, "⌂", "button");
+        [&game](GameObject&) { game.ExitGameButtonHandler(); }, words("나가기", "やめる", "Exit"), "button");
 
     game.result = minigame_frame::build_frame(kit, root);
 }

@@ -10,11 +10,13 @@
 #include "engine/ui/Text.h"
 #include "minigames/card_match/card_game.h"
 #include "minigames/frame/ResultPanel.h"
+#include "minigames/play_windows/play_windows.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec2;
+using play_windows_kit::words;
 using scene_kit::full_screen;
 using scene_kit::Kit;
 using scene_kit::Place;
@@ -95,7 +97,7 @@ void build_card_match_scene(engine::Scene& scene) {
     game.turn_sound = scene_kit::sound("card_turn");
     game.coin_sound = scene_kit::sound("coin");
 
-    kit.text("live_score_title", &root, score_title_place, "SCORE", 40);
+    kit.text("live_score_title", &root, score_title_place, words("점수", "スコア", "SCORE"), 40);
     game.score_txt = &kit.text("score_txt", &root, score_place, "0", 64);
     hud.picture("live_coin_icon", &root, coin_icon_place, "coin");
     game.coin_txt = &kit.text("coin_txt", &root, coin_place, "0", 56);
@@ -132,12 +134,12 @@ void build_card_match_scene(engine::Scene& scene) {
         "pause", &root, pause_place, [&game](GameObject&) { game.Pause_btn(); }, "", "pause_button");
 
     game.help_win = &window(hud, "help_win", root);
-    kit.text("help_title", game.help_win, window_title_place, "HELP", 60);
+    kit.text("help_title", game.help_win, window_title_place, words("도움말", "遊び方", "How to play"), 60);
     game.text_help = &kit.text("text_help", game.help_win, help_text_place, korean_help, 44);
-    hud.art_button("ok", game.help_win, ok_place, help, "OK", "button");
+    hud.art_button("ok", game.help_win, ok_place, help, words("확인", "確認", "OK"), "button");
 
     game.pause_win = &window(hud, "pause_win", root);
-    kit.text("pause_title", game.pause_win, window_title_place, "PAUSE", 60);
+    kit.text("pause_title", game.pause_win, window_title_place, words("일시정지", "一時停止", "Paused"), 60);
     hud.art_button(
         "play", game.pause_win, window_button_low, [&game](GameObject&) { game.Play_btn(); }, "▶", "button");
     hud.art_button(

@@ -82,7 +82,7 @@ void build_2048_scene(engine::Scene& scene) {
     help_win.get_component<engine::Image>()->sprite = kit.art("help_panel", help_win_place.size);
     game.help_win = &help_win;
     game.text_help = &kit.text("text_help", &help_win, help_text_place, korean_help, 46);
-    kit.art_button("ok", &help_win, ok_place, help, "OK", "ok_button");
+    kit.art_button("ok", &help_win, ok_place, help, logo::language == "Korean" ? "확인" : "OK", "ok_button");
 
     game.gameWin = scene_kit::sound("star");
     game.gameOver = scene_kit::sound("whining");

@@ -3,6 +3,7 @@
 // help and pause windows, and the result frame's game-over panel.
 #include "minigames/left_right_sort/LeftRightSortScene.h"
 
+#include <array>
 #include <string>
 
 #include "core/SceneKit.h"
@@ -26,11 +27,12 @@ namespace palette = scene_kit::palette;
 
 constexpr const char* atlas = "left_right";
 
-// The slot anchors, front (0) to back (6): a pet coming back starts 604 of an anchor's units above the
-// front one, at the back, and each slot forward it grows by 0.2 from 2.8.
-constexpr float front_y = -260;
+// The slot anchors, front (0) to back (6). The steps shrink towards the back, as a queue seen from its
+// front does, and each leaves the head of the pet behind in sight; a pet coming back starts 604 of an
+// anchor's units (211 px) above the back slot, still below the time bar, and each slot forward it grows
+// by 0.2 from 2.8.
+constexpr std::array<float, 7> slot_y{-260, -145, -40, 55, 140, 215, 280};
 constexpr float anchor_scale = 0.35f;
-constexpr float slot_step = 604 * anchor_scale / 6;
 constexpr float back_pet_scale = 2.8f;
 const Vec2 pet_size{300, 300};
 
@@ -90,7 +92,7 @@ void build_left_right_sort_scene(engine::Scene& scene) {
     for (int n = 6; n >= 0; --n) {
         const std::string number = std::to_string(n);
         GameObject& anchor =
-            kit.object("pet_prant_" + number, game.win, {{0, front_y + slot_step * n}, {0, 0}});
+            kit.object("pet_prant_" + number, game.win, {{0, slot_y[static_cast<size_t>(n)]}, {0, 0}});
         anchor.set_local_scale(anchor_scale);
         game.pet_prant[static_cast<size_t>(n)] = &anchor;
         engine::Image& pet = kit.picture("pet_" + number, &anchor, {{0, 0}, pet_size}, "");

@@ -30,13 +30,6 @@ void play_click(play_windows& windows) {
     sound_script::PlayAudioClip(windows.btn_sound, windows.btn_sound.name(), "sound", 1, false);
 }
 
-// A label in the player's language: Korean, Japanese, otherwise English.
-std::string words(const std::string& korean, const std::string& japanese, const std::string& english) {
-    if (logo::language == "Korean") return korean;
-    if (logo::language == "Japanese" && !japanese.empty()) return japanese;
-    return english;
-}
-
 void set_time_scale(float scale) { engine::Engine::current().clock().set_time_scale(scale); }
 
 // A button in the frame's art with its label.
@@ -92,6 +85,12 @@ void play_windows::ExitGameButtonHandler() {
 }
 
 namespace play_windows_kit {
+
+std::string words(const std::string& korean, const std::string& japanese, const std::string& english) {
+    if (logo::language == "Korean") return korean;
+    if (logo::language == "Japanese" && !japanese.empty()) return japanese;
+    return english;
+}
 
 play_windows& build(Kit& kit, GameObject& canvas, const std::string& scene_name, const HelpText& help) {
     Kit frame_kit(kit.scene(), minigame_frame::frame_atlas);

@@ -28,6 +28,9 @@ class play_windows : public engine::Component {
 
 namespace play_windows_kit {
 
+// A label in the player's language: Korean, Japanese (when there is one), otherwise English.
+std::string words(const std::string& korean, const std::string& japanese, const std::string& english);
+
 // The words of a game's help window, by language (Japanese falls back to English where a game has none).
 struct HelpText {
     std::string korean;
