@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/Language.h"
+#include "core/SceneTextWording.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/files/AssetPath.h"
 #include "engine/sprite/SpriteLibrary.h"
@@ -10,6 +12,21 @@
 #include "engine/ui/Text.h"
 
 namespace scene_kit {
+
+namespace {
+
+// A label written in Korean reads in the player's language once its object starts.
+void follow_language(engine::Text& label) {
+    auto wording = scene_text_wording::label(label.text);
+    if (!wording) return;
+    auto& words = label.game_object().add_component<Language>();
+    words.korea = label.text;
+    words.japan = wording->japanese;
+    words.eng = wording->english;
+    words.thailand = wording->english;
+}
+
+}  // namespace
 
 engine::Sprite art(const std::string& atlas, const std::string& name, engine::Vec2 size) {
     return engine::SpriteLibrary::current().sprite_or_placeholder(atlas, name, size);
@@ -71,6 +88,7 @@ engine::Text& Kit::text(const std::string& name, engine::GameObject* parent, Pla
                         int size, engine::Color colour) {
     auto& t = object(name, parent, place).add_component<engine::Text>(std::move(content), size);
     t.color = colour;
+    follow_language(t);
     return t;
 }
 
@@ -83,6 +101,7 @@ engine::Button& Kit::button(const std::string& name, engine::GameObject* parent,
     if (!label.empty()) {
         auto& t = image.game_object().add_component<engine::Text>(label, 36);
         t.color = palette::ink;
+        follow_language(t);
     }
     return b;
 }

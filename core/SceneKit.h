@@ -8,6 +8,9 @@
 // Places are local positions (the centre, in canvas units, from the parent's centre) and sizes. Only
 // what a player can press takes taps: buttons, and covers and windows, which hold back the taps that
 // miss their own buttons from what lies behind them. Panels, pictures, texts and bars let taps through.
+//
+// Labels are written in Korean, the scenes' own language; a text or button label found in the wording
+// table (core/SceneTextWording.h) gets its Japanese and English texts when its object starts.
 #include <array>
 #include <functional>
 #include <string>

@@ -107,6 +107,123 @@ constexpr auto wordings = std::to_array<Wording>({
      "When the gauge is full, press the button.\nA cat makes a fishing jump.^^"},
 });
 
+struct Label {
+    std::string_view korean;
+    std::string_view japanese;
+    std::string_view english;
+};
+
+// The scene builders' labels, by their Korean text.
+constexpr auto labels = std::to_array<Label>({
+    {"50 루비로 새 이름을 지어요", "50ルビーで新しい名前に", "A new name for 50 rubies"},
+    {"가구", "家具", "Furniture"},
+    {"가방", "バッグ", "Bag"},
+    {"간식", "おやつ", "Treats"},
+    {"강아지", "子犬", "Dog"},
+    {"강아지 보상", "子犬の報酬", "Dog reward"},
+    {"강아지 운동회", "子犬の運動会", "Dog race"},
+    {"강아지 입양", "子犬を迎える", "Adopt a dog"},
+    {"개인정보", "プライバシー", "Privacy"},
+    {"건너뛰기", "スキップ", "Skip"},
+    {"게임", "ゲーム", "Games"},
+    {"게임 종료", "終了", "Quit"},
+    {"계정 초기화", "アカウント初期化", "Reset account"},
+    {"계정을 삭제하고 처음부터 시작할까요?", "アカウントを削除して最初からやり直しますか?",
+     "Delete your account and start over?"},
+    {"고양이", "猫", "Cat"},
+    {"고양이 보상", "猫の報酬", "Cat reward"},
+    {"고양이 운동회", "猫の運動会", "Cat race"},
+    {"고양이 입양", "猫を迎える", "Adopt a cat"},
+    {"공유", "シェア", "Share"},
+    {"광고 보기", "見る", "Watch"},
+    {"광고 스킵권", "広告スキップ券", "Ad skips"},
+    {"광고 스킵권을 사용할까요?", "広告スキップ券を使いますか?", "Use an ad-skip ticket?"},
+    {"꾸미기", "デコ", "Deco"},
+    {"꾸미기 점수", "デコ点数", "Decoration"},
+    {"나중에", "あとで", "Later"},
+    {"놀아주기", "遊ぶ", "Play"},
+    {"다음", "次へ", "Read on"},
+    {"닫기", "閉じる", "Close"},
+    {"돌아가기", "戻る", "Back"},
+    {"루비", "ルビー", "Rubies"},
+    {"먹이", "エサ", "Food"},
+    {"먹이: 사료는 밥그릇에 붓고, 간식은 아이들에게 끌어다 주세요.",
+     "エサ:飼料はボウルに入れて、おやつはペットにドラッグしてね。",
+     "Feed: pour food into the bowl, drag treats onto your pets."},
+    {"모자", "帽子", "Hat"},
+    {"목걸이", "首輪", "Neck"},
+    {"목록", "一覧", "List"},
+    {"목욕", "お風呂", "Bath"},
+    {"목욕: 비누로 거품을 내고 샤워기로 헹궈 주세요.", "お風呂:石けんで泡立てて、シャワーで洗い流してね。",
+     "Bath: rub the soap for bubbles, then rinse with the shower."},
+    {"바닥", "床", "Floor"},
+    {"반짝이 효과", "キラキラ効果", "Sparkles"},
+    {"밥그릇", "食器", "Bowl"},
+    {"방 꾸미기", "部屋", "Room"},
+    {"방석", "クッション", "Cushion"},
+    {"배경 음악", "BGM", "Music"},
+    {"배경음 끄기", "BGMオフ", "Music off"},
+    {"배경음 켜기", "BGMオン", "Music on"},
+    {"벽지", "壁紙", "Wall"},
+    {"사료", "エサ", "Food"},
+    {"삭제", "削除", "Delete"},
+    {"산책", "散歩", "Walk"},
+    {"산책 카메라", "散歩カメラ", "Walk camera"},
+    {"상점", "ショップ", "Shop"},
+    {"상점으로 돌아가기", "ショップに戻る", "Back to the shop"},
+    {"설치", "入手", "Install"},
+    {"시작", "スタート", "Start"},
+    {"쓰다듬기", "なでる", "Pet"},
+    {"아이들과 즐거우신가요? 게임을 평가해 주세요!", "ペットとの時間は楽しいですか?ゲームを評価してください!",
+     "Enjoying your pets? Rate the game!"},
+    {"아이들과 즐거운 시간 보내세요!", "ペットと楽しく過ごしてね!", "Have fun with your pets!"},
+    {"옷", "服", "Clothes"},
+    {"완료", "完了", "Done"},
+    {"운동회", "運動会", "Race"},
+    {"운동회 방법", "遊び方", "How to race"},
+    {"유지", "そのまま", "Keep"},
+    {"음악", "曲", "Track"},
+    {"의상", "ファッション", "Clothes"},
+    {"입어 보기", "試着", "Try"},
+    {"장난감", "おもちゃ", "Toys"},
+    {"최대한 빨리 눌러서 경주에서 이겨요!", "できるだけ速くタップしてレースに勝とう!",
+     "Tap as fast as you can to win the race!"},
+    {"취소", "キャンセル", "Cancel"},
+    {"침대를 누르면 아이를 재우거나 깨울 수 있어요.",
+     "ベッドをタップするとペットを寝かせたり起こしたりできます。",
+     "Tap the bed to put a pet to sleep or wake it."},
+    {"카펫", "カーペット", "Carpet"},
+    {"티켓", "チケット", "Ticket"},
+    {"편집 버튼을 누르면 가구를 옮길 수 있어요: 초록은 놓을 수 있고, 빨강은 겹쳐요.",
+     "編集ボタンで家具を動かせます:緑は置けて、赤は重なっています。",
+     "Tap the edit button to move the furniture: green fits, red overlaps."},
+    {"평가하기", "評価する", "Rate"},
+    {"화장실", "トイレ", "Toilet"},
+    {"확인", "OK", "OK"},
+    {"효과음 끄기", "効果音オフ", "Sound off"},
+    {"효과음 켜기", "効果音オン", "Sound on"},
+    {"훈련", "しつけ", "Tricks"},
+    {"화면의 구덩이를 누르면 아이가 땅을 파서 코인과 루비를 찾아요.\n구덩이는 20분마다 하나씩, 다섯 개까지 "
+     "다시 생겨요.\n+ 버튼으로 루비나 광고로 다섯 개를 채울 수 있어요.",
+     "穴をタップすると、ペットが地面を掘ってコインとルビーを見つけます。\n穴は20分ごとに1つ、5つまで戻ります"
+     "。\n+ボタンでルビーか広告で5つに戻せます。",
+     "Tap a hole and your pet digs for coins and rubies.\nA hole comes back every 20 minutes, up to "
+     "five.\nThe + button refills all five for rubies or an ad."},
+    {"카메라 권한이 없어 평면 화면으로 산책해요.", "カメラの許可がないので、平面の画面で散歩します。",
+     "No camera permission: the walk goes on a flat view."},
+    {"똥 피하기", "うんち避け", "Poo dodge"},
+    {"카드 맞추기", "カード合わせ", "Card match"},
+    {"두더지 잡기", "もぐらたたき", "Whack-a-mole"},
+    {"3매치", "3マッチ", "Match 3"},
+    {"지그재그", "ジグザグ", "Zigzag"},
+    {"총알 피하기", "弾よけ", "Bullet dodge"},
+    {"좌우 분류", "左右分け", "Left or right"},
+    {"탑 쌓기", "タワー積み", "Tower"},
+    {"자동차 추격", "カーチェイス", "Car chase"},
+    {"비행기", "飛行機", "Airplane"},
+    {"아이스컵", "アイスカップ", "Ice cup"},
+});
+
 const Wording* find(int slot) {
     auto found = std::lower_bound(wordings.begin(), wordings.end(), slot,
                                   [](const Wording& w, int s) { return w.slot < s; });
@@ -124,6 +241,22 @@ std::optional<std::string_view> written_text(int slot, std::string_view language
     const Wording* wording = find(slot);
     if (!wording || language == "Korean") return std::nullopt;
     return language == "Japanese" ? wording->japanese : wording->english;
+}
+
+std::optional<LabelWording> label(std::string_view korean) {
+    std::string_view number;
+    if (const size_t space = korean.rfind(' ');
+        space != std::string_view::npos && space + 1 < korean.size() &&
+        std::all_of(korean.begin() + space + 1, korean.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        number = korean.substr(space);
+        korean = korean.substr(0, space);
+    }
+    for (const Label& l : labels) {
+        if (l.korean == korean)
+            return LabelWording{std::string(l.japanese) + std::string(number),
+                                std::string(l.english) + std::string(number)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace scene_text_wording

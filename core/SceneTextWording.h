@@ -5,6 +5,7 @@
 // created under another language. Every other slot keeps the scene's own text
 // in every language.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace scene_text_wording {
@@ -20,5 +21,15 @@ std::optional<std::string_view> korean(int slot);
 // written under "Korean" (the scene already speaks it) nor into a slot outside
 // the table.
 std::optional<std::string_view> written_text(int slot, std::string_view language);
+
+// The labels the scene builders write: each is made with its Korean text, and the scene kit gives it its
+// Japanese and English texts (Thai players read the English one) from this table, keyed by the Korean.
+// A label that ends in a number after a space keeps that number in every language ("음악 3" reads
+// "Track 3").
+struct LabelWording {
+    std::string japanese;
+    std::string english;
+};
+std::optional<LabelWording> label(std::string_view korean);
 
 }  // namespace scene_text_wording

@@ -1,5 +1,6 @@
 #include "pets/Pet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -299,7 +300,8 @@ void Pet::count_days() {
     if (today && adopted) {
         engine::DateTime today_date{today->year, today->month, today->day};
         engine::DateTime adopted_date{adopted->year, adopted->month, adopted->day};
-        day = static_cast<int>(today_date.seconds_since(adopted_date) / 86400);
+        // A clock set before the adoption date still counts the first day.
+        day = std::max(0, static_cast<int>(today_date.seconds_since(adopted_date) / 86400));
     }
     if (date) date->text = std::to_string(day + 1) + (logo::language == "Korean" ? "일" : "Day");
 }

@@ -70,7 +70,7 @@ void build_bag(HomeBuild& b) {
         float x;
     };
     constexpr Choice buttons[] = {
-        {"use_ok", "ok", "OK", -200}, {"use_dog", "dog", "Dog", -300}, {"use_cat", "cat", "Cat", 0}};
+        {"use_ok", "ok", "확인", -200}, {"use_dog", "dog", "강아지", -300}, {"use_cat", "cat", "고양이", 0}};
     for (size_t k = 0; k < 3; ++k) {
         std::string pet = buttons[k].pet;
         food.btn[k] = &kit.button(
@@ -79,7 +79,7 @@ void build_bag(HomeBuild& b) {
                            .game_object();
     }
     kit.button(
-        "use_close", &popup, {{300, -120}, {240, 110}}, [&food](GameObject&) { food.close_btn(); }, "Close",
+        "use_close", &popup, {{300, -120}, {240, 110}}, [&food](GameObject&) { food.close_btn(); }, "닫기",
         row_colour);
 
     GameObject* bowl = b.interior->Obj[1];

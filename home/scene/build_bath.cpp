@@ -56,7 +56,7 @@ void build_bath(HomeBuild& b) {
 
     hub.shower_group[3] = &kit.button(
                                   "shower_out", &bath, exit_place, [&hub](GameObject& o) { hub.on_btn(o); },
-                                  "Done", scene_kit::palette::cream, false)
+                                  "완료", scene_kit::palette::cream, false)
                                .game_object();
 
     shower.star_img = b.dog->dog_img;

@@ -21,8 +21,12 @@ using room_style::window_colour;
 using room_style::window_place;
 using scene_kit::Place;
 
-const char* games[] = {"poo_game",   "card_game", "mole_game", "3matching", "zigzag", "avoid",
-                       "left_right", "top",       "carchase",  "airplane",  "ice",    "2048"};
+// Each mini-game's button and its label.
+const char* games[][2] = {
+    {"poo_game", "똥 피하기"},   {"card_game", "카드 맞추기"}, {"mole_game", "두더지 잡기"},
+    {"3matching", "3매치"},      {"zigzag", "지그재그"},       {"avoid", "총알 피하기"},
+    {"left_right", "좌우 분류"}, {"top", "탑 쌓기"},           {"carchase", "자동차 추격"},
+    {"airplane", "비행기"},      {"ice", "아이스컵"},          {"2048", "2048"}};
 
 }  // namespace
 
@@ -36,10 +40,10 @@ void build_hub_panels(HomeBuild& b) {
         kit.panel("setting_win", b.canvas, window_place, window_colour, false).game_object();
     hub.setting_win = &setting;
     kit.button("close_setting", &setting, close_place, on_btn, "X");
-    const char* pairs[][2] = {{"sound_on", "Sound on"},
-                              {"sound_off", "Sound off"},
-                              {"back_sound_on", "Music on"},
-                              {"back_sound_off", "Music off"}};
+    const char* pairs[][2] = {{"sound_on", "효과음 켜기"},
+                              {"sound_off", "효과음 끄기"},
+                              {"back_sound_on", "배경음 켜기"},
+                              {"back_sound_off", "배경음 끄기"}};
     for (int k = 0; k < 4; ++k) {
         float y = k < 2 ? 450.0f : 330.0f;
         GameObject& o =
@@ -47,53 +51,53 @@ void build_hub_panels(HomeBuild& b) {
                 .game_object();
         (k < 2 ? hub.sound : hub.bgm)[static_cast<size_t>(k % 2)] = &o;
     }
-    hub.effect = kit.button("effect", &setting, {{220, 450}, {380, 100}}, on_btn, "Sparkles", row_colour)
+    hub.effect = kit.button("effect", &setting, {{220, 450}, {380, 100}}, on_btn, "반짝이 효과", row_colour)
                      .game_object()
                      .get_component<engine::Image>();
     hub.effect_sp = {scene_kit::art(room_atlas, "effect_on", {380, 100}),
                      scene_kit::art(room_atlas, "effect_off", {380, 100})};
     hub.camera_img =
-        kit.button("camera", &setting, {{220, 330}, {380, 100}}, on_btn, "Walk camera", row_colour)
+        kit.button("camera", &setting, {{220, 330}, {380, 100}}, on_btn, "산책 카메라", row_colour)
             .game_object()
             .get_component<engine::Image>();
     hub.camera_sp = {scene_kit::art(room_atlas, "camera_on", {380, 100}),
                      scene_kit::art(room_atlas, "camera_off", {380, 100})};
-    kit.text("music_title", &setting, {{0, 220}, {800, 60}}, "Music", 40);
+    kit.text("music_title", &setting, {{0, 220}, {800, 60}}, "배경 음악", 40);
     hub.sound_sp = {scene_kit::art(room_atlas, "track", {760, 80}),
                     scene_kit::art(room_atlas, "track_chosen", {760, 80})};
     for (size_t k = 0; k < 5; ++k) {
         engine::Button& row = kit.button(
             "track_" + std::to_string(k), &setting, {{0, 130.0f - 95 * static_cast<float>(k)}, {760, 80}},
-            [&hub](GameObject& o) { hub.select_sound(o); }, "Track " + std::to_string(k + 1), row_colour);
+            [&hub](GameObject& o) { hub.select_sound(o); }, "음악 " + std::to_string(k + 1), row_colour);
         hub.sound_img[k] = row.game_object().get_component<engine::Image>();
         hub.sound_img[k]->sprite = hub.sound_sp[0];
     }
-    const char* actions[][2] = {{"quit", "Quit"}, {"Privacy", "Privacy"}, {"reset_win", "Reset account"}};
+    const char* actions[][2] = {{"quit", "게임 종료"}, {"Privacy", "개인정보"}, {"reset_win", "계정 초기화"}};
     for (int k = 0; k < 3; ++k) {
         kit.button(actions[k][0], &setting, {{-300.0f + 300 * k, -480}, {260, 100}}, on_btn, actions[k][1],
                    row_colour);
     }
     GameObject& reset = kit.panel("reset_window", &setting, small_window, window_colour, false).game_object();
     hub.reset_win = &reset;
-    kit.text("reset_text", &reset, {{0, 120}, {760, 200}}, "Delete your account and start over?", 40);
-    kit.button("reset", &reset, {{-180, -150}, {300, 110}}, on_btn, "Delete", row_colour);
-    kit.button("reset_close", &reset, {{180, -150}, {300, 110}}, on_btn, "Keep", row_colour);
+    kit.text("reset_text", &reset, {{0, 120}, {760, 200}}, "계정을 삭제하고 처음부터 시작할까요?", 40);
+    kit.button("reset", &reset, {{-180, -150}, {300, 110}}, on_btn, "삭제", row_colour);
+    kit.button("reset_close", &reset, {{180, -150}, {300, 110}}, on_btn, "유지", row_colour);
 
     // The race panel.
     GameObject& sports = kit.panel("sports_win", b.canvas, window_place, window_colour, false).game_object();
     hub.sports_win = &sports;
     kit.button("sports_close", &sports, close_place, on_btn, "X");
-    kit.button("mult_dog", &sports, {{-220, 150}, {360, 300}}, on_btn, "Dog race", row_colour);
-    kit.button("cat_sport", &sports, {{220, 150}, {360, 300}}, on_btn, "Cat race", row_colour);
+    kit.button("mult_dog", &sports, {{-220, 150}, {360, 300}}, on_btn, "강아지 운동회", row_colour);
+    kit.button("cat_sport", &sports, {{220, 150}, {360, 300}}, on_btn, "고양이 운동회", row_colour);
     hub.dog_sport_num = &kit.text("dog_sport_num", &sports, {{-220, -60}, {420, 60}}, "", 30);
     hub.cat_sport_num = &kit.text("cat_sport_num", &sports, {{220, -60}, {420, 60}}, "", 30);
-    kit.button("help_sports", &sports, {{0, -300}, {300, 100}}, on_btn, "How to race", row_colour);
+    kit.button("help_sports", &sports, {{0, -300}, {300, 100}}, on_btn, "운동회 방법", row_colour);
     GameObject& sports_help =
         kit.panel("help_sports_win", b.canvas, small_window, window_colour, false).game_object();
     hub.help_sports_win = &sports_help;
-    kit.text("help_sports_text", &sports_help, {{0, 60}, {760, 300}},
-             "Tap as fast as you can to win the race!", 40);
-    kit.button("exit_help_sports", &sports_help, {{0, -200}, {300, 100}}, on_btn, "OK", row_colour);
+    kit.text("help_sports_text", &sports_help, {{0, 60}, {760, 300}}, "최대한 빨리 눌러서 경주에서 이겨요!",
+             40);
+    kit.button("exit_help_sports", &sports_help, {{0, -200}, {300, 100}}, on_btn, "확인", row_colour);
 
     // The mini-game panel: its buttons open the games through the chooser.
     GameObject& panel = kit.panel("game_win", b.canvas, window_place, window_colour, false).game_object();
@@ -102,7 +106,7 @@ void build_hub_panels(HomeBuild& b) {
     for (size_t k = 0; k < std::size(games); ++k) {
         Place place{{-300.0f + 300 * static_cast<float>(k % 3), 420.0f - 230 * static_cast<float>(k / 3)},
                     {260, 200}};
-        kit.button(games[k], &panel, place, RoomMiniGames::chosen, games[k], row_colour);
+        kit.button(games[k][0], &panel, place, RoomMiniGames::chosen, games[k][1], row_colour);
     }
 
     // The missions and achievements; the mission layer fills the list.
@@ -111,9 +115,9 @@ void build_hub_panels(HomeBuild& b) {
     hub.mission_win = &missions;
     auto mission_click = [&hub](GameObject& o) { hub.mission_click(o); };
     kit.button("close", &missions, close_place, mission_click, "X");
-    kit.button("dog_get", &missions, {{-220, 450}, {360, 100}}, mission_click, "Dog reward", row_colour,
+    kit.button("dog_get", &missions, {{-220, 450}, {360, 100}}, mission_click, "강아지 보상", row_colour,
                false);
-    kit.button("cat_get", &missions, {{220, 450}, {360, 100}}, mission_click, "Cat reward", row_colour,
+    kit.button("cat_get", &missions, {{220, 450}, {360, 100}}, mission_click, "고양이 보상", row_colour,
                false);
     b.mission_list = &kit.object("mission_list", &missions, {{0, -100}, {900, 1000}});
 
@@ -121,16 +125,16 @@ void build_hub_panels(HomeBuild& b) {
     GameObject& prompt =
         kit.panel("ad_alram_win", b.canvas, small_window, window_colour, false).game_object();
     hub.ad_alram_win = &prompt;
-    kit.text("ad_alram_text", &prompt, {{0, 120}, {760, 160}}, "Use an ad-skip ticket?", 40);
+    kit.text("ad_alram_text", &prompt, {{0, 120}, {760, 160}}, "광고 스킵권을 사용할까요?", 40);
     kit.button(
-        "use_adskip", &prompt, {{-260, -150}, {240, 110}}, [&hub](GameObject&) { hub.use_adskip(); },
-        "Ticket", row_colour);
-    kit.button(
-        "view_ad", &prompt, {{0, -150}, {240, 110}}, [&hub](GameObject&) { hub.view_ad(); }, "Watch",
+        "use_adskip", &prompt, {{-260, -150}, {240, 110}}, [&hub](GameObject&) { hub.use_adskip(); }, "티켓",
         row_colour);
     kit.button(
-        "exit_ad_win", &prompt, {{260, -150}, {240, 110}}, [&hub](GameObject&) { hub.exit_ad_win(); },
-        "Close", row_colour);
+        "view_ad", &prompt, {{0, -150}, {240, 110}}, [&hub](GameObject&) { hub.view_ad(); }, "광고 보기",
+        row_colour);
+    kit.button(
+        "exit_ad_win", &prompt, {{260, -150}, {240, 110}}, [&hub](GameObject&) { hub.exit_ad_win(); }, "닫기",
+        row_colour);
     hub.ad_win = &kit.object("ad_win", b.canvas, {}, false);
     hub.ad_position = &kit.object("ad_position", b.canvas, {{0, 960}});
     hub.ad_no_position = &kit.object("ad_no_position", b.canvas, {{0, 960}});

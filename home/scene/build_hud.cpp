@@ -30,7 +30,9 @@ const Place heart_place{{-442, 867}, {135, 120}};
 const Place bonus_place{{-442, 800}, {160, 36}};
 const Place coin_place{{-170, 867}, {322, 82}};
 const Place ruby_place{{192, 867}, {322, 82}};
-const Place skip_place{{192, 806}, {200, 40}};
+const Place skip_label_place{{130, 806}, {200, 40}};
+const Place skip_place{{290, 806}, {120, 40}};
+const Place bonus_icon_place{{-512, 800}, {30, 30}};
 const Place setting_place{{450, 867}, {110, 110}};
 const Place coupon_place{{495, 284}, {60, 60}};
 const Place card_places[2] = {{{-285, 690}, {440, 180}}, {{170, 690}, {440, 180}}};
@@ -49,11 +51,11 @@ constexpr engine::Color bar_button_colours[] = {{1.0f, 0.88f, 0.76f, 1},
                                                 {0.91f, 0.88f, 0.99f, 1},
                                                 {0.87f, 0.95f, 0.99f, 1}};
 // Name, label, picture.
-const char* bar_buttons[][3] = {{"food", "Bag", "hungry_icon"},
-                                {"shop", "Shop", "shop_icon"},
-                                {"take_a_walk", "Walk", "walk_icon"},
-                                {"game", "Games", "game_icon"},
-                                {"pet_sports", "Race", "race_icon"}};
+const char* bar_buttons[][3] = {{"food", "가방", "hungry_icon"},
+                                {"shop", "상점", "shop_icon"},
+                                {"take_a_walk", "산책", "walk_icon"},
+                                {"game", "게임", "game_icon"},
+                                {"pet_sports", "운동회", "race_icon"}};
 const Place ui_toggle{{478, -640}, {90, 60}};
 const Place choice_place{{0, 0}, {320, 130}};
 const Place tricks_place{{0, 380}, {1040, 200}};
@@ -94,6 +96,8 @@ void build_hud(HomeBuild& b) {
     ui.heart = &heart;
     ui.heart_txt =
         &kit.text("heart_txt", &heart.game_object(), {{0, 0}, heart_place.size}, "0", 52, {1, 1, 1, 1});
+    // The level's coin bonus, marked by the coin it adds to.
+    kit.picture("bonus_coin_icon", &hud, bonus_icon_place, "coin_icon");
     ui.coin_plus_txt = &kit.text("coin_plus_txt", &hud, bonus_place, "0%", 28);
     GameObject& coins = kit.panel("coin_back", &hud, coin_place, pill_colour).game_object();
     kit.picture("coin_icon", &coins, {{-120, 0}, {64, 64}});
@@ -101,6 +105,7 @@ void build_hud(HomeBuild& b) {
     GameObject& rubies = kit.panel("ruby_back", &hud, ruby_place, pill_colour).game_object();
     kit.picture("ruby_icon", &rubies, {{-120, 0}, {64, 64}});
     ui.logo_txt = &kit.text("logo_txt", &rubies, {{30, 0}, {240, 70}}, "0", 44);
+    kit.text("ad_skip_label", &hud, skip_label_place, "광고 스킵권", 26);
     ui.ad_skip_txt = &kit.text("ad_skip_txt", &hud, skip_place, "0", 30);
     GameObject& setting =
         kit.button("setting", &hud, setting_place, hub_button, "", pill_colour).game_object();
@@ -128,10 +133,10 @@ void build_hud(HomeBuild& b) {
         }
         float x = card_places[p].at.x;
         GameObject& shower =
-            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, 54}}, hub_button, "Bath")
+            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, 54}}, hub_button, "목욕")
                 .game_object();
         GameObject& walk =
-            kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "Walk")
+            kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "산책")
                 .game_object();
         const bool dog = p == 0;
         hub.main_group[dog ? main_control::dog_card : main_control::cat_card] = &card;
@@ -140,7 +145,7 @@ void build_hud(HomeBuild& b) {
         hub.*pet.adopt = &kit.button(
                                  prefix + "_adopt", &hud, card_places[p],
                                  [u = &ui, prefix](GameObject&) { u->click_adopt(prefix); },
-                                 "Adopt a " + prefix, pill_colour, false)
+                                 dog ? "강아지 입양" : "고양이 입양", pill_colour, false)
                               .game_object();
     }
     hub.main_group[main_control::setting] = &setting;
@@ -204,12 +209,12 @@ void build_hud(HomeBuild& b) {
 
     // The buttons beside a tapped pet ride on the pet.
     hub.dog_touch_g = &kit.object("dog_touch_g", &b.dog->game_object(), {{0, 230}}, false);
-    kit.button("dog_touch_btn", hub.dog_touch_g, {{-90, 0}, {150, 80}}, hub_button, "Pet");
+    kit.button("dog_touch_btn", hub.dog_touch_g, {{-90, 0}, {150, 80}}, hub_button, "쓰다듬기");
     kit.button(
-        "training", hub.dog_touch_g, {{90, 0}, {150, 80}}, [&hub](GameObject&) { hub.training(); }, "Tricks");
+        "training", hub.dog_touch_g, {{90, 0}, {150, 80}}, [&hub](GameObject&) { hub.training(); }, "훈련");
     hub.cat_touch_g = &kit.object("cat_touch_g", &b.kitty->game_object(), {{0, 230}}, false);
-    kit.button("cat_touch_btn", hub.cat_touch_g, {{-90, 0}, {150, 80}}, hub_button, "Pet");
-    kit.button("fishing", hub.cat_touch_g, {{90, 0}, {150, 80}}, hub_button, "Play");
+    kit.button("cat_touch_btn", hub.cat_touch_g, {{-90, 0}, {150, 80}}, hub_button, "쓰다듬기");
+    kit.button("fishing", hub.cat_touch_g, {{90, 0}, {150, 80}}, hub_button, "놀아주기");
 
     GameObject& trick_bar = kit.panel("training_G", &hud, tricks_place, card_colour, false).game_object();
     hub.training_G = &trick_bar;

@@ -59,7 +59,7 @@ void build_pet_windows(HomeBuild& b) {
     petting.cat_heart_position = &kit.object("cat_heart_position", petting.cat_win, {{0, 450}});
     kit.object("pet", &touch_win, pet_place).add_component<engine::BoxCollider2D>(pet_place.size);
     kit.button(
-        "exit", &touch_win, exit_place, [&petting](GameObject& o) { petting.on_click(o); }, "Done");
+        "exit", &touch_win, exit_place, [&petting](GameObject& o) { petting.on_click(o); }, "완료");
     petting.star = &b.dog->game_object();
     petting.cat_star = &b.kitty->game_object();
     petting.dog_barking = scene_kit::sound("barking");
@@ -96,7 +96,7 @@ void build_pet_windows(HomeBuild& b) {
     play.fishing_fill->raycast_target = false;
     hub.fishing_fill = play.fishing_fill;
     kit.button(
-        "fishing_exit", &fishing_win, exit_place, [&hub](GameObject& o) { hub.on_btn(o); }, "Done");
+        "fishing_exit", &fishing_win, exit_place, [&hub](GameObject& o) { hub.on_btn(o); }, "완료");
     play.btn_sound = scene_kit::sound("click");
     play.bar_move_sound = scene_kit::sound("bar_move");
     play.jump_sound = scene_kit::sound("jump");

@@ -27,11 +27,11 @@ using room_style::window_place;
 using scene_kit::Place;
 
 const char* help_pages[] = {
-    "Feed: pour food into the bowl, drag treats onto your pets.",
-    "Tap the bed to put a pet to sleep or wake it.",
-    "Bath: rub the soap for bubbles, then rinse with the shower.",
-    "Tap the edit button to move the furniture: green fits, red overlaps.",
-    "Have fun with your pets!",
+    "먹이: 사료는 밥그릇에 붓고, 간식은 아이들에게 끌어다 주세요.",
+    "침대를 누르면 아이를 재우거나 깨울 수 있어요.",
+    "목욕: 비누로 거품을 내고 샤워기로 헹궈 주세요.",
+    "편집 버튼을 누르면 가구를 옮길 수 있어요: 초록은 놓을 수 있고, 빨강은 겹쳐요.",
+    "아이들과 즐거운 시간 보내세요!",
 };
 constexpr size_t help_page_count = std::size(help_pages);
 
@@ -74,8 +74,8 @@ void build_room_windows(HomeBuild& b) {
     kit.button("prev_btn", &help_win, {{-320, -330}, {160, 100}}, help, "<");
     kit.button("next_btn", &help_win, {{320, -330}, {160, 100}}, help, ">");
     kit.button("help_close", &help_win, close_place, help, "X");
-    kit.button("skip", &help_win, {{-200, -520}, {300, 100}}, help, "Skip", row_colour);
-    kit.button("wait", &help_win, {{200, -520}, {300, 100}}, help, "Read on", row_colour);
+    kit.button("skip", &help_win, {{-200, -520}, {300, 100}}, help, "건너뛰기", row_colour);
+    kit.button("wait", &help_win, {{200, -520}, {300, 100}}, help, "다음", row_colour);
     GameObject& contents =
         kit.panel("help_choice_win", &help_win, {{0, 100}, {860, 800}}, window_colour, false).game_object();
     ui.help_choice_win = &contents;
@@ -85,7 +85,7 @@ void build_room_windows(HomeBuild& b) {
                    help_pages[k - 1], row_colour);
     }
     ui.help_choice_win_close = &kit.button("help_choice_win_close", &help_win, {{-320, 520}, {160, 100}},
-                                           help_choice, "List", row_colour, false)
+                                           help_choice, "목록", row_colour, false)
                                     .game_object();
 
     GameObject& adopt = kit.panel("adopt_win", b.canvas, small_window, window_colour, false).game_object();
@@ -102,12 +102,13 @@ void build_room_windows(HomeBuild& b) {
 
     GameObject& review = kit.panel("review", b.canvas, small_window, window_colour, false).game_object();
     ui.review = &review;
-    kit.text("review_text", &review, {{0, 100}, {760, 200}}, "Enjoying your pets? Rate the game!", 40);
+    kit.text("review_text", &review, {{0, 100}, {760, 200}}, "아이들과 즐거우신가요? 게임을 평가해 주세요!",
+             40);
     kit.button(
-        "review_go", &review, {{-180, -150}, {300, 110}}, [&ui](GameObject&) { ui.review_go(); }, "Rate",
+        "review_go", &review, {{-180, -150}, {300, 110}}, [&ui](GameObject&) { ui.review_go(); }, "평가하기",
         row_colour);
     kit.button(
-        "review_out", &review, {{180, -150}, {300, 110}}, [&ui](GameObject&) { ui.review_out(); }, "Later",
+        "review_out", &review, {{180, -150}, {300, 110}}, [&ui](GameObject&) { ui.review_out(); }, "나중에",
         row_colour);
     ui.sp[0] = scene_kit::art(room_atlas, "ruby_icon", {64, 64});
     ui.btn = scene_kit::sound("click");
@@ -137,7 +138,7 @@ void build_room_windows(HomeBuild& b) {
     for (size_t k = 0; k < titles.cat_title_sp.size(); ++k)
         titles.cat_title_sp[k] = scene_kit::art(room_atlas, "cat_title_" + std::to_string(k), {400, 160});
     kit.button(
-        "title", &title, {{0, -600}, {420, 130}}, [&hub](GameObject& o) { hub.on_btn(o); }, "Start",
+        "title", &title, {{0, -600}, {420, 130}}, [&hub](GameObject& o) { hub.on_btn(o); }, "시작",
         row_colour);
 
     sparkles(b, *b.dog, b.dog->dog_img, "dog");
@@ -154,6 +155,6 @@ void build_room_windows(HomeBuild& b) {
                      .game_object();
     dialog.close = &kit.button(
                            "alram_close", &box, {{180, -150}, {300, 110}},
-                           [&dialog](GameObject&) { dialog.close_btn(); }, "Cancel", row_colour)
+                           [&dialog](GameObject&) { dialog.close_btn(); }, "취소", row_colour)
                         .game_object();
 }

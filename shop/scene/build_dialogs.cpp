@@ -17,8 +17,8 @@ constexpr engine::Color shade_colour{0.2f, 0.18f, 0.22f, 0.4f};
 constexpr engine::Color field_colour{1, 1, 1, 1};
 const Place dialog_place{{0, 60}, {860, 560}};
 const Place question_place{{0, 110}, {780, 240}};
-const Place ok_place{{-190, -190}, {300, 110}};
-const Place cancel_place{{190, -190}, {300, 110}};
+const Place ok_place{{-190, -140}, {300, 110}};
+const Place cancel_place{{190, -140}, {300, 110}};
 const Place preview_bar{{0, -700}, {700, 130}};
 
 // A dialog over a shade that keeps taps from the window behind it.
@@ -39,8 +39,8 @@ void build_dialogs(ShopBuild& b) {
     GameObject& question = dialog(b, "shop_alram");
     s.shop_alram = &question;
     s.alram_txt = &kit.text("alram_txt", &question, question_place, "", 44);
-    kit.button("buy_ok", &question, ok_place, call(&shop::buy_btn_), "OK");
-    kit.button("buy_cancel", &question, cancel_place, call(&shop::close_btn), "Cancel");
+    kit.button("buy_ok", &question, ok_place, call(&shop::buy_btn_), "확인");
+    kit.button("buy_cancel", &question, cancel_place, call(&shop::close_btn), "취소");
 
     GameObject& quantity = dialog(b, "food_shop_alram");
     s.food_shop_alram = &quantity;
@@ -51,30 +51,30 @@ void build_dialogs(ShopBuild& b) {
             name, &quantity, {{x, -20}, {130, 100}}, [&s](GameObject& pressed) { s.plus_miuns(pressed); },
             label);
     }
-    kit.button("food_ok", &quantity, ok_place, call(&shop::food_buy_btn_), "OK");
-    kit.button("food_cancel", &quantity, cancel_place, call(&shop::close_btn), "Cancel");
+    kit.button("food_ok", &quantity, ok_place, call(&shop::food_buy_btn_), "확인");
+    kit.button("food_cancel", &quantity, cancel_place, call(&shop::close_btn), "취소");
 
     GameObject& package = dialog(b, "shop_cash_alram");
     s.shop_cash_alram = &package;
     s.cash_alram_txt = &kit.text("cash_alram_txt", &package, question_place, "", 44);
-    kit.button("pack_ok", &package, ok_place, call(&shop::ok), "OK");
-    b.cash_button("clse_cash_win", &package, cancel_place, "Cancel");
+    kit.button("pack_ok", &package, ok_place, call(&shop::ok), "확인");
+    b.cash_button("clse_cash_win", &package, cancel_place, "취소");
 
     GameObject& naming = dialog(b, "name_win");
     s.name_win = &naming;
     b.cash_button("name_out", &naming, {{0, -800}, {1080, 200}}, "");
-    kit.text("name_prompt", &naming, {{0, 220}, {780, 70}}, "A new name for 50 rubies", 40);
+    kit.text("name_prompt", &naming, {{0, 220}, {780, 70}}, "50 루비로 새 이름을 지어요", 40);
     engine::Image& field = kit.panel("name_input", &naming, {{0, 100}, {600, 100}}, field_colour);
     field.raycast_target = true;
     auto& input = field.game_object().add_component<engine::InputField>();
     input.text_component = &kit.text("name_input_text", &field.game_object(), {{0, 0}, {580, 90}}, "", 44);
     s.input = &input;
     // The room's name labels are "dog_name" and "cat_name".
-    b.cash_button("rename_dog", &naming, {{-190, -60}, {300, 100}}, "Dog", "dog_name");
-    b.cash_button("rename_cat", &naming, {{190, -60}, {300, 100}}, "Cat", "cat_name");
-    b.cash_button("name_exit", &naming, {{0, -190}, {300, 100}}, "Close");
+    b.cash_button("rename_dog", &naming, {{-190, -40}, {300, 100}}, "강아지", "dog_name");
+    b.cash_button("rename_cat", &naming, {{190, -40}, {300, 100}}, "고양이", "cat_name");
+    b.cash_button("name_exit", &naming, {{0, -155}, {300, 100}}, "닫기");
 
     GameObject& preview = kit.panel("see_win", b.top, preview_bar, dialog_colour, false).game_object();
     s.see_win = &preview;
-    kit.button("see_exit", &preview, {{0, 0}, {660, 110}}, call(&shop::see_exit), "Back to the shop");
+    kit.button("see_exit", &preview, {{0, 0}, {660, 110}}, call(&shop::see_exit), "상점으로 돌아가기");
 }

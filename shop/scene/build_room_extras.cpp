@@ -1,6 +1,5 @@
 // What the shop adds to the room itself: the double-experience icon with its countdown, the decoration
 // score, and the share and cross-promotion buttons.
-#include "core/logo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,18 +39,18 @@ void build_room_extras(ShopBuild& b) {
     s.time_txt = &kit.text("time_txt", &icon.game_object(),
                            {exp_time_place.at - exp_place.at, exp_time_place.size}, "", 30);
 
-    kit.text("deco_label", parent, deco_label_place, "Decoration", 30);
+    kit.text("deco_label", parent, deco_label_place, "꾸미기 점수", 30);
     s.deco_score = &kit.text("deco_score", parent, deco_place, "0", 34);
 
-    engine::Button& share = kit.button("sns_btn", parent, share_place, {}, "Share", pill_colour);
+    engine::Button& share = kit.button("sns_btn", parent, share_place, {}, "공유", pill_colour);
     Sns_share& sharing = share.game_object().add_component<Sns_share>();
     share.add_listener([&sharing](GameObject&) { sharing.sns_btn(); });
 
     GameObject& promo_holder = kit.object("cash_win", parent);
     cash_win& promo = promo_holder.add_component<cash_win>();
-    engine::Button& install =
-        kit.button("game_down", &promo_holder, promo_place, {},
-                   logo::language == "Korean" ? "설치" : "Brolvane\ninstall", pill_colour);
+    engine::Button& install = kit.button("game_down", &promo_holder, promo_place, {}, "설치", pill_colour);
+    // The promotion's corner is narrow: a smaller face keeps every language's word on one line.
+    install.game_object().get_component<engine::Text>()->font_size = 28;
     install.add_listener([&promo](GameObject&) { promo.game_down(); });
     promo.game_obj = &install.game_object();
     promo.sp[1] = shop_art::icon("ruby");

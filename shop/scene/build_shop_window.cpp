@@ -43,16 +43,13 @@ struct Tab {
     const char* name;
     const char* label;
 };
-constexpr Tab main_tabs[] = {{"food", "Food"},
-                             {"clothes", "Clothes"},
-                             {"house", "Room"},
-                             {"interior", "Furniture"},
-                             {"cash", "Rubies"}};
-constexpr Tab house_tabs[] = {{"wall", "Wall"}, {"floor", "Floor"}, {"carpet", "Carpet"}};
-constexpr Tab clothes_tabs[] = {{"clothes", "Clothes"}, {"neck", "Neck"}, {"hat", "Hat"}};
+constexpr Tab main_tabs[] = {
+    {"food", "먹이"}, {"clothes", "의상"}, {"house", "방 꾸미기"}, {"interior", "가구"}, {"cash", "루비"}};
+constexpr Tab house_tabs[] = {{"wall", "벽지"}, {"floor", "바닥"}, {"carpet", "카펫"}};
+constexpr Tab clothes_tabs[] = {{"clothes", "옷"}, {"neck", "목걸이"}, {"hat", "모자"}};
 constexpr Tab interior_tabs[] = {
-    {"bowl", "Bowl"}, {"cousion", "Cushion"}, {"toy", "Toys"}, {"toilet", "Toilet"}};
-constexpr Tab food_tabs[] = {{"food", "Food"}, {"biscuit", "Treats"}};
+    {"bowl", "밥그릇"}, {"cousion", "방석"}, {"toy", "장난감"}, {"toilet", "화장실"}};
+constexpr Tab food_tabs[] = {{"food", "사료"}, {"biscuit", "간식"}};
 
 engine::Text& pill(ShopBuild& b, const std::string& name, Place place, const char* icon_art) {
     GameObject& back = b.kit.panel(name + "_back", b.window, place, pill_colour).game_object();
@@ -96,19 +93,19 @@ void build_shop_window(ShopBuild& b) {
     b.window = &window.game_object();
     s.shop_win = b.window;
 
-    kit.text("shop_title", b.window, title_place, "Shop", 56);
+    kit.text("shop_title", b.window, title_place, "상점", 56);
     engine::Text& coins = pill(b, "shop_coin", coin_place, "coin");
     engine::Text& rubies = pill(b, "shop_ruby", ruby_place, "ruby");
-    kit.text("shop_ticket_label", b.window, tickets_label_place, "Ad skips", 30);
+    kit.text("shop_ticket_label", b.window, tickets_label_place, "광고 스킵권", 30);
     engine::Text& tickets = kit.text("ad_skip_txt_shop", b.window, tickets_place, "0", 32);
     if (b.display) {
         b.display->coin_txt_shop = &coins;
         b.display->logo_txt_shop = &rubies;
         b.display->ad_skip_txt_shop = &tickets;
     }
-    kit.text("shop_deco_label", b.window, deco_label_place, "Decoration", 36);
+    kit.text("shop_deco_label", b.window, deco_label_place, "꾸미기 점수", 36);
     s.shop_deco_score = &kit.text("shop_deco_score", b.window, deco_place, "0", 42);
-    b.button("back", b.window, back_place, &shop::clcik, "Back");
+    b.button("back", b.window, back_place, &shop::clcik, "돌아가기");
 
     tab_bar(b, "shop_tabs", main_tabs, tab_y, s.tap, s.tap_sprite, &shop::clcik, true);
     // The tabs whose rows depend on the pet ask which pet first.

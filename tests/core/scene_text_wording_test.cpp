@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/File_Load.h"
+#include "core/SceneKit.h"
 #include "core/SceneTextWording.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -71,4 +73,55 @@ TEST(CatalogObject, WritesTheLanguageIntoItsSlotsAndLoadsUnlessItIsTheBootSceneO
             << scene;
         EXPECT_EQ(File_Load::bowl_name[0].empty(), boot) << scene;
     }
+}
+
+TEST(SceneLabelWording, AKoreanLabelHasItsJapaneseAndEnglishAndKeepsItsTrailingNumber) {
+    const struct {
+        const char* korean;
+        const char* japanese;
+        const char* english;
+    } cases[] = {{"상점", "ショップ", "Shop"},
+                 {"목욕", "お風呂", "Bath"},
+                 {"음악 3", "曲 3", "Track 3"},
+                 {"강아지 입양", "子犬を迎える", "Adopt a dog"}};
+    for (const auto& c : cases) {
+        auto wording = scene_text_wording::label(c.korean);
+        ASSERT_TRUE(wording) << c.korean;
+        EXPECT_EQ(wording->japanese, c.japanese) << c.korean;
+        EXPECT_EQ(wording->english, c.english) << c.korean;
+    }
+    for (const char* unknown : {"", "0", "Shop", "음악 3a", "X"})
+        EXPECT_FALSE(scene_text_wording::label(unknown)) << unknown;
+}
+
+TEST(SceneLabelWording, AKitLabelReadsInThePlayersLanguageOnceItStarts) {
+    const struct {
+        const char* language;
+        const char* text;
+        const char* button;
+    } cases[] = {{"Korean", "꾸미기 점수", "공유"},
+                 {"Japanese", "デコ点数", "シェア"},
+                 {"English", "Decoration", "Share"},
+                 {"Thai", "Decoration", "Share"}};
+    const std::string before = logo::language;
+    for (const auto& c : cases) {
+        engine::Engine engine;
+        logo::language = c.language;
+        engine::Text* text = nullptr;
+        engine::Text* button = nullptr;
+        engine::Text* untouched = nullptr;
+        engine.construct([&] {
+            scene_kit::Kit kit(engine.active_scene(), "home");
+            engine::GameObject& canvas = kit.canvas();
+            text = &kit.text("deco_label", &canvas, {}, "꾸미기 점수");
+            button =
+                kit.button("sns_btn", &canvas, {}, {}, "공유").game_object().get_component<engine::Text>();
+            untouched = &kit.text("coin_txt", &canvas, {}, "120");
+        });
+        engine.step();
+        EXPECT_EQ(text->text, c.text) << c.language;
+        EXPECT_EQ(button->text, c.button) << c.language;
+        EXPECT_EQ(untouched->text, "120") << c.language;
+    }
+    logo::language = before;
 }
