@@ -1,7 +1,8 @@
 #include "race/multi_event.h"
 
-#include <set>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/logo.h"
 #include "core/network.h"
@@ -14,10 +15,20 @@ namespace {
 
 race_controller* live() { return race_controller::live(std::string(logo::pet) == "dog"); }
 
-// The clients whose events carry the hub's handlers; handlers live as long as their client.
-std::set<backend::Client*>& registered() {
-    static std::set<backend::Client*> clients;
-    return clients;
+// The clients whose events carry the hub's handlers. Handlers live as long as their client; each
+// client's handlers keep a token alive, so a later client at a freed one's address is not taken for it.
+struct Registration {
+    backend::Client* client;
+    std::weak_ptr<const bool> alive;
+};
+
+bool mark_registered(backend::Client& client, const std::shared_ptr<const bool>& token) {
+    static std::vector<Registration> registrations;
+    std::erase_if(registrations, [](const Registration& r) { return r.alive.expired(); });
+    for (const Registration& r : registrations)
+        if (r.client == &client) return false;
+    registrations.push_back({&client, token});
+    return true;
 }
 
 template <typename Act>
@@ -28,7 +39,8 @@ void route(Act act) {
 }  // namespace
 
 void multi_event::register_handlers(backend::Client& client) {
-    if (!registered().insert(&client).second) return;
+    const auto token = std::make_shared<const bool>(true);
+    if (!mark_registered(client, token)) return;
     backend::MatchClient& match = client.match();
     backend::MatchClient::Events& events = match.events();
     events.in_game_server_left += [](int code) {
@@ -56,9 +68,9 @@ void multi_event::register_handlers(backend::Client& client) {
         engine::log("offline_otheruser");
         route([](race_controller& c) { c.OnSessionOffline(); });
     };
-    events.match_result += [](const backend::MatchResult&) {
+    events.match_result += [](const backend::MatchResult& result) {
         engine::log("종료");
-        route([](race_controller& c) { c.OnMatchResult(); });
+        route([&result](race_controller& c) { c.OnMatchResult(result); });
     };
     events.match_making_server_joined += [](int code) {
         engine::log("OnJoinMatchMakingServer : " + std::to_string(code));
@@ -81,7 +93,7 @@ void multi_event::register_handlers(backend::Client& client) {
         for (const backend::SessionInfo& s : list) sessions.emplace_back(s.session_id, s.nickname);
         route([&](race_controller& c) { c.ProcessMatchInGameSessionList(sessions, match.own_session_id()); });
     };
-    events.exception += [](const std::string& what) { engine::log("예외가 발생 : " + what); };
+    events.exception += [token](const std::string& what) { engine::log("예외가 발생 : " + what); };
 }
 
 void multi_event::start() {

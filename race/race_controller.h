@@ -26,6 +26,10 @@
 #include "race/RaceRules.h"
 #include "race/RelayMessage.h"
 
+namespace backend {
+struct MatchResult;
+}
+
 namespace engine {
 class Button;
 class GameObject;
@@ -145,7 +149,8 @@ class race_controller : public engine::Component {
     void OnMatchInGameStart();
     void OnLeaveInGameServer();
     void OnSessionOffline();
-    void OnMatchResult();
+    // A verdict of our own stands; without one the service's result decides.
+    void OnMatchResult(const backend::MatchResult& reported);
     void OnRealTimeMessageReceived(const std::vector<uint8_t>& bytes);
     void send_message(const std::string& text);
     // Leaves whatever match connection is open; or only the match-making server.

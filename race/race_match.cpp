@@ -1,4 +1,6 @@
 // The match flow over the match service and the relay messages between the two racers.
+#include <algorithm>
+
 #include "core/SceneIndex.h"
 #include "core/loading.h"
 #include "core/logo.h"
@@ -162,10 +164,18 @@ void race_controller::OnSessionOffline() {
     game_over(Outcome::win);
 }
 
-void race_controller::OnMatchResult() {
+void race_controller::OnMatchResult(const backend::MatchResult& reported) {
     isConnectInGameServer = false;
-    // A verdict of our own stands; without one the service's word ends the race.
-    game_over(own_verdict().value_or(Outcome::win));
+    if (const std::optional<Outcome> verdict = own_verdict()) {
+        game_over(*verdict);
+        return;
+    }
+    const int64_t own = own_session();
+    const auto holds = [own](const std::vector<int64_t>& list) {
+        return std::find(list.begin(), list.end(), own) != list.end();
+    };
+    // A result that does not name this player (the other side gave up without naming us) is a win.
+    game_over(holds(reported.losers) ? Outcome::lose : holds(reported.draws) ? Outcome::draw : Outcome::win);
 }
 
 void race_controller::end_Match() {
