@@ -13,9 +13,11 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/GameClock.h"
 #include "core/seams/Account.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Sprite.h"
@@ -36,9 +38,6 @@ class google : public engine::Component, public Account, public GameClock {
     static inline google* scrip = nullptr;
     // The attendance card opens here when a login finds it due; empty until the card exists.
     static inline std::function<void()> open_attendance_card;
-    // Whether a cloud save row was found for a player without a nickname; empty until the cloud load
-    // exists.
-    static inline std::function<void()> load_win_first;
 
     engine::Text* uid_text = nullptr;
     engine::GameObject* login_win = nullptr;
@@ -67,7 +66,7 @@ class google : public engine::Component, public Account, public GameClock {
     backend::Client* signed_in_client() override;
     bool backend_initialized() const override { return sdk_started_; }
     void alram_win_open(const std::string& type) override;
-    void SaveToCloud() override {}
+    void SaveToCloud() override;
     bool blocking_dialog_up() const override;
 
     // Login.
@@ -89,6 +88,28 @@ class google : public engine::Component, public Account, public GameClock {
     void Nickname();
     void Nickname_exit();
     void setNickname(const std::string& st);
+
+    // The cloud save and load, and their window: the save/load window asks first (its text alram_txt,
+    // its confirm buttons buy_btn 0 save and 1 load), the wait window shows the progress and the result.
+    // A save reads the player's row and updates it, or inserts one when the read found none; one upload
+    // runs at a time, and a save asked for meanwhile runs once it ends, on the profile of that moment.
+    engine::Text* alram_txt = nullptr;
+    std::array<engine::GameObject*, 2> buy_btn{};
+    engine::GameObject* wait_win = nullptr;
+    engine::Text* wait_txt = nullptr;
+    engine::AudioClip btn_sound;
+    engine::RoutineHandle wait;
+    void onclick(engine::GameObject& obj);
+    void SaveToCloud_btn();
+    // The first-load offer: a linked login found a cloud record and no nickname on the device.
+    void load_win_first();
+    // Replaces the profile with the cloud record in one transaction and boots the game on it.
+    void OnSavedGameDataRead();
+    // The result: 1 s, the result text ("save", "load", "fail"), 2 s, the wait window closes; after a
+    // load the game boots again.
+    engine::Routine finish(std::string st);
+    // Starts finish(st) in place of the result that runs.
+    void show_result(const std::string& st);
 
     // Mail, notices and support links.
     engine::Routine Post_Get();
@@ -113,8 +134,10 @@ class google : public engine::Component, public Account, public GameClock {
     void sync_nickname(backend::Client& client);
     void open_attendance_card_when_due(const std::string& now);
     void reboot(bool reset);
+    void open_save_load_win(std::string_view warning, bool save, bool pop);
 
     // The backend was started this run; later home-room starts leave it running.
     static inline bool sdk_started_ = false;
     engine::RoutineHandle notice_pulse_;
+    engine::RoutineHandle window_pulse_;
 };

@@ -207,7 +207,7 @@ void google::offer_first_load(Client& client) {
     const Result rows = client.get_my_rows("save_data", 1);
     const auto found = rows.json.find("rows");
     if (found == rows.json.end() || !found->is_array() || found->empty()) return;
-    if (load_win_first) load_win_first();
+    load_win_first();
 }
 
 void google::login_after() {

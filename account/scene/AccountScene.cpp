@@ -1,6 +1,7 @@
 #include "account/scene/AccountScene.h"
 
 #include <string_view>
+#include <tuple>
 
 #include "account/SendQueueMgr.h"
 #include "account/google.h"
@@ -93,6 +94,31 @@ void build_notice_window(Kit& kit, google& account, GameObject& canvas) {
         words("닫기", "閉じる", "Close"), row_colour);
 }
 
+// The cloud save's question and its wait window with the progress and the result.
+void build_cloud_windows(Kit& kit, google& account, GameObject& canvas) {
+    GameObject& panel = window(kit, "save_load_win", canvas, window_panel);
+    account.save_load_win = panel.parent();
+    account.alram_txt = &kit.text("save_load_txt", &panel, {{0, 110}, {760, 400}}, "", 38);
+    account.buy_btn[0] = &kit.button(
+                                 "save_ok", &panel, {{0, -250}, {360, 110}},
+                                 [&account](GameObject&) { account.SaveToCloud_btn(); },
+                                 words("저장", "保存", "Save"), row_colour)
+                              .game_object();
+    account.buy_btn[1] = &kit.button(
+                                 "load_ok", &panel, {{0, -250}, {360, 110}},
+                                 [&account](GameObject&) { account.OnSavedGameDataRead(); },
+                                 words("불러오기", "読み込み", "Load"), row_colour)
+                              .game_object();
+    kit.button(
+        "save_load_close", &panel, {{360, 320}, {110, 90}},
+        [&account](GameObject& pressed) { account.onclick(pressed); }, "X", row_colour, false);
+
+    GameObject& wait_panel = window(kit, "wait_win", canvas, {{0, 80}, {700, 360}});
+    account.wait_win = wait_panel.parent();
+    account.wait_txt = &kit.text("wait_txt", &wait_panel, {{0, 0}, {640, 200}}, "Please wait", 44);
+    account.btn_sound = scene_kit::sound("click");
+}
+
 void build_settings_rows(Kit& kit, google& account, GameObject& settings) {
     account.connect_btn = &kit.button(
                                   "connect_btn", &settings, {{-300, -330}, {260, 90}},
@@ -108,6 +134,11 @@ void build_settings_rows(Kit& kit, google& account, GameObject& settings) {
     kit.button(
         "nickname_btn", &settings, {{300, -590}, {260, 80}}, [&account](GameObject&) { account.Nickname(); },
         words("닉네임 변경", "名前変更", "Rename"), row_colour);
+    for (auto [name, x, label] : {std::tuple{"save", -300, words("저장하기", "セーブ", "Cloud save")},
+                                  std::tuple{"load", 0, words("불러오기", "ロード", "Cloud load")}})
+        kit.button(
+            name, &settings, {{static_cast<float>(x), 600}, {260, 80}},
+            [&account](GameObject& pressed) { account.onclick(pressed); }, label, row_colour);
     account.uid_text = &kit.text("uid_text", &settings, {{-150, -570}, {560, 50}}, "", 28);
     account.connect_text = &kit.text("connect_text", &settings, {{-150, -620}, {560, 50}}, "", 28);
     account.nick_texts[1] = &kit.text("setting_nick_text", &settings, {{-150, -400}, {560, 50}}, "", 30);
@@ -166,6 +197,7 @@ void build(HomeSceneParts& parts) {
     build_notice_window(kit, account, canvas);
     build_login_window(kit, account, canvas);
     build_nickname_window(kit, account, canvas);
+    build_cloud_windows(kit, account, canvas);
     if (GameObject* holder = parts.scene.find("SystemDialog", true)) {
         if (auto* dialog = holder->get_component<SystemDialog>()) take_over_system_dialog(account, *dialog);
     }
@@ -173,7 +205,8 @@ void build(HomeSceneParts& parts) {
 
     // The account's windows and its dialog answer over the room, under the message and reward popups.
     GameObject* popups = parts.scene.find("reward_popup", true);
-    for (GameObject* top : {account.notice_win, account.login_win, account.nickname_win, account.alram_win}) {
+    for (GameObject* top : {account.notice_win, account.login_win, account.nickname_win,
+                            account.save_load_win, account.wait_win, account.alram_win}) {
         if (!top) continue;
         if (top->parent() != &canvas) continue;
         top->set_as_last_sibling();
