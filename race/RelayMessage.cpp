@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/catalog_counts.h"
+#include "platform/backend/RequestTexts.h"
 
 namespace relay {
 namespace {
@@ -40,21 +41,11 @@ std::optional<float> time_value(std::string_view value) {
     return time;
 }
 
-bool valid_utf8(std::string_view text) {
-    size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        size_t length = lead < 0x80           ? 1
-                        : (lead >> 5) == 0x6  ? 2
-                        : (lead >> 4) == 0xE  ? 3
-                        : (lead >> 3) == 0x1E ? 4
-                                              : 0;
-        if (length == 0 || at + length > text.size() || (length == 1 && lead < 0x20)) return false;
-        for (size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[at + k]) >> 6) != 0x2) return false;
-        at += length;
-    }
-    return true;
+// Valid UTF-8 (no overlong forms, no surrogates) without control characters.
+bool sound_text(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+    return backend::is_valid_utf8(text);
 }
 
 // The skins the pets' art holds: 0 to 7 and 30 to 35.
@@ -79,7 +70,7 @@ std::optional<Message> parse(std::span<const uint8_t> bytes) {
     if (!kind) return std::nullopt;
     std::string_view value = text.substr(mark + 1);
     value = value.substr(0, value.find('&'));  // further pieces are ignored
-    if (!valid_utf8(value)) return std::nullopt;
+    if (!sound_text(value)) return std::nullopt;
 
     Message message{*kind};
     std::optional<int> number;

@@ -49,6 +49,15 @@ std::string each_followed_by_amp(const List& values) {
     return text;
 }
 
+// A refused step is logged (the table, the step and the service's answer) and otherwise left to the
+// steps above: the row data itself stays out of the log.
+bool refused(const Result& answer, const std::string& table, const char* step) {
+    if (answer.is_success()) return false;
+    engine::log("deco upload: " + table + " " + step + " refused, " + answer.status_code + " " +
+                answer.message);
+    return true;
+}
+
 // Looks up the player's own row of a table; found(id) when there is one, else none().
 void find_row(Client& client, const std::string& table, std::function<void(const std::string&)> found,
               std::function<void()> none) {
@@ -74,14 +83,16 @@ void place_snapshot(Client& client, const Json& record) {
         },
         [&client, record] {
             Result made = client.insert_row(shop_settings::snapshot_table, record);
-            if (made.is_success()) logo::rank_indate = made.row_in_date();
+            if (!refused(made, shop_settings::snapshot_table, "insert"))
+                logo::rank_indate = made.row_in_date();
         });
 }
 
 void update_snapshot(Client& client, const std::string& id, const Json& record, bool look_again) {
     client.update_row(shop_settings::snapshot_table, id, client.account_in_date(), record,
                       [&client, record, look_again](const Result& answer) {
-                          if (!answer.is_success() && look_again) place_snapshot(client, record);
+                          if (refused(answer, shop_settings::snapshot_table, "update") && look_again)
+                              place_snapshot(client, record);
                       });
 }
 
@@ -97,7 +108,7 @@ void place_ranking(Client& client, const Json& record) {
         },
         [&client, record] {
             client.insert_row(shop_settings::ranking_table, record, [&client, record](const Result& made) {
-                if (!made.is_success()) return;
+                if (refused(made, shop_settings::ranking_table, "insert")) return;
                 logo::ranking_indate = made.row_in_date();
                 update_board(client, made.row_in_date(), record, false);
             });
@@ -105,11 +116,12 @@ void place_ranking(Client& client, const Json& record) {
 }
 
 void update_board(Client& client, const std::string& id, const Json& record, bool look_again) {
-    client.update_my_leaderboard_score(shop_settings::deco_board, shop_settings::ranking_table, id, record,
-                                       [&client, record, look_again](const Result& answer) {
-                                           if (!answer.is_success() && look_again)
-                                               place_ranking(client, record);
-                                       });
+    client.update_my_leaderboard_score(
+        shop_settings::deco_board, shop_settings::ranking_table, id, record,
+        [&client, record, look_again](const Result& answer) {
+            if (refused(answer, shop_settings::deco_board, "score update") && look_again)
+                place_ranking(client, record);
+        });
 }
 
 }  // namespace

@@ -46,17 +46,19 @@ std::optional<int64_t> single_number(sqlite3* db, const char* sql, std::string& 
     return number;
 }
 
-std::optional<std::string> quick_check(sqlite3* db) {
+// The full check: a quick one misses an index that no longer matches its table, and the store finds
+// its keys through that index, so its writes would land beside what it reads.
+std::optional<std::string> integrity_check(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
     std::optional<std::string> problem;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) != SQLITE_OK) {
         problem = sqlite3_errmsg(db);
     } else if (sqlite3_step(statement) != SQLITE_ROW) {
         problem = sqlite3_errmsg(db);
     } else {
         std::string verdict(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
                             static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-        if (verdict != "ok") problem = "quick_check: " + verdict;
+        if (verdict != "ok") problem = "integrity_check: " + verdict;
     }
     sqlite3_finalize(statement);
     return problem;
@@ -72,7 +74,7 @@ Inspection inspect(const fs::path& file, int flags) {
         return seen;
     }
     sqlite3_busy_timeout(db.get(), 2000);
-    seen.problem = quick_check(db.get());
+    seen.problem = integrity_check(db.get());
     if (seen.problem) return seen;
     std::string problem;
     if (auto generation = single_number(db.get(), "PRAGMA user_version", problem)) {
@@ -144,10 +146,16 @@ std::optional<DatabaseRecovery> recover_database(const fs::path& file, std::stri
         }
     }
     if (!problem) return std::nullopt;
+    return set_aside_database(file, today, *problem);
+}
 
+DatabaseRecovery set_aside_database(const fs::path& file, std::string_view today,
+                                    const std::string& problem) {
+    const fs::path copy = last_good_copy_of(file);
+    const bool good = fs::exists(copy) && !inspect(copy, SQLITE_OPEN_READONLY).problem;
     DatabaseRecovery recovery;
     recovery.file = file;
-    recovery.problem = *problem;
+    recovery.problem = problem;
     recovery.damaged_copy = free_damaged_name(file, today);
     move_aside(file, recovery.damaged_copy);
     if (good) {

@@ -2,7 +2,7 @@
 // Keeps a SQLite file of the game usable whatever happened to it between runs.
 //
 // Beside each file sits its last-good copy, "<file>.last-good", taken with SQLite's backup API after every
-// clean open. Before the file is opened it is checked: it must open, pass PRAGMA quick_check, and not be
+// clean open. Before the file is opened it is checked: it must open, pass PRAGMA integrity_check, and not be
 // older than its last-good copy. A copy is marked with a generation (the file's user_version), raised at
 // every clean open before the copy is taken; a file whose generation is below its copy's has lost writes
 // it had once held - its write-ahead log ("-wal") was destroyed or the file was replaced by an older one.
@@ -47,6 +47,11 @@ std::filesystem::path last_good_copy_of(const std::filesystem::path& file);
 // for no date) names the damaged file. Nothing is done, and nothing returned, for a sound file, or a missing
 // one that has no copy either (a first run).
 std::optional<DatabaseRecovery> recover_database(const std::filesystem::path& file, std::string_view today);
+
+// Sets aside a file that passed the check but that its owner can't use (a sound database of another
+// shape) as it does a damaged one, and puts the last-good copy in its place, or nothing.
+DatabaseRecovery set_aside_database(const std::filesystem::path& file, std::string_view today,
+                                    const std::string& problem);
 
 // After a clean open on db: raises the file's generation and replaces its last-good copy. Throws
 // DatabaseRecoveryError when the copy can't be written.

@@ -73,14 +73,32 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, std::string_view today)
     : recovery_(recover_database(file, today)) {
+    auto open_and_load = [&] {
+        try {
+            open(file);
+            load();
+        } catch (...) {
+            close();
+            entries_.clear();
+            throw;
+        }
+    };
     try {
-        open(file);
-        load();
+        open_and_load();
+    } catch (const PreferenceStoreError& refused) {
+        // A file that passed the check yet is no store, a database of another shape, is set aside like a
+        // damaged one; any other failure is the folder's or the disk's.
+        if (recovery_ || !std::filesystem::exists(file))
+            throw DatabaseRecoveryError("cannot open " + file.string() + ": " + refused.what());
+        recovery_ = set_aside_database(file, today, refused.what());
+        try {
+            open_and_load();
+        } catch (const PreferenceStoreError& again) {
+            throw DatabaseRecoveryError("cannot open " + file.string() + ": " + again.what());
+        }
+    }
+    try {
         keep_last_good_copy(db_, file);
-    } catch (const PreferenceStoreError& e) {
-        close();
-        // Only a file the check passed can fail here: the folder or the disk refuses it.
-        throw DatabaseRecoveryError("cannot open " + file.string() + ": " + e.what());
     } catch (...) {
         close();
         throw;
@@ -106,6 +124,15 @@ void PreferenceStore::open(const std::filesystem::path& file) {
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=FULL");
     exec("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    // Anything else in the file (an entries table of another shape, a trigger, a view) could refuse or
+    // change the store's writes: such a file is no store.
+    sqlite3_stmt* others = prepare(
+        "SELECT count(*) FROM sqlite_schema WHERE NOT ((type = 'table' AND name = 'entries' AND sql = "
+        "'CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)') OR "
+        "(type = 'index' AND name = 'sqlite_autoindex_entries_1'))");
+    const bool only_entries = sqlite3_step(others) == SQLITE_ROW && sqlite3_column_int(others, 0) == 0;
+    sqlite3_finalize(others);
+    if (!only_entries) fail("not a store: the file holds other tables or another entries table");
     upsert_ = prepare(
         "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");

@@ -2,6 +2,7 @@
 // and what the next start finds.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,4 +162,33 @@ TEST(PreferenceStoreRecovery, TheEngineLogsARecoveryAndKeepsItForThePlayer) {
     ASSERT_EQ(recoveries.size(), 1u);
     EXPECT_EQ(recoveries[0].damaged_copy.filename(), "prefs.sqlite.damaged-2026-05-17");
     EXPECT_TRUE(engine.take_recoveries().empty());
+}
+
+// A sound database that is no store: its writes would be refused or changed, so it is set aside like a
+// damaged file and the last-good copy, with the player's coins, is put back.
+TEST(PreferenceStoreRecovery, ADatabaseOfAnotherShapeIsSetAsideLikeADamagedOne) {
+    const char* shapes[] = {
+        "DROP TABLE entries; CREATE TABLE entries (key TEXT, type INTEGER, value)",
+        "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END",
+        "CREATE TABLE other (a)",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        TempFolder folder;
+        const fs::path file = folder / PreferenceStore::file_name;
+        { PreferenceStore(file, today).set_int("Money", 300); }
+        { PreferenceStore clean_start(file, today); }  // its last-good copy holds the coins
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, shape, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        PreferenceStore store(file, today);
+        ASSERT_TRUE(store.recovery());
+        EXPECT_EQ(store.recovery()->outcome, DatabaseRecovery::Outcome::restored);
+        EXPECT_TRUE(fs::exists(store.recovery()->damaged_copy));
+        EXPECT_EQ(store.get_int("Money"), 300);
+        store.set_int("Money", 5);
+        EXPECT_EQ(PreferenceStore(file, today).get_int("Money"), 5);
+    }
 }

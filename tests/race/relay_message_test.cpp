@@ -22,7 +22,7 @@ TEST(RelayMessage, HostileTextsAreDropped) {
         "score&3.5", "score&151", "score& 3",    "score&3x",          "score&99999999999", "over&",
         "over&abc",  "over&nan",  "over&inf",    "over&-2",           "over&1,5",          "clothes&33",
         "neck&18",   "hat&21",    "skin&8",      "skin&36",           "skin&29",           "emo&",
-        "ruby&25",   "&score&3",  "clothes&0x1", "nickname&\xff\xfe",
+        "ruby&25",   "&score&3",  "clothes&0x1", "nickname&\xff\xfe", "nickname&\xc0\x80", "emo&\xed\xa0\x80",
     };
     for (const char* text : dropped) EXPECT_FALSE(parse(text)) << text;
     EXPECT_FALSE(parse("nickname&" + std::string(300, 'a')));

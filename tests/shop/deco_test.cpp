@@ -145,3 +145,19 @@ TEST_F(DecoTest, StaffRoomsScoreNothing) {
             << nickname;
     }
 }
+
+TEST_F(DecoTest, ARefusedRoomIsLoggedAndTheScoreStillGoesUp) {
+    open_room([] { logo::dog_name = std::string("Bo\xff"); });
+    const int score = RoomShop::deco_num;
+    open_shop();
+    close_shop();
+    EXPECT_EQ(
+        new_log("deco upload"),
+        (std::vector<std::string>{"deco upload " + std::to_string(score),
+                                  "deco upload: rank_Info insert refused, 400 args.values.dog is not valid "
+                                  "UTF-8"}));
+    EXPECT_TRUE(rows(shop_settings::snapshot_table).empty());
+    EXPECT_TRUE(std::string(logo::rank_indate).empty()) << "no row id is kept for a row that was never made";
+    ASSERT_EQ(board().size(), 1u);
+    EXPECT_EQ(board()[0]["score"]["N"], std::to_string(score));
+}
