@@ -23,9 +23,7 @@ using Writes = std::vector<std::function<void()>>;
 
 struct Column {
     std::vector<std::string_view> fields;
-    Field at(std::size_t index) const {
-        return index < fields.size() ? Field(fields[index]) : std::nullopt;
-    }
+    Field at(std::size_t index) const { return index < fields.size() ? Field(fields[index]) : std::nullopt; }
 };
 
 // Far above what a full profile writes, so only a text that is no record is refused.
@@ -45,10 +43,14 @@ enum class Missing {
 
 bool takes_zero(Missing missing, Field field) {
     switch (missing) {
-        case Missing::keep: return false;
-        case Missing::empty_zero: return field && field->empty();
-        case Missing::absent_or_empty_zero: return !field || field->empty();
-        case Missing::absent_or_bad_zero: return true;
+        case Missing::keep:
+            return false;
+        case Missing::empty_zero:
+            return field && field->empty();
+        case Missing::absent_or_empty_zero:
+            return !field || field->empty();
+        case Missing::absent_or_bad_zero:
+            return true;
     }
     return false;
 }
@@ -66,9 +68,12 @@ std::vector<std::string_view> split_all(std::string_view text, char separator) {
 std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '&') out += "%26";
-        else if (c == '%') out += "%25";
-        else out += c;
+        if (c == '&')
+            out += "%26";
+        else if (c == '%')
+            out += "%25";
+        else
+            out += c;
     }
     return out;
 }
@@ -139,7 +144,8 @@ struct Rule {
 
 template <class Value, class Parse, class Zero>
 Rule scalar(Value& value, Missing missing, Parse parse, Zero zero, std::function<std::string()> write) {
-    return {std::move(write), [&value, missing, parse, zero](const Column& column, std::size_t index, Writes& w) {
+    return {std::move(write),
+            [&value, missing, parse, zero](const Column& column, std::size_t index, Writes& w) {
                 Field field = column.at(index);
                 auto parsed = field ? parse(*field) : std::nullopt;
                 if (!parsed && takes_zero(missing, field)) parsed = zero;
@@ -154,19 +160,17 @@ Rule integer(ProfileInt& value, Missing missing = Missing::keep, int min = 0, in
 }
 
 Rule text(ProfileText& value, Missing missing = Missing::keep) {
-    return scalar(
-        value, missing, unescaped, std::string(), [&value] { return escaped(value); });
+    return scalar(value, missing, unescaped, std::string(), [&value] { return escaped(value); });
 }
 
 Rule need(ProfileFloat& value) {
-    return scalar(
-        value, Missing::keep, parse_fraction, 0.0f, [&value] { return need_text(value); });
+    return scalar(value, Missing::keep, parse_fraction, 0.0f, [&value] { return need_text(value); });
 }
 
 template <class Flag>
 Rule flag(Flag& value, Missing missing) {
-    return scalar(
-        value, missing, parse_flag, false, [&value] { return std::string(value ? "True" : "False"); });
+    return scalar(value, missing, parse_flag, false,
+                  [&value] { return std::string(value ? "True" : "False"); });
 }
 
 Rule written_only(std::function<std::string()> write) {
@@ -178,8 +182,12 @@ Rule written_only(ProfileText& value) {
 Rule written_only(ProfileInt& value) {
     return written_only([&value] { return std::to_string(static_cast<int>(value)); });
 }
-Rule reserved_text() { return written_only([] { return std::string(); }); }
-Rule reserved_integer() { return written_only([] { return std::string("0"); }); }
+Rule reserved_text() {
+    return written_only([] { return std::string(); });
+}
+Rule reserved_integer() {
+    return written_only([] { return std::string("0"); });
+}
 
 // Part i into element i; the entries before one that is out of bounds stay, the rest keep their values.
 template <class T, std::size_t N, class Parse>
@@ -264,17 +272,17 @@ std::vector<std::string> named_row_ids(Field field) {
 }
 
 Rule row_ids() {
-    return {[] {
-                return "indata," + std::string(logo::save1_indate) + "," + std::string(logo::save2_indate) +
-                       "," + std::string(logo::save3_indate) + ",";
-            },
-            [](const Column& column, std::size_t index, Writes& w) {
-                std::array<ProfileText*, 3> ids = {&logo::save1_indate, &logo::save2_indate,
-                                                   &logo::save3_indate};
-                std::vector<std::string> named = named_row_ids(column.at(index));
-                for (std::size_t i = 0; i < named.size(); ++i)
-                    w.push_back([id = ids[i], value = named[i]] { *id = value; });
-            }};
+    return {
+        [] {
+            return "indata," + std::string(logo::save1_indate) + "," + std::string(logo::save2_indate) + "," +
+                   std::string(logo::save3_indate) + ",";
+        },
+        [](const Column& column, std::size_t index, Writes& w) {
+            std::array<ProfileText*, 3> ids = {&logo::save1_indate, &logo::save2_indate, &logo::save3_indate};
+            std::vector<std::string> named = named_row_ids(column.at(index));
+            for (std::size_t i = 0; i < named.size(); ++i)
+                w.push_back([id = ids[i], value = named[i]] { *id = value; });
+        }};
 }
 
 // Both achievement lists travel together: without the counts neither changes.

@@ -86,11 +86,12 @@ void GameInfoInsert_gamedata(backend::Client& client, const cloud_record::Texts&
             });
             return;
         }
-        const nlohmann::json& id = (*rows)[0].value("inDate", nlohmann::json::object()).value("S", nlohmann::json());
+        const nlohmann::json& id =
+            (*rows)[0].value("inDate", nlohmann::json::object()).value("S", nlohmann::json());
         if (!id.is_string()) return upload_ended(false);
         logo::save1_indate = id.get<std::string>();
-        signed_in->update_row(cloud_record::table, id.get<std::string>(), signed_in->account_in_date(), values,
-                              [](const backend::Result& updated) {
+        signed_in->update_row(cloud_record::table, id.get<std::string>(), signed_in->account_in_date(),
+                              values, [](const backend::Result& updated) {
                                   if (!updated.is_success())
                                       engine::log("cloud save: the update failed, " + updated.status_code);
                                   upload_ended(updated.is_success());

@@ -1,11 +1,10 @@
 // The cloud save record: a profile written and read back on an empty install is the same profile, and a
 // record that is short, old or damaged changes only what its rules allow.
-#include "account/CloudRecord.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "account/CloudRecord.h"
 #include "core/WalkSpots.h"
 #include "core/list_text.h"
 #include "tests/account/account_profile.h"
@@ -23,9 +22,12 @@ struct Value {
 
 template <class Profile, class T>
 Value value(const std::string& name, Profile& profile, T given) {
-    return {name, [&profile, given] { profile = given; }, [&profile] {
-                if constexpr (std::is_same_v<T, std::string>) return std::string(profile);
-                else return std::to_string(profile.get());
+    return {name, [&profile, given] { profile = given; },
+            [&profile] {
+                if constexpr (std::is_same_v<T, std::string>)
+                    return std::string(profile);
+                else
+                    return std::to_string(profile.get());
             }};
 }
 
@@ -54,8 +56,14 @@ std::vector<Value> full_profile() {
         value("ad_skip", logo::ad_skip, 4),
         value("indate", logo::indate, S("2026-01-01T00:00:00.000Z")),
         value("skin_ticket", logo::skin_ticket, 2),
-        list("pocket_cash", logo::pocket_cash, [] { logo::pocket_cash = {"hungry", "expx2", "", "", ""}; }),
-        list("pocket_cash_num", logo::pocket_cash_num, [] { logo::pocket_cash_num = {3, 1, 0, 0, 0}; }),
+        list("pocket_cash", logo::pocket_cash,
+             [] {
+                 logo::pocket_cash = {"hungry", "expx2", "", "", ""};
+             }),
+        list("pocket_cash_num", logo::pocket_cash_num,
+             [] {
+                 logo::pocket_cash_num = {3, 1, 0, 0, 0};
+             }),
         value("big_check", logo::big_check, 1),
         value("video_time", logo::video_time, S("2026-03-01-10-00-00")),
         value("video_time1", logo::video_time1, S("2026-03-01-11-00-00")),
@@ -94,11 +102,15 @@ std::vector<Value> full_profile() {
         value("bbok_sel", logo::bbok_sel, 19),
         list("toilet", logo::toilet, [] { fill_states(logo::toilet, 36); }),
         value("toilet_sel", logo::toilet_sel, 36),
-        list("pocket", logo::pocket, [] { logo::pocket = {"food_3", "biscuit_12", "", "", "", "", "food_0"}; }),
+        list("pocket", logo::pocket,
+             [] { logo::pocket = {"food_3", "biscuit_12", "", "", "", "", "food_0"}; }),
         list("pocket_num", logo::pocket_num, [] { logo::pocket_num = {5, 2, 0, 0, 0, 0, 1}; }),
         value("last_time", logo::last_time, S("2026-03-01-10-30-00")),
         value("food_choice", logo::food_choice, 3),
-        list("training", logo::training, [] { logo::training = {1.0f, 0.3333333f, 0.1f, 0.0f}; }),
+        list("training", logo::training,
+             [] {
+                 logo::training = {1.0f, 0.3333333f, 0.1f, 0.0f};
+             }),
         value("dog_grade", logo::dog_grade, 2),
         value("level", logo::level, 12),
         value("exp", logo::exp, 4567),
@@ -186,8 +198,10 @@ class CloudRecordTest : public AccountProfileTest {
     static std::vector<std::string> fields(const std::string& text) {
         std::vector<std::string> out(1);
         for (char c : text) {
-            if (c == '&') out.emplace_back();
-            else out.back().push_back(c);
+            if (c == '&')
+                out.emplace_back();
+            else
+                out.back().push_back(c);
         }
         return out;
     }
@@ -264,9 +278,17 @@ TEST_F(CloudRecordTest, FieldsOutOfBoundsLeaveTheirValueAndTheOthersStillRestore
         std::string text;
     };
     const std::vector<Case> bad = {
-        {0, 0, "-5"},       {0, 0, "99999999999"}, {0, 0, "12abc"},  {0, 0, ""},
-        {1, 1, "1.5"},      {1, 1, "nan"},         {1, 1, "0,50"},   {1, 1, "-0.1"},
-        {1, 20, "99"},      {1, 20, "-1"},         {0, 2, std::string(300, 'x')},
+        {0, 0, "-5"},
+        {0, 0, "99999999999"},
+        {0, 0, "12abc"},
+        {0, 0, ""},
+        {1, 1, "1.5"},
+        {1, 1, "nan"},
+        {1, 1, "0,50"},
+        {1, 1, "-0.1"},
+        {1, 20, "99"},
+        {1, 20, "-1"},
+        {0, 2, std::string(300, 'x')},
     };
     for (const Case& c : bad) {
         Texts texts = record_of([] {

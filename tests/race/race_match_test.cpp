@@ -61,8 +61,8 @@ class RaceMatchTest : public MiniGameTest {
 
     std::unique_ptr<backend::Client> signed_up(const std::string& nickname) {
         stores_.push_back(std::make_unique<backend::MemoryCredentialStore>());
-        auto client = std::make_unique<backend::Client>(std::make_unique<backend::InProcessTransport>(*service_),
-                                                        *stores_.back());
+        auto client = std::make_unique<backend::Client>(
+            std::make_unique<backend::InProcessTransport>(*service_), *stores_.back());
         EXPECT_TRUE(client->custom_sign_up("guest-" + nickname, client->install_secret()).is_success());
         EXPECT_TRUE(client->create_nickname(nickname).is_success());
         return client;
@@ -125,7 +125,7 @@ TEST_F(RaceMatchTest, TheDogJoinsTheRivalsRoomRelaysItsRaceAndWinsOnTheOverExcha
     run(0.5);
     ASSERT_TRUE(rival_->started());
     EXPECT_EQ(rival_->opponent_session(), my_session());
-    EXPECT_FALSE(is_shown("back_btn"));  // the room's session list hides it
+    EXPECT_FALSE(is_shown("back_btn"));         // the room's session list hides it
     EXPECT_EQ(text("firs_txt"), "게임준비중");  // the room's start began the countdown
     EXPECT_EQ(logo::multi_event, "use");
     // The countdown leaves match-making and sends the look, then the nickname.
@@ -260,7 +260,8 @@ TEST_F(RaceMatchTest, MatchMakingRetriesWaitLongerEachTimeUpToAFewSeconds) {
         EXPECT_EQ(text("firs_txt"), "Server failed connection Please try again.");
         const double failed_at = engine.clock().time();
         new_log("OnJoinMatchMakingServer");
-        while (new_log("OnJoinMatchMakingServer : 0").empty() && engine.clock().time() - failed_at < 9) frames(1);
+        while (new_log("OnJoinMatchMakingServer : 0").empty() && engine.clock().time() - failed_at < 9)
+            frames(1);
         pauses.push_back(engine.clock().time() - failed_at);
     }
     ASSERT_EQ(pauses.size(), 5u);
