@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +31,26 @@ std::string float_text(float value) {
     float thousandths = std::floor(value * 1000.0f);
     if (std::fabs(thousandths) < 1e7f) return std::to_string(static_cast<int32_t>(thousandths));
     return list_text::format_float(thousandths);
+}
+
+// The store's entries whose tag has been checked, each as its value or as nothing when it has no sound
+// value, as of one revision of the store. The profile's own writes keep it current; any other change
+// of the store (a cloud load, a rollback, another store) empties it.
+struct CheckedValues {
+    uint64_t revision = 0;
+    std::map<std::string, std::optional<engine::PrefValue>, std::less<>> values;
+};
+
+CheckedValues& checked_values() {
+    static CheckedValues checked;
+    return checked;
+}
+
+// What a read of a value just written gives: a float that is not finite reads as the default.
+std::optional<engine::PrefValue> as_read(const engine::PrefValue& value) {
+    const auto* real = std::get_if<float>(&value);
+    if (real && !std::isfinite(*real)) return std::nullopt;
+    return value;
 }
 
 std::array<std::string, 5> salts_from_settings() {
@@ -63,7 +85,41 @@ void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, engine::PrefValu
     entries.push_back({std::string(key), std::move(value)});
     entries.push_back({with_suffix(key, tag_suffix), tag(type, salt, value_text)});
     entries.push_back({with_suffix(key, salt_suffix), salt});
-    engine::prefs().set_entries(entries);
+    auto& store = engine::prefs();
+    auto& checked = checked_values();
+    const bool current = checked.revision == store.revision();
+    store.set_entries(entries);
+    if (current) {
+        checked.revision = store.revision();
+        checked.values.insert_or_assign(std::string(key), as_read(entries.front().value));
+    }
+}
+
+const engine::PrefValue* EncryptedPlayerPrefs::checked(std::string_view key) {
+    const auto& store = engine::prefs();
+    auto& checked = checked_values();
+    if (checked.revision != store.revision()) {
+        checked.values.clear();
+        checked.revision = store.revision();
+    }
+    auto found = checked.values.find(key);
+    if (found == checked.values.end())
+        found = checked.values.emplace(std::string(key), sound_value(key)).first;
+    return found->second ? &*found->second : nullptr;
+}
+
+std::optional<engine::PrefValue> EncryptedPlayerPrefs::sound_value(std::string_view key) {
+    const auto* stored = engine::prefs().entry(key);
+    if (!stored) return std::nullopt;
+    bool sound = false;
+    if (const auto* whole = std::get_if<int32_t>(stored)) {
+        sound = CheckEncryption(key, "int", int_text(*whole));
+    } else if (const auto* real = std::get_if<float>(stored)) {
+        sound = std::isfinite(*real) && CheckEncryption(key, "float", float_text(*real));
+    } else {
+        sound = CheckEncryption(key, "string", std::get<std::string>(*stored));
+    }
+    return sound ? std::optional<engine::PrefValue>(*stored) : std::nullopt;
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type,
@@ -89,22 +145,21 @@ void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view valu
 }
 
 int32_t EncryptedPlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    const auto* stored = engine::prefs().entry(key);
-    const auto* value = stored ? std::get_if<int32_t>(stored) : nullptr;
-    return value && CheckEncryption(key, "int", int_text(*value)) ? *value : defaultValue;
+    const auto* value = checked(key);
+    const auto* whole = value ? std::get_if<int32_t>(value) : nullptr;
+    return whole ? *whole : defaultValue;
 }
 
 float EncryptedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    const auto* stored = engine::prefs().entry(key);
-    const auto* value = stored ? std::get_if<float>(stored) : nullptr;
-    return value && std::isfinite(*value) && CheckEncryption(key, "float", float_text(*value)) ? *value
-                                                                                               : defaultValue;
+    const auto* value = checked(key);
+    const auto* real = value ? std::get_if<float>(value) : nullptr;
+    return real ? *real : defaultValue;
 }
 
 std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const auto* stored = engine::prefs().entry(key);
-    const auto* value = stored ? std::get_if<std::string>(stored) : nullptr;
-    return value && CheckEncryption(key, "string", *value) ? *value : std::string(defaultValue);
+    const auto* value = checked(key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? *text : std::string(defaultValue);
 }
 
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) { return engine::prefs().has_key(key); }

@@ -10,10 +10,15 @@
 // A float's tag covers its value times 1000 in single precision, rounded down: a hand edit within the
 // same thousandth still matches.
 //
+// A value's tag is checked once, when the value is first read after a change of the store that the
+// profile did not make itself (a start, a cloud load, a rollback), or when the profile writes it; the
+// checked value is then served from memory until the store changes again.
+//
 // All three entries of a write reach the store in one transaction. The store is engine::prefs(); the
 // salt is drawn from engine::salt_random(), never the game's stream. Main thread only.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,4 +52,8 @@ class EncryptedPlayerPrefs {
     static void SaveEncryption(std::string_view key, engine::PrefValue value, std::string_view type,
                                std::string_view value_text);
     static bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value_text);
+    // The stored value when its tag matches, else nothing.
+    static std::optional<engine::PrefValue> sound_value(std::string_view key);
+    // sound_value, from memory while the store has not changed behind the profile.
+    static const engine::PrefValue* checked(std::string_view key);
 };

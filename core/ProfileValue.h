@@ -2,8 +2,8 @@
 // One scalar value of the player profile, bound to its key in the integrity-tagged store. It reads like
 // the value it holds: every read goes to the store, every assignment writes the value and its tag, so
 //     logo::coin = logo::coin - price;
-// reads the store once and writes it once. Nothing is cached; a change made behind it (a cloud load)
-// is seen by the next read.
+// reads the store once and writes it once. It keeps no copy of its own; a change made behind it (a cloud
+// load) is seen by the next read.
 //
 // The kinds: ProfileInt, ProfileFloat, ProfileText, and the two bools kept as the text "True"/"False":
 // ProfileBoolDefaultTrue reads false only for "False" or "false" (missing reads true),

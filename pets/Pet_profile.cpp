@@ -133,16 +133,19 @@ Routine Pet::profile_ani(float en, float hu, float fe, float di, std::string sta
     PetNeeds needs = PetNeeds::of(kind());
     for (;;) {
         if (status() != status_) co_return;
-        needs.energy += en;
-        needs.hungry += hu;
-        needs.feel += fe;
-        needs.dirty += di;
-        for (ProfileFloat* value : {&needs.energy, &needs.hungry, &needs.feel, &needs.dirty}) {
-            if (*value > 1.0f) *value = 1.0f;
-        }
-        for (ProfileFloat* value : {&needs.energy, &needs.feel, &needs.dirty, &needs.hungry}) {
-            if (*value < 0.0f) *value = 0.0f;
-        }
+        // A second's change of all four needs is one commit.
+        logo::transaction([&] {
+            needs.energy += en;
+            needs.hungry += hu;
+            needs.feel += fe;
+            needs.dirty += di;
+            for (ProfileFloat* value : {&needs.energy, &needs.hungry, &needs.feel, &needs.dirty}) {
+                if (*value > 1.0f) *value = 1.0f;
+            }
+            for (ProfileFloat* value : {&needs.energy, &needs.feel, &needs.dirty, &needs.hungry}) {
+                if (*value < 0.0f) *value = 0.0f;
+            }
+        });
         co_await engine::seconds(1.0);
     }
 }

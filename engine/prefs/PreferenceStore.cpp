@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -57,11 +58,17 @@ void bind_value(sqlite3_stmt* statement, int index, const PrefValue& value) {
     }
 }
 
+// Shared by every store, so a revision names one state of one store.
+uint64_t next_revision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
 
-PreferenceStore::PreferenceStore() = default;
+PreferenceStore::PreferenceStore() : revision_(next_revision()) {}
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : revision_(next_revision()) {
     try {
         open(file);
         load();
@@ -72,7 +79,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
 }
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, std::string_view today)
-    : recovery_(recover_database(file, today)) {
+    : revision_(next_revision()), recovery_(recover_database(file, today)) {
     auto open_and_load = [&] {
         try {
             open(file);
@@ -151,6 +158,7 @@ void PreferenceStore::load() {
         }
     }
     sqlite3_finalize(rows);
+    changed();
     if (step != SQLITE_DONE) fail("cannot read the entries");
 }
 
@@ -231,7 +239,11 @@ void PreferenceStore::set_string(std::string_view key, std::string_view value) {
 
 void PreferenceStore::set_entries(std::span<const PrefEntry> entries) {
     if (db_) write_to_file(entries);
-    for (const auto& entry : entries) entries_.insert_or_assign(entry.key, entry.value);
+    for (const auto& entry : entries) {
+        keep_for_rollback(entry.key);
+        entries_.insert_or_assign(entry.key, entry.value);
+    }
+    changed();
 }
 
 void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
@@ -264,7 +276,9 @@ void PreferenceStore::delete_key(std::string_view key) {
         if (step != SQLITE_DONE) fail("cannot delete " + std::string(key));
         if (!in_transaction()) committed();
     }
+    keep_for_rollback(key);
     if (auto found = entries_.find(key); found != entries_.end()) entries_.erase(found);
+    changed();
 }
 
 void PreferenceStore::delete_all() {
@@ -272,12 +286,14 @@ void PreferenceStore::delete_all() {
         exec("DELETE FROM entries");
         if (!in_transaction()) committed();
     }
+    for (const auto& [key, value] : entries_) keep_for_rollback(key);
     entries_.clear();
+    changed();
 }
 
 void PreferenceStore::begin_transaction() {
     if (db_) exec("BEGIN IMMEDIATE");
-    before_transaction_ = entries_;
+    before_transaction_.clear();
     transaction_depth_ = 1;
 }
 
@@ -290,10 +306,25 @@ void PreferenceStore::commit_transaction() {
 
 void PreferenceStore::rollback_transaction() {
     if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    entries_ = std::move(before_transaction_);
+    for (auto& [key, value] : before_transaction_) {
+        if (value) {
+            entries_.insert_or_assign(key, std::move(*value));
+        } else if (auto found = entries_.find(key); found != entries_.end()) {
+            entries_.erase(found);
+        }
+    }
     before_transaction_.clear();
     transaction_depth_ = 0;
+    changed();
 }
+
+void PreferenceStore::keep_for_rollback(std::string_view key) {
+    if (!in_transaction() || before_transaction_.find(key) != before_transaction_.end()) return;
+    const PrefValue* now = entry(key);
+    before_transaction_.emplace(std::string(key), now ? std::optional<PrefValue>(*now) : std::nullopt);
+}
+
+void PreferenceStore::changed() { revision_ = next_revision(); }
 
 void PreferenceStore::committed() {
     if (db_ && commit_hook_) commit_hook_();

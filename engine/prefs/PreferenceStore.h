@@ -77,6 +77,10 @@ class PreferenceStore {
     size_t size() const { return entries_.size(); }
     // Every entry, in key order.
     std::vector<PrefEntry> all_entries() const;
+    // Changes with every change of the entries in memory (a write, a delete, a rollback); no two
+    // stores, even one made where another was, ever show the same revision. A reader that keeps what
+    // it derived from the entries knows by it when to derive again.
+    uint64_t revision() const { return revision_; }
     // What the recovering open did to a damaged file; nothing when the file was sound.
     const std::optional<DatabaseRecovery>& recovery() const { return recovery_; }
 
@@ -130,11 +134,14 @@ class PreferenceStore {
     void rollback_transaction();
     void committed();
     void close();
+    void changed();
+    void keep_for_rollback(std::string_view key);
 
     std::map<std::string, PrefValue, std::less<>> entries_;
-    // The entries as they were when the running transaction began.
-    std::map<std::string, PrefValue, std::less<>> before_transaction_;
+    // Each key the running transaction changed, as it was when the transaction began (nothing: missing).
+    std::map<std::string, std::optional<PrefValue>, std::less<>> before_transaction_;
     int transaction_depth_ = 0;
+    uint64_t revision_;
     std::function<void()> commit_hook_;
     std::optional<DatabaseRecovery> recovery_;
     sqlite3* db_ = nullptr;

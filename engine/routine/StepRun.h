@@ -13,7 +13,9 @@
 // ends the run between two steps. A run of no steps does not wait at all.
 //
 // The run is the awaiting routine's until it is over, so it is awaited where it is made and never
-// copied or moved.
+// copied or moved. Its steps capture by reference what the routine holds (its locals and parameters
+// outlive the run): a class value captured by copy in the co_await's temporary was released twice by
+// GCC 12.
 #include <cstddef>
 #include <functional>
 

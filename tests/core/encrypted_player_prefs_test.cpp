@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "core/EncryptedPlayerPrefs.h"
 #include "tests/core/profile_fixture.h"
@@ -186,4 +187,49 @@ TEST_F(EncryptedPlayerPrefsTest, DeleteKeyRemovesTheValueAndItsCompanions) {
     EXPECT_FALSE(EncryptedPlayerPrefs::HasKey("Ruby"));
     EXPECT_EQ(store.size(), 0u);
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Ruby", 1), 1);
+}
+
+// A checked value is kept between reads; every change of the store that the profile did not write
+// itself is still seen by the next read.
+TEST_F(EncryptedPlayerPrefsTest, AValueKeptFromAnEarlierReadFollowsEveryChangeOfTheStore) {
+    struct Case {
+        const char* what;
+        int salts_drawn;
+        std::function<void(engine::PreferenceStore&)> change;
+        int32_t reads;
+    };
+    const Case cases[] = {
+        {"a rolled-back transaction", 1,
+         [](auto& s) {
+             try {
+                 s.transaction([] {
+                     EncryptedPlayerPrefs::SetInt("Money", 10);
+                     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Money"), 10) << "reads inside see its writes";
+                     throw std::runtime_error("refused");
+                 });
+             } catch (const std::runtime_error&) {
+             }
+         },
+         3000},
+        {"another profile's entries copied in", 1,
+         [](auto& s) {
+             engine::PreferenceStore cloud;
+             engine::set_current_prefs(&cloud);
+             EncryptedPlayerPrefs::SetInt("Money", 42);
+             engine::set_current_prefs(&s);
+             s.delete_all();
+             s.set_entries(cloud.all_entries());
+         },
+         42},
+        {"a value written without its tag", 0, [](auto& s) { s.set_int("Money", 5); }, -1},
+    };
+    for (const auto& c : cases) {
+        store.delete_all();
+        next_salt(1);
+        EncryptedPlayerPrefs::SetInt("Money", 3000);
+        ASSERT_EQ(EncryptedPlayerPrefs::GetInt("Money", -1), 3000) << c.what;
+        for (int i = 0; i < c.salts_drawn; ++i) next_salt(4);
+        c.change(store);
+        EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Money", -1), c.reads) << c.what;
+    }
 }

@@ -98,9 +98,13 @@ TEST(StepRun, StoppingOrHidingEndsTheRunBetweenTwoSteps) {
         World world;
         RoutineHandle handle = world.recorder.start_routine(endless_run(world.recorder));
         world.engine.run_frames(6);
+        // A destroyed recorder takes its notes with it; what it noted before is all it could note.
+        std::vector<std::string> events = world.recorder.events;
+        const bool destroys = c.end == cases[2].end;
         c.end(world, handle);
         world.engine.run_frames(30);
-        EXPECT_EQ(world.recorder.events, (std::vector<std::string>{"0:frame 0", "5:frame 1"}));
+        if (!destroys) events = world.recorder.events;
+        EXPECT_EQ(events, (std::vector<std::string>{"0:frame 0", "5:frame 1"}));
         EXPECT_FALSE(handle.running());
         EXPECT_EQ(world.engine.routines().live_count(), 0u);
     }
@@ -148,20 +152,25 @@ TEST(StepRun, AFailingStepIsReportedAndEndsTheRoutine) {
     }
 }
 
+Routine finishes_later(Recorder& r) {
+    co_await seconds(0.1);
+    r.note("other done");
+}
+
+// The step refers to the routine's own copy of the handle: a class value captured by copy in a step
+// of the co_await's temporary run was released twice (GCC 12), so steps capture by reference.
+Routine waits_for_it_in_a_step(Recorder& r, RoutineHandle awaited) {
+    co_await StepRun(2, [&r, &awaited](size_t i) {
+        r.note("step " + std::to_string(i));
+        return i == 0 ? finished(awaited) : next_frame();
+    });
+    r.note("after");
+}
+
 TEST(StepRun, AStepCanWaitForAnotherRoutine) {
     World world;
-    RoutineHandle other = world.recorder.start_routine([](Recorder& r) -> Routine {
-        co_await seconds(0.1);
-        r.note("other done");
-    }(world.recorder));
-    auto body = [](Recorder& r, RoutineHandle awaited) -> Routine {
-        co_await StepRun(2, [&r, awaited](size_t i) {
-            r.note("step " + std::to_string(i));
-            return i == 0 ? finished(awaited) : next_frame();
-        });
-        r.note("after");
-    };
-    world.recorder.start_routine(body(world.recorder, other));
+    RoutineHandle other = world.recorder.start_routine(finishes_later(world.recorder));
+    world.recorder.start_routine(waits_for_it_in_a_step(world.recorder, other));
     world.engine.run_frames(8);
     EXPECT_EQ(world.recorder.events,
               (std::vector<std::string>{"0:step 0", "5:other done", "5:step 1", "6:after"}));

@@ -62,7 +62,8 @@ class RoomLayoutTest : public RoomTest {
         engine::Vec2 hi = body.world_transform().apply(body.rect_max());
         std::vector<std::string> over;
         bool after_body = false;
-        for (const engine::DrawCommand& c : engine::build_draw_list(engine).commands()) {
+        const auto draw_list = engine::build_draw_list(engine);
+        for (const engine::DrawCommand& c : draw_list.commands()) {
             if (c.source == body_graphic) after_body = true;
             if (!after_body || own.count(c.source) || c.color.a <= 0) continue;
             auto [c_lo, c_hi] = bounds(c);
