@@ -1,4 +1,4 @@
-// The room's rules that the issue settles: the pause time-out, the help's one reward, the adoption's one
+// The room's own rules beyond the plain flow: the pause time-out, the help's one reward, the adoption's one
 // pending price, the sound switch, the coin-bonus label, the race allowance and the account reset.
 #include "core/logo.h"
 #include "engine/audio/AudioSource.h"
