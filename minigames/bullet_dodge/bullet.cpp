@@ -10,6 +10,7 @@
 #include "minigames/bullet_dodge/bullet_obj.h"
 #include "minigames/frame/coin_calculate.h"
 #include "minigames/frame/game_manager.h"
+#include "minigames/play_windows/play_windows.h"
 
 namespace {
 
@@ -124,36 +125,15 @@ engine::Routine bullet::game_over() {
     game_manager::scrip->game_value("avoid", coins, *result.coins, *result.video_btn, coin_sound, best);
 }
 
-void bullet::help_click(engine::GameObject& btn) {
-    play(btn_sound);
-    if (btn.name() == "help") {
-        set_time_scale(0);
-        help_win->set_active(true);
-    } else if (btn.name() == "ok") {
-        set_time_scale(1);
-        help_win->set_active(false);
-    }
-}
+void bullet::help_click(engine::GameObject& btn) { play_buttons::help_click(btn, *help_win, btn_sound); }
 
-void bullet::Pause_btn() {
-    play(btn_sound);
-    set_time_scale(0);
-    pause_win->set_active(true);
-}
+void bullet::Pause_btn() { play_buttons::pause(*pause_win, btn_sound); }
 
-void bullet::Play_btn() {
-    play(btn_sound);
-    set_time_scale(1);
-    pause_win->set_active(false);
-}
+void bullet::Play_btn() { play_buttons::play(*pause_win, btn_sound); }
 
 void bullet::NewGameButtonHandler() {
-    play(btn_sound);
+    play_buttons::click(btn_sound);
     game_manager::scrip->restart(0);
 }
 
-void bullet::ExitGameButtonHandler() {
-    play(btn_sound);
-    set_time_scale(1);
-    game_manager::exit_to_room();
-}
+void bullet::ExitGameButtonHandler() { play_buttons::exit_to_room(btn_sound); }

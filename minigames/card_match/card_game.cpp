@@ -11,6 +11,7 @@
 #include "minigames/card_match/card_coins.h"
 #include "minigames/frame/coin_calculate.h"
 #include "minigames/frame/game_manager.h"
+#include "minigames/play_windows/play_windows.h"
 
 namespace {
 
@@ -127,36 +128,15 @@ void card_game::game_over() {
     game_manager::scrip->game_value("card", coins, *result.coins, *result.video_btn, coin_sound, best);
 }
 
-void card_game::help_click(engine::GameObject& btn) {
-    play(btn_sound);
-    if (btn.name() == "help") {
-        set_time_scale(0);
-        help_win->set_active(true);
-    } else if (btn.name() == "ok") {
-        set_time_scale(1);
-        help_win->set_active(false);
-    }
-}
+void card_game::help_click(engine::GameObject& btn) { play_buttons::help_click(btn, *help_win, btn_sound); }
 
-void card_game::Pause_btn() {
-    play(btn_sound);
-    set_time_scale(0);
-    pause_win->set_active(true);
-}
+void card_game::Pause_btn() { play_buttons::pause(*pause_win, btn_sound); }
 
-void card_game::Play_btn() {
-    play(btn_sound);
-    set_time_scale(1);
-    pause_win->set_active(false);
-}
+void card_game::Play_btn() { play_buttons::play(*pause_win, btn_sound); }
 
 void card_game::NewGameButtonHandler() {
-    play(btn_sound);
+    play_buttons::click(btn_sound);
     game_manager::scrip->restart(0);
 }
 
-void card_game::ExitGameButtonHandler() {
-    play(btn_sound);
-    set_time_scale(1);
-    game_manager::exit_to_room();
-}
+void card_game::ExitGameButtonHandler() { play_buttons::exit_to_room(btn_sound); }

@@ -26,10 +26,6 @@ const Place play_place{{0, 140}, {420, 150}};
 const Place new_game_place{{0, -40}, {420, 150}};
 const Place exit_place{{0, -220}, {420, 150}};
 
-void play_click(play_windows& windows) {
-    sound_script::PlayAudioClip(windows.btn_sound, windows.btn_sound.name(), "sound", 1, false);
-}
-
 void set_time_scale(float scale) { engine::Engine::current().clock().set_time_scale(scale); }
 
 // A button in the frame's art with its label.
@@ -50,39 +46,55 @@ GameObject& window(Kit& frame_kit, const std::string& name, GameObject& canvas, 
 
 }  // namespace
 
-void play_windows::help_click(GameObject& btn) {
-    play_click(*this);
+namespace play_buttons {
+
+void click(const engine::AudioClip& sound) {
+    sound_script::PlayAudioClip(sound, sound.name(), "sound", 1, false);
+}
+
+void help_click(GameObject& btn, GameObject& help_win, const engine::AudioClip& sound) {
+    click(sound);
     if (btn.name() == "help") {
         set_time_scale(0);
-        help_win->set_active(true);
+        help_win.set_active(true);
     } else if (btn.name() == "ok") {
         set_time_scale(1);
-        help_win->set_active(false);
+        help_win.set_active(false);
     }
 }
 
-void play_windows::Pause_btn() {
-    play_click(*this);
+void pause(GameObject& pause_win, const engine::AudioClip& sound) {
+    click(sound);
     set_time_scale(0);
-    pause_win->set_active(true);
+    pause_win.set_active(true);
 }
 
-void play_windows::Play_btn() {
-    play_click(*this);
+void play(GameObject& pause_win, const engine::AudioClip& sound) {
+    click(sound);
     set_time_scale(1);
-    pause_win->set_active(false);
+    pause_win.set_active(false);
 }
 
-void play_windows::NewGameButtonHandler() {
-    play_click(*this);
-    engine::Engine::current().scenes().load(scene_name);
-}
-
-void play_windows::ExitGameButtonHandler() {
-    play_click(*this);
+void exit_to_room(const engine::AudioClip& sound) {
+    click(sound);
     set_time_scale(1);
     game_manager::exit_to_room();
 }
+
+}  // namespace play_buttons
+
+void play_windows::help_click(GameObject& btn) { play_buttons::help_click(btn, *help_win, btn_sound); }
+
+void play_windows::Pause_btn() { play_buttons::pause(*pause_win, btn_sound); }
+
+void play_windows::Play_btn() { play_buttons::play(*pause_win, btn_sound); }
+
+void play_windows::NewGameButtonHandler() {
+    play_buttons::click(btn_sound);
+    engine::Engine::current().scenes().load(scene_name);
+}
+
+void play_windows::ExitGameButtonHandler() { play_buttons::exit_to_room(btn_sound); }
 
 namespace play_windows_kit {
 

@@ -10,6 +10,18 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 
+// The steps every game's help, pause and exit buttons take, for games that keep their own windows:
+// each plays the button sound first. A new game differs by game, so it is each game's own.
+namespace play_buttons {
+// "help" opens the help window and stops the time, "ok" closes it and starts it again.
+void help_click(engine::GameObject& btn, engine::GameObject& help_win, const engine::AudioClip& sound);
+void pause(engine::GameObject& pause_win, const engine::AudioClip& sound);
+void play(engine::GameObject& pause_win, const engine::AudioClip& sound);
+void exit_to_room(const engine::AudioClip& sound);
+// The button sound alone.
+void click(const engine::AudioClip& sound);
+}  // namespace play_buttons
+
 class play_windows : public engine::Component {
   public:
     engine::GameObject* help_win = nullptr;
