@@ -13,6 +13,7 @@
 #include "shop/scene/ShopScene.h"
 #include "shop/shop.h"
 #include "tests/shop/signed_in_account.h"
+#include "tests/support/SceneReading.h"
 
 namespace {
 
@@ -75,21 +76,10 @@ void ShopRoomTest::tap(std::string_view name) {
     tap_at(o->world_center());
 }
 
-std::string ShopRoomTest::text(std::string_view name) const {
-    engine::GameObject* o = engine.find_any(name);
-    if (!o) return "(none)";
-    auto* t = o->get_component<engine::Text>();
-    return t ? t->text : "(no text)";
-}
+std::string ShopRoomTest::text(std::string_view name) const { return scene_reading::text_of(engine, name); }
 
 std::vector<std::string> ShopRoomTest::new_log(std::string_view prefix) {
-    std::vector<std::string> found;
-    const auto& lines = engine.log().all_lines();
-    for (size_t i = log_read_; i < lines.size(); ++i) {
-        if (lines[i].starts_with(prefix)) found.push_back(lines[i]);
-    }
-    log_read_ = lines.size();
-    return found;
+    return scene_reading::new_log_lines(engine, log_read_, prefix);
 }
 
 std::vector<int> ShopRoomTest::messages() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "home/scene/HomeScene.h"
 #include "minigames/frame/game_manager.h"
+#include "tests/support/SceneReading.h"
 
 namespace {
 
@@ -70,19 +71,8 @@ void MiniGameTest::swipe(engine::Vec2 from, engine::Vec2 to, int steps) {
     engine.step();
 }
 
-std::string MiniGameTest::text(std::string_view name) const {
-    engine::GameObject* o = engine.find_any(name);
-    if (!o) return "(none)";
-    auto* t = o->get_component<engine::Text>();
-    return t ? t->text : "(no text)";
-}
+std::string MiniGameTest::text(std::string_view name) const { return scene_reading::text_of(engine, name); }
 
 std::vector<std::string> MiniGameTest::new_log(std::string_view prefix) {
-    std::vector<std::string> found;
-    const auto& lines = engine.log().all_lines();
-    for (size_t i = log_read_; i < lines.size(); ++i) {
-        if (lines[i].starts_with(prefix)) found.push_back(lines[i]);
-    }
-    log_read_ = lines.size();
-    return found;
+    return scene_reading::new_log_lines(engine, log_read_, prefix);
 }
