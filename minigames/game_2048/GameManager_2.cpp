@@ -86,38 +86,28 @@ void GameManager_2::merge(Tile& into, Tile& from) {
     if (into.Number() == winning_tile) YouWin();
 }
 
+bool GameManager_2::step(Tile& into, Tile& from) {
+    if (into.Number() != 0) {
+        if (from.Number() != into.Number() || into.mergedThisTurn || from.mergedThisTurn) return false;
+        merge(into, from);
+        return true;
+    }
+    if (from.Number() == 0) return false;
+    into.Number(from.Number());
+    from.Number(0);
+    return true;
+}
+
 bool GameManager_2::MakeOneMoveUpIndex(std::array<Tile*, size>& LineOfTiles) {
     for (size_t i = size - 1; i >= 1; --i) {
-        Tile& a = *LineOfTiles[i];
-        Tile& b = *LineOfTiles[i - 1];
-        if (a.Number() != 0) {
-            if (b.Number() == a.Number() && !a.mergedThisTurn && !b.mergedThisTurn) {
-                merge(a, b);
-                return true;
-            }
-        } else if (b.Number() != 0) {
-            a.Number(b.Number());
-            b.Number(0);
-            return true;
-        }
+        if (step(*LineOfTiles[i], *LineOfTiles[i - 1])) return true;
     }
     return false;
 }
 
 bool GameManager_2::MakeOneMoveDownIndex(std::array<Tile*, size>& LineOfTiles) {
     for (size_t i = 1; i < size; ++i) {
-        Tile& a = *LineOfTiles[i - 1];
-        Tile& b = *LineOfTiles[i];
-        if (a.Number() != 0) {
-            if (b.Number() == a.Number() && !a.mergedThisTurn && !b.mergedThisTurn) {
-                merge(a, b);
-                return true;
-            }
-        } else if (b.Number() != 0) {
-            a.Number(b.Number());
-            b.Number(0);
-            return true;
-        }
+        if (step(*LineOfTiles[i - 1], *LineOfTiles[i])) return true;
     }
     return false;
 }

@@ -66,5 +66,8 @@ class GameManager_2 : public engine::Component {
 
   private:
     void merge(Tile& into, Tile& from);
+    // One step of a line's move between neighbours: `from` merges into or slides onto `into`; false when
+    // neither moves.
+    bool step(Tile& into, Tile& from);
     void ending(bool won);
 };

@@ -19,8 +19,7 @@ inline std::string text_of(const engine::Engine& engine, std::string_view name) 
 }
 
 // The log lines starting with `prefix` written since the last call; `read` keeps where that was.
-inline std::vector<std::string> new_log_lines(engine::Engine& engine, size_t& read,
-                                              std::string_view prefix) {
+inline std::vector<std::string> new_log_lines(engine::Engine& engine, size_t& read, std::string_view prefix) {
     std::vector<std::string> found;
     const auto& lines = engine.log().all_lines();
     for (size_t i = read; i < lines.size(); ++i) {
