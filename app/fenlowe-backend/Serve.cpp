@@ -13,7 +13,8 @@ namespace fenlowe_backend {
 
 namespace {
 
-bool read_settings(const std::vector<std::string>& args, backend::ServerSettings& settings, std::string& why) {
+bool read_settings(const std::vector<std::string>& args, backend::ServerSettings& settings,
+                   std::string& why) {
     for (size_t at = 1; at < args.size(); ++at) {
         const std::string& option = args[at];
         if (option == "--public") {
@@ -21,8 +22,9 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
             continue;
         }
         if (at + 1 == args.size()) {
-            why = option == "--address" || option == "--port" || option == "--threads" ? option + " needs a value"
-                                                                                       : "unknown option " + option;
+            why = option == "--address" || option == "--port" || option == "--threads"
+                      ? option + " needs a value"
+                      : "unknown option " + option;
             return false;
         }
         const std::string& value = args[++at];
@@ -52,8 +54,8 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
 
 }  // namespace
 
-int serve(const std::filesystem::path& data, const backend::Clock& clock, const std::vector<std::string>& args,
-          std::string& why) {
+int serve(const std::filesystem::path& data, const backend::Clock& clock,
+          const std::vector<std::string>& args, std::string& why) {
     backend::ServerSettings settings;
     if (!read_settings(args, settings, why)) return 2;
     // The network threads start with these blocked, so the signals reach the wait below.

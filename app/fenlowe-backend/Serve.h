@@ -13,7 +13,7 @@ namespace fenlowe_backend {
 inline constexpr const char* operator_key_file = "operator.key";
 
 // Exit codes as the other commands': 0 stopped by a signal, 1 could not serve, 2 bad arguments.
-int serve(const std::filesystem::path& data, const backend::Clock& clock, const std::vector<std::string>& args,
-          std::string& why);
+int serve(const std::filesystem::path& data, const backend::Clock& clock,
+          const std::vector<std::string>& args, std::string& why);
 
 }  // namespace fenlowe_backend

@@ -47,7 +47,9 @@ class BoundedReader {
     bool too_deep_ = false;
 };
 
-Decoded refuse(std::string status, std::string message) { return {json(), std::move(status), std::move(message)}; }
+Decoded refuse(std::string status, std::string message) {
+    return {json(), std::move(status), std::move(message)};
+}
 
 }  // namespace
 
@@ -71,14 +73,19 @@ Decoded decode(std::string_view bytes, size_t max_bytes) {
     if (!frame.is_object()) return refuse("400", "frame is not a map");
     const auto v = frame.find("v");
     if (v == frame.end() || !v->is_number_integer()) return refuse("400", "frame has no version");
-    if (v->get<int64_t>() != version) return refuse("505", "protocol version " + v->dump() + " is not spoken here");
+    if (v->get<int64_t>() != version)
+        return refuse("505", "protocol version " + v->dump() + " is not spoken here");
     const auto kind = frame.find("kind");
     if (kind == frame.end() || !kind->is_string()) return refuse("400", "frame has no kind");
     return {std::move(frame), "", ""};
 }
 
 json call_frame(int64_t id, const Request& request) {
-    return {{"kind", "call"}, {"id", id}, {"call", request.call}, {"args", request.args}, {"token", request.token}};
+    return {{"kind", "call"},
+            {"id", id},
+            {"call", request.call},
+            {"args", request.args},
+            {"token", request.token}};
 }
 
 std::optional<Request> request_of(const json& frame) {
@@ -90,9 +97,8 @@ std::optional<Request> request_of(const json& frame) {
 }
 
 json answer_frame(int64_t id, const Reply& reply) {
-    return {{"kind", "answer"},          {"id", id},
-            {"status", reply.status_code}, {"message", reply.message},
-            {"body", reply.body},        {"delay", reply.delay_polls},
+    return {{"kind", "answer"},          {"id", id},           {"status", reply.status_code},
+            {"message", reply.message},  {"body", reply.body}, {"delay", reply.delay_polls},
             {"answered", reply.answered}};
 }
 
@@ -120,7 +126,11 @@ json operator_frame(int64_t id, const std::string& key, const std::vector<std::s
 }
 
 json operator_answer_frame(int64_t id, const OperatorAnswer& answer) {
-    return {{"kind", "operator_answer"}, {"id", id}, {"code", answer.code}, {"out", answer.out}, {"err", answer.err}};
+    return {{"kind", "operator_answer"},
+            {"id", id},
+            {"code", answer.code},
+            {"out", answer.out},
+            {"err", answer.err}};
 }
 
 OperatorAnswer operator_answer_of(const json& frame) {

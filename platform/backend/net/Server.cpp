@@ -26,7 +26,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
         if (id_) gate_.close(id_);
     }
 
-    void start() { asio::dispatch(ws_.get_executor(), beast::bind_front_handler(&Connection::accept, shared_from_this())); }
+    void start() {
+        asio::dispatch(ws_.get_executor(),
+                       beast::bind_front_handler(&Connection::accept, shared_from_this()));
+    }
 
   private:
     void accept() {
@@ -50,7 +53,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
                                    : wire::encode(wire::refused_frame(nullptr, "400", "frames are binary"));
         buffer_.consume(buffer_.size());
         ws_.binary(true);
-        ws_.async_write(asio::buffer(answer_), beast::bind_front_handler(&Connection::written, shared_from_this()));
+        ws_.async_write(asio::buffer(answer_),
+                        beast::bind_front_handler(&Connection::written, shared_from_this()));
     }
     void written(beast::error_code failed, std::size_t) {
         if (!failed) read();
@@ -70,10 +74,11 @@ struct Server::Network {
         : gate(gate), threads(std::max(1, settings.threads)), context(threads), acceptor(context) {}
 
     void accept() {
-        acceptor.async_accept(asio::make_strand(context), [this](beast::error_code failed, tcp::socket socket) {
-            if (!failed) std::make_shared<Connection>(std::move(socket), gate)->start();
-            if (acceptor.is_open()) accept();
-        });
+        acceptor.async_accept(asio::make_strand(context),
+                              [this](beast::error_code failed, tcp::socket socket) {
+                                  if (!failed) std::make_shared<Connection>(std::move(socket), gate)->start();
+                                  if (acceptor.is_open()) accept();
+                              });
     }
 
     ServerGate& gate;
@@ -97,7 +102,9 @@ Server::Server(ServerGate& gate, const ServerSettings& settings)
     acceptor.open(at.protocol());
     acceptor.set_option(asio::socket_base::reuse_address(true));
     acceptor.bind(at, bad);
-    if (bad) throw std::runtime_error("can't listen on " + settings.address + ":" + std::to_string(settings.port) + ": " + bad.message());
+    if (bad)
+        throw std::runtime_error("can't listen on " + settings.address + ":" + std::to_string(settings.port) +
+                                 ": " + bad.message());
     acceptor.listen(asio::socket_base::max_listen_connections);
     network_->address = settings.address;
     network_->port = acceptor.local_endpoint().port();
@@ -110,7 +117,8 @@ const std::string& Server::address() const { return network_->address; }
 
 void Server::start() {
     network_->accept();
-    for (int i = 0; i < network_->threads; ++i) network_->running.emplace_back([this] { network_->context.run(); });
+    for (int i = 0; i < network_->threads; ++i)
+        network_->running.emplace_back([this] { network_->context.run(); });
 }
 
 void Server::stop() {

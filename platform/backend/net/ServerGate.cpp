@@ -43,7 +43,8 @@ nlohmann::json ServerGate::call(ConnectionId connection, const nlohmann::json& f
     if (!request) return wire::refused_frame(id, "400", "a call needs call, args and token");
     if (auto refused = refused_by_access_rules(*request)) return wire::answer_frame(id, *refused);
     std::lock_guard hold(lock_);
-    if (auto why = claim(connection, request->token); !why.empty()) return wire::refused_frame(id, "403", why);
+    if (auto why = claim(connection, request->token); !why.empty())
+        return wire::refused_frame(id, "403", why);
     return wire::answer_frame(id, service_.handle(connection, *request));
 }
 
@@ -67,7 +68,8 @@ nlohmann::json ServerGate::operator_command(const nlohmann::json& frame) {
     std::vector<std::string> words;
     if (args != frame.end() && args->is_array())
         for (const auto& word : *args) {
-            if (!word.is_string()) return wire::refused_frame(id, "400", "an operator command is a list of words");
+            if (!word.is_string())
+                return wire::refused_frame(id, "400", "an operator command is a list of words");
             words.push_back(word.get<std::string>());
         }
     if (words.empty()) return wire::refused_frame(id, "400", "an operator command is a list of words");

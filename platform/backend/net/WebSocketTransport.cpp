@@ -19,11 +19,11 @@ struct WebSocketTransport::Line {
 
     // Runs one operation to its end or to the timeout; a timed-out line is closed.
     template <typename Start>
-    beast::error_code wait(Start start) {
+    beast::error_code wait(Start start, std::chrono::milliseconds timeout = answer_timeout) {
         std::optional<beast::error_code> result;
         start([&result](beast::error_code failed, auto&&...) { result = failed; });
         context.restart();
-        context.run_for(answer_timeout);
+        context.run_for(timeout);
         if (result) return *result;
         beast::error_code ignored;
         beast::get_lowest_layer(*ws).socket().close(ignored);
@@ -51,10 +51,10 @@ WebSocketTransport::WebSocketTransport(Endpoint server, std::function<bool()> re
     : server_(std::move(server)), reachable_(std::move(reachable)) {}
 
 WebSocketTransport::~WebSocketTransport() {
-    if (line_ && line_->ws && line_->ws->is_open()) {
-        beast::error_code ignored;
-        line_->ws->close(websocket::close_code::normal, ignored);
-    }
+    // A goodbye, but the game does not wait long for a server that no longer answers.
+    if (line_ && line_->ws && line_->ws->is_open())
+        line_->wait([&](auto done) { line_->ws->async_close(websocket::close_code::normal, done); },
+                    std::chrono::milliseconds(500));
 }
 
 Reply WebSocketTransport::send(const Request& request) {
@@ -68,7 +68,8 @@ Reply WebSocketTransport::send(const Request& request) {
     }
 }
 
-wire::OperatorAnswer WebSocketTransport::run_operator(const std::string& key, const std::vector<std::string>& args) {
+wire::OperatorAnswer WebSocketTransport::run_operator(const std::string& key,
+                                                      const std::vector<std::string>& args) {
     const auto answer = exchange(wire::operator_frame(0, key, args));
     if (!answer) return {1, "", "no answer from the server at " + server_.text() + "\n"};
     try {
@@ -88,7 +89,8 @@ std::optional<nlohmann::json> WebSocketTransport::exchange_raw(const wire::Bytes
     return round_trip(bytes, nullptr);
 }
 
-std::optional<nlohmann::json> WebSocketTransport::round_trip(const wire::Bytes& bytes, const nlohmann::json& id) {
+std::optional<nlohmann::json> WebSocketTransport::round_trip(const wire::Bytes& bytes,
+                                                             const nlohmann::json& id) {
     if (!line_ || !line_->ws || !line_->ws->is_open()) {
         line_ = std::make_unique<Line>();
         if (!line_->open(server_)) {
@@ -108,10 +110,12 @@ std::optional<nlohmann::json> WebSocketTransport::round_trip(const wire::Bytes& 
         line.buffer.clear();
         if (line.wait([&](auto done) { line.ws->async_read(line.buffer, done); })) return lost();
         const auto data = line.buffer.cdata();
-        auto decoded = wire::decode({static_cast<const char*>(data.data()), data.size()}, wire::max_answer_bytes);
+        auto decoded =
+            wire::decode({static_cast<const char*>(data.data()), data.size()}, wire::max_answer_bytes);
         if (!decoded.accepted()) return lost();
         const auto answered = decoded.frame.find("id");
-        if (id.is_null() || answered == decoded.frame.end() || *answered == id) return std::move(decoded.frame);
+        if (id.is_null() || answered == decoded.frame.end() || *answered == id)
+            return std::move(decoded.frame);
     }
 }
 

@@ -1,78 +1,29 @@
 // The backend served by the operator tool on a free loopback port, with games on it over the network.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
-#include <random>
 #include <thread>
 
 #include "platform/backend/Client.h"
 #include "platform/backend/ScriptedOpponent.h"
 #include "platform/backend/net/WebSocketTransport.h"
+#include "tests/support/ServedBackend.h"
 
 namespace backend::testing {
 namespace {
 
-#ifdef FENLOWE_BACKEND_TOOL
-
-// `fenlowe-backend serve --port 0` on a fresh data folder, stopped with SIGTERM at the end.
-class ServedBackend {
-  public:
-    ServedBackend() {
-        std::random_device seed;
-        folder = std::filesystem::temp_directory_path() / ("fenlowe-served-" + std::to_string(seed()));
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execl(FENLOWE_BACKEND_TOOL, FENLOWE_BACKEND_TOOL, "--data", folder.c_str(), "serve", "--port", "0",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* printed = fdopen(out[0], "r");
-        char line[128] = {};
-        if (fgets(line, sizeof line, printed)) {
-            const std::string text(line);
-            const auto at = text.rfind(' ');
-            endpoint = parse_endpoint(text.substr(at + 1, text.find('\n') - at - 1)).value_or(Endpoint{});
-        }
-        fclose(printed);
-    }
-    ~ServedBackend() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::filesystem::remove_all(folder);
-    }
-    bool running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-    std::filesystem::path folder;
-    Endpoint endpoint;
-
-  private:
-    pid_t pid_ = -1;
-};
-
-// Runs the tool against the running server; returns its exit code and what it printed.
-int tool_on_server(const ServedBackend& served, const std::string& arguments, std::string& printed) {
-    const std::string command = std::string(FENLOWE_BACKEND_TOOL) + " --data '" + served.folder.string() +
-                                "' --server " + served.endpoint.text() + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) printed += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+TEST(ServerLine, AGameWithoutItsServerGetsNoAnswerAndTriesAgainOnTheNextCall) {
+    MemoryCredentialStore store;
+    // Port 1 on loopback: nothing listens there.
+    Client client(std::make_unique<WebSocketTransport>(Endpoint{"127.0.0.1", 1}), store);
+    EXPECT_EQ(client.get_server_status().status_code, "408");
+    EXPECT_EQ(client.custom_login("guest", "secret").status_code, "408");
 }
+
+#ifdef FENLOWE_BACKEND_TOOL
 
 // Polls until the condition holds, for at most two seconds.
 bool eventually(const std::function<void()>& poll, const std::function<bool()>& done) {
@@ -89,8 +40,8 @@ class ServerTest : public ::testing::Test {
 
     Client& new_client() {
         stores_.push_back(std::make_unique<MemoryCredentialStore>());
-        clients_.push_back(
-            std::make_unique<Client>(std::make_unique<WebSocketTransport>(served_.endpoint), *stores_.back()));
+        clients_.push_back(std::make_unique<Client>(std::make_unique<WebSocketTransport>(served_.endpoint),
+                                                    *stores_.back()));
         return *clients_.back();
     }
     Client& player(const std::string& nickname) {
@@ -102,7 +53,7 @@ class ServerTest : public ::testing::Test {
     // The server still answers a game that connects now.
     bool still_serving() { return served_.running() && new_client().get_server_status().is_success(); }
 
-    ServedBackend served_;
+    ServedBackend served_{FENLOWE_BACKEND_TOOL};
     std::vector<std::unique_ptr<MemoryCredentialStore>> stores_;
     std::vector<std::unique_ptr<Client>> clients_;
 };
@@ -112,7 +63,8 @@ TEST_F(ServerTest, TwoGamesBefriendEachOtherAndVisitTheirRooms) {
     Client& nabi = player("Nabi");
     ASSERT_TRUE(nabi.notifications().connect().is_success());
     std::vector<std::string> asked;
-    nabi.notifications().friend_request_received += [&](const Notice& notice) { asked.push_back(notice.nickname); };
+    nabi.notifications().friend_request_received +=
+        [&](const Notice& notice) { asked.push_back(notice.nickname); };
 
     const std::string nabi_key = bori.get_user_by_nickname("Nabi").json["row"]["inDate"].get<std::string>();
     ASSERT_TRUE(bori.send_friend_request(nabi_key).is_success());
@@ -146,7 +98,8 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
             if (text == "nickname&Dog owner") opponent.say("nickname&Rival");
         };
         opponent.start();
-        const bool ended = eventually([&] { opponent.step(); }, [&] { return opponent.result().has_value(); });
+        const bool ended =
+            eventually([&] { opponent.step(); }, [&] { return opponent.result().has_value(); });
         _exit(ended ? 0 : 3);
     }
     std::vector<std::string> heard;
@@ -155,7 +108,8 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
     auto& match = dog.match();
     auto& events = match.events();
     events.match_making_server_joined += [&](int) { match.create_match_room(); };
-    events.match_room_created += [&](int) { match.request_match_making(MatchType::random, MatchMode::one_on_one, "dog_card"); };
+    events.match_room_created +=
+        [&](int) { match.request_match_making(MatchType::random, MatchMode::one_on_one, "dog_card"); };
     events.match_making_response += [&](int code, const RoomInfo& info) {
         if (code != 0) return;
         room = info.token;
@@ -170,8 +124,9 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
     };
     match.join_match_making_server();
     ASSERT_TRUE(eventually([&] { match.poll(); }, [&] { return started; }));
-    ASSERT_TRUE(match.send_to_game_room({'n', 'i', 'c', 'k', 'n', 'a', 'm', 'e', '&', 'D', 'o', 'g', ' ', 'o', 'w',
-                                         'n', 'e', 'r'})
+    ASSERT_TRUE(match
+                    .send_to_game_room({'n', 'i', 'c', 'k', 'n', 'a', 'm', 'e', '&', 'D', 'o', 'g', ' ', 'o',
+                                        'w', 'n', 'e', 'r'})
                     .is_success());
     ASSERT_TRUE(eventually([&] { match.poll(); }, [&] { return !heard.empty(); }));
     EXPECT_EQ(heard, std::vector<std::string>{"nickname&Rival"});
@@ -196,8 +151,8 @@ TEST_F(ServerTest, RefusesBadFramesWithTheirCodesAndKeepsServing) {
         {"a frame nested too deeply", too_deep, "400"},
         {"another protocol version", cbor({{"v", 7}, {"kind", "call"}, {"id", 1}}), "505"},
         {"an unknown kind", cbor({{"v", 1}, {"kind", "shout"}, {"id", 1}}), "400"},
-        {"a call without its arguments", cbor({{"v", 1}, {"kind", "call"}, {"id", 1}, {"call", "get_server_time"}}),
-         "400"},
+        {"a call without its arguments",
+         cbor({{"v", 1}, {"kind", "call"}, {"id", 1}, {"call", "get_server_time"}}), "400"},
         {"an operator command without the key",
          cbor({{"v", 1}, {"kind", "operator"}, {"id", 1}, {"key", "guess"}, {"args", {"players"}}}), "401"},
     };
@@ -229,13 +184,31 @@ TEST_F(ServerTest, RefusesOtherPlayersRowsSessionsAndTablesOutsideTheList) {
         std::function<Result()> call;
         const char* status;
     } cases[] = {
-        {"writing another player's row", [&] { return other.update_row("rank_Info", room, owner.account_in_date(), {{"deco", 999}}); }, "403"},
-        {"writing it under one's own key", [&] { return other.update_row("rank_Info", room, other.account_in_date(), {{"deco", 999}}); }, "403"},
-        {"reading another player's row as one's own", [&] { return other.get_my_row("save_data", save); }, "404"},
-        {"reading another player's private table", [&] { return other.get_rows("save_data", {{"owner_inDate", owner.account_in_date()}}, 1); }, "403"},
-        {"writing a table outside the list", [&] { return other.insert_row("secrets", {{"x", 1}}); }, "403"},
+        {"writing another player's row",
+         [&] {
+             return other.update_row("rank_Info", room, owner.account_in_date(), {{"deco", 999}});
+         },
+         "403"},
+        {"writing it under one's own key",
+         [&] {
+             return other.update_row("rank_Info", room, other.account_in_date(), {{"deco", 999}});
+         },
+         "403"},
+        {"reading another player's row as one's own", [&] { return other.get_my_row("save_data", save); },
+         "404"},
+        {"reading another player's private table",
+         [&] {
+             return other.get_rows("save_data", {{"owner_inDate", owner.account_in_date()}}, 1);
+         },
+         "403"},
+        {"writing a table outside the list",
+         [&] {
+             return other.insert_row("secrets", {{"x", 1}});
+         },
+         "403"},
         {"reading a table outside the list", [&] { return other.get_my_rows("accounts", 1); }, "403"},
-        {"using another connection's session", [&] { return other.withdraw_account(owner.session_token()); }, "403"},
+        {"using another connection's session", [&] { return other.withdraw_account(owner.session_token()); },
+         "403"},
     };
     for (const auto& refused : cases) EXPECT_EQ(refused.call().status_code, refused.status) << refused.what;
     EXPECT_EQ(owner.get_my_row("rank_Info", room).json["row"]["deco"]["N"], "10");
@@ -246,13 +219,13 @@ TEST_F(ServerTest, RefusesOtherPlayersRowsSessionsAndTablesOutsideTheList) {
 TEST_F(ServerTest, TheOperatorToolRunsItsCommandsOnTheRunningServer) {
     Client& sol = player("Sol");
     std::string printed;
-    ASSERT_EQ(tool_on_server(served_, "post admin Sol Gift skin 2", printed), 0) << printed;
+    ASSERT_EQ(served_.tool("post admin Sol Gift skin 2", printed), 0) << printed;
     EXPECT_EQ(sol.get_post_list(PostKind::admin, 5).json["postList"].size(), 1u);
     printed.clear();
-    ASSERT_EQ(tool_on_server(served_, "players", printed), 0) << printed;
+    ASSERT_EQ(served_.tool("players", printed), 0) << printed;
     EXPECT_NE(printed.find("Sol"), std::string::npos) << printed;
     printed.clear();
-    EXPECT_EQ(tool_on_server(served_, "post admin Nobody Gift skin 2", printed), 2) << printed;
+    EXPECT_EQ(served_.tool("post admin Nobody Gift skin 2", printed), 2) << printed;
     EXPECT_TRUE(still_serving());
 }
 
