@@ -2,20 +2,17 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "platform/backend/net/Beast.h"
+
 namespace backend {
 
-namespace {
+using namespace backend::net;
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
+namespace {
 
 // One game's line. Frames are taken one at a time: the next is read once the answer is written, so a
 // connection never has two calls in the service at once.

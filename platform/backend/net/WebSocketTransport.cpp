@@ -1,16 +1,10 @@
 #include "platform/backend/net/WebSocketTransport.h"
 
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
+#include "platform/backend/net/Beast.h"
 
 namespace backend {
 
-namespace {
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
-}  // namespace
+using namespace backend::net;
 
 struct WebSocketTransport::Line {
     asio::io_context context;

@@ -17,6 +17,13 @@ namespace backend::testing {
 // 2025-03-10 12:00:00 UTC
 constexpr int64_t start_time = 1741608000;
 
+// Signs the client up as a guest with its install secret and gives it the nickname.
+inline Client& signed_up(Client& client, const std::string& nickname) {
+    EXPECT_TRUE(client.custom_sign_up("guest-" + nickname, client.install_secret()).is_success());
+    EXPECT_TRUE(client.create_nickname(nickname).is_success());
+    return client;
+}
+
 class BackendFixture : public ::testing::Test {
   protected:
     BackendFixture() {
@@ -39,12 +46,7 @@ class BackendFixture : public ::testing::Test {
     }
 
     // A guest signed up with its install secret and a nickname.
-    Client& player(const std::string& nickname) {
-        Client& client = new_client();
-        EXPECT_TRUE(client.custom_sign_up("guest-" + nickname, client.install_secret()).is_success());
-        EXPECT_TRUE(client.create_nickname(nickname).is_success());
-        return client;
-    }
+    Client& player(const std::string& nickname) { return signed_up(new_client(), nickname); }
 
     // Closes every client and the service, and opens the service again on
     // the same folder, as a new run of the game would.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "BackendFixture.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/ScriptedOpponent.h"
 #include "platform/backend/net/WebSocketTransport.h"
@@ -44,12 +45,7 @@ class ServerTest : public ::testing::Test {
                                                     *stores_.back()));
         return *clients_.back();
     }
-    Client& player(const std::string& nickname) {
-        Client& client = new_client();
-        EXPECT_TRUE(client.custom_sign_up("guest-" + nickname, client.install_secret()).is_success());
-        EXPECT_TRUE(client.create_nickname(nickname).is_success());
-        return client;
-    }
+    Client& player(const std::string& nickname) { return signed_up(new_client(), nickname); }
     // The server still answers a game that connects now.
     bool still_serving() { return served_.running() && new_client().get_server_status().is_success(); }
 
