@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/Log.h"
 #include "engine/core/WholeNumber.h"
 #include "engine/files/PrivateFile.h"
 #include "platform/backend/Secrets.h"
@@ -65,6 +66,8 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock,
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
+    // The service's faults and refusals reach the operator on standard error.
+    engine::current_log().set_echo(true);
     backend::Service service(data, clock);
     const std::string key = backend::random_hex(32);
     std::ofstream(engine::private_file(data, operator_key_file), std::ios::trunc) << key << '\n';

@@ -1,5 +1,6 @@
 #include "platform/backend/net/Server.h"
 
+#include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/strand.hpp>
 #include <stdexcept>
@@ -18,9 +19,13 @@ namespace {
 // connection never has two calls in the service at once.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
-    Connection(tcp::socket&& socket, ServerGate& gate) : ws_(std::move(socket)), gate_(gate) {}
+    Connection(tcp::socket&& socket, ServerGate& gate, std::atomic<int>& open)
+        : ws_(std::move(socket)), gate_(gate), open_(open) {
+        ++open_;
+    }
     ~Connection() {
         if (id_) gate_.close(id_);
+        --open_;
     }
 
     void start() {
@@ -59,6 +64,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
     websocket::stream<beast::tcp_stream> ws_;
     ServerGate& gate_;
+    std::atomic<int>& open_;
     ConnectionId id_ = 0;
     beast::flat_buffer buffer_;
     wire::Bytes answer_;
@@ -68,18 +74,26 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
 struct Server::Network {
     Network(ServerGate& gate, const ServerSettings& settings)
-        : gate(gate), threads(std::max(1, settings.threads)), context(threads), acceptor(context) {}
+        : gate(gate),
+          threads(std::max(1, settings.threads)),
+          max_connections(settings.max_connections),
+          context(threads),
+          acceptor(context) {}
 
     void accept() {
         acceptor.async_accept(asio::make_strand(context),
                               [this](beast::error_code failed, tcp::socket socket) {
-                                  if (!failed) std::make_shared<Connection>(std::move(socket), gate)->start();
+                                  // Past the bound a new line is closed at once, before its handshake.
+                                  if (!failed && open < max_connections)
+                                      std::make_shared<Connection>(std::move(socket), gate, open)->start();
                                   if (acceptor.is_open()) accept();
                               });
     }
 
     ServerGate& gate;
     int threads;
+    int max_connections;
+    std::atomic<int> open = 0;
     asio::io_context context;
     tcp::acceptor acceptor;
     std::string address;

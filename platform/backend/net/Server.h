@@ -17,6 +17,8 @@ struct ServerSettings {
     // An address that is not loopback is refused without it.
     bool public_interface = false;
     int threads = 2;
+    // Games connected at once; a line past it is closed unanswered.
+    int max_connections = 1000;
 };
 
 class Server {

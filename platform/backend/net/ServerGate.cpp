@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "platform/backend/OperatorCommands.h"
 #include "platform/backend/Secrets.h"
 #include "platform/backend/net/AccessRules.h"
@@ -45,7 +46,17 @@ nlohmann::json ServerGate::call(ConnectionId connection, const nlohmann::json& f
     std::lock_guard hold(lock_);
     if (auto why = claim(connection, request->token); !why.empty())
         return wire::refused_frame(id, "403", why);
-    return wire::answer_frame(id, service_.handle(connection, *request));
+    try {
+        return wire::answer_frame(id, service_.handle(connection, *request));
+    } catch (const std::exception& broken) {
+        return fault(id, broken);
+    }
+}
+
+nlohmann::json ServerGate::fault(int64_t id, const std::exception& broken) {
+    // A fault of the service (its database, say) answers this frame only, and the server goes on.
+    engine::log(std::string("backend server: a frame failed inside the service: ") + broken.what());
+    return wire::refused_frame(id, "500", broken.what());
 }
 
 std::string ServerGate::claim(ConnectionId connection, const std::string& token) {
@@ -77,7 +88,11 @@ nlohmann::json ServerGate::operator_command(const nlohmann::json& frame) {
     wire::OperatorAnswer answer;
     {
         std::lock_guard hold(lock_);
-        answer.code = run_operator_command(service_, words, out, err);
+        try {
+            answer.code = run_operator_command(service_, words, out, err);
+        } catch (const std::exception& broken) {
+            return fault(id, broken);
+        }
     }
     answer.out = out.str();
     answer.err = err.str();

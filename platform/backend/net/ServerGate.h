@@ -7,7 +7,9 @@
 // Sessions: a session token belongs to the first connection that presents it, until that connection
 // closes; another connection presenting it is refused with "403", so no peer sends as another's session.
 // A connection holds at most max_tokens tokens (a signed-in player has one, and briefly an earlier one it
-// withdraws). Operator frames need the server's operator key ("401" otherwise).
+// withdraws). Operator frames need the server's operator key ("401" otherwise). A fault inside the
+// service answers its frame with "500" and is logged; nothing a frame holds stops the server. The engine
+// log is written only under the lock too.
 #include <map>
 #include <mutex>
 #include <set>
@@ -33,6 +35,8 @@ class ServerGate {
   private:
     nlohmann::json call(ConnectionId connection, const nlohmann::json& frame);
     nlohmann::json operator_command(const nlohmann::json& frame);
+    // Call it holding the lock.
+    nlohmann::json fault(int64_t id, const std::exception& broken);
     // Why the token may not be used on this connection, or "" when it may (it is then the connection's).
     std::string claim(ConnectionId connection, const std::string& token);
 

@@ -1,4 +1,6 @@
 // The backend served by the operator tool on a free loopback port, with games on it over the network.
+#include "platform/backend/net/Server.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,19 +14,10 @@
 #include "platform/backend/ScriptedOpponent.h"
 #include "platform/backend/net/WebSocketTransport.h"
 #include "tests/support/ServedBackend.h"
+#include "tests/support/TempFolder.h"
 
 namespace backend::testing {
 namespace {
-
-TEST(ServerLine, AGameWithoutItsServerGetsNoAnswerAndTriesAgainOnTheNextCall) {
-    MemoryCredentialStore store;
-    // Port 1 on loopback: nothing listens there.
-    Client client(std::make_unique<WebSocketTransport>(Endpoint{"127.0.0.1", 1}), store);
-    EXPECT_EQ(client.get_server_status().status_code, "408");
-    EXPECT_EQ(client.custom_login("guest", "secret").status_code, "408");
-}
-
-#ifdef FENLOWE_BACKEND_TOOL
 
 // Polls until the condition holds, for at most two seconds.
 bool eventually(const std::function<void()>& poll, const std::function<bool()>& done) {
@@ -34,6 +27,35 @@ bool eventually(const std::function<void()>& poll, const std::function<bool()>& 
     }
     return done();
 }
+
+TEST(ServerLine, AGameWithoutItsServerGetsNoAnswerAndTriesAgainOnTheNextCall) {
+    MemoryCredentialStore store;
+    // Port 1 on loopback: nothing listens there.
+    Client client(std::make_unique<WebSocketTransport>(Endpoint{"127.0.0.1", 1}), store);
+    EXPECT_EQ(client.get_server_status().status_code, "408");
+    EXPECT_EQ(client.custom_login("guest", "secret").status_code, "408");
+}
+
+TEST(ServerLine, GamesPastTheConnectionBoundAreTurnedAwayUntilALineCloses) {
+    TempFolder folder;
+    ManualClock clock(start_time);
+    Service service(folder.path(), clock);
+    ServerGate gate(service, "key");
+    ServerSettings settings;
+    settings.port = 0;
+    settings.max_connections = 1;
+    Server server(gate, settings);
+    server.start();
+    const Endpoint at{"127.0.0.1", server.port()};
+    auto first = std::make_unique<WebSocketTransport>(at);
+    WebSocketTransport second(at);
+    EXPECT_EQ(first->send(Request{"get_server_status"}).status_code, "200");
+    EXPECT_FALSE(second.send(Request{"get_server_status"}).answered);
+    first.reset();
+    EXPECT_TRUE(eventually([] {}, [&] { return second.send(Request{"get_server_status"}).is_success(); }));
+}
+
+#ifdef FENLOWE_BACKEND_TOOL
 
 class ServerTest : public ::testing::Test {
   protected:
