@@ -66,8 +66,10 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock,
     sigaddset(&stopping, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
 
-    // The service's faults and refusals reach the operator on standard error.
+    // The service's faults and refusals reach the operator on standard error, and are not kept: a
+    // server runs for long, and what each frame may log must not add up.
     engine::current_log().set_echo(true);
+    engine::current_log().set_kept(false);
     backend::Service service(data, clock);
     const std::string key = backend::random_hex(32);
     std::ofstream(engine::private_file(data, operator_key_file), std::ios::trunc) << key << '\n';

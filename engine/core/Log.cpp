@@ -5,7 +5,7 @@
 namespace engine {
 
 void Log::write(std::string_view line) {
-    lines_.emplace_back(line);
+    if (kept_) lines_.emplace_back(line);
     if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 

@@ -15,11 +15,14 @@ class Log {
     std::vector<std::string> take_new_lines();
     const std::vector<std::string>& all_lines() const { return lines_; }
     void set_echo(bool echo) { echo_ = echo; }
+    // A log that no one reads back (a long-running server's) echoes and keeps nothing.
+    void set_kept(bool kept) { kept_ = kept; }
 
   private:
     std::vector<std::string> lines_;
     size_t read_upto_ = 0;
     bool echo_ = false;
+    bool kept_ = true;
 };
 
 // The log that engine::log writes to: the running engine's, or a process-wide
