@@ -14,6 +14,7 @@
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/tunnel/TunnelScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "race/scene/RaceScenes.h"
@@ -42,6 +43,7 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::poo_dodge, "poo_game", build_poo_dodge_scene);
     scenes.register_scene(scene_index::left_right_sort, "left_right", build_left_right_sort_scene);
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
+    scenes.register_scene(scene_index::tunnel, "zigzag", build_tunnel_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
 }
