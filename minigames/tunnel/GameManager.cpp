@@ -22,7 +22,9 @@ constexpr const char* unlocked_key = "TunnelGame_UnlockedPlayerInfos";
 
 engine::PreferenceStore& prefs() { return engine::Engine::current().prefs(); }
 
-void play(const engine::AudioClip& clip) { sound_script::PlayAudioClip(clip, clip.name(), "sound", 1, false); }
+void play(const engine::AudioClip& clip) {
+    sound_script::PlayAudioClip(clip, clip.name(), "sound", 1, false);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ void GameManager::SetTimesPlayed(int value) { prefs().set_int(times_played_key, 
 float GameManager::DropsCollected() const { return prefs().get_float(drops_key); }
 void GameManager::SetDropsCollected(float value) { prefs().set_float(drops_key, value); }
 std::string GameManager::UnlockedPlayerInfos() const { return prefs().get_string(unlocked_key); }
-void GameManager::SetUnlockedPlayerInfos(const std::string& value) { prefs().set_string(unlocked_key, value); }
+void GameManager::SetUnlockedPlayerInfos(const std::string& value) {
+    prefs().set_string(unlocked_key, value);
+}
 
 void GameManager::awake() { Instance = this; }
 
@@ -60,7 +64,9 @@ void GameManager::start() {
         playerInfos[0].locked = false;
     }
     apply_unlock_list();
-    dropObjectPool = ObjectPool(dropPrefab, 5, &engine::Engine::current().create_object("drop_pool", gameCamera->game_object().parent()));
+    dropObjectPool =
+        ObjectPool(dropPrefab, 5,
+                   &engine::Engine::current().create_object("drop_pool", gameCamera->game_object().parent()));
     drops.clear();
     leftDirection = {-rules::diagonal, rules::diagonal};
     rightDirection = {rules::diagonal, rules::diagonal};

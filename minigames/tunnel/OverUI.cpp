@@ -16,7 +16,8 @@ void OverUI::on_enable() {
     if (!game) return;
     const int score = game->CurrentScore;
     scoreText->text = std::to_string(score);
-    const int coins = coin_calculate::coin_sum(rules::raw_coins(game->DropsCollected(), score), *coin_plus_text);
+    const int coins =
+        coin_calculate::coin_sum(rules::raw_coins(game->DropsCollected(), score), *coin_plus_text);
     coinsAmountText->text = std::to_string(coins);
     const bool best = logo::game_zigzag < score;
     if (best) logo::game_zigzag = score;

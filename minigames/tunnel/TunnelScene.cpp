@@ -49,9 +49,9 @@ const Place start_place{{0, -560}, {460, 170}};
 const Place score_board_place{{-250, 850}, {400, 130}};
 const Place score_place{{-250, 850}, {360, 110}};
 
-const play_windows_kit::HelpText help_text{"화면을 터치하면\n공의 방향이 바뀌어요.\n벽에 닿지 않게 올라가세요!",
-                                           "If you touch the screen,\ngoing direction be changed.",
-                                           "画面をタッチすると 方向が変わります。"};
+const play_windows_kit::HelpText help_text{
+    "화면을 터치하면\n공의 방향이 바뀌어요.\n벽에 닿지 않게 올라가세요!",
+    "If you touch the screen,\ngoing direction be changed.", "画面をタッチすると 方向が変わります。"};
 
 engine::MeshRenderer3D& sprite_quad(GameObject& o, engine::Camera3D* camera, const std::string& sprite,
                                     float size) {
@@ -105,9 +105,11 @@ void build_tunnel_scene(engine::Scene& scene) {
     kit.picture("title_card", &start_ui, title_place);
     kit.text("title_text", &start_ui, title_text_place, words("지그재그", "ジグザグ", "Zigzag"), 96);
     kit.text("best_text", &start_ui, best_place,
-             words("최고 점수 ", "ベスト ", "Best ") + std::to_string(static_cast<int>(logo::game_zigzag)), 52);
-    kit.art_button("start_btn", &start_ui, start_place, [&game](GameObject&) { game.Play(); },
-                   words("시작", "スタート", "Start"), "start_button");
+             words("최고 점수 ", "ベスト ", "Best ") + std::to_string(static_cast<int>(logo::game_zigzag)),
+             52);
+    kit.art_button(
+        "start_btn", &start_ui, start_place, [&game](GameObject&) { game.Play(); },
+        words("시작", "スタート", "Start"), "start_button");
 
     GameObject& hud = kit.object("game_ui", &canvas, scene_kit::full_screen);
     auto& ui = hud.add_component<TunnelGame::GameUI>();

@@ -74,7 +74,8 @@ void GameManager::SetupMesh() {
     tunnelSizes = {0, S};
     AddTunnel(unitSize * std::ceil(world_width() / unitSize), false);
 
-    engine::GameObject& mesh = engine::Engine::current().create_object("mesh", gameCamera->game_object().parent());
+    engine::GameObject& mesh =
+        engine::Engine::current().create_object("mesh", gameCamera->game_object().parent());
     mesh.set_local_position({0, 0, 0});
     tunnelGameObject = &mesh;
     tunnelMesh = &mesh.add_component<engine::MeshRenderer3D>();
@@ -131,8 +132,10 @@ void GameManager::PlaceDrop() {
     Drop& drop = *object.get_component<Drop>();
     const float k = drop.CollisionSize();
     engine::Random& random = engine::game_random();
-    const float x = random.range_float(turned(P).x + k / 2 + dropEdgePadding, turned(Q).x - k / 2 - dropEdgePadding);
-    const float y = random.range_float(std::min(turned(P).y, turned(Q).y), std::max(turned(a).y, turned(b).y));
+    const float x =
+        random.range_float(turned(P).x + k / 2 + dropEdgePadding, turned(Q).x - k / 2 - dropEdgePadding);
+    const float y =
+        random.range_float(std::min(turned(P).y, turned(Q).y), std::max(turned(a).y, turned(b).y));
     const Vec2 world = rotated({x, y}, -theta);
     object.set_parent(tunnelGameObject);
     object.set_position({world.x, world.y, 0});
@@ -178,10 +181,12 @@ void GameManager::RefreshMesh() {
             const Vec3 a = tunnelVertices[static_cast<size_t>(4 * (k - 1) + wall)];
             const Vec3 b = tunnelVertices[static_cast<size_t>(4 * k + wall)];
             const int first = static_cast<int>(mesh.vertices.size());
-            mesh.vertices.insert(mesh.vertices.end(), {a, b, {a.x + into_rock, a.y, 0}, {b.x + into_rock, b.y, 0}});
+            mesh.vertices.insert(mesh.vertices.end(),
+                                 {a, b, {a.x + into_rock, a.y, 0}, {b.x + into_rock, b.y, 0}});
             mesh.colors.insert(mesh.colors.end(), 4, edgeColor);
             mesh.uvs.insert(mesh.uvs.end(), 4, Vec2{});
-            mesh.triangles.insert(mesh.triangles.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+            mesh.triangles.insert(mesh.triangles.end(),
+                                  {first, first + 1, first + 2, first + 1, first + 3, first + 2});
         }
     }
 }
@@ -199,7 +204,8 @@ bool GameManager::CheckWallCollisions() const {
 }
 
 void GameManager::SetupBackground() {
-    engine::GameObject& background = engine::Engine::current().create_object("backgound_mesh", &gameCamera->game_object());
+    engine::GameObject& background =
+        engine::Engine::current().create_object("backgound_mesh", &gameCamera->game_object());
     background.set_local_position({0, 0, 20});
     background.set_local_scale(3);
     bkgMesh = &background.add_component<engine::MeshRenderer3D>();
@@ -213,7 +219,8 @@ void GameManager::UpdateBkgMaterialOffsets(Vec2 direction) {
     // The quad's texture repeats as whole tiles, moved by the offset's fraction of a tile.
     const float W = world_width(), h = half_height();
     const float tile = 2 * h / bkgRepeatSize;
-    const int columns = static_cast<int>(std::ceil(W / tile)) + 1, rows = static_cast<int>(std::ceil(bkgRepeatSize)) + 1;
+    const int columns = static_cast<int>(std::ceil(W / tile)) + 1,
+              rows = static_cast<int>(std::ceil(bkgRepeatSize)) + 1;
     const float shift_x = (bkgOffset.x - std::floor(bkgOffset.x)) * tile;
     const float shift_y = (bkgOffset.y - std::floor(bkgOffset.y)) * tile;
     engine::Mesh3D& mesh = bkgMesh->mesh;
@@ -223,9 +230,12 @@ void GameManager::UpdateBkgMaterialOffsets(Vec2 direction) {
             const float x0 = -W / 2 + static_cast<float>(column) * tile - shift_x;
             const float y0 = -h + static_cast<float>(row) * tile - shift_y;
             const int first = static_cast<int>(mesh.vertices.size());
-            mesh.vertices.insert(mesh.vertices.end(), {{x0, y0 + tile, 0}, {x0 + tile, y0 + tile, 0}, {x0, y0, 0}, {x0 + tile, y0, 0}});
+            mesh.vertices.insert(
+                mesh.vertices.end(),
+                {{x0, y0 + tile, 0}, {x0 + tile, y0 + tile, 0}, {x0, y0, 0}, {x0 + tile, y0, 0}});
             mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-            mesh.triangles.insert(mesh.triangles.end(), {first, first + 2, first + 1, first + 1, first + 2, first + 3});
+            mesh.triangles.insert(mesh.triangles.end(),
+                                  {first, first + 2, first + 1, first + 1, first + 2, first + 3});
         }
     }
 }

@@ -69,7 +69,8 @@ std::vector<int> unlocked_indexes(const std::string& list, int entries) {
 }
 
 engine::Vec2 texture_point(engine::Vec2 start, engine::Vec2 point, float texture_size) {
-    const engine::Vec2 p{(start.x + point.x) / texture_size * diagonal, (start.y + point.y) / texture_size * diagonal};
+    const engine::Vec2 p{(start.x + point.x) / texture_size * diagonal,
+                         (start.y + point.y) / texture_size * diagonal};
     return {p.x - p.y, p.x + p.y};
 }
 

@@ -1,8 +1,8 @@
 // The tunnel game's rules without a scene: climb speed, segment widths, the wall test, coins, the
 // running average and the stored unlock list.
-#include <gtest/gtest.h>
-
 #include "minigames/tunnel/tunnel_rules.h"
+
+#include <gtest/gtest.h>
 
 using namespace TunnelGame::rules;
 
@@ -16,7 +16,8 @@ TEST(TunnelRules, NewSegmentsNarrowAsTheScoreGrows) {
     struct Case {
         int score, min, max;
     };
-    const Case cases[] = {{0, 6, 9}, {99, 6, 9}, {100, 4, 9}, {199, 4, 9}, {200, 3, 8}, {299, 3, 8}, {300, 2, 6}};
+    const Case cases[] = {{0, 6, 9},   {99, 6, 9},  {100, 4, 9}, {199, 4, 9},
+                          {200, 3, 8}, {299, 3, 8}, {300, 2, 6}};
     for (const Case& c : cases) {
         const WidthRange r = width_range(c.score);
         EXPECT_EQ(r.min, c.min) << c.score;

@@ -170,7 +170,8 @@ TEST_F(TunnelScene, SegmentsTakeTheirDrawnWidthAndLengthAndCarryDropsByChance) {
     // The drop lies in the corridor of the segment just closed, clear of both walls.
     const size_t n = g.tunnelVertices.size();
     const engine::Vec2 drop = g.drops[0]->game_object().position().xy();
-    const engine::Vec2 left_wall = g.world_point(static_cast<int>(n - 3)), right_wall = g.world_point(static_cast<int>(n - 2));
+    const engine::Vec2 left_wall = g.world_point(static_cast<int>(n - 3)),
+                       right_wall = g.world_point(static_cast<int>(n - 2));
     EXPECT_GT(drop.x, std::min(left_wall.x, g.world_point(static_cast<int>(n - 7)).x) - 1e-3f);
     EXPECT_LT(drop.x, std::max(right_wall.x, g.world_point(static_cast<int>(n - 6)).x) + 1e-3f);
 
