@@ -1,22 +1,28 @@
 // One frame of each mini-game while it plays: its components' updates, its routines and the frame loop
 // around them, headless (the goal: under 1 ms a frame). Each iteration is one frame; on some frames the
 // player presses a key or taps, so the frames measured include the game's answer to them. A game that
-// ends is opened again outside the measured time.
+// ends is opened again outside the measured time. The games with a 3-D world are also measured drawn:
+// the frame, its draw list with every mesh projected, and its pixels in software at 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/SceneIndex.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/OffscreenRenderer.h"
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
 #include "minigames/card_match/CardMatchScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
+#include "minigames/orbit/OrbitScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/tunnel/TunnelScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 
 namespace {
@@ -54,10 +60,16 @@ void open_game(Engine& e, const GameUnderBench& game) {
     if (game.begin) game.begin(e);
 }
 
-void run_game_frames(benchmark::State& state, const GameUnderBench& game) {
+void run_game_frames(benchmark::State& state, const GameUnderBench& game, bool drawn = false) {
     Engine e;
     e.scenes().register_scene(game.index, game.scene_name, game.build);
     open_game(e, game);
+    std::optional<engine::OffscreenRenderer> renderer;
+    if (drawn) {
+        // The atlases are decoded once, before the frames measured.
+        renderer.emplace(1080, 1920);
+        renderer->present(engine::build_draw_list(e));
+    }
     size_t frame = 0;
     for (auto _ : state) {
         if (e.find("game_over_panel")) {
@@ -67,6 +79,7 @@ void run_game_frames(benchmark::State& state, const GameUnderBench& game) {
         }
         if (game.play) game.play(e, frame);
         e.step();
+        if (renderer) renderer->present(engine::build_draw_list(e));
         ++frame;
     }
     state.SetItemsProcessed(state.iterations());
@@ -142,5 +155,48 @@ void BM_WhackAMoleFrame(benchmark::State& state) {
                 }});
 }
 BENCHMARK(BM_WhackAMoleFrame);
+
+// The tunnel: started by its button, a turn every 0.8 s; a wall ends it and it opens again.
+GameUnderBench tunnel_game() {
+    return {scene_index::tunnel, "zigzag", build_tunnel_scene,
+            [](Engine& e) {
+                tap_named(e, "start_btn", 0);
+                e.step();
+                tap_named(e, "start_btn", 1);
+                e.step();
+            },
+            [](Engine& e, size_t frame) {
+                if (frame % 40 == 0) e.input().press({0, -300});
+                if (frame % 40 == 1) e.input().release({0, -300});
+            }};
+}
+
+void BM_TunnelFrame(benchmark::State& state) { run_game_frames(state, tunnel_game()); }
+BENCHMARK(BM_TunnelFrame);
+
+void BM_TunnelFrameDrawn(benchmark::State& state) { run_game_frames(state, tunnel_game(), true); }
+BENCHMARK(BM_TunnelFrameDrawn);
+
+// The orbit: coins laid, the run started, a turn back every second; a missile ends it and it opens again.
+GameUnderBench orbit_game() {
+    return {scene_index::orbit, "airplane", build_orbit_scene,
+            [](Engine& e) {
+                e.run_frames(30);
+                e.input().press({0, -300});
+                e.step();
+                e.input().release({0, -300});
+                e.step();
+            },
+            [](Engine& e, size_t frame) {
+                if (frame % 50 == 0) e.input().press({0, -300});
+                if (frame % 50 == 1) e.input().release({0, -300});
+            }};
+}
+
+void BM_OrbitFrame(benchmark::State& state) { run_game_frames(state, orbit_game()); }
+BENCHMARK(BM_OrbitFrame);
+
+void BM_OrbitFrameDrawn(benchmark::State& state) { run_game_frames(state, orbit_game(), true); }
+BENCHMARK(BM_OrbitFrameDrawn);
 
 }  // namespace

@@ -229,7 +229,9 @@ void Painter::draw_triangles(const DrawCommand& c, const CanvasView& view) {
         SDL_SetTextureAlphaMod(texture, 255);
     }
     vertices_.clear();
+    bool opaque = true;
     for (const TriangleVertex& v : c.triangles) {
+        opaque = opaque && v.color.a >= 1;
         const Vec2 p = view.to_pixels(v.position);
         const Vec2 uv{std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
         vertices_.push_back(
@@ -237,7 +239,11 @@ void Painter::draw_triangles(const DrawCommand& c, const CanvasView& view) {
              sdl_color(v.color),
              {(cut.frame.x + uv.x * cut.frame.w) / tw, (cut.frame.y + uv.y * cut.frame.h) / th}});
     }
+    // Opaque colour-only triangles need no blending, which the software renderer fills much faster.
+    const bool plain = opaque && !texture;
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,

@@ -62,8 +62,9 @@ void GameController::clear_level() {
     isAdvancing = true;
     isGameFinished = true;
     level = orbit_rules::bounded_level(level + 1);
-    prefs().set_entries(std::vector<engine::PrefEntry>{{"GameLevel", engine::PrefValue{level}},
-                                                      {"TotalGatheredCoin", engine::PrefValue{totalGatheredCoin}}});
+    prefs().set_entries(
+        std::vector<engine::PrefEntry>{{"GameLevel", engine::PrefValue{level}},
+                                       {"TotalGatheredCoin", engine::PrefValue{totalGatheredCoin}}});
     engine::Engine::current().scenes().load(engine::Engine::current().active_scene().name());
 }
 
@@ -76,5 +77,6 @@ engine::Routine GameController::game_over() {
     const int raw = orbit_rules::raw_coins(totalGatheredCoin, level);
     const int coins = coin_calculate::coin_sum(raw, *level_total_txt);
     coin_total->text = std::to_string(coins);
-    if (game_manager::scrip) game_manager::scrip->game_value("avoid", coins, *coin_total, *video_btn, coin_sound, true);
+    if (game_manager::scrip)
+        game_manager::scrip->game_value("avoid", coins, *coin_total, *video_btn, coin_sound, true);
 }

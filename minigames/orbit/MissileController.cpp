@@ -19,7 +19,8 @@ namespace {
 
 // A lead of travel time between dir x 0.1 and dir x 1.8 seconds, whichever way the figure runs.
 float lead(engine::Random& random) {
-    const float a = static_cast<float>(PlayerController::dir) * 0.1f, b = static_cast<float>(PlayerController::dir) * 1.8f;
+    const float a = static_cast<float>(PlayerController::dir) * 0.1f,
+                b = static_cast<float>(PlayerController::dir) * 1.8f;
     return random.range_float(std::min(a, b), std::max(a, b));
 }
 
@@ -36,8 +37,8 @@ void MissileController::start() {
     positionPredictionX = PlayerController::orbitRadius * std::sin((t + r1) * k);
     positionPredictionY = PlayerController::orbitRadius * std::cos((t + r2) * k);
     const engine::Vec3 aim = target->position();
-    moveDirection = {aim.x + positionPredictionX - startingPosition.x, aim.y + positionPredictionY - startingPosition.y,
-                     aim.z - startingPosition.z};
+    moveDirection = {aim.x + positionPredictionX - startingPosition.x,
+                     aim.y + positionPredictionY - startingPosition.y, aim.z - startingPosition.z};
 }
 
 void MissileController::update() {
@@ -63,11 +64,12 @@ void MissileController::on_contact_enter_3d(engine::BoxCollider3D& other) {
         engine::GameObject& fx = engine.instantiate(explosionFx, game_object().parent());
         fx.set_position(other.game_object().position());
         if (auto* turn = fx.get_component<engine::Transform3D>()) turn->rotation_y = 180;
-        engine.prefs().set_entries(std::vector<engine::PrefEntry>{{"GameLevel", engine::PrefValue{1}},
-                                                                 {"TotalGatheredCoin", engine::PrefValue{0}}});
+        engine.prefs().set_entries(std::vector<engine::PrefEntry>{
+            {"GameLevel", engine::PrefValue{1}}, {"TotalGatheredCoin", engine::PrefValue{0}}});
         GameController::isGameFinished = true;
         GameController::isGameOver = true;
-        if (auto* shown = other.game_object().get_component<engine::MeshRenderer3D>()) shown->set_enabled(false);
+        if (auto* shown = other.game_object().get_component<engine::MeshRenderer3D>())
+            shown->set_enabled(false);
         engine.destroy(game_object());
     }
 }

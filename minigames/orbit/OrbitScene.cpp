@@ -60,13 +60,9 @@ const Place logo_place{{0, 620}, {700, 222}};
 const Place logo_text_place{{0, 15}, {640, 130}};
 const Place tap_place{{0, -640}, {900, 120}};
 
-engine::MeshRenderer3D& sprite_quad(GameObject& o, engine::Camera3D& camera, const std::string& sprite,
-                                    float size) {
-    auto& renderer = o.add_component<engine::MeshRenderer3D>();
-    renderer.mesh = engine::Mesh3D::quad({size, size});
-    renderer.sprite = scene_kit::art(atlas, sprite, {size * 150, size * 150});
-    renderer.camera = &camera;
-    return renderer;
+// A picture of the scene's art in the world, `size` world units (150 canvas units each) across.
+void sprite_quad(GameObject& o, engine::Camera3D& camera, const std::string& sprite, float size) {
+    engine::add_sprite_quad(o, camera, scene_kit::art(atlas, sprite, {size * 150, size * 150}), size);
 }
 
 // A thin ring around the origin in one colour.

@@ -31,7 +31,8 @@ void PlayerController::start() {
     }
     const int images = static_cast<int>(availablePlayerImage.size());
     if (auto* renderer = get_component<engine::MeshRenderer3D>(); renderer && images > 0) {
-        renderer->sprite = availablePlayerImage[static_cast<size_t>(orbit_rules::bounded_image(playerImageId, images))];
+        renderer->sprite =
+            availablePlayerImage[static_cast<size_t>(orbit_rules::bounded_image(playerImageId, images))];
     }
 }
 
@@ -59,7 +60,8 @@ void PlayerController::update() {
     if (engine::Engine::current().input().key_down("Space")) press();
     if (!canMove) return;
     rotationBaseTime += engine::delta_time() * static_cast<float>(dir);
-    const float A = rotationBaseTime * orbit_rules::turn_rate(GameController::level) * std::numbers::pi_v<float>;
+    const float A =
+        rotationBaseTime * orbit_rules::turn_rate(GameController::level) * std::numbers::pi_v<float>;
     const engine::Vec3 at = game_object().local_position();
     game_object().set_local_position({orbitRadius * std::sin(A), orbitRadius * std::cos(A), at.z});
     const float degrees = A * 180.0f / std::numbers::pi_v<float>;

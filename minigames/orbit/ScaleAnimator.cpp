@@ -41,7 +41,8 @@ engine::Routine ScaleAnimator::pulse() {
     if (game_object().local_scale().x >= end_scale_.x) {
         for (float r = 0; r <= 1;) {
             r += 2 * engine::delta_time() * animSpeed;
-            set_scale(smooth_step(end_scale_.x, start_scale_.x, r), smooth_step(end_scale_.y, start_scale_.y, r));
+            set_scale(smooth_step(end_scale_.x, start_scale_.x, r),
+                      smooth_step(end_scale_.y, start_scale_.y, r));
             co_await engine::next_frame();
         }
     }

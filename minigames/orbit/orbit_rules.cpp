@@ -17,7 +17,8 @@ float missile_step(int level) { return missile_speed * static_cast<float>(level 
 engine::Vec3 coin_place(int i) {
     const float precision = static_cast<float>(total_coins) / 19.0f;
     const double a = static_cast<double>(i) / (precision * std::numbers::pi_v<float>);
-    return {orbit_radius * static_cast<float>(std::sin(a)), orbit_radius * static_cast<float>(std::cos(a)), 0.1f};
+    return {orbit_radius * static_cast<float>(std::sin(a)), orbit_radius * static_cast<float>(std::cos(a)),
+            0.1f};
 }
 
 engine::Vec2 orbit_point(float run_time, int level) {

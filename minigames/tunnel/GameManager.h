@@ -16,13 +16,13 @@
 // wall, outer right; the outer points far off screen) joined by triangles over the rock on both sides
 // (textureFillsTunnel false) or over the corridor; drops ("drop_0" ...) come from a pool and ride under
 // the mesh. Units are world units of the orthographic camera.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
-#include "engine/sprite/Sprite.h"
 #include "minigames/tunnel/ObjectPool.h"
 
 namespace engine {
@@ -60,7 +60,8 @@ class GameManager : public engine::Component {
     float dropChance = 0.5f;
     float dropEdgePadding = 6;
     engine::Prefab dropPrefab;
-    engine::Sprite bkgSprite;
+    // The background's chequer of two colours, a tile per repeat.
+    std::array<engine::Color, 2> bkgColors;
     float bkgMoveSpeed = 1;
     float bkgRepeatSize = 6;
     bool textureFillsTunnel = false;

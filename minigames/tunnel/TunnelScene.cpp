@@ -41,6 +41,9 @@ constexpr float drop_drawn = 22;
 // The rock: lavender at the walls, paler far out.
 constexpr Color wall_color{0.74f, 0.67f, 0.93f, 1};
 constexpr Color outer_color{0.91f, 0.88f, 0.99f, 1};
+// The corridor's scrolling chequer.
+constexpr Color cream_tile{1.0f, 0.953f, 0.863f, 1};
+constexpr Color peach_tile{1.0f, 0.925f, 0.82f, 1};
 
 const Place title_place{{0, 560}, {820, 260}};
 const Place title_text_place{{0, 575}, {760, 150}};
@@ -53,19 +56,15 @@ const play_windows_kit::HelpText help_text{
     "화면을 터치하면\n공의 방향이 바뀌어요.\n벽에 닿지 않게 올라가세요!",
     "If you touch the screen,\ngoing direction be changed.", "画面をタッチすると 方向が変わります。"};
 
-engine::MeshRenderer3D& sprite_quad(GameObject& o, engine::Camera3D* camera, const std::string& sprite,
-                                    float size) {
-    auto& renderer = o.add_component<engine::MeshRenderer3D>();
-    renderer.mesh = engine::Mesh3D::quad({size, size});
-    renderer.sprite = scene_kit::art(atlas, sprite, {size * 2, size * 2});
-    renderer.camera = camera;
-    return renderer;
+// A picture of the scene's art in the world, `size` world units (two canvas units each) across.
+void sprite_quad(GameObject& o, engine::Camera3D& camera, const std::string& sprite, float size) {
+    engine::add_sprite_quad(o, camera, scene_kit::art(atlas, sprite, {size * 2, size * 2}), size);
 }
 
 engine::Prefab ball(engine::Camera3D* camera, const std::string& sprite) {
     return {"ball", [camera, sprite](GameObject& o) {
                 o.add_component<TunnelGame::Player>().collisionSize = ball_size;
-                sprite_quad(o, camera, sprite, ball_drawn);
+                sprite_quad(o, *camera, sprite, ball_drawn);
             }};
 }
 
@@ -88,10 +87,10 @@ void build_tunnel_scene(engine::Scene& scene) {
     game.playerInfos = {{ball(&camera, "ball"), false, 0}, {ball(&camera, "ball_1"), true, 300}};
     game.dropPrefab = {"drop", [&camera](GameObject& o) {
                            o.add_component<TunnelGame::Drop>().collisionSize = drop_size;
-                           sprite_quad(o, &camera, "drop", drop_drawn);
+                           sprite_quad(o, camera, "drop", drop_drawn);
                        }};
-    game.bkgSprite = scene_kit::art(atlas, "tunnel_bkg", {256, 256});
-    game.bkgRepeatSize = 9;
+    game.bkgColors = {cream_tile, peach_tile};
+    game.bkgRepeatSize = 12;
     game.wallColor = wall_color;
     game.outerColor = outer_color;
     game.edgeColor = palette::ink;

@@ -210,19 +210,19 @@ void GameManager::SetupBackground() {
     background.set_local_scale(3);
     bkgMesh = &background.add_component<engine::MeshRenderer3D>();
     bkgMesh->camera = gameCamera;
-    bkgMesh->sprite = bkgSprite;
     UpdateBkgMaterialOffsets({0, 0});
 }
 
 void GameManager::UpdateBkgMaterialOffsets(Vec2 direction) {
     bkgOffset += direction * (bkgMoveSpeed * engine::delta_time());
-    // The quad's texture repeats as whole tiles, moved by the offset's fraction of a tile.
+    // The quad's texture repeats as whole tiles of a two-colour chequer, moved by the offset's fraction
+    // of a tile.
     const float W = world_width(), h = half_height();
     const float tile = 2 * h / bkgRepeatSize;
     const int columns = static_cast<int>(std::ceil(W / tile)) + 1,
               rows = static_cast<int>(std::ceil(bkgRepeatSize)) + 1;
-    const float shift_x = (bkgOffset.x - std::floor(bkgOffset.x)) * tile;
-    const float shift_y = (bkgOffset.y - std::floor(bkgOffset.y)) * tile;
+    const float whole_x = std::floor(bkgOffset.x), whole_y = std::floor(bkgOffset.y);
+    const float shift_x = (bkgOffset.x - whole_x) * tile, shift_y = (bkgOffset.y - whole_y) * tile;
     engine::Mesh3D& mesh = bkgMesh->mesh;
     mesh.clear();
     for (int row = 0; row < rows; ++row) {
@@ -234,6 +234,10 @@ void GameManager::UpdateBkgMaterialOffsets(Vec2 direction) {
                 mesh.vertices.end(),
                 {{x0, y0 + tile, 0}, {x0 + tile, y0 + tile, 0}, {x0, y0, 0}, {x0 + tile, y0, 0}});
             mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+            // The tiles' two colours alternate like a chequer fixed to the scrolling texture.
+            const long long parity = static_cast<long long>(column) + static_cast<long long>(row) +
+                                     static_cast<long long>(whole_x) + static_cast<long long>(whole_y);
+            mesh.colors.insert(mesh.colors.end(), 4, bkgColors[static_cast<size_t>(parity & 1)]);
             mesh.triangles.insert(mesh.triangles.end(),
                                   {first, first + 2, first + 1, first + 1, first + 2, first + 3});
         }

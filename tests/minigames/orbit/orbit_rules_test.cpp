@@ -1,10 +1,10 @@
 // The orbit game's numbers: the level's speeds, the coins' places and the raw coins of a result.
+#include "minigames/orbit/orbit_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-
-#include "minigames/orbit/orbit_rules.h"
 
 using namespace orbit_rules;
 

@@ -115,7 +115,8 @@ TEST_F(OrbitScene, MissilesFlyOnceTheRunHasStarted) {
     const engine::Vec3 a = m->position();
     frames(1);
     const engine::Vec3 b = m->position();
-    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), orbit_rules::missile_step(1), 1e-4f) << "a fixed step a frame";
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), orbit_rules::missile_step(1), 1e-4f)
+        << "a fixed step a frame";
 }
 
 TEST_F(OrbitScene, CoinsTheFigureTouchesAreTaken) {
