@@ -43,7 +43,9 @@ void Block::SetImageProcess() {
         mImage->sprite = blockSprites[static_cast<size_t>(index)];
 }
 
-void Block::SetRandomType() { SetType(static_cast<BlockType>(engine::game_random().range_int(0, colour_count))); }
+void Block::SetRandomType() {
+    SetType(static_cast<BlockType>(engine::game_random().range_int(0, colour_count)));
+}
 
 void Block::SetPosition(int row, int column) {
     tweens(game_object()).kill_all();
@@ -108,8 +110,9 @@ Routine Block::DestroyItem_C() {
         board.ContainerStop(true);
         _destroyType = DestroyType::Ultimate;
         std::vector<Block*> taken = board.GetBlocksUltimate(_type);
-        board.EffectItemUltimate(_index, static_cast<double>(taken.size()) * Constants::destroyUltimateItemTick +
-                                             Constants::destroyNormalDuration);
+        board.EffectItemUltimate(_index,
+                                 static_cast<double>(taken.size()) * Constants::destroyUltimateItemTick +
+                                     Constants::destroyNormalDuration);
         for (Block* other : taken) {
             other->Destroy();
             board.EffectItemUltimateLine(_index, other->index());

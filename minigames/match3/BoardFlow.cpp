@@ -26,7 +26,8 @@ namespace {
 
 // A tile of colours that repeats without a run of three and holds a move on every board of three rows
 // and three columns or more; the fill's last resort.
-constexpr std::array<std::array<int, 4>, 4> fallback_tile{{{2, 1, 1, 3}, {2, 0, 3, 0}, {1, 2, 0, 2}, {3, 1, 2, 2}}};
+constexpr std::array<std::array<int, 4>, 4> fallback_tile{
+    {{2, 1, 1, 3}, {2, 0, 3, 0}, {1, 2, 0, 2}, {3, 1, 2, 2}}};
 
 constexpr float start_cover_seconds = 0.75f;
 
@@ -75,8 +76,8 @@ void MatchContainer::ResetAllBlockPosition() {
 bool MatchContainer::CheckMatchForReset(const Block& block) const {
     const Index i = block.index();
     const BlockType colour = block.type();
-    const bool left = i.column >= 2 && at(i.row, i.column - 1).type() == colour &&
-                      at(i.row, i.column - 2).type() == colour;
+    const bool left =
+        i.column >= 2 && at(i.row, i.column - 1).type() == colour && at(i.row, i.column - 2).type() == colour;
     const bool above =
         i.row >= 2 && at(i.row - 1, i.column).type() == colour && at(i.row - 2, i.column).type() == colour;
     return left || above;
@@ -159,8 +160,8 @@ void MatchContainer::BlocksPositionDown() {
 }
 
 void MatchContainer::BlockIndexDown_R(Block& block) {
-    for (Index i = block.index(); on_board(i.row + 1, i.column) &&
-                                  at(i.row + 1, i.column).state() == Block::State::Empty;
+    for (Index i = block.index();
+         on_board(i.row + 1, i.column) && at(i.row + 1, i.column).state() == Block::State::Empty;
          i = block.index())
         BlockSwap(i.row, i.column, i.row + 1, i.column);
 }
@@ -202,7 +203,8 @@ bool MatchContainer::isMatchPossible(int row, int column, BlockType type) const 
 bool MatchContainer::possible_at(int row, int column, int d_row, int d_column, BlockType type) const {
     if (!on_board(row, column)) return false;
     const int beyond = count_run(row, column, d_row, d_column, type);
-    const int across = count_run(row, column, d_column, d_row, type) + count_run(row, column, -d_column, -d_row, type);
+    const int across =
+        count_run(row, column, d_column, d_row, type) + count_run(row, column, -d_column, -d_row, type);
     return beyond + 1 >= Constants::minimumMatch || across + 1 >= Constants::minimumMatch;
 }
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
-#include "engine/Engine.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +19,17 @@ namespace match3 {
 
 class EffectPool : public engine::Component {
   public:
-    enum Kind { horizontal, horizontal3, vertical, vertical3, box, box_and_box, ultimate, ultimate_line, kinds };
+    enum Kind {
+        horizontal,
+        horizontal3,
+        vertical,
+        vertical3,
+        box,
+        box_and_box,
+        ultimate,
+        ultimate_line,
+        kinds
+    };
 
     struct Pool {
         engine::Prefab prefab;

@@ -42,15 +42,16 @@ void MatchContainer::on_destroy() {
 
 void MatchContainer::InitBlocks() {
     if (!holds_a_move(rowSize, columnSize)) {
-        engine::log("error: match-3 board of " + std::to_string(rowSize) + " x " + std::to_string(columnSize) +
-                    " cells refused: it needs three rows and three columns");
+        engine::log("error: match-3 board of " + std::to_string(rowSize) + " x " +
+                    std::to_string(columnSize) + " cells refused: it needs three rows and three columns");
         return;
     }
     if (!block_template.build) {
         engine::log("error: match-3 board has no block template");
         return;
     }
-    blocks.assign(static_cast<size_t>(rowSize), std::vector<Block*>(static_cast<size_t>(columnSize), nullptr));
+    blocks.assign(static_cast<size_t>(rowSize),
+                  std::vector<Block*>(static_cast<size_t>(columnSize), nullptr));
     engine::Engine& engine = engine::current_engine();
     for (int row = 0; row < rowSize; ++row) {
         for (int column = 0; column < columnSize; ++column) {
@@ -76,7 +77,8 @@ Vec3 MatchContainer::IndexRowToPosition(int row) const {
 }
 
 Vec3 MatchContainer::IndexColumnToPosition(int column) const {
-    return {static_cast<float>(revisePosition.x + (sidePad + blockBeta * column)), game_object().size().y / 2, 0};
+    return {static_cast<float>(revisePosition.x + (sidePad + blockBeta * column)), game_object().size().y / 2,
+            0};
 }
 
 bool MatchContainer::on_board(int row, int column) const {
@@ -216,7 +218,8 @@ void MatchContainer::game_over() {
     if (new_best) logo::game_matching = final_score;
     const int raw = static_cast<int>(static_cast<float>(final_score) * coins_per_point);
     const int coins = coin_calculate::coin_sum(raw, *result.level_bonus);
-    game_manager::scrip->game_value("matching", coins, *result.coins, *result.video_btn, coin_sound, new_best);
+    game_manager::scrip->game_value("matching", coins, *result.coins, *result.video_btn, coin_sound,
+                                    new_best);
     result.headline->text = logo::language == "Korean" ? "시간 끝!" : "Time up!";
     result.score->text = std::to_string(final_score);
     result.coins->text = std::to_string(coin_calculate::coin_sum(raw, *result.level_bonus));

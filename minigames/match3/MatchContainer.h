@@ -18,11 +18,11 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/object/Component.h"
-#include "engine/Engine.h"
 #include "minigames/frame/ResultPanel.h"
 #include "minigames/match3/Block.h"
 #include "minigames/match3/MatchKit.h"

@@ -295,8 +295,9 @@ Routine MatchContainer::ultimate_colour(Block& item_block, BlockType colour) {
     for (Block* block : GetBlocksUltimate(colour)) {
         if (block->item() != ItemType::Ultimate && !contains(matchList, block)) matchList.push_back(block);
     }
-    EffectItemUltimate(item_block.index(), static_cast<double>(matchList.size()) * Constants::destroyUltimateItemTick +
-                                               Constants::destroyNormalDuration);
+    EffectItemUltimate(item_block.index(),
+                       static_cast<double>(matchList.size()) * Constants::destroyUltimateItemTick +
+                           Constants::destroyNormalDuration);
     const std::vector<Block*> taken = matchList;
     for (Block* block : taken) {
         block->Destroy();
@@ -314,8 +315,9 @@ Routine MatchContainer::ultimate_colour(Block& item_block, BlockType colour) {
 Routine MatchContainer::ultimate_sweep(Block& item_block, BlockType colour, bool boxes) {
     ContainerStop(true);
     const std::vector<Block*> taken = GetBlocksUltimate(colour);
-    EffectItemUltimate(item_block.index(), static_cast<double>(taken.size()) * Constants::destroyUltimateItemTick +
-                                               Constants::destroyNormalDuration);
+    EffectItemUltimate(item_block.index(),
+                       static_cast<double>(taken.size()) * Constants::destroyUltimateItemTick +
+                           Constants::destroyNormalDuration);
     for (Block* block : taken) {
         if (contains(matchList, block) || block->item() != ItemType::None) continue;
         const ItemType item = boxes                                        ? ItemType::Box

@@ -107,7 +107,8 @@ void build_effects(Kit& kit, GameObject& board, EffectPool& pool) {
                            o.set_pivot(look.pivot);
                            o.add_component<engine::Image>(sprite).raycast_target = false;
                            if (look.kind == EffectPool::ultimate_line) o.add_component<match3::BeamLine>();
-                           if (look.seconds > 0) o.add_component<match3::OffTimer>().activeFalseTime = look.seconds;
+                           if (look.seconds > 0)
+                               o.add_component<match3::OffTimer>().activeFalseTime = look.seconds;
                        }};
     }
 }
@@ -120,7 +121,8 @@ void build_sounds(Kit& kit, match3::SoundController& sounds) {
     GameObject& o = sounds.game_object();
     sounds.loopSource = source(kit, o, "loopSource");
     sounds.loopClips = {scene_kit::sound("background_1"), scene_kit::sound("background_2")};
-    for (int n = 0; n < 4; ++n) sounds.beepSources.push_back(source(kit, o, "beepSource" + std::to_string(n)));
+    for (int n = 0; n < 4; ++n)
+        sounds.beepSources.push_back(source(kit, o, "beepSource" + std::to_string(n)));
     sounds.beepClips = {scene_kit::sound("bibi")};
     sounds.beepDownSource = source(kit, o, "beepDownSource");
     sounds.beepDownClips = {scene_kit::sound("pop")};

@@ -58,8 +58,9 @@ void SoundController::PlayDribble() { play(dribbleSource, dribbleClips); }
 
 void SoundController::VolumeChange(engine::AudioSource* source, float from, float to, float speed) {
     if (!source) return;
-    start_routine(step_count([source, from, to](float share) { source->set_volume(from + share * (to - from)); },
-                             static_cast<double>(speed) * 0.02));
+    start_routine(
+        step_count([source, from, to](float share) { source->set_volume(from + share * (to - from)); },
+                   static_cast<double>(speed) * 0.02));
 }
 
 void SoundController::VolumeChange(engine::AudioSource* source, float to, float speed) {

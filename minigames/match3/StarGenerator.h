@@ -6,8 +6,8 @@
 // idles. Every draw is a look-only one (effect_random), so the stars never move the game's own draws.
 #include <vector>
 
-#include "engine/object/Component.h"
 #include "engine/Engine.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 class GameObject;

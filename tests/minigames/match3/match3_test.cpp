@@ -38,7 +38,9 @@ class MatchThree : public MiniGameTest {
     }
 
     Block& cell(int row, int column) const { return board->at(row, column); }
-    static std::string name(int row, int column) { return std::to_string(row) + " " + std::to_string(column); }
+    static std::string name(int row, int column) {
+        return std::to_string(row) + " " + std::to_string(column);
+    }
 
     void lay(const Layout& layout) {
         for (int r = 0; r < 7; ++r) {
@@ -60,19 +62,22 @@ class MatchThree : public MiniGameTest {
 
     // The next blocks to fall get these colours (a refill draws columns from the right, each from the top).
     static void refill_with(const std::string& letters) {
-        for (char letter : letters) engine::game_random().queue_next(static_cast<int>(std::string("RGBY").find(letter)));
+        for (char letter : letters)
+            engine::game_random().queue_next(static_cast<int>(std::string("RGBY").find(letter)));
     }
 
     // A drag from the middle of a cell towards a neighbour: (d_row, d_column) of -1, 0 or 1 each.
     void drag(int row, int column, int d_row, int d_column) {
         const engine::Vec2 from = cell(row, column).game_object().world_center();
-        swipe(from, {from.x + 126.0f * static_cast<float>(d_column), from.y - 126.0f * static_cast<float>(d_row)});
+        swipe(from,
+              {from.x + 126.0f * static_cast<float>(d_column), from.y - 126.0f * static_cast<float>(d_row)});
     }
 
     // Until every block rests and the board plays on (falls, cascades and reshuffles done).
     void settle() {
         for (int frame = 0; frame < 2000; ++frame) {
-            if (board->CheckDragAble() && board->isMatchDone && board->mState == MatchContainer::State::On) return;
+            if (board->CheckDragAble() && board->isMatchDone && board->mState == MatchContainer::State::On)
+                return;
             frames(1);
         }
         FAIL() << "the board never settled";
@@ -186,20 +191,76 @@ TEST_F(MatchThree, ARunClearsExactlyItsCellsScoresByTheComboAndLeavesTheItemOfIt
         ItemType item;  // what the dragged block turns into once the run is gone
     };
     const Case cases[] = {
-        {"row of three", quiet({{0, 0}, {0, 1}, {0, 3}}), 0, 3, 0, -1, 0, {"0 0", "0 1", "0 2"}, 300,
+        {"row of three",
+         quiet({{0, 0}, {0, 1}, {0, 3}}),
+         0,
+         3,
+         0,
+         -1,
+         0,
+         {"0 0", "0 1", "0 2"},
+         300,
          ItemType::None},
-        {"row of three in a second combo", quiet({{0, 0}, {0, 1}, {0, 3}}), 0, 3, 0, -1, 1,
-         {"0 0", "0 1", "0 2"}, 330, ItemType::None},
-        {"row of three in a fifth combo", quiet({{0, 0}, {0, 1}, {0, 3}}), 0, 3, 0, -1, 4,
-         {"0 0", "0 1", "0 2"}, 420, ItemType::None},
-        {"row of four leaves a column sweep", quiet({{0, 0}, {0, 1}, {0, 3}, {1, 2}}), 1, 2, -1, 0, 0,
-         {"0 0", "0 1", "0 2", "0 3"}, 400, ItemType::Vertical},
-        {"column of four leaves a row sweep", quiet({{0, 0}, {1, 0}, {3, 0}, {2, 1}}), 2, 1, 0, -1, 0,
-         {"0 0", "1 0", "2 0", "3 0"}, 400, ItemType::Horizontal},
-        {"an L leaves a box at its corner", quiet({{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 0}}), 3, 0, -1, 0, 0,
-         {"0 0", "1 0", "2 0", "2 1", "2 2"}, 500, ItemType::Box},
-        {"five in a row leaves the ultimate item", quiet({{0, 0}, {0, 1}, {0, 3}, {0, 4}, {1, 2}}), 1, 2, -1, 0,
-         0, {"0 0", "0 1", "0 2", "0 3", "0 4"}, 500, ItemType::Ultimate},
+        {"row of three in a second combo",
+         quiet({{0, 0}, {0, 1}, {0, 3}}),
+         0,
+         3,
+         0,
+         -1,
+         1,
+         {"0 0", "0 1", "0 2"},
+         330,
+         ItemType::None},
+        {"row of three in a fifth combo",
+         quiet({{0, 0}, {0, 1}, {0, 3}}),
+         0,
+         3,
+         0,
+         -1,
+         4,
+         {"0 0", "0 1", "0 2"},
+         420,
+         ItemType::None},
+        {"row of four leaves a column sweep",
+         quiet({{0, 0}, {0, 1}, {0, 3}, {1, 2}}),
+         1,
+         2,
+         -1,
+         0,
+         0,
+         {"0 0", "0 1", "0 2", "0 3"},
+         400,
+         ItemType::Vertical},
+        {"column of four leaves a row sweep",
+         quiet({{0, 0}, {1, 0}, {3, 0}, {2, 1}}),
+         2,
+         1,
+         0,
+         -1,
+         0,
+         {"0 0", "1 0", "2 0", "3 0"},
+         400,
+         ItemType::Horizontal},
+        {"an L leaves a box at its corner",
+         quiet({{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 0}}),
+         3,
+         0,
+         -1,
+         0,
+         0,
+         {"0 0", "1 0", "2 0", "2 1", "2 2"},
+         500,
+         ItemType::Box},
+        {"five in a row leaves the ultimate item",
+         quiet({{0, 0}, {0, 1}, {0, 3}, {0, 4}, {1, 2}}),
+         1,
+         2,
+         -1,
+         0,
+         0,
+         {"0 0", "0 1", "0 2", "0 3", "0 4"},
+         500,
+         ItemType::Ultimate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,26 +290,30 @@ Layout swapped(Layout layout, int r1, int c1, int r2, int c2) {
     std::vector<std::vector<std::string>> cells(7);
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c) cells[static_cast<size_t>(r)].push_back(word(r, c));
-    std::swap(cells[static_cast<size_t>(r1)][static_cast<size_t>(c1)], cells[static_cast<size_t>(r2)][static_cast<size_t>(c2)]);
+    std::swap(cells[static_cast<size_t>(r1)][static_cast<size_t>(c1)],
+              cells[static_cast<size_t>(r2)][static_cast<size_t>(c2)]);
     for (int r = 0; r < 7; ++r) {
         std::string row;
-        for (int c = 0; c < 7; ++c) row += (c ? " " : "") + cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        for (int c = 0; c < 7; ++c)
+            row += (c ? " " : "") + cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
         layout[static_cast<size_t>(r)] = row;
     }
     return layout;
 }
 
 Layout with(Layout layout, int row, int column, const std::string& content) {
-    return swapped([&] {
-        std::istringstream words(layout[static_cast<size_t>(row)]);
-        std::vector<std::string> cells;
-        for (std::string w; words >> w;) cells.push_back(w);
-        cells[static_cast<size_t>(column)] = content;
-        std::string joined_row;
-        for (size_t c = 0; c < cells.size(); ++c) joined_row += (c ? " " : "") + cells[c];
-        layout[static_cast<size_t>(row)] = joined_row;
-        return layout;
-    }(), 0, 0, 0, 0);
+    return swapped(
+        [&] {
+            std::istringstream words(layout[static_cast<size_t>(row)]);
+            std::vector<std::string> cells;
+            for (std::string w; words >> w;) cells.push_back(w);
+            cells[static_cast<size_t>(column)] = content;
+            std::string joined_row;
+            for (size_t c = 0; c < cells.size(); ++c) joined_row += (c ? " " : "") + cells[c];
+            layout[static_cast<size_t>(row)] = joined_row;
+            return layout;
+        }(),
+        0, 0, 0, 0);
 }
 
 TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
@@ -257,7 +322,7 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
         Layout layout;
         int row, column, d_row, d_column;
         std::function<Cells(MatchThree&)> cleared;
-        int points;  // -1: not checked
+        int points;               // -1: not checked
         bool rows_drawn = false;  // every line the ultimate plants is drawn a row sweep
     };
     const Layout run = quiet({{3, 0}, {3, 1}, {3, 3}});
@@ -266,14 +331,20 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
         {"a row sweep in a run takes its row", with(run, 3, 1, "R-"), 3, 3, 0, -1,
          [](MatchThree&) { return row_cells(3); }, 100 + 6 * 110},
         {"a column sweep in a run takes its column", with(run, 3, 1, "R|"), 3, 3, 0, -1,
-         [](MatchThree&) { return joined({column_cells(1), {"3 0", "3 2"}}); }, 100 + 7 * 110 + 100},
+         [](MatchThree&) {
+             return joined({column_cells(1), {"3 0", "3 2"}});
+         },
+         100 + 7 * 110 + 100},
         {"a box in a run takes the square around it", with(column_run, 1, 3, "R#"), 2, 2, 0, 1,
          [](MatchThree&) { return square(1, 3, 3); }, 100 + 8 * 120},
         {"two line items: the cross through the dragged one's new cell",
          with(with(quiet(), 3, 3, "Y-"), 3, 4, "G|"), 3, 3, 0, 1,
-         [](MatchThree&) { return joined({row_cells(3), column_cells(4)}); }, 11 * 100},
-        {"a box and a line: three rows, then three columns", with(with(quiet(), 3, 3, "Y#"), 3, 4, "G-"), 3, 3,
-         0, 1,
+         [](MatchThree&) {
+             return joined({row_cells(3), column_cells(4)});
+         },
+         11 * 100},
+        {"a box and a line: three rows, then three columns", with(with(quiet(), 3, 3, "Y#"), 3, 4, "G-"), 3,
+         3, 0, 1,
          [](MatchThree&) {
              return joined({row_cells(2), row_cells(3), row_cells(4), column_cells(3), column_cells(4),
                             column_cells(5)});
@@ -281,14 +352,14 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
          -1},
         {"two boxes: the five by five square", with(with(quiet(), 3, 3, "Y#"), 3, 4, "G#"), 3, 3, 0, 1,
          [](MatchThree&) { return square(3, 4, 5); }, 23 * 100},
-        {"the ultimate and a plain block: every block of that colour",
-         with(quiet(), 3, 3, "R*"), 3, 3, 0, 1,
+        {"the ultimate and a plain block: every block of that colour", with(quiet(), 3, 3, "R*"), 3, 3, 0, 1,
          [](MatchThree&) {
              return joined({of_colour(swapped(with(quiet(), 3, 3, "R*"), 3, 3, 3, 4), 'G'), {"3 3", "3 4"}});
          },
          -1},
-        {"the ultimate and a line: lines through every block of that colour", with(with(quiet(), 3, 3, "R*"), 3, 4, "G-"),
-         3, 3, 0, 1, [](MatchThree&) { return square(3, 3, 7); }, -1, true},
+        {"the ultimate and a line: lines through every block of that colour",
+         with(with(quiet(), 3, 3, "R*"), 3, 4, "G-"), 3, 3, 0, 1, [](MatchThree&) { return square(3, 3, 7); },
+         -1, true},
         {"the ultimate and a box: boxes around every block of that colour",
          with(with(quiet(), 3, 3, "R*"), 3, 4, "G#"), 3, 3, 0, 1, [](MatchThree&) { return square(3, 3, 7); },
          -1},
@@ -427,9 +498,9 @@ TEST_F(MatchThree, TheShownScorePaysThroughTheFrameWithTheLevelBonus) {
         bool best;
     };
     const Case cases[] = {
-        {40000, 10, 67, 67, true},        // 60 raw coins
-        {30000, 0, 45, 45, false},        // below the best
-        {800000, 42, 1754, 1000, true},   // 1200 raw: the panel shows the bonus, the frame credits 1000
+        {40000, 10, 67, 67, true},       // 60 raw coins
+        {30000, 0, 45, 45, false},       // below the best
+        {800000, 42, 1754, 1000, true},  // 1200 raw: the panel shows the bonus, the frame credits 1000
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.score);
