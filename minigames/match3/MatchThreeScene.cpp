@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/ResultPanel.h"
 #include "minigames/match3/BeamLine.h"
@@ -32,6 +33,7 @@ using match3::EffectPool;
 
 constexpr const char* atlas = "3matching";
 const Place title_place{{-230, 845}, {520, 150}};
+const Place title_text_place{{0, 6}, {360, 110}};
 const Place score_board_place{{-230, 650}, {520, 170}};
 const Place score_caption_place{{0, 42}, {440, 56}};
 const Place score_place{{0, -26}, {440, 90}};
@@ -96,8 +98,9 @@ engine::Prefab block_template(const Kit& kit) {
             }};
 }
 
-void build_effects(Kit& kit, GameObject& board, EffectPool& pool) {
-    GameObject& effects = kit.object("effects", &board, {{0, 0}, board_place.size});
+// The effects lie over the board's blocks, in the board's own units.
+void build_effects(Kit& kit, GameObject& canvas, EffectPool& pool) {
+    GameObject& effects = kit.object("effects", &canvas, board_place);
     for (const EffectLook& look : effect_looks) {
         EffectPool::Pool& kind = pool.pools[look.kind];
         kind.container = &kit.object(std::string(look.sprite) + "_container", &effects, {{0, 0}, {0, 0}});
@@ -148,7 +151,9 @@ void build_match_three_scene(engine::Scene& scene) {
                         }};
     stars.poolSize = star_count;
 
-    kit.picture("title", &canvas, title_place);
+    GameObject& title = kit.picture("title", &canvas, title_place).game_object();
+    kit.text("title_text", &title, title_text_place,
+             play_windows_kit::words("블록 맞추기", "ブロックパズル", "3 Match"), 60);
     GameObject& score_board = kit.picture("score_board", &canvas, score_board_place).game_object();
     kit.text("score_caption", &score_board, score_caption_place,
              play_windows_kit::words("점수", "スコア", "SCORE"), 36);
@@ -162,6 +167,7 @@ void build_match_three_scene(engine::Scene& scene) {
     engine::Image& board_image = kit.picture("board", &canvas, board_place);
     board_image.raycast_target = true;  // the board takes the drags that swap its blocks
     GameObject& board = board_image.game_object();
+    board.add_component<engine::Mask>();  // new blocks wait above it unseen
     auto& game = board.add_component<match3::MatchContainer>();
     game.rowSize = game.columnSize = board_cells;
     game.blockSize = block_size;
@@ -172,7 +178,7 @@ void build_match_three_scene(engine::Scene& scene) {
     game.time_fill = &time_fill;
 
     auto& pool = kit.object("EffectPool", &canvas).add_component<EffectPool>();
-    build_effects(kit, board, pool);
+    build_effects(kit, canvas, pool);
     game.effectPool = &pool;
     auto& sounds = kit.object("SoundController", &canvas).add_component<match3::SoundController>();
     build_sounds(kit, sounds);

@@ -378,7 +378,9 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
             for (size_t k = 0; k < plain; ++k) engine::game_random().queue_next(0);
         }
         EXPECT_EQ(cleared_by_drag(c.row, c.column, c.d_row, c.d_column), expected);
-        if (c.points >= 0) EXPECT_EQ(board->curScore - before, c.points);
+        if (c.points >= 0) {
+            EXPECT_EQ(board->curScore - before, c.points);
+        }
         settle();
     }
 }
