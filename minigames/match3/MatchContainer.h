@@ -173,6 +173,8 @@ class MatchContainer : public engine::Component,
     int count_run(int row, int column, int d_row, int d_column) const;
     int count_run(int row, int column, int d_row, int d_column, BlockType type) const;
     bool possible_at(int row, int column, int d_row, int d_column, BlockType type) const;
+    // `size` whole rows (or columns) from `first` on, those on the board, each in reading order.
+    std::vector<Block*> whole_lines(int first, int size, bool rows) const;
     void fill_pattern();
     void BlockIndexDown_R(Block& block);
     void game_over();

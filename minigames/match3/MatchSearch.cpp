@@ -161,22 +161,23 @@ void MatchContainer::DestroyBlockList(std::vector<Block*>& list) {
 
 // The cells an item takes ----------------------------------------------------------------------------------
 
-std::vector<Block*> MatchContainer::GetBlocksHorizontal(const Block& block, int size) const {
+std::vector<Block*> MatchContainer::whole_lines(int first, int size, bool rows) const {
     std::vector<Block*> found;
-    for (int r = block.index().row - size / 2, n = 0; n < size; ++r, ++n) {
-        if (r < 0 || r >= rowSize) continue;
-        for (int c = 0; c < columnSize; ++c) found.push_back(&at(r, c));
+    const int lines = rows ? rowSize : columnSize;
+    const int length = rows ? columnSize : rowSize;
+    for (int line = first; line < first + size; ++line) {
+        if (line < 0 || line >= lines) continue;
+        for (int k = 0; k < length; ++k) found.push_back(rows ? &at(line, k) : &at(k, line));
     }
     return found;
 }
 
+std::vector<Block*> MatchContainer::GetBlocksHorizontal(const Block& block, int size) const {
+    return whole_lines(block.index().row - size / 2, size, true);
+}
+
 std::vector<Block*> MatchContainer::GetBlocksVertical(const Block& block, int size) const {
-    std::vector<Block*> found;
-    for (int c = block.index().column - size / 2, n = 0; n < size; ++c, ++n) {
-        if (c < 0 || c >= columnSize) continue;
-        for (int r = 0; r < rowSize; ++r) found.push_back(&at(r, c));
-    }
-    return found;
+    return whole_lines(block.index().column - size / 2, size, false);
 }
 
 std::vector<Block*> MatchContainer::GetBlocksVerticalAndHorizontal(const Block& block) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -8,12 +9,15 @@
 
 #include "core/SceneIndex.h"
 #include "core/logo.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "minigames/match3/Block.h"
+#include "minigames/match3/EffectPool.h"
 #include "minigames/match3/MatchContainer.h"
 #include "minigames/match3/MatchThreeScene.h"
+#include "minigames/match3/StarGenerator.h"
 #include "tests/minigames/support/MiniGameTest.h"
 
 namespace {
@@ -23,6 +27,11 @@ using match3::BlockType;
 using match3::ItemType;
 using match3::MatchContainer;
 using Cells = std::set<std::string>;
+
+// A drag from the middle of a cell towards a neighbour: (d_row, d_column) of -1, 0 or 1 each.
+struct Drag {
+    int row, column, d_row, d_column;
+};
 
 // A board as a test lays it out, row 0 at the top: a colour letter (R G B Y) per cell, followed by an
 // item mark where it carries one: - a row sweep, | a column sweep, # a box, * the ultimate item.
@@ -93,10 +102,10 @@ class MatchThree : public MiniGameTest {
 
     // The cells that go into a destroy after a drag: every cell seen in Action or Empty from the drag on,
     // until the first block falls (before any fall no cascade can begin).
-    Cells cleared_by_drag(int row, int column, int d_row, int d_column) {
-        const engine::Vec2 from = cell(row, column).game_object().world_center();
-        const engine::Vec2 to{from.x + 126.0f * static_cast<float>(d_column),
-                              from.y - 126.0f * static_cast<float>(d_row)};
+    Cells cleared_by(const Drag& drag) {
+        const engine::Vec2 from = cell(drag.row, drag.column).game_object().world_center();
+        const engine::Vec2 to{from.x + 126.0f * static_cast<float>(drag.d_column),
+                              from.y - 126.0f * static_cast<float>(drag.d_row)};
         Cells seen;
         auto note = [&] {
             for (auto state : {Block::State::Action, Block::State::Empty}) {
@@ -184,79 +193,46 @@ TEST_F(MatchThree, ARunClearsExactlyItsCellsScoresByTheComboAndLeavesTheItemOfIt
     struct Case {
         const char* what;
         Layout layout;
-        int row, column, d_row, d_column;  // the drag
+        Drag drag;
         int combo_before;
         Cells cleared;
         int points;
         ItemType item;  // what the dragged block turns into once the run is gone
     };
+    const Cells top_three{"0 0", "0 1", "0 2"};
+    const Layout three = quiet({{0, 0}, {0, 1}, {0, 3}});
+    const Layout four_in_row = quiet({{0, 0}, {0, 1}, {0, 3}, {1, 2}});
+    const Layout four_in_column = quiet({{0, 0}, {1, 0}, {3, 0}, {2, 1}});
+    const Layout ell = quiet({{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 0}});
+    const Layout five = quiet({{0, 0}, {0, 1}, {0, 3}, {0, 4}, {1, 2}});
     const Case cases[] = {
-        {"row of three",
-         quiet({{0, 0}, {0, 1}, {0, 3}}),
-         0,
-         3,
-         0,
-         -1,
-         0,
-         {"0 0", "0 1", "0 2"},
-         300,
-         ItemType::None},
-        {"row of three in a second combo",
-         quiet({{0, 0}, {0, 1}, {0, 3}}),
-         0,
-         3,
-         0,
-         -1,
-         1,
-         {"0 0", "0 1", "0 2"},
-         330,
-         ItemType::None},
-        {"row of three in a fifth combo",
-         quiet({{0, 0}, {0, 1}, {0, 3}}),
-         0,
-         3,
-         0,
-         -1,
-         4,
-         {"0 0", "0 1", "0 2"},
-         420,
-         ItemType::None},
-        {"row of four leaves a column sweep",
-         quiet({{0, 0}, {0, 1}, {0, 3}, {1, 2}}),
-         1,
-         2,
-         -1,
-         0,
+        {"row of three", three, {0, 3, 0, -1}, 0, top_three, 300, ItemType::None},
+        {"in a second combo", three, {0, 3, 0, -1}, 1, top_three, 330, ItemType::None},
+        {"in a fifth combo", three, {0, 3, 0, -1}, 4, top_three, 420, ItemType::None},
+        {"row of four: a column sweep",
+         four_in_row,
+         {1, 2, -1, 0},
          0,
          {"0 0", "0 1", "0 2", "0 3"},
          400,
          ItemType::Vertical},
-        {"column of four leaves a row sweep",
-         quiet({{0, 0}, {1, 0}, {3, 0}, {2, 1}}),
-         2,
-         1,
-         0,
-         -1,
+        {"column of four: a row sweep",
+         four_in_column,
+         {2, 1, 0, -1},
          0,
          {"0 0", "1 0", "2 0", "3 0"},
          400,
          ItemType::Horizontal},
-        {"an L leaves a box at its corner",
-         quiet({{0, 0}, {1, 0}, {2, 1}, {2, 2}, {3, 0}}),
-         3,
-         0,
-         -1,
-         0,
+        {"an L: a box at its corner",
+         ell,
+         {3, 0, -1, 0},
          0,
          {"0 0", "1 0", "2 0", "2 1", "2 2"},
          500,
          ItemType::Box},
-        {"five in a row leaves the ultimate item",
-         quiet({{0, 0}, {0, 1}, {0, 3}, {0, 4}, {1, 2}}),
-         1,
-         2,
-         -1,
-         0,
+        {"five in a row: the ultimate item",
+         five,
+         {1, 2, -1, 0},
          0,
          {"0 0", "0 1", "0 2", "0 3", "0 4"},
          500,
@@ -267,8 +243,8 @@ TEST_F(MatchThree, ARunClearsExactlyItsCellsScoresByTheComboAndLeavesTheItemOfIt
         lay(c.layout);
         board->combo = c.combo_before;
         const int before = board->curScore;
-        const Block& dragged = cell(c.row, c.column);
-        EXPECT_EQ(cleared_by_drag(c.row, c.column, c.d_row, c.d_column), c.cleared);
+        const Block& dragged = cell(c.drag.row, c.drag.column);
+        EXPECT_EQ(cleared_by(c.drag), c.cleared);
         EXPECT_EQ(board->curScore - before, c.points);
         EXPECT_EQ(board->combo, c.combo_before + 1);
         EXPECT_EQ(dragged.item(), c.item);
@@ -301,26 +277,21 @@ Layout swapped(Layout layout, int r1, int c1, int r2, int c2) {
     return layout;
 }
 
+// The layout with one cell's word replaced.
 Layout with(Layout layout, int row, int column, const std::string& content) {
-    return swapped(
-        [&] {
-            std::istringstream words(layout[static_cast<size_t>(row)]);
-            std::vector<std::string> cells;
-            for (std::string w; words >> w;) cells.push_back(w);
-            cells[static_cast<size_t>(column)] = content;
-            std::string joined_row;
-            for (size_t c = 0; c < cells.size(); ++c) joined_row += (c ? " " : "") + cells[c];
-            layout[static_cast<size_t>(row)] = joined_row;
-            return layout;
-        }(),
-        0, 0, 0, 0);
+    std::istringstream words(layout[static_cast<size_t>(row)]);
+    std::string changed;
+    int c = 0;
+    for (std::string w; words >> w; ++c) changed += (c ? " " : "") + (c == column ? content : w);
+    layout[static_cast<size_t>(row)] = changed;
+    return layout;
 }
 
 TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
     struct Case {
         const char* what;
         Layout layout;
-        int row, column, d_row, d_column;
+        Drag drag;
         std::function<Cells(MatchThree&)> cleared;
         int points;               // -1: not checked
         bool rows_drawn = false;  // every line the ultimate plants is drawn a row sweep
@@ -328,43 +299,66 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
     const Layout run = quiet({{3, 0}, {3, 1}, {3, 3}});
     const Layout column_run = quiet({{0, 3}, {1, 3}, {2, 2}});
     const Case cases[] = {
-        {"a row sweep in a run takes its row", with(run, 3, 1, "R-"), 3, 3, 0, -1,
-         [](MatchThree&) { return row_cells(3); }, 100 + 6 * 110},
-        {"a column sweep in a run takes its column", with(run, 3, 1, "R|"), 3, 3, 0, -1,
+        {"a row sweep in a run takes its row",
+         with(run, 3, 1, "R-"),
+         {3, 3, 0, -1},
+         [](MatchThree&) { return row_cells(3); },
+         100 + 6 * 110},
+        {"a column sweep in a run takes its column",
+         with(run, 3, 1, "R|"),
+         {3, 3, 0, -1},
          [](MatchThree&) {
              return joined({column_cells(1), {"3 0", "3 2"}});
          },
          100 + 7 * 110 + 100},
-        {"a box in a run takes the square around it", with(column_run, 1, 3, "R#"), 2, 2, 0, 1,
-         [](MatchThree&) { return square(1, 3, 3); }, 100 + 8 * 120},
+        {"a box in a run takes the square around it",
+         with(column_run, 1, 3, "R#"),
+         {2, 2, 0, 1},
+         [](MatchThree&) { return square(1, 3, 3); },
+         100 + 8 * 120},
         {"two line items: the cross through the dragged one's new cell",
-         with(with(quiet(), 3, 3, "Y-"), 3, 4, "G|"), 3, 3, 0, 1,
+         with(with(quiet(), 3, 3, "Y-"), 3, 4, "G|"),
+         {3, 3, 0, 1},
          [](MatchThree&) {
              return joined({row_cells(3), column_cells(4)});
          },
          11 * 100},
-        {"a box and a line: three rows, then three columns", with(with(quiet(), 3, 3, "Y#"), 3, 4, "G-"), 3,
-         3, 0, 1,
+        {"a box and a line: three rows, then three columns",
+         with(with(quiet(), 3, 3, "Y#"), 3, 4, "G-"),
+         {3, 3, 0, 1},
          [](MatchThree&) {
              return joined({row_cells(2), row_cells(3), row_cells(4), column_cells(3), column_cells(4),
                             column_cells(5)});
          },
          -1},
-        {"two boxes: the five by five square", with(with(quiet(), 3, 3, "Y#"), 3, 4, "G#"), 3, 3, 0, 1,
-         [](MatchThree&) { return square(3, 4, 5); }, 23 * 100},
-        {"the ultimate and a plain block: every block of that colour", with(quiet(), 3, 3, "R*"), 3, 3, 0, 1,
+        {"two boxes: the five by five square",
+         with(with(quiet(), 3, 3, "Y#"), 3, 4, "G#"),
+         {3, 3, 0, 1},
+         [](MatchThree&) { return square(3, 4, 5); },
+         23 * 100},
+        {"the ultimate and a plain block: every block of that colour",
+         with(quiet(), 3, 3, "R*"),
+         {3, 3, 0, 1},
          [](MatchThree&) {
              return joined({of_colour(swapped(with(quiet(), 3, 3, "R*"), 3, 3, 3, 4), 'G'), {"3 3", "3 4"}});
          },
          -1},
         {"the ultimate and a line: lines through every block of that colour",
-         with(with(quiet(), 3, 3, "R*"), 3, 4, "G-"), 3, 3, 0, 1, [](MatchThree&) { return square(3, 3, 7); },
-         -1, true},
+         with(with(quiet(), 3, 3, "R*"), 3, 4, "G-"),
+         {3, 3, 0, 1},
+         [](MatchThree&) { return square(3, 3, 7); },
+         -1,
+         true},
         {"the ultimate and a box: boxes around every block of that colour",
-         with(with(quiet(), 3, 3, "R*"), 3, 4, "G#"), 3, 3, 0, 1, [](MatchThree&) { return square(3, 3, 7); },
+         with(with(quiet(), 3, 3, "R*"), 3, 4, "G#"),
+         {3, 3, 0, 1},
+         [](MatchThree&) { return square(3, 3, 7); },
          -1},
-        {"two ultimates: the whole board", with(with(quiet(), 3, 3, "R*"), 3, 4, "G*"), 3, 3, 0, 1,
-         [](MatchThree&) { return square(3, 3, 7); }, 47 * 100},
+        {"two ultimates: the whole board",
+         with(with(quiet(), 3, 3, "R*"), 3, 4, "G*"),
+         {3, 3, 0, 1},
+         [](MatchThree&) { return square(3, 3, 7); },
+         47 * 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -377,7 +371,7 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
             const size_t plain = of_colour(c.layout, 'G').size() - 1;
             for (size_t k = 0; k < plain; ++k) engine::game_random().queue_next(0);
         }
-        EXPECT_EQ(cleared_by_drag(c.row, c.column, c.d_row, c.d_column), expected);
+        EXPECT_EQ(cleared_by(c.drag), expected);
         if (c.points >= 0) {
             EXPECT_EQ(board->curScore - before, c.points);
         }
@@ -532,6 +526,92 @@ TEST_F(MatchThree, PointsThatArriveAsTheTimeRunsOutPayAsFarAsTheDisplayHasCounte
     const int paid = std::stoi(text("gameOverScoreText"));
     EXPECT_GT(paid, 0);
     EXPECT_LT(paid, 100000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchThree, TheEffectPoolShowsAtMostItsCopiesAndEachCopySwitchesItselfOff) {
+    auto& pool = *engine.find("EffectPool")->get_component<match3::EffectPool>();
+    auto shown = [&pool](match3::EffectPool::Kind kind) {
+        int count = 0;
+        for (engine::GameObject* copy : pool.pools[kind].copies) count += copy->active_self();
+        return count;
+    };
+    // Two bursts at once at the most; a third asked meanwhile is not shown, and a freed copy serves again.
+    const auto& bursts = pool.pools[match3::EffectPool::ultimate].copies;
+    ASSERT_EQ(bursts.size(), 2u);
+    for (int n = 0; n < 3; ++n) pool.start_routine(pool.ItemUltimate_C({0, 0, -50}, 1.0));
+    EXPECT_EQ(shown(match3::EffectPool::ultimate), 2);
+    seconds(1.02);
+    EXPECT_EQ(shown(match3::EffectPool::ultimate), 0);
+    pool.start_routine(pool.ItemUltimate_C({0, 0, -50}, 1.0));
+    EXPECT_TRUE(bursts[0]->active_self());
+
+    // A box burst hides itself after its time, counted afresh from each show.
+    const size_t boxes = pool.pools[match3::EffectPool::box].copies.size();
+    pool.fill(match3::EffectPool::box);
+    EXPECT_EQ(pool.pools[match3::EffectPool::box].copies.size(), boxes);
+    pool.UseItemBox({10, 20, -50});
+    engine::GameObject& box = *pool.pools[match3::EffectPool::box].copies[0];
+    EXPECT_EQ(box.local_position(), (engine::Vec3{10, 20, -50}));
+    seconds(0.3);
+    box.set_active(false);
+    box.set_active(true);
+    seconds(0.3);
+    EXPECT_TRUE(box.active_self());
+    seconds(0.12);
+    EXPECT_FALSE(box.active_self());
+
+    // A kind without copies shows nothing, and nothing fails.
+    pool.pools[match3::EffectPool::horizontal].copies.clear();
+    pool.UseItemHorizontal({});
+    EXPECT_TRUE(engine.take_faults().empty());
+}
+
+TEST_F(MatchThree, StarsAreScatteredOverTheBackgroundAndTwinkleAndNoStarsIdleQuietly) {
+    engine::GameObject& field = *engine.find("stars");
+    const auto& stars = field.get_component<match3::StarGenerator>()->pool;
+    ASSERT_EQ(stars.size(), 40u);
+    std::vector<float> before;
+    for (engine::GameObject* star : stars) {
+        const float scale = star->local_scale().x;
+        EXPECT_TRUE(scale >= 0.4f && scale <= 1.0f);
+        EXPECT_LE(std::abs(star->local_position().x), field.size().x / 2);
+        EXPECT_LE(std::abs(star->local_position().y), field.size().y / 2);
+        const float alpha = star->get_component<engine::Image>()->color.a;
+        EXPECT_TRUE(alpha >= 0.1f && alpha <= 1.0f);
+        before.push_back(alpha);
+    }
+    // An empty field beside it: its twinkle picks nothing and the scene goes on.
+    auto& empty = engine.create_object("empty_stars", &field).add_component<match3::StarGenerator>();
+    empty.starPrefab = {"faint_star", [](engine::GameObject& o) { o.add_component<engine::Image>(); }};
+    seconds(5);
+    EXPECT_TRUE(empty.pool.empty());
+    EXPECT_TRUE(engine.take_faults().empty());
+    int changed = 0;
+    for (size_t k = 0; k < stars.size(); ++k)
+        changed += stars[k]->get_component<engine::Image>()->color.a != before[k];
+    EXPECT_GT(changed, 0);
+}
+
+class MatchThreeMusic : public MiniGameTest {};
+
+TEST_F(MatchThreeMusic, TheMusicFadesInToHalfVolumeHeardOnlyWithTheMusicSettingOn) {
+    for (bool music : {true, false}) {
+        SCOPED_TRACE(music);
+        open_game(scene_index::match_three, "3matching", build_match_three_scene,
+                  [music] { logo::bgm = music; });
+        const auto& loop = *engine.find("loopSource")->get_component<engine::AudioSource>();
+        EXPECT_FLOAT_EQ(loop.volume(), 0.02f);
+        // 24 waits of 0.08 s between its 25 steps.
+        seconds(1.84);
+        EXPECT_LT(loop.volume(), 0.5f);
+        seconds(0.1);
+        EXPECT_FLOAT_EQ(loop.volume(), 0.5f);
+        EXPECT_EQ(loop.is_playing(), music);
+    }
 }
 
 }  // namespace
