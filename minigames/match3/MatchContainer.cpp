@@ -14,6 +14,7 @@
 #include "minigames/frame/coin_calculate.h"
 #include "minigames/frame/game_manager.h"
 #include "minigames/match3/SoundController.h"
+#include "minigames/play_windows/play_windows.h"
 
 namespace match3 {
 
@@ -212,7 +213,6 @@ Routine MatchContainer::BlockSwap_C(Block& a, Block& b) {
 // The end ----------------------------------------------------------------------------------------------
 
 void MatchContainer::game_over() {
-    over = true;
     const int final_score = static_cast<int>(std::nearbyint(resValue));
     const bool new_best = logo::game_matching < final_score;
     if (new_best) logo::game_matching = final_score;
@@ -220,7 +220,7 @@ void MatchContainer::game_over() {
     const int coins = coin_calculate::coin_sum(raw, *result.level_bonus);
     game_manager::scrip->game_value("matching", coins, *result.coins, *result.video_btn, coin_sound,
                                     new_best);
-    result.headline->text = logo::language == "Korean" ? "시간 끝!" : "Time up!";
+    result.headline->text = play_windows_kit::words("시간 끝!", "タイムアップ!", "Time up!");
     result.score->text = std::to_string(final_score);
     result.coins->text = std::to_string(coin_calculate::coin_sum(raw, *result.level_bonus));
     sound_script::PlayAudioClip(gameover_sound, gameover_sound.name(), "sound", 1, false);

@@ -155,8 +155,6 @@ class MatchContainer : public engine::Component,
     // Whether the fill rules accept this size of board.
     static bool holds_a_move(int rows, int columns) { return rows >= 3 && columns >= 3; }
 
-    bool over = false;
-
   private:
     engine::Routine timer_ani();
     engine::Routine DragComplete_C(Block* a, Block* b);
