@@ -13,6 +13,7 @@
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
+#include "minigames/match3/MatchThreeScene.h"
 #include "minigames/orbit/OrbitScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
 #include "minigames/tunnel/TunnelScene.h"
@@ -46,6 +47,7 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
     scenes.register_scene(scene_index::tunnel, "zigzag", build_tunnel_scene);
     scenes.register_scene(scene_index::orbit, "airplane", build_orbit_scene);
+    scenes.register_scene(scene_index::match_three, "3matching", build_match_three_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
 }

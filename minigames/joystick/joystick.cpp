@@ -42,6 +42,7 @@ void joystick_controller::poolInput() {
     // In the object's own axes: turned as it is.
     const engine::Vec3 at = _transform->local_position();
     const float turn = _transform->local_rotation() * 3.14159265358979323846f / 180;
-    const engine::Vec2 along{d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn)};
+    const engine::Vec2 along{d.x * std::cos(turn) - d.y * std::sin(turn),
+                             d.x * std::sin(turn) + d.y * std::cos(turn)};
     _transform->set_local_position({at.x + along.x * step, at.y + along.y * step, at.z});
 }

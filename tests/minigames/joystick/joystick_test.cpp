@@ -1,11 +1,12 @@
 // The on-screen stick: a finger on its background sets the input and moves the knob, and the object it
 // steers moves the other way at full speed while the stick is deflected.
+#include "minigames/joystick/joystick.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "minigames/joystick/joystick.h"
 
 namespace {
 
