@@ -28,10 +28,9 @@ struct ImageKind {
     std::vector<Sprite> shop::*pictures;
 };
 constexpr ImageKind image_kinds[RoomPreview::room_images] = {
-    {0, &shop::cousion_sp},     {1, &shop::bowl_sp},         {1, nullptr},
-    {2, &shop::toilet_sp},      {3, &shop::toy_sp},          {4, &shop::bbok_sp},
-    {5, &shop::carpet_sp},      {6, &shop::cat_cousion_sp},  {7, &shop::cat_toilet_sp},
-    {8, &shop::cat_bbok_sp},    {9, &shop::floor_sp},        {10, &shop::wall_sp},
+    {0, &shop::cousion_sp},    {1, &shop::bowl_sp},     {1, nullptr},          {2, &shop::toilet_sp},
+    {3, &shop::toy_sp},        {4, &shop::bbok_sp},     {5, &shop::carpet_sp}, {6, &shop::cat_cousion_sp},
+    {7, &shop::cat_toilet_sp}, {8, &shop::cat_bbok_sp}, {9, &shop::floor_sp},  {10, &shop::wall_sp},
 };
 // The room images that belong to each pet, shown and hidden with it.
 constexpr size_t dog_images[] = {0, 3, 5};
@@ -57,8 +56,8 @@ int rank_number(const std::string& text) {
 }
 
 // A pet's frames of its skin and of what it wears: empty where the art does not exist.
-bool load_frames(std::array<Sprite, 12>& body, std::array<std::array<Sprite, 2>, 3>& worn, const PetLook& look,
-                 bool dog) {
+bool load_frames(std::array<Sprite, 12>& body, std::array<std::array<Sprite, 2>, 3>& worn,
+                 const PetLook& look, bool dog) {
     auto& library = engine::SpriteLibrary::current();
     const std::string skin_atlas = std::string(dog ? "dog_skin_" : "cat_skin_") + std::to_string(*look.skin);
     if (!library.load_atlas(skin_atlas)) return false;
@@ -232,14 +231,16 @@ engine::Routine RoomPreview::back_ani_rank(bool s_grade, bool dog) {
             (dog ? ani_dog_grade : ani_cat_grade) = {};
             co_return;
         }
-        if (GameObject* sparkle = ObjPooling::current ? ObjPooling::current->GetPooledObject_grade() : nullptr) {
+        if (GameObject* sparkle =
+                ObjPooling::current ? ObjPooling::current->GetPooledObject_grade() : nullptr) {
             sparkle->set_parent(dog ? dog_back : cat_back);
             sparkle->set_active(true);
             auto* image = sparkle->get_component<engine::Image>();
             if (image) image->color = {1, 1, 1, 1};
             sparkle->set_local_position({static_cast<float>(random.range_int(-40, 40)),
                                          static_cast<float>(random.range_int(-50, 40)), 0});
-            if (image) image->set_sprite((s_grade ? S_sp : R_sp)[static_cast<size_t>(random.range_int(0, 2))]);
+            if (image)
+                image->set_sprite((s_grade ? S_sp : R_sp)[static_cast<size_t>(random.range_int(0, 2))]);
         }
         co_await engine::seconds(0.3);
     }

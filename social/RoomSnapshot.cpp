@@ -66,7 +66,8 @@ std::optional<int64_t> number_column(const Json& row, const char* column, int64_
 std::optional<float> place_value(std::string_view text) {
     float value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     if (std::fabs(value) > farthest_place) return std::nullopt;
     return value;
 }
@@ -92,9 +93,9 @@ PetLook read_pet(const Json& row, const std::string& pet) {
 const std::array<int, RoomSnapshot::item_kinds>& snapshot_item_counts() {
     using namespace catalog;
     static const std::array<int, RoomSnapshot::item_kinds> counts{
-        int(cousion_amount), int(bowl_amount), int(toilet_amount), int(toys_num), int(toys_num),
-        int(carpet_num),     int(cousion_amount), int(toilet_amount), int(toys_num), int(floor_num),
-        int(wall_num)};
+        int(cousion_amount), int(bowl_amount), int(toilet_amount),  int(toys_num),
+        int(toys_num),       int(carpet_num),  int(cousion_amount), int(toilet_amount),
+        int(toys_num),       int(floor_num),   int(wall_num)};
     return counts;
 }
 

@@ -282,7 +282,8 @@ void friends::apply(int num) {
     play_button_sound();
     backend::Client* client = Account::client();
     if (!slot_ok(num) || !client) return;
-    const backend::Result accepted = client->accept_friend_request(friends_re_indate[static_cast<size_t>(num)]);
+    const backend::Result accepted =
+        client->accept_friend_request(friends_re_indate[static_cast<size_t>(num)]);
     if (accepted.status_code == "412") {
         show_message(33);
         return;

@@ -33,9 +33,9 @@ const Place friends_tab{{-160, 560}, {300, 100}};
 const Place message_tab{{160, 560}, {300, 100}};
 const Place tab_body{{0, -90}, {940, 1180}};
 const Place list_place{{0, 60}, {920, 900}};
-const Place count_place{{340, 540}, {200, 50}};
+const Place count_place{{400, 470}, {160, 50}};
 const Place editor_place{{0, 0}, {860, 620}};
-const Place notice_place{{0, 440}, {700, 100}};
+const Place notice_place{{0, -690}, {700, 90}};
 // The pooled rows are drawn four times their size, 900 by 120.
 constexpr float row_scale = 4, row_width = 225, row_height = 30, row_gap = 130;
 
@@ -75,13 +75,12 @@ void build_friend_tab(Kit& kit, friends& window, GameObject& panel) {
     GameObject& tab = kit.object("frands_win", &panel, tab_body);
     window.frands_win = &tab;
     scroll_rows(kit, tab, kit.scene().find("friends_group", true), "friend_list");
-    window.wait_txt_f =
-        &kit.text("friend_wait_txt", &tab, {{0, 300}, {600, 60}}, words("불러오는 중...", "読み込み中...", "Loading..."))
-             .game_object();
+    window.wait_txt_f = &kit.text("friend_wait_txt", &tab, {{0, 300}, {600, 60}},
+                                  words("불러오는 중...", "読み込み中...", "Loading..."))
+                             .game_object();
     window.friend_num = &kit.text("friend_num", &panel, count_place, "0/20", 36);
-    engine::InputField& nickname =
-        input(kit, tab, "friend_nickname", {{-130, -500}, {620, 100}},
-              words("친구 닉네임", "フレンドのニックネーム", "Friend's nickname"));
+    engine::InputField& nickname = input(kit, tab, "friend_nickname", {{-130, -500}, {620, 100}},
+                                         words("친구 닉네임", "フレンドのニックネーム", "Friend's nickname"));
     window.input_[1] = &nickname;
     kit.button(
         "friend_request", &tab, {{330, -500}, {240, 100}},
@@ -93,9 +92,9 @@ void build_message_tab(Kit& kit, friends& window, GameObject& panel) {
     GameObject& tab = kit.object("message_win", &panel, tab_body, false);
     window.message_win = &tab;
     scroll_rows(kit, tab, kit.scene().find("message_group", true), "message_list");
-    window.wait_txt =
-        &kit.text("message_wait_txt", &tab, {{0, 300}, {600, 60}}, words("불러오는 중...", "読み込み中...", "Loading..."))
-             .game_object();
+    window.wait_txt = &kit.text("message_wait_txt", &tab, {{0, 300}, {600, 60}},
+                                words("불러오는 중...", "読み込み中...", "Loading..."))
+                           .game_object();
     window.message_num = &kit.text("message_num", &tab, {{0, -500}, {300, 60}}, "0/20", 36);
 }
 

@@ -77,7 +77,8 @@ TEST(RoomSnapshotTest, EachBadValueLeavesOutOnlyItsOwnLayer) {
          [](const RoomSnapshot& r) {
              EXPECT_EQ(r.dog.worn, (std::array<int, 3>{5, 0, 0}));
          }},
-        {"a skin out of range and a null grade", [] {
+        {"a skin out of range and a null grade",
+         [] {
              Json row = with("dog_skin", {{"N", 123456}});
              row["cat_grade"] = {{"N", nullptr}};
              return row;
@@ -87,12 +88,14 @@ TEST(RoomSnapshotTest, EachBadValueLeavesOutOnlyItsOwnLayer) {
              EXPECT_EQ(r.cat.grade, 0);
              EXPECT_EQ(r.cat.skin, 0);
          }},
-        {"no cat", with("cat", {{"S", "."}}), [](const RoomSnapshot& r) {
+        {"no cat", with("cat", {{"S", "."}}),
+         [](const RoomSnapshot& r) {
              EXPECT_FALSE(r.cat.kept);
              EXPECT_EQ(r.cat.name, ".");
              EXPECT_TRUE(r.dog.kept);
          }},
-        {"a level past the top", with("level", {{"N", 43}}), [](const RoomSnapshot& r) { EXPECT_FALSE(r.level); }},
+        {"a level past the top", with("level", {{"N", 43}}),
+         [](const RoomSnapshot& r) { EXPECT_FALSE(r.level); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
