@@ -116,7 +116,7 @@ std::optional<RoomSnapshot> read_snapshot(const Json& row) {
     }
     room.dog = read_pet(row, "dog");
     room.cat = read_pet(row, "cat");
-    if (auto level = number_column(row, "level", 1, logo::max_level)) room.level = static_cast<int>(*level);
+    if (auto level = number_column(row, "level", 0, logo::max_level)) room.level = static_cast<int>(*level);
     if (auto deco = number_column(row, "deco", 0, 1000000000)) room.deco = static_cast<int>(*deco);
     return room;
 }

@@ -32,7 +32,7 @@ struct RoomSnapshot {
     std::array<std::optional<int>, item_kinds> items{};
     std::array<std::optional<engine::Vec2>, pieces> places{};
     PetLook dog, cat;
-    // The household level (1 to the top level) and the decoration score, when readable.
+    // The household level (0 to the top level) and the decoration score, when readable.
     std::optional<int> level, deco;
 };
 
