@@ -90,9 +90,6 @@ const std::map<std::string_view, std::set<std::string_view>> undrawn_families = 
       "touch",
       "touch_heart",
       "training_lock"}},
-    {"opening",
-     {"box", "car", "car_2", "cat_box", "choice_cat", "choice_dog", "employee_face", "office_cat",
-      "office_dog", "person", "person_cat", "profile", "rescue_cat", "rescue_dog", "road"}},
     {"pets", {"dog_sit_sprite", "sit_sprite"}},
     {"walk", {"effect_off", "effect_on", "walk_back"}},
 };

@@ -2,7 +2,8 @@
 """Draws the pets' atlases as SVG: every body frame of each dog and cat skin,
 every worn item's frames for both pets, under the sprite names the game's sprite
 registry asks for, the shop's pictures of the wearables, food and treats, and
-the boot's mascots, the seasonal backgrounds and the walk's small finds. The atlas tool rasterises the folders this writes.
+the boot's mascots, the seasonal backgrounds, the walk's small finds and the
+opening story's pictures. The atlas tool rasterises the folders this writes.
 
     pet_art.py --list              the atlas names, one a line
     pet_art.py ATLAS OUT_DIR       writes OUT_DIR/<sprite>.svg for one atlas"""
@@ -16,6 +17,7 @@ from poses import sets  # noqa: E402
 from skins import skins  # noqa: E402
 from svg import document, group  # noqa: E402
 from wearables import CLOTHES, HATS, NECK, clothes, hat_over, neckwear  # noqa: E402
+import opening_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_icons  # noqa: E402
 
@@ -29,7 +31,7 @@ def atlas_names():
     names = [f"dog_skin_{n}" for n in skins("dog")] + [f"cat_skin_{n}" for n in skins("cat")]
     for kind, rows in ITEM_KINDS.items():
         names += [f"{kind}{row}" for row in rows]
-    return names + list(shop_icons.shop_atlases()) + scene_art.scene_atlases()
+    return names + list(shop_icons.shop_atlases()) + scene_art.scene_atlases() + ["opening"]
 
 
 def body_frames(species, skin):
@@ -69,6 +71,8 @@ def frames_of(atlas):
         return shop_icons.frames(atlas)
     if atlas in scene_art.scene_atlases():
         return scene_art.frames(atlas)
+    if atlas == "opening":
+        return opening_art.frames()
     for species in ("dog", "cat"):
         prefix = f"{species}_skin_"
         if atlas.startswith(prefix):
