@@ -91,7 +91,6 @@ const std::map<std::string_view, std::set<std::string_view>> undrawn_families = 
       "touch_heart",
       "training_lock"}},
     {"pets", {"dog_sit_sprite", "sit_sprite"}},
-    {"walk", {"effect_off", "effect_on", "walk_back"}},
 };
 
 std::vector<std::string> registered_scenes() {
