@@ -6,6 +6,7 @@ the boot's mascots, the seasonal backgrounds, the walk's small finds and the
 opening story's pictures. The atlas tool rasterises the folders this writes.
 
     pet_art.py --list              the atlas names, one a line
+    pet_art.py --additions         the authored atlases it adds drawings to
     pet_art.py ATLAS OUT_DIR       writes OUT_DIR/<sprite>.svg for one atlas"""
 import os
 import sys
@@ -17,6 +18,7 @@ from poses import sets  # noqa: E402
 from skins import skins  # noqa: E402
 from svg import document, group  # noqa: E402
 from wearables import CLOTHES, HATS, NECK, clothes, hat_over, neckwear  # noqa: E402
+import home_art  # noqa: E402
 import opening_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_icons  # noqa: E402
@@ -25,6 +27,8 @@ BODY_BOX = "-230 -430 460 460"
 BODY_SIZE = 300
 PROFILE_BOX = "-160 -140 320 250"
 ITEM_KINDS = {"clothes": CLOTHES, "neck": NECK, "hat": HATS}
+# Authored atlases that also take drawn pictures.
+ADDITIONS = {"home": home_art.frames}
 
 
 def atlas_names():
@@ -73,6 +77,8 @@ def frames_of(atlas):
         return scene_art.frames(atlas)
     if atlas == "opening":
         return opening_art.frames()
+    if atlas in ADDITIONS:
+        return ADDITIONS[atlas]()
     for species in ("dog", "cat"):
         prefix = f"{species}_skin_"
         if atlas.startswith(prefix):
@@ -102,6 +108,9 @@ def write(atlas, out_dir):
 def main(argv):
     if argv[1:] == ["--list"]:
         print("\n".join(atlas_names()))
+        return 0
+    if argv[1:] == ["--additions"]:
+        print("\n".join(ADDITIONS))
         return 0
     if len(argv) == 3:
         write(argv[1], argv[2])
