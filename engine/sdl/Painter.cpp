@@ -274,21 +274,25 @@ void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec
     draw_text(label, view);
 }
 
+TextRequest text_request(const DrawCommand& c, float k) {
+    TextRequest request;
+    request.text = c.text;
+    request.face = c.font == "japanese" ? Face::japanese : Face::house;
+    request.style = {std::min(static_cast<int>(std::lround(c.font_size * k)), 1024), c.bold, c.italic};
+    request.wrap = c.wrap;
+    request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
+    request.line_spacing = c.line_spacing;
+    request.horizontal = horizontal_of(c.alignment);
+    return request;
+}
+
 void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
     Vec2 scale = c.transform.scale();
     float sx = std::abs(scale.x), sy = std::abs(scale.y);
     if (sx <= 0 || sy <= 0 || c.font_size <= 0) return;
     float k = view.scale() * sy;  // text pixels per object unit
-    int pixel_size = static_cast<int>(std::lround(c.font_size * k));
-    if (pixel_size < 1) return;
-    TextRequest request;
-    request.text = c.text;
-    request.face = c.font == "japanese" ? Face::japanese : Face::house;
-    request.style = {std::min(pixel_size, 1024), c.bold, c.italic};
-    request.wrap = c.wrap;
-    request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
-    request.line_spacing = c.line_spacing;
-    request.horizontal = horizontal_of(c.alignment);
+    if (std::lround(c.font_size * k) < 1) return;
+    TextRequest request = text_request(c, k);
     const TextBlock& block = text_.block(request);
     if (!block.texture) return;
 
