@@ -324,7 +324,10 @@ void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 
     const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
                          std::abs(p1.y - p0.y)};
     set_draw_color(renderer_, c.color);
+    // An opaque fill blends to its own colour; unblended, the software renderer fills whole rows at once.
+    if (c.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (c.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
@@ -343,7 +346,13 @@ void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, 
     SDL_Color tint = sdl_color(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // A plain copy scales straight onto the target; the turning copy goes through a turned image first.
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, &frame, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void Painter::draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,
