@@ -7,6 +7,7 @@
 #include "core/scenes/CoreScenes.h"
 #include "home/scene/HomeScene.h"
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
+#include "minigames/car_chase/CarChaseScene.h"
 #include "minigames/card_match/CardMatchScene.h"
 #include "minigames/chooser/Game.h"
 #include "minigames/example_game/ExampleGameScene.h"
@@ -42,6 +43,7 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::poo_dodge, "poo_game", build_poo_dodge_scene);
     scenes.register_scene(scene_index::left_right_sort, "left_right", build_left_right_sort_scene);
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
+    scenes.register_scene(scene_index::car_chase, "CarChase", build_car_chase_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
 }

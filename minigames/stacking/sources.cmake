@@ -1,0 +1,2 @@
+set(game_sources
+  PlayerData.cpp)

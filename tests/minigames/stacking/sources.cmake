@@ -1,0 +1,2 @@
+set(game_test_sources
+  player_data_test.cpp)
