@@ -15,6 +15,7 @@
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/stacking/StackingScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "race/scene/RaceScenes.h"
@@ -44,6 +45,7 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::left_right_sort, "left_right", build_left_right_sort_scene);
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
     scenes.register_scene(scene_index::car_chase, "CarChase", build_car_chase_scene);
+    scenes.register_scene(scene_index::stacking, "top", build_stacking_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
 }

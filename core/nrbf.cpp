@@ -16,10 +16,13 @@ std::string_view type_part(std::string_view name) { return name.substr(0, name.f
 
 size_t primitive_size(Primitive primitive) {
     switch (primitive) {
-        case Primitive::boolean: return 1;
+        case Primitive::boolean:
+            return 1;
         case Primitive::int32:
-        case Primitive::single: return 4;
-        case Primitive::none: break;
+        case Primitive::single:
+            return 4;
+        case Primitive::none:
+            break;
     }
     throw Malformed("no such primitive");
 }
@@ -182,7 +185,8 @@ void Reader::class_info(const ClassLayout& layout, int32_t& object_id) {
         if (byte() != static_cast<uint8_t>(member.type)) throw Malformed("another member type");
     for (const Member& member : layout.members) {
         if (member.type == BinaryType::system_class) {
-            if (type_part(string()) != type_part(member.system_class)) throw Malformed("another member class");
+            if (type_part(string()) != type_part(member.system_class))
+                throw Malformed("another member class");
         } else if (byte() != static_cast<uint8_t>(member.primitive)) {
             throw Malformed("another primitive type");
         }

@@ -62,7 +62,8 @@ inline constexpr Member int_list_members[] = {
 inline constexpr ClassLayout int_list_layout{int_list_type, int_list_members};
 
 // The library our own record classes name.
-inline constexpr std::string_view game_library = "Fenlowe, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view game_library =
+    "Fenlowe, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 class Malformed : public std::runtime_error {
   public:

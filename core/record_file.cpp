@@ -53,7 +53,7 @@ std::optional<fs::path> move_aside(const fs::path& file) {
         return std::nullopt;
     }
     engine::log("warning: " + file.filename().string() + " did not read as its record; kept as " +
-                        aside.filename().string());
+                aside.filename().string());
     return aside;
 }
 

@@ -160,7 +160,8 @@ void build_car_chase_scene(engine::Scene& scene) {
     engine::Image& stick_base = kit.picture("joystick", &canvas, stick_place, "stick_base", false);
     stick_base.raycast_target = true;
     auto& stick = stick_base.game_object().add_component<car_joystick>();
-    stick.knob = &kit.picture("joystick_knob", &stick_base.game_object(), knob_place, "stick_knob").game_object();
+    stick.knob =
+        &kit.picture("joystick_knob", &stick_base.game_object(), knob_place, "stick_knob").game_object();
     gui.joystick = &stick_base.game_object();
     spawner.cars = {car_template(stick)};
 

@@ -41,7 +41,8 @@ void EnemyController::update() {
     if (target != nullptr && logo::sound && audioS != nullptr) {
         const engine::Vec3 a = target->local_position();
         const engine::Vec3 b = game_object().local_position();
-        const float squared = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
+        const float squared =
+            (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
         audioS->set_volume(car_rules::engine_volume(squared));
     }
 }

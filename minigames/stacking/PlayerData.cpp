@@ -66,8 +66,7 @@ std::optional<PlayerData> PlayerData::from_bytes(std::string_view bytes) {
         const int32_t items = in.member_reference();
         const int32_t size = in.int32();
         data.unlockedSkinItems_version = in.int32();
-        if (items == root || items == library || items == list)
-            throw nrbf::Malformed("items of a taken id");
+        if (items == root || items == library || items == list) throw nrbf::Malformed("items of a taken id");
         const int32_t length = in.primitive_array(items, Primitive::int32);
         if (size < 0 || size > length) throw nrbf::Malformed("a count beyond the items");
         for (int32_t k = 0; k < length; ++k) {

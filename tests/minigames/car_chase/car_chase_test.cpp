@@ -35,11 +35,14 @@ class CarChase : private WithDataFolder, public MiniGameTest {
         std::ifstream in(record_path(), std::ios::binary);
         return GameData::from_bytes(std::string(std::istreambuf_iterator<char>(in), {}));
     }
-    void write_record(const std::string& bytes) const { std::ofstream(record_path(), std::ios::binary) << bytes; }
+    void write_record(const std::string& bytes) const {
+        std::ofstream(record_path(), std::ios::binary) << bytes;
+    }
 
     // Starts play with every chaser of the pool standing still, so that only the test's chasers hit.
     void play() {
-        for (int k = 0; k < 10; ++k) pooled("truck_", k, "police_")->get_component<EnemyController>()->speed = 0;
+        for (int k = 0; k < 10; ++k)
+            pooled("truck_", k, "police_")->get_component<EnemyController>()->speed = 0;
         tap("playBtn");
     }
     engine::GameObject* pooled(const char* odd, int k, const char* even) {
@@ -86,8 +89,8 @@ TEST_F(CarChase, ARecordThatDoesNotReadIsReplacedByTheDefaults) {
     const std::string good = kept.to_bytes();
     GameData starting_over = kept;
     starting_over.isGameStartedFirstTime = true;
-    for (const std::string& bad : {good.substr(0, good.size() - 1), good + "x", std::string("GameData"),
-                                   starting_over.to_bytes()}) {
+    for (const std::string& bad :
+         {good.substr(0, good.size() - 1), good + "x", std::string("GameData"), starting_over.to_bytes()}) {
         write_record(bad);
         engine.open_scene_now(scene_index::logo);
         open();

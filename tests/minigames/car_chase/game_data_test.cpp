@@ -1,9 +1,8 @@
-#include "minigames/car_chase/GameData.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "minigames/car_chase/GameData.h"
 #include "tests/minigames/support/StreamBytes.h"
 
 namespace {
@@ -32,7 +31,8 @@ std::string defaults_file(std::string_view library_name = our_library) {
 }
 
 // A record with three skins (on, off, on) in the array after the class.
-std::string skins_file(int32_t reference_id = 3, int32_t array_id = 3, int32_t length = 3, uint8_t element = 1) {
+std::string skins_file(int32_t reference_id = 3, int32_t array_id = 3, int32_t length = 3,
+                       uint8_t element = 1) {
     return header(1) + library(2, our_library) + class_record() + u8(0) + u8(0) + i32(47) + u8(1) + u8(0) +
            reference(reference_id) + i32(1) + i32(15) + u8(15) + i32(array_id) + i32(length) + u8(element) +
            u8(1) + u8(0) + u8(1) + message_end();
@@ -77,8 +77,10 @@ TEST(GameDataFile, RefusesAlteredFiles) {
     } cases[] = {
         {"a byte after the end", defaults_file() + u8(0)},
         {"another class", header(1) + lib + class_record("GameDatb") + default_values() + message_end()},
-        {"another member", header(1) + lib + class_record("GameData", "starz") + default_values() + message_end()},
-        {"a boolean of 2", header(1) + lib + class_record() + u8(2) + default_values().substr(1) + message_end()},
+        {"another member",
+         header(1) + lib + class_record("GameData", "starz") + default_values() + message_end()},
+        {"a boolean of 2",
+         header(1) + lib + class_record() + u8(2) + default_values().substr(1) + message_end()},
         {"another version", u8(0) + i32(1) + i32(-1) + i32(2) + i32(0) + rest},
         {"another header id", u8(0) + i32(1) + i32(0) + i32(1) + i32(0) + rest},
         {"a root that is not the class", header(5) + rest},

@@ -1,10 +1,9 @@
-#include "minigames/stacking/PlayerData.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "minigames/stacking/PlayerData.h"
 #include "tests/minigames/support/StreamBytes.h"
 
 namespace {
@@ -24,8 +23,8 @@ std::string class_record(std::string_view list_type = int_list) {
 
 // The list's own record: its item array, count and change counter.
 std::string list_record(int32_t id, int32_t items_id, int32_t size, int32_t version) {
-    return u8(4) + i32(id) + text(int_list) + i32(3) + text("_items") + text("_size") + text("_version") + u8(7) +
-           u8(0) + u8(0) + u8(8) + u8(8) + u8(8) + reference(items_id) + i32(size) + i32(version);
+    return u8(4) + i32(id) + text(int_list) + i32(3) + text("_items") + text("_size") + text("_version") +
+           u8(7) + u8(0) + u8(0) + u8(8) + u8(8) + u8(8) + reference(items_id) + i32(size) + i32(version);
 }
 
 std::string items(int32_t id, const std::vector<int32_t>& values) {
@@ -47,9 +46,9 @@ struct Shape {
 };
 
 std::string file(const Shape& s) {
-    return header(1) + library(2, our_library) + class_record(s.list_type) + i32(0) + i32(s.high) + f32(s.cash) +
-           reference(s.list_id) + i32(0) + u8(s.sound) + u8(0) + list_record(s.list_id, s.items_id, s.size, s.version) +
-           items(s.items_id, s.array) + message_end();
+    return header(1) + library(2, our_library) + class_record(s.list_type) + i32(0) + i32(s.high) +
+           f32(s.cash) + reference(s.list_id) + i32(0) + u8(s.sound) + u8(0) +
+           list_record(s.list_id, s.items_id, s.size, s.version) + items(s.items_id, s.array) + message_end();
 }
 
 TEST(PlayerDataFile, ANewRecordWritesTheFormatByteForByte) {
@@ -94,7 +93,8 @@ TEST(PlayerDataFile, RefusesCutAndAlteredFiles) {
         {"a byte after the end", good + u8(11)},
         {"a count beyond the items", file({.array = {5}, .size = 2})},
         {"a negative count", file({.array = {5}, .size = -1})},
-        {"a list of strings", file({.list_type = "System.Collections.Generic.List`1[[System.String, mscorlib]]"})},
+        {"a list of strings",
+         file({.list_type = "System.Collections.Generic.List`1[[System.String, mscorlib]]"})},
         {"a list that takes the root's id", file({.list_id = 1})},
         {"items that take the list's id", file({.list_id = 3, .items_id = 3})},
         {"a sound setting of 7", file({.sound = 7})},

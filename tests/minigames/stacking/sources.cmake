@@ -1,2 +1,4 @@
 set(game_test_sources
-  player_data_test.cpp)
+  kit_test.cpp
+  player_data_test.cpp
+  stacking_test.cpp)

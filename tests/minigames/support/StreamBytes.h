@@ -12,13 +12,12 @@ inline std::string u8(uint8_t value) { return std::string(1, static_cast<char>(v
 
 inline std::string i32(int32_t value) {
     std::string out;
-    for (int shift = 0; shift < 32; shift += 8) out += u8(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out += u8(static_cast<uint8_t>(static_cast<uint32_t>(value) >> shift));
     return out;
 }
 
-inline std::string f32(float value) {
-    return i32(std::bit_cast<int32_t>(value));
-}
+inline std::string f32(float value) { return i32(std::bit_cast<int32_t>(value)); }
 
 // A string with its length in 7-bit groups, low group first.
 inline std::string text(std::string_view s) {
@@ -41,7 +40,8 @@ inline std::string reference(int32_t id) { return u8(9) + i32(id); }
 inline std::string null_object() { return u8(10); }
 inline std::string message_end() { return u8(11); }
 
-inline constexpr std::string_view our_library = "Fenlowe, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view our_library =
+    "Fenlowe, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 inline constexpr std::string_view int_list =
     "System.Collections.Generic.List`1[[System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, "
     "PublicKeyToken=b77a5c561934e089]]";
