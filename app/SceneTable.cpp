@@ -14,6 +14,7 @@
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
+#include "minigames/match3/MatchThreeScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
 #include "minigames/stacking/StackingScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
@@ -46,6 +47,7 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
     scenes.register_scene(scene_index::car_chase, "CarChase", build_car_chase_scene);
     scenes.register_scene(scene_index::stacking, "top", build_stacking_scene);
+    scenes.register_scene(scene_index::match_three, "3matching", build_match_three_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
 }

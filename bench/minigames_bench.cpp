@@ -16,6 +16,8 @@
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
+#include "minigames/match3/MatchContainer.h"
+#include "minigames/match3/MatchThreeScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 
@@ -142,5 +144,50 @@ void BM_WhackAMoleFrame(benchmark::State& state) {
                 }});
 }
 BENCHMARK(BM_WhackAMoleFrame);
+
+// Match-3 cell (row, column) on the screen.
+engine::Vec2 match3_cell(int row, int column) {
+    return {-378.0f + 126.0f * static_cast<float>(column), 208.0f - 126.0f * static_cast<float>(row)};
+}
+
+void BM_Match3Frame(benchmark::State& state) {
+    // A drag every half second, across the board in turn: swaps, swaps back, runs, falls and cascades.
+    run_game_frames(state, {scene_index::match_three, "3matching", build_match_three_scene,
+                            [](Engine& e) { e.run_frames(70); },
+                            [](Engine& e, size_t frame) {
+                                const size_t move = frame / 25;
+                                const engine::Vec2 from =
+                                    match3_cell(static_cast<int>(move % 7), static_cast<int>(move / 7 % 6));
+                                const size_t step = frame % 25;
+                                if (step == 0) e.input().press(from);
+                                if (step > 0 && step <= 8)
+                                    e.input().move({from.x + 126.0f * step / 8, from.y});
+                                if (step == 9) e.input().release({from.x + 126, from.y});
+                            }});
+}
+BENCHMARK(BM_Match3Frame);
+
+// The whole board destroyed at once and resolved: the refill of every cell, the landing checks and the
+// cascades they start, until the board rests again.
+void BM_Match3FullBoardResolve(benchmark::State& state) {
+    Engine e;
+    e.scenes().register_scene(scene_index::match_three, "3matching", build_match_three_scene);
+    e.open_scene_now(scene_index::match_three);
+    e.run_frames(70);
+    auto* board = e.find("board")->get_component<match3::MatchContainer>();
+    int frames = 0;
+    for (auto _ : state) {
+        for (auto& row : board->blocks)
+            board->matchList.insert(board->matchList.end(), row.begin(), row.end());
+        board->DestroyBlockList(board->matchList);
+        do {
+            e.step();
+            ++frames;
+        } while (!(board->CheckDragAble() && board->isMatchDone && board->moveCount == 0 &&
+                   board->mState == match3::MatchContainer::State::On));
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Match3FullBoardResolve);
 
 }  // namespace

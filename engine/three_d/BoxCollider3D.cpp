@@ -15,7 +15,8 @@ Bounds3D BoxCollider3D::world_bounds() const {
     const Vec3 half = size * 0.5f;
     Bounds3D b{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 local{center.x + (corner & 1 ? half.x : -half.x), center.y + (corner & 2 ? half.y : -half.y),
+        const Vec3 local{center.x + (corner & 1 ? half.x : -half.x),
+                         center.y + (corner & 2 ? half.y : -half.y),
                          center.z + (corner & 4 ? half.z : -half.z)};
         const Vec3 p = m.apply_point(local);
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z)};

@@ -18,7 +18,7 @@ struct Matrix4 {
     static Matrix4 placement(Vec3 position, Vec3 rotation_degrees, Vec3 scale);
 
     Matrix4 operator*(const Matrix4& o) const;
-    Vec3 apply_point(Vec3 p) const;  // with the translation
+    Vec3 apply_point(Vec3 p) const;   // with the translation
     Vec3 apply_vector(Vec3 v) const;  // without it
     // The inverse of a placement (translate, turn, scale); a zero scale
     // inverts to the identity so that nothing divides by zero.

@@ -178,7 +178,7 @@ TEST(ThreeD, BoxesTellBothSidesWhenTheyMeetAndPart) {
     };
     using Lines = std::vector<std::string>;
     EXPECT_EQ(steps({5, 0, 0}), Lines{});
-    EXPECT_EQ(steps({2, 0, 0}), (Lines{"coin enter ship", "ship enter coin"}));  // touching counts
+    EXPECT_EQ(steps({2, 0, 0}), (Lines{"coin enter ship", "ship enter coin"}));   // touching counts
     EXPECT_EQ(steps({1, 1, 1}), Lines{});                                         // still in contact
     EXPECT_EQ(steps({1, 0, 2.1f}), (Lines{"coin exit ship", "ship exit coin"}));  // apart in depth
 

@@ -21,8 +21,8 @@ struct EaseCase {
 
 TEST(Ease, EveryCurveRunsFromNothingToExactlyTheWholeWay) {
     const std::vector<EaseCase> cases{
-        {Ease::linear, 0.5f},          {Ease::out_quad, 0.75f},   {Ease::out_sine, 0.70710678f},
-        {Ease::in_out_sine, 0.5f},     {Ease::out_expo, 0.96875f}, {Ease::out_bounce, 0.765625f},
+        {Ease::linear, 0.5f},         {Ease::out_quad, 0.75f},    {Ease::out_sine, 0.70710678f},
+        {Ease::in_out_sine, 0.5f},    {Ease::out_expo, 0.96875f}, {Ease::out_bounce, 0.765625f},
         {Ease::out_back, 1.0876975f},
     };
     for (const auto& c : cases) {
@@ -45,14 +45,19 @@ struct Kind {
 };
 
 const std::vector<Kind> kinds{
-    {"move", [](GameObject& o, Tweens::Done d) { return tweens(o).move({10, 20, 0}, 0.2, Ease::linear, d); },
+    {"move",
+     [](GameObject& o, Tweens::Done d) {
+         return tweens(o).move({10, 20, 0}, 0.2, Ease::linear, d);
+     },
      [](GameObject& o) { return o.local_position().x; }},
     {"scale", [](GameObject& o, Tweens::Done d) { return tweens(o).scale(10, 0.2, Ease::linear, d); },
      [](GameObject& o) { return o.local_scale().y; }},
     {"alpha", [](GameObject& o, Tweens::Done d) { return tweens(o).alpha(10, 0.2, Ease::linear, d); },
      [](GameObject& o) { return o.get_component<Image>()->color.a; }},
     {"colour",
-     [](GameObject& o, Tweens::Done d) { return tweens(o).colour({10, 0, 0, 0}, 0.2, Ease::linear, d); },
+     [](GameObject& o, Tweens::Done d) {
+         return tweens(o).colour({10, 0, 0, 0}, 0.2, Ease::linear, d);
+     },
      [](GameObject& o) { return o.get_component<Image>()->color.r; }},
 };
 
