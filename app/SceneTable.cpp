@@ -7,6 +7,7 @@
 #include "core/scenes/CoreScenes.h"
 #include "home/scene/HomeScene.h"
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
+#include "minigames/car_chase/CarChaseScene.h"
 #include "minigames/card_match/CardMatchScene.h"
 #include "minigames/chooser/Game.h"
 #include "minigames/example_game/ExampleGameScene.h"
@@ -16,6 +17,7 @@
 #include "minigames/match3/MatchThreeScene.h"
 #include "minigames/orbit/OrbitScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/stacking/StackingScene.h"
 #include "minigames/tunnel/TunnelScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
@@ -47,6 +49,8 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
     scenes.register_scene(scene_index::tunnel, "zigzag", build_tunnel_scene);
     scenes.register_scene(scene_index::orbit, "airplane", build_orbit_scene);
+    scenes.register_scene(scene_index::car_chase, "CarChase", build_car_chase_scene);
+    scenes.register_scene(scene_index::stacking, "top", build_stacking_scene);
     scenes.register_scene(scene_index::match_three, "3matching", build_match_three_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
