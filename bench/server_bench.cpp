@@ -19,17 +19,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct ServedPair {
-    ServedPair()
-        : service(folder.path, clock),
-          gate(service, "bench"),
-          server(gate, settings()) {
+    ServedPair() : service(folder.path, clock), gate(service, "bench"), server(gate, settings()) {
         server.start();
         for (auto* side : {&sender, &receiver}) {
-            side->client.custom_sign_up("bench-" + std::to_string(side == &sender), side->client.install_secret());
+            side->client.custom_sign_up("bench-" + std::to_string(side == &sender),
+                                        side->client.install_secret());
             side->client.create_nickname(side == &sender ? "Sender" : "Receiver");
             side->opponent.start();
         }
-        for (int round = 0; round < 1000 && !(sender.opponent.started() && receiver.opponent.started()); ++round) {
+        for (int round = 0; round < 1000 && !(sender.opponent.started() && receiver.opponent.started());
+             ++round) {
             sender.opponent.step();
             receiver.opponent.step();
         }
@@ -42,7 +41,8 @@ struct ServedPair {
 
     struct Side {
         explicit Side(const backend::Endpoint& at)
-            : client(std::make_unique<backend::WebSocketTransport>(at), store), opponent(client, "bench_card") {}
+            : client(std::make_unique<backend::WebSocketTransport>(at), store),
+              opponent(client, "bench_card") {}
         backend::MemoryCredentialStore store;
         backend::Client client;
         backend::ScriptedOpponent opponent;
@@ -50,8 +50,8 @@ struct ServedPair {
 
     // Removed once everything on it has closed.
     struct Folder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("fenlowe-bench-" + std::to_string(std::random_device()()));
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("fenlowe-bench-" + std::to_string(std::random_device()()));
         ~Folder() { std::filesystem::remove_all(path); }
     } folder;
     backend::ManualClock clock{1741608000};

@@ -96,7 +96,8 @@ engine::Prefab flash_template() {
 
 // The background: a quad over the whole view of a camera of its own, its colours set by the tower view.
 engine::MeshRenderer3D& sky(Kit& kit, GameObject& canvas) {
-    auto& camera = engine::Engine::current().create_object("background_camera").add_component<engine::Camera3D>();
+    auto& camera =
+        engine::Engine::current().create_object("background_camera").add_component<engine::Camera3D>();
     camera.orthographic_size = 1;
     auto& renderer = kit.object("background", &canvas).add_component<engine::MeshRenderer3D>();
     renderer.camera = &camera;

@@ -21,8 +21,9 @@ std::string printed_by(const ServedBackend& served, const std::string& data) {
 
 // Runs a script of served_scripts/ in a game of its own on the server; the driver's exit code.
 int play(const ServedBackend& served, const std::string& script, const std::string& data) {
-    const std::string command = std::string(FENLOWE_GAME) + " --headless --script '" + FENLOWE_SERVED_SCRIPTS +
-                                "/" + script + "' --data-dir '" + (served.folder / data).string() +
+    const std::string command = std::string(FENLOWE_GAME) + " --headless --script '" +
+                                FENLOWE_SERVED_SCRIPTS + "/" + script + "' --data-dir '" +
+                                (served.folder / data).string() +
                                 "' --device-time 2026-03-01-10-00-00 --backend " + served.endpoint.text() +
                                 " > '" + (served.folder / (data + ".out")).string() + "' 2>&1";
     const int status = std::system(command.c_str());

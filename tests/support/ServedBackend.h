@@ -32,7 +32,8 @@ class ServedBackend {
         if (fgets(line, sizeof line, printed)) {
             std::string text(line);
             text = text.substr(0, text.find('\n'));
-            endpoint = backend::parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(backend::Endpoint{});
+            endpoint =
+                backend::parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(backend::Endpoint{});
         }
         fclose(printed);
     }
