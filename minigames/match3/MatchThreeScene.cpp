@@ -153,7 +153,7 @@ void build_match_three_scene(engine::Scene& scene) {
 
     GameObject& title = kit.picture("title", &canvas, title_place).game_object();
     kit.text("title_text", &title, title_text_place,
-             play_windows_kit::words("블록 맞추기", "ブロックパズル", "3 Match"), 60);
+             play_windows_kit::words("블록 맞추기", "ブロックパズル", "3 Match"), 48);
     GameObject& score_board = kit.picture("score_board", &canvas, score_board_place).game_object();
     kit.text("score_caption", &score_board, score_caption_place,
              play_windows_kit::words("점수", "スコア", "SCORE"), 36);
