@@ -2,10 +2,10 @@
 // and their limit, and each player seeing the other's room as it was stored.
 #include <sstream>
 
-#include "engine/object/GameObject.h"
-#include "engine/ui/InputField.h"
 #include "account/mission.h"
 #include "core/seams/Missions.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/InputField.h"
 #include "home/seams/RoomShop.h"
 #include "platform/backend/OperatorCommands.h"
 #include "shop/ShopSettings.h"
