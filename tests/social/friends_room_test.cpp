@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "account/mission.h"
+#include "core/GameClock.h"
 #include "core/seams/Missions.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/InputField.h"
@@ -131,4 +132,24 @@ TEST_F(FriendsRoomTest, EachPlayerSeesTheOtherOnesRoomAsStored) {
     frames(2);
     EXPECT_FALSE(is_shown("see_rank_win"));
     EXPECT_TRUE(is_shown("friends_win"));
+}
+
+TEST_F(FriendsRoomTest, ASentRequestIsWithdrawnFromTheThirdCalendarDayOn) {
+    open_room_of_bori();
+    const std::string toto = seed("Toto");
+    open_friends();
+    request("Toto");
+    auto waiting = [&] {
+        const backend::Reply list = backend.service().act_as(toto, "get_received_request_list", {});
+        return list.body.value("rows", nlohmann::json::array()).size();
+    };
+    ASSERT_EQ(waiting(), 1u);
+    // Each later day is a new run of the game: the clock is read afresh and the window opened anew.
+    for (auto [days, left] : {std::pair{1, 1u}, {1, 1u}, {1, 0u}}) {
+        server_clock.advance(days * 24 * 3600);
+        GameClock::today_inDate = "";
+        open_room_of_bori();
+        open_friends();
+        EXPECT_EQ(waiting(), left) << "after " << days << " more day";
+    }
 }
