@@ -50,6 +50,8 @@ class FriendsRoomTest : public AccountRoomTest {
         tap("friends");
         seconds(1.5);
     }
+    void visit_graded_friend(bool effects);
+    int sparkles_under(const char* anchor) const;
     void request(const std::string& nickname) {
         engine.find("friend_nickname")->get_component<engine::InputField>()->type_and_confirm(nickname);
         press("friend_request");
@@ -152,4 +154,45 @@ TEST_F(FriendsRoomTest, ASentRequestIsWithdrawnFromTheThirdCalendarDayOn) {
         open_friends();
         EXPECT_EQ(waiting(), left) << "after " << days << " more day";
     }
+}
+
+// Mimi's dog has grade 300 and her cat grade 1000; Bori visits her room.
+void FriendsRoomTest::visit_graded_friend(bool effects) {
+    open_room_of_bori([&] { logo::effect = effects; });
+    seed("Mimi");
+    operate({"room", "Mimi", "dog_grade", "300"});
+    operate({"room", "Mimi", "cat_grade", "1000"});
+    operate({"request", "Mimi", "Bori"});
+    open_friends();
+    tap("accept_0request");
+    tap("visit_0friend");
+    seconds(1.2);
+}
+
+int FriendsRoomTest::sparkles_under(const char* anchor) const {
+    int count = 0;
+    for (engine::GameObject* sparkle : engine.find_any(anchor)->children())
+        if (sparkle->active_self()) ++count;
+    return count;
+}
+
+TEST_F(FriendsRoomTest, GradedPetsSparkleInThePreviewUntilItCloses) {
+    visit_graded_friend(true);
+    // One every 0.3 s, each fading out within about a second and a half.
+    for (const char* anchor : {"dog_back", "cat_back"}) {
+        EXPECT_GE(sparkles_under(anchor), 3) << anchor;
+        EXPECT_LE(sparkles_under(anchor), 5) << anchor;
+    }
+    press("miri_close");
+    EXPECT_EQ(sparkles_under("dog_back"), 0) << "the close returns them";
+    seconds(1);
+    EXPECT_EQ(sparkles_under("dog_back"), 0) << "and stops their sequences";
+    EXPECT_EQ(sparkles_under("cat_back"), 0);
+}
+
+TEST_F(FriendsRoomTest, WithTheEffectsOffThePreviewHasNoSparkles) {
+    visit_graded_friend(false);
+    EXPECT_TRUE(is_shown("miri_dog"));
+    EXPECT_EQ(sparkles_under("dog_back"), 0);
+    EXPECT_EQ(sparkles_under("cat_back"), 0);
 }
