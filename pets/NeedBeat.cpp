@@ -24,8 +24,8 @@ struct Tick {
 
 struct Beat {
     std::vector<Tick> ticks;
-    int64_t first_us = 0;  // where the beat is counted from
-    int64_t last_us = -1;  // the beat made last
+    int64_t first_us = 0;             // where the beat is counted from
+    int64_t last_us = -1;             // the beat made last
     std::vector<const Pet*> changed;  // the pets that beat changed
 };
 
@@ -55,7 +55,8 @@ void change(PetKind pet, const NeedRates& rates) {
 void first_change(const Pet& pet, const NeedRates& rates) {
     const Beat& beat = the_beat();
     // A tick started again on a beat that has just changed its pet: that change was this second's.
-    if (beat.last_us == now_us() && std::find(beat.changed.begin(), beat.changed.end(), &pet) != beat.changed.end())
+    if (beat.last_us == now_us() &&
+        std::find(beat.changed.begin(), beat.changed.end(), &pet) != beat.changed.end())
         return;
     change(pet.kind(), rates);
 }
