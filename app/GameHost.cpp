@@ -40,12 +40,15 @@ GameHost::GameHost(const Options& options) : options_(options) {
                                     : options_.headless ? headless_clock_origin
                                                         : device.now_utc();
     true_start_utc_ = source.to_epoch_seconds();
-    backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_);
+    backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_, options_.backend);
     for (const auto& recovery : backend_->recoveries()) engine_->note_recovery(recovery);
-    if (options_.server_time) {
-        backend_->service().server_clock().start_at(options_.server_time->to_epoch_seconds());
-    } else if (options_.headless) {
-        backend_->service().server_clock().start_at(device.now_utc().to_epoch_seconds());
+    // A server keeps its own clock; only the embedded service's starts here.
+    if (backend::Service* service = backend_->local_service()) {
+        if (options_.server_time) {
+            service->server_clock().start_at(options_.server_time->to_epoch_seconds());
+        } else if (options_.headless) {
+            service->server_clock().start_at(device.now_utc().to_epoch_seconds());
+        }
     }
     backend::set_current(backend_.get());
     platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
