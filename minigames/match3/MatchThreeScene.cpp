@@ -33,7 +33,7 @@ using match3::EffectPool;
 
 constexpr const char* atlas = "3matching";
 const Place title_place{{-230, 845}, {520, 150}};
-const Place title_text_place{{0, 6}, {440, 110}};
+const Place title_text_place{{0, 6}, {360, 110}};
 const Place score_board_place{{-230, 650}, {520, 170}};
 const Place score_caption_place{{0, 42}, {440, 56}};
 const Place score_place{{0, -26}, {440, 90}};
