@@ -26,16 +26,17 @@ namespace palette = scene_kit::palette;
 const Place back_1_place{{0, 0}, {1300, 2300}};
 const Place car_place{{0, -420}, {520, 320}};
 
-// The rescue stories: the dog's group is zoomed toward the box on the right, the cat's toward the alley.
+// The rescue stories stand on the ground of their backdrops, where each story's zoom ends on its pet:
+// the dog's group grows toward the dog that walked out of the box, the cat's toward the box in the alley.
 const Place opening2_place{{0, 0}, {1080, 1920}};
-const Place car_2_place{{1400, -300}, {560, 340}};
-const Place person_place{{380, -260}, {220, 420}};
-const Place box_place{{220, -420}, {200, 160}};
-const Place rescue_dog_place{{0, -440}, {200, 160}};
+const Place car_2_place{{1400, -10}, {560, 340}};
+const Place person_place{{380, 30}, {220, 420}};
+const Place box_place{{220, -130}, {200, 160}};
+const Place rescue_dog_place{{0, -150}, {200, 160}};
 const Place opening2_cat_place{{0, 0}, {1080, 1920}};
-const Place person_cat_place{{700, -260}, {220, 420}};
-const Place cat_box_place{{-100, -420}, {260, 200}};
-const Place rescue_cat_place{{-100, -380}, {160, 140}};
+const Place person_cat_place{{850, 270}, {220, 420}};
+const Place cat_box_place{{50, 110}, {260, 200}};
+const Place rescue_cat_place{{50, 150}, {160, 140}};
 
 // The office.
 const Place face_place{{-260, 360}, {360, 360}};

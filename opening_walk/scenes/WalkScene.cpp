@@ -215,7 +215,7 @@ void build_walk_scene(Scene& scene) {
     walk.ad_skip_win = &window(kit, "ad_skip_win", &root, "");
     button(
         kit, "use_ad_skip", walk.ad_skip_win, window_left_button,
-        [&walk](GameObject&) { walk.use_ad_skip(); }, "TICKET");
+        [&walk](GameObject&) { walk.use_ad_skip(); }, "티켓");
     button(
         kit, "show_ad", walk.ad_skip_win, window_right_button, [&walk](GameObject&) { walk.show_ad(); },
         "AD");

@@ -99,31 +99,32 @@ def highway():
     items = [path("M820 200 a110 110 0 1 0 90 190 a90 90 0 1 1 -90 -190z", "#fff3a0", 10)]
     for x, y in ((160, 300), (420, 180), (620, 420), (960, 560), (260, 640)):
         items.append(circle(x, y, 8, "#fff3a0"))
-    items.append(path("M-40 1240 Q280 1120 560 1220 Q820 1130 1120 1230 V1500 H-40z", "#5a6aa0", 10))
-    items.append(path("M-40 1330 H1120 V1500 H-40z", "#8fa0c8", 10))
-    items.append(path("M-40 1500 H1120 V1960 H-40z", "#c9c2cf", 10))
+    items.append(path("M-40 880 Q280 760 560 860 Q820 770 1120 870 V1140 H-40z", "#5a6aa0", 10))
+    items.append(path("M-40 970 H1120 V1140 H-40z", "#8fa0c8", 10))
+    items.append(path("M-40 1140 H1120 V1960 H-40z", "#c9c2cf", 10))
     for x in range(20, 1080, 240):
-        items.append(path(f"M{x} 1700 h130 v20 h-130z", "#fff3a0", 0))
+        items.append(path(f"M{x} 1400 h130 v20 h-130z", "#fff3a0", 0))
     for x in (120, 560, 980):
-        items.append(line(f"M{x} 1500 V1080", 14, INK) + circle(x + 26, 1080, 26, "#ffd966", 8))
+        items.append(line(f"M{x} 1140 V720", 14, INK) + circle(x + 26, 720, 26, "#ffd966", 8))
     return backdrop("#2f3866", "#6a78b0", items)
 
 
 def alley():
     """A quiet alley at dawn between two houses, where the bag is opened."""
-    items = [circle(540, 620, 90, "#ffd9a0", 0)]
-    for x, w, h, colour in ((-20, 380, 1000, "#f3c9b0"), (720, 380, 1100, "#cdbcff")):
-        items.append(path(f"M{x} {1460 - h} h{w} v{h} h{-w}z", colour, 10))
+    ground = 920
+    items = [circle(540, 300, 90, "#ffd9a0", 0)]
+    for x, w, h, colour in ((-20, 380, 720, "#f3c9b0"), (720, 380, 820, "#cdbcff")):
+        items.append(path(f"M{x} {ground - h} h{w} v{h} h{-w}z", colour, 10))
         for k in range(3):
             wx = x + 70 + (k % 2) * 150
-            wy = 1460 - h + 120 + k * 260
+            wy = ground - h + 80 + k * 200
             items.append(path(f"M{wx} {wy} h110 v140 h-110z", "#fff3c8", 8))
             items.append(line(f"M{wx + 55} {wy} v140 M{wx} {wy + 70} h110", 6))
-    items.append(path("M-40 1460 H1120 V1960 H-40z", "#d8cfc6", 10))
-    for y in (1560, 1700, 1860):
+    items.append(path(f"M-40 {ground} H1120 V1960 H-40z", "#d8cfc6", 10))
+    for y in (1040, 1220, 1440, 1700):
         items.append(line(f"M-40 {y} H1120", 6, "#bfb3a8"))
-    items.append(path("M420 1380 h100 v80 h-100z", "#8fd07a", 8))
-    items.append(circle(470, 1360, 44, "#8fd07a", 8))
+    items.append(path(f"M420 {ground - 80} h100 v80 h-100z", "#8fd07a", 8))
+    items.append(circle(470, ground - 100, 44, "#8fd07a", 8))
     return backdrop("#ffc8a8", "#fff0dc", items)
 
 
