@@ -1,17 +1,22 @@
 // One frame of each mini-game while it plays: its components' updates, its routines and the frame loop
-// around them, headless (the goal: under 1 ms a frame). Each iteration is one frame; on some frames the
-// player presses a key or taps, so the frames measured include the game's answer to them. A game that
-// ends is opened again outside the measured time.
+// around them, headless (the goal: under 1 ms a frame); the ...Drawn benches also paint each frame in
+// software at 1080 x 1920, as a window shows it (for the stacking game, its 3-D projection too). Each
+// iteration is one frame; on some frames the player presses a key or taps, so the frames measured include the
+// game's answer to them. A game that ends is opened again outside the measured time.
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/SceneIndex.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/OffscreenRenderer.h"
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
+#include "minigames/car_chase/CarChaseScene.h"
 #include "minigames/card_match/CardMatchScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
@@ -19,6 +24,7 @@
 #include "minigames/match3/MatchContainer.h"
 #include "minigames/match3/MatchThreeScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/stacking/StackingScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 
 namespace {
@@ -56,7 +62,9 @@ void open_game(Engine& e, const GameUnderBench& game) {
     if (game.begin) game.begin(e);
 }
 
-void run_game_frames(benchmark::State& state, const GameUnderBench& game) {
+void run_game_frames(benchmark::State& state, const GameUnderBench& game, bool drawn = false) {
+    std::optional<engine::OffscreenRenderer> renderer;
+    if (drawn) renderer.emplace(1080, 1920);
     Engine e;
     e.scenes().register_scene(game.index, game.scene_name, game.build);
     open_game(e, game);
@@ -69,6 +77,7 @@ void run_game_frames(benchmark::State& state, const GameUnderBench& game) {
         }
         if (game.play) game.play(e, frame);
         e.step();
+        if (renderer) renderer->present(engine::build_draw_list(e));
         ++frame;
     }
     state.SetItemsProcessed(state.iterations());
@@ -189,5 +198,47 @@ void BM_Match3FullBoardResolve(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Match3FullBoardResolve);
+
+// The car chase from its play button, steered round in turn every half second.
+GameUnderBench car_chase() {
+    return {scene_index::car_chase, "CarChase", build_car_chase_scene,
+            [](Engine& e) {
+                tap_named(e, "playBtn", 0);
+                e.step();
+                tap_named(e, "playBtn", 1);
+                e.step();
+            },
+            [](Engine& e, size_t frame) {
+                const char* const keys[] = {"Right", "Up", "Left", "Down"};
+                if (frame % 25 < 2) press_key(e, keys[frame / 25 % 4], frame);
+            }};
+}
+
+void BM_CarChaseFrame(benchmark::State& state) { run_game_frames(state, car_chase()); }
+BENCHMARK(BM_CarChaseFrame);
+
+void BM_CarChaseFrameDrawn(benchmark::State& state) { run_game_frames(state, car_chase(), true); }
+BENCHMARK(BM_CarChaseFrameDrawn);
+
+// The stacking game from its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
+GameUnderBench stacking() {
+    return {scene_index::stacking, "top", build_stacking_scene,
+            [](Engine& e) {
+                tap_named(e, "play", 0);
+                e.step();
+                tap_named(e, "play", 1);
+                e.step();
+            },
+            [](Engine& e, size_t frame) {
+                if (frame % 130 == 128) e.input().press({0, -600});
+                if (frame % 130 == 129) e.input().release({0, -600});
+            }};
+}
+
+void BM_StackingFrame(benchmark::State& state) { run_game_frames(state, stacking()); }
+BENCHMARK(BM_StackingFrame);
+
+void BM_StackingFrameDrawn(benchmark::State& state) { run_game_frames(state, stacking(), true); }
+BENCHMARK(BM_StackingFrameDrawn);
 
 }  // namespace

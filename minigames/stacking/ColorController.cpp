@@ -49,7 +49,8 @@ engine::Color ColorController::BlockColor() {
 }
 
 void ColorController::update() {
-    const float t = std::clamp(engine::Engine::current().clock().delta_time() * bgTransitionSpeed, 0.0f, 1.0f);
+    const float t =
+        std::clamp(engine::Engine::current().clock().delta_time() * bgTransitionSpeed, 0.0f, 1.0f);
     bgTopColor = blend(bgTopColor, topBGTo, t);
     bgBottomColor = blend(bgBottomColor, bottomBGTo, t);
 }

@@ -19,7 +19,8 @@ engine::Routine CustomGridLayout::lay_out() {
     co_await engine::seconds(0.1);
     engine::GameObject& container = game_object();
     const engine::Vec2 size = container.size();
-    const float cell = (size.x - (2 * padding + spacing * static_cast<float>(coloumns - 1))) / static_cast<float>(coloumns);
+    const float cell =
+        (size.x - (2 * padding + spacing * static_cast<float>(coloumns - 1))) / static_cast<float>(coloumns);
     const std::vector<engine::GameObject*> children = container.children();
     int column = 0, row = 0;
     for (engine::GameObject* child : children) {
@@ -35,7 +36,9 @@ engine::Routine CustomGridLayout::lay_out() {
     }
     co_await engine::end_of_frame();
     const int rows = (static_cast<int>(children.size()) + coloumns - 1) / coloumns;
-    const float height = rows == 0 ? 0 : 2 * padding + spacing * static_cast<float>(rows - 1) + cell * static_cast<float>(rows);
+    const float height =
+        rows == 0 ? 0
+                  : 2 * padding + spacing * static_cast<float>(rows - 1) + cell * static_cast<float>(rows);
     container.set_size({size.x, height});
     // The cells keep their insets from the top edge, which moved with the new height.
     const float top_moved = (height - size.y) / 2;

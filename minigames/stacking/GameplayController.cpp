@@ -17,7 +17,9 @@
 
 namespace {
 
-void play(const engine::AudioClip& clip) { sound_script::PlayAudioClip(clip, clip.name(), "sound", 1, false); }
+void play(const engine::AudioClip& clip) {
+    sound_script::PlayAudioClip(clip, clip.name(), "sound", 1, false);
+}
 
 // One horizontal coordinate of a point or a size: x along X, z along Z.
 float& along(engine::Vec3& v, bool x) { return x ? v.x : v.z; }
@@ -32,7 +34,9 @@ float GameplayController::next_speed(float speed, int score, float start, float 
     return speed;
 }
 
-BlockScript& GameplayController::script(engine::GameObject& block) const { return *block.get_component<BlockScript>(); }
+BlockScript& GameplayController::script(engine::GameObject& block) const {
+    return *block.get_component<BlockScript>();
+}
 
 void GameplayController::awake() {
     Instance = this;
@@ -96,8 +100,8 @@ void GameplayController::BringNewBlock() {
     block.set_local_rotation(baseBlock->local_rotation());
     blockMat = colorController->BlockColor();
     slider.color = blockMat;
-    blockSpeed = next_speed(blockSpeed, ScoreAndCashManager::Instance->currentScore, defaultBlockSpeed, blockSpeedDelta,
-                            maxBlockSpeed, blockSpeedIncreaseScore, blockSpeedResetScore);
+    blockSpeed = next_speed(blockSpeed, ScoreAndCashManager::Instance->currentScore, defaultBlockSpeed,
+                            blockSpeedDelta, maxBlockSpeed, blockSpeedIncreaseScore, blockSpeedResetScore);
     slider.speed = blockSpeed;
     currentBlock = &block;
     slider.sliding = true;
@@ -105,11 +109,13 @@ void GameplayController::BringNewBlock() {
 }
 
 void GameplayController::Tap() {
-    const float u = std::abs(along(currentBlock->local_position(), xOrZ) - along(baseBlock->local_position(), xOrZ));
+    const float u =
+        std::abs(along(currentBlock->local_position(), xOrZ) - along(baseBlock->local_position(), xOrZ));
     const float v = (along(currentBlock->local_scale(), xOrZ) + along(baseBlock->local_scale(), xOrZ)) / 2;
     if (u > v) {
         currentBlock->set_active(false);
-        if (engine::GameObject* piece = objectPooler->GetPooledObject(ObjectPoolItems::leftoverBlock, *currentBlock, true)) {
+        if (engine::GameObject* piece =
+                objectPooler->GetPooledObject(ObjectPoolItems::leftoverBlock, *currentBlock, true)) {
             piece->set_local_scale(currentBlock->local_scale());
             script(*piece).color = blockMat;
             MeshUVAdjuster::CopyUVs(script(*currentBlock), script(*piece));

@@ -55,7 +55,8 @@ class GameplayController : public engine::Component {
     void ContinueGame() {}
 
     // The speed the next block gets, with `score` points so far.
-    static float next_speed(float speed, int score, float start, float delta, float most, int step, int reset);
+    static float next_speed(float speed, int score, float start, float delta, float most, int step,
+                            int reset);
 
   private:
     engine::Routine ActivateInputWithDelay();

@@ -15,7 +15,8 @@ void AdjustUVs(BlockScript& block) { block.uvs = box_uvs(block.game_object().loc
 
 void CopyUVs(const BlockScript& copyFrom, BlockScript& copyTo) { copyTo.uvs = copyFrom.uvs; }
 
-void AjustUVsforpiecesFromX(const BlockScript& baseBlock, BlockScript& piece1, BlockScript& piece2, bool switchOrder) {
+void AjustUVsforpiecesFromX(const BlockScript& baseBlock, BlockScript& piece1, BlockScript& piece2,
+                            bool switchOrder) {
     BlockScript& first = switchOrder ? piece2 : piece1;
     BlockScript& other = switchOrder ? piece1 : piece2;
     const Uvs& B = baseBlock.uvs;

@@ -27,7 +27,8 @@ using Uvs = std::array<engine::Vec2, 24>;
 Uvs box_uvs(engine::Vec3 size);
 void AdjustUVs(BlockScript& block);
 void CopyUVs(const BlockScript& copyFrom, BlockScript& copyTo);
-void AjustUVsforpiecesFromX(const BlockScript& baseBlock, BlockScript& piece1, BlockScript& piece2, bool switchOrder);
+void AjustUVsforpiecesFromX(const BlockScript& baseBlock, BlockScript& piece1, BlockScript& piece2,
+                            bool switchOrder);
 void AdjustUVsforpiecesFromZ(const BlockScript& baseBlock, BlockScript& piece1, BlockScript& piece2,
                              bool switchOrder);
 

@@ -7,9 +7,12 @@
 
 const char* pool_name(ObjectPoolItems item) {
     switch (item) {
-        case ObjectPoolItems::Block: return "Block";
-        case ObjectPoolItems::leftoverBlock: return "leftoverBlock";
-        case ObjectPoolItems::Perfectfx: return "Perfectfx";
+        case ObjectPoolItems::Block:
+            return "Block";
+        case ObjectPoolItems::leftoverBlock:
+            return "leftoverBlock";
+        case ObjectPoolItems::Perfectfx:
+            return "Perfectfx";
     }
     return "";
 }
@@ -35,7 +38,8 @@ std::optional<size_t> ObjectPooler::find(const std::string& itemName, bool log_m
     for (size_t pool = 0; pool < itemsToPool.size(); ++pool)
         if (itemsToPool[pool].itemName == itemName) return pool;
     if (log_missing)
-        engine::log("error: Item with this name not found. Compare the assigned name and the name being passed");
+        engine::log(
+            "error: Item with this name not found. Compare the assigned name and the name being passed");
     return std::nullopt;
 }
 

@@ -38,7 +38,8 @@ class ObjectPooler : public engine::Component {
     }
     engine::GameObject* GetPooledObject(ObjectPoolItems item, engine::Vec3 pos, bool activeState);
     // The copy takes posRot's position and rotation.
-    engine::GameObject* GetPooledObject(ObjectPoolItems item, const engine::GameObject& posRot, bool activeState);
+    engine::GameObject* GetPooledObject(ObjectPoolItems item, const engine::GameObject& posRot,
+                                        bool activeState);
     void disablePooled(const std::string& itemName);
     void disableAllPooled();
 

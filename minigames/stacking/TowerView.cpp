@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/three_d/MeshRenderer3D.h"
 #include "engine/three_d/Transform3D.h"
+#include "engine/ui/Image.h"
 #include "minigames/stacking/BlockScript.h"
 #include "minigames/stacking/ColorController.h"
 #include "minigames/stacking/ObjectPooler.h"
@@ -15,12 +16,12 @@ using engine::Vec3;
 
 // The unit box's corners in the texture points' order (MeshUVAdjuster.h), and its six faces.
 const std::array<Vec3, 24> corners = {{
-    {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f},    // front
-    {-0.5f, 0.5f, -0.5f},  {0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f},  // top, back
-    {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f},   {-0.5f, 0.5f, -0.5f},  {0.5f, 0.5f, -0.5f},   // top, back
-    {-0.5f, -0.5f, -0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},   {0.5f, -0.5f, -0.5f},  // bottom
-    {-0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},  {-0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, -0.5f}, // left
-    {0.5f, -0.5f, -0.5f},  {0.5f, 0.5f, -0.5f},  {0.5f, 0.5f, 0.5f},    {0.5f, -0.5f, 0.5f},   // right
+    {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f},     // front
+    {-0.5f, 0.5f, -0.5f},  {0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f},   // top, back
+    {-0.5f, 0.5f, 0.5f},   {0.5f, 0.5f, 0.5f},   {-0.5f, 0.5f, -0.5f},  {0.5f, 0.5f, -0.5f},    // top, back
+    {-0.5f, -0.5f, -0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f},   {0.5f, -0.5f, -0.5f},   // bottom
+    {-0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},  {-0.5f, 0.5f, -0.5f},  {-0.5f, -0.5f, -0.5f},  // left
+    {0.5f, -0.5f, -0.5f},  {0.5f, 0.5f, -0.5f},  {0.5f, 0.5f, 0.5f},    {0.5f, -0.5f, 0.5f},    // right
 }};
 
 struct Face {
@@ -62,9 +63,10 @@ void TowerView::late_update() {
         for (const engine::GameObject* copy : pool)
             if (copy->active_in_hierarchy()) add_block(*copy);
 
-    engine::Mesh3D& sky = background->mesh;
-    if (sky.colors.size() == 4) {
-        sky.colors[0] = sky.colors[1] = colours->bgBottomColor;
-        sky.colors[2] = sky.colors[3] = colours->bgTopColor;
+    const engine::Color top = colours->bgTopColor, bottom = colours->bgBottomColor;
+    for (size_t k = 0; k < sky.size(); ++k) {
+        const float t = sky.size() > 1 ? static_cast<float>(k) / static_cast<float>(sky.size() - 1) : 0;
+        sky[k]->color = {top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                         top.b + (bottom.b - top.b) * t, 1};
     }
 }

@@ -37,7 +37,8 @@ void UIManager::OpenHUDScreen() {
 void UIManager::UpdateHudData(int score, float) { scoretext_HUD->text = std::to_string(score); }
 
 void UIManager::UpdateGameOverData(int score, int, float) {
-    result.headline->text = play_windows_kit::words("탑이 무너졌어요!", "タワーがくずれた！", "The tower fell!");
+    result.headline->text =
+        play_windows_kit::words("탑이 무너졌어요!", "タワーがくずれた！", "The tower fell!");
     result.score->text = std::to_string(score);
     const bool best = logo::game_top < score;
     if (best) logo::game_top = score;

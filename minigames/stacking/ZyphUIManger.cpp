@@ -5,19 +5,27 @@
 
 const char* screen_name(UIScreensList screen) {
     switch (screen) {
-        case UIScreensList::HomeScreen: return "HomeScreen";
-        case UIScreensList::HUD: return "HUD";
-        case UIScreensList::SkinsShop: return "SkinsShop";
-        case UIScreensList::GameOver: return "GameOver";
-        case UIScreensList::ContinueGame: return "ContinueGame";
-        case UIScreensList::BuyPopUp: return "BuyPopUp";
-        case UIScreensList::Help: return "Help";
+        case UIScreensList::HomeScreen:
+            return "HomeScreen";
+        case UIScreensList::HUD:
+            return "HUD";
+        case UIScreensList::SkinsShop:
+            return "SkinsShop";
+        case UIScreensList::GameOver:
+            return "GameOver";
+        case UIScreensList::ContinueGame:
+            return "ContinueGame";
+        case UIScreensList::BuyPopUp:
+            return "BuyPopUp";
+        case UIScreensList::Help:
+            return "Help";
     }
     return "";
 }
 
 void ZyphUIManger::awake() {
-    for (const UIScreen& screen : UIScreens) screensDictionary.emplace(screen.screenName, screen.screenGameObj);
+    for (const UIScreen& screen : UIScreens)
+        screensDictionary.emplace(screen.screenName, screen.screenGameObj);
     AwakeInit();
 }
 

@@ -55,7 +55,8 @@ TEST_F(StackingKit, ScreensOpenOneAtATimeAndBackReturns) {
     screens.OpenModal("Help");
     EXPECT_EQ(screens.modalScreen, &pop);
     EXPECT_TRUE(pop.active_self());
-    EXPECT_EQ(errors(), (std::vector<std::string>{"error: Screen does not exist", "error: Screen does not exist"}));
+    EXPECT_EQ(errors(),
+              (std::vector<std::string>{"error: Screen does not exist", "error: Screen does not exist"}));
     screens.CloseModal();
     EXPECT_FALSE(pop.active_self());
     EXPECT_TRUE(hud.active_self());
@@ -76,8 +77,10 @@ TEST_F(StackingKit, APoolGivesFreeCopiesAndGrowsOnlyWhenItMay) {
     EXPECT_EQ(pooler.pooledItemsList[1].size(), 4u);
     errors();
     EXPECT_EQ(pooler.GetPooledObject("leftover", true), nullptr);
-    EXPECT_EQ(errors(), (std::vector<std::string>{
-                            "error: Item with this name not found. Compare the assigned name and the name being passed"}));
+    EXPECT_EQ(
+        errors(),
+        (std::vector<std::string>{
+            "error: Item with this name not found. Compare the assigned name and the name being passed"}));
     pooler.disableAllPooled();
     for (const auto& pool : pooler.pooledItemsList)
         for (engine::GameObject* copy : pool) EXPECT_FALSE(copy->active_self());

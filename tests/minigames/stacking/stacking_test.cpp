@@ -74,7 +74,8 @@ TEST(StackingRules, TheSpeedRisesEveryFivePointsAndStartsAgainAtForty) {
     } steps[] = {{0, 1.0f}, {1, 1.0f}, {4, 1.0f}, {5, 1.1f}, {9, 1.1f}, {10, 1.2f}, {35, 1.7f}, {40, 1.0f}};
     int score = 0;
     for (auto step : steps) {
-        for (; score <= step.score; ++score) speed = GameplayController::next_speed(speed, score, 1, 0.1f, 11, 5, 40);
+        for (; score <= step.score; ++score)
+            speed = GameplayController::next_speed(speed, score, 1, 0.1f, 11, 5, 40);
         EXPECT_NEAR(speed, step.speed, 1e-5f) << "at " << step.score;
     }
 }
@@ -99,7 +100,8 @@ TEST_F(Stacking, AnOffsetUnderPerfectKeepsTheBlockAndAnyOtherIsCutUntilItMisses)
         float offset;
         float kept;
         bool over;
-    } cases[] = {{0.049f, 1, false}, {0.05f, 0.95f, false}, {0.4f, 0.6f, false}, {1.0f, 0, false}, {1.01f, 1, true}};
+    } cases[] = {
+        {0.049f, 1, false}, {0.05f, 0.95f, false}, {0.4f, 0.6f, false}, {1.0f, 0, false}, {1.01f, 1, true}};
     for (auto c : cases) {
         engine.open_scene_now(scene_index::logo);
         open();
@@ -149,7 +151,7 @@ TEST_F(Stacking, TheRecordIsSavedAtGameOverWithTheKitCash) {
         std::optional<float> cash;  // the saved cash, or no file written
         int best;
     } cases[] = {{10, 3, std::nullopt, 10}, {10, 4, std::nullopt, 10}, {10, 5, 11, 10},
-                 {10, 7, 11, 10}, {0, 12, 12, 12}, {0, 3, 10, 3}};
+                 {10, 7, 11, 10},           {0, 12, 12, 12},           {0, 3, 10, 3}};
     for (auto c : cases) {
         std::filesystem::remove(record_path());
         PlayerData before;
