@@ -56,6 +56,14 @@ void tap_named(Engine& e, const std::string& name, size_t frame) {
         e.input().release(o->world_center());
 }
 
+// A tap on a start button before the game runs, down and up over two frames.
+void tap_button(Engine& e, const std::string& name) {
+    tap_named(e, name, 0);
+    e.step();
+    tap_named(e, name, 1);
+    e.step();
+}
+
 void open_game(Engine& e, const GameUnderBench& game) {
     e.open_scene_now(game.index);
     e.run_frames(2);
@@ -112,12 +120,8 @@ void BM_IceCupFrame(benchmark::State& state) {
 BENCHMARK(BM_IceCupFrame);
 
 void BM_BulletDodgeFrame(benchmark::State& state) {
-    run_game_frames(state, {scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene, [](Engine& e) {
-                                tap_named(e, "start", 0);
-                                e.step();
-                                tap_named(e, "start", 1);
-                                e.step();
-                            }});
+    run_game_frames(state, {scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene,
+                            [](Engine& e) { tap_button(e, "start"); }});
 }
 BENCHMARK(BM_BulletDodgeFrame);
 
@@ -202,12 +206,7 @@ BENCHMARK(BM_Match3FullBoardResolve);
 // The car chase from its play button, steered round in turn every half second.
 GameUnderBench car_chase() {
     return {scene_index::car_chase, "CarChase", build_car_chase_scene,
-            [](Engine& e) {
-                tap_named(e, "playBtn", 0);
-                e.step();
-                tap_named(e, "playBtn", 1);
-                e.step();
-            },
+            [](Engine& e) { tap_button(e, "playBtn"); },
             [](Engine& e, size_t frame) {
                 const char* const keys[] = {"Right", "Up", "Left", "Down"};
                 if (frame % 25 < 2) press_key(e, keys[frame / 25 % 4], frame);
@@ -222,13 +221,7 @@ BENCHMARK(BM_CarChaseFrameDrawn);
 
 // The stacking game from its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
 GameUnderBench stacking() {
-    return {scene_index::stacking, "top", build_stacking_scene,
-            [](Engine& e) {
-                tap_named(e, "play", 0);
-                e.step();
-                tap_named(e, "play", 1);
-                e.step();
-            },
+    return {scene_index::stacking, "top", build_stacking_scene, [](Engine& e) { tap_button(e, "play"); },
             [](Engine& e, size_t frame) {
                 if (frame % 130 == 128) e.input().press({0, -600});
                 if (frame % 130 == 129) e.input().release({0, -600});
