@@ -1,8 +1,9 @@
 // One frame of each mini-game while it plays: its components' updates, its routines and the frame loop
-// around them, headless (the goal: under 1 ms a frame); the ...Drawn benches also paint each frame in
-// software at 1080 x 1920, as a window shows it (for the stacking game, its 3-D projection too). Each
-// iteration is one frame; on some frames the player presses a key or taps, so the frames measured include the
-// game's answer to them. A game that ends is opened again outside the measured time.
+// around them, headless (the goal: under 1 ms a frame). Each iteration is one frame; on some frames the
+// player presses a key or taps, so the frames measured include the game's answer to them. A game that
+// ends is opened again outside the measured time. The games with a 3-D world, and the car chase, are also
+// measured drawn: the frame, its draw list with every mesh projected, and its pixels in software at
+// 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -23,8 +24,10 @@
 #include "minigames/left_right_sort/LeftRightSortScene.h"
 #include "minigames/match3/MatchContainer.h"
 #include "minigames/match3/MatchThreeScene.h"
+#include "minigames/orbit/OrbitScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
 #include "minigames/stacking/StackingScene.h"
+#include "minigames/tunnel/TunnelScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 
 namespace {
@@ -71,11 +74,15 @@ void open_game(Engine& e, const GameUnderBench& game) {
 }
 
 void run_game_frames(benchmark::State& state, const GameUnderBench& game, bool drawn = false) {
-    std::optional<engine::OffscreenRenderer> renderer;
-    if (drawn) renderer.emplace(1080, 1920);
     Engine e;
     e.scenes().register_scene(game.index, game.scene_name, game.build);
     open_game(e, game);
+    std::optional<engine::OffscreenRenderer> renderer;
+    if (drawn) {
+        // The atlases are decoded once, before the frames measured.
+        renderer.emplace(1080, 1920);
+        renderer->present(engine::build_draw_list(e));
+    }
     size_t frame = 0;
     for (auto _ : state) {
         if (e.find("game_over_panel")) {
@@ -158,6 +165,74 @@ void BM_WhackAMoleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WhackAMoleFrame);
 
+// The tunnel: started by its button, a turn every 0.8 s; a wall ends it and it opens again.
+GameUnderBench tunnel_game() {
+    return {scene_index::tunnel, "zigzag", build_tunnel_scene, [](Engine& e) { tap_button(e, "start_btn"); },
+            [](Engine& e, size_t frame) {
+                if (frame % 40 == 0) e.input().press({0, -300});
+                if (frame % 40 == 1) e.input().release({0, -300});
+            }};
+}
+
+void BM_TunnelFrame(benchmark::State& state) { run_game_frames(state, tunnel_game()); }
+BENCHMARK(BM_TunnelFrame);
+
+void BM_TunnelFrameDrawn(benchmark::State& state) { run_game_frames(state, tunnel_game(), true); }
+BENCHMARK(BM_TunnelFrameDrawn);
+
+// The orbit: coins laid, the run started, a turn back every second; a missile ends it and it opens again.
+GameUnderBench orbit_game() {
+    return {scene_index::orbit, "airplane", build_orbit_scene,
+            [](Engine& e) {
+                e.run_frames(30);
+                e.input().press({0, -300});
+                e.step();
+                e.input().release({0, -300});
+                e.step();
+            },
+            [](Engine& e, size_t frame) {
+                if (frame % 50 == 0) e.input().press({0, -300});
+                if (frame % 50 == 1) e.input().release({0, -300});
+            }};
+}
+
+void BM_OrbitFrame(benchmark::State& state) { run_game_frames(state, orbit_game()); }
+BENCHMARK(BM_OrbitFrame);
+
+void BM_OrbitFrameDrawn(benchmark::State& state) { run_game_frames(state, orbit_game(), true); }
+BENCHMARK(BM_OrbitFrameDrawn);
+
+// The car chase from its play button, steered round in turn every half second.
+GameUnderBench car_chase() {
+    return {scene_index::car_chase, "CarChase", build_car_chase_scene,
+            [](Engine& e) { tap_button(e, "playBtn"); },
+            [](Engine& e, size_t frame) {
+                const char* const keys[] = {"Right", "Up", "Left", "Down"};
+                if (frame % 25 < 2) press_key(e, keys[frame / 25 % 4], frame);
+            }};
+}
+
+void BM_CarChaseFrame(benchmark::State& state) { run_game_frames(state, car_chase()); }
+BENCHMARK(BM_CarChaseFrame);
+
+void BM_CarChaseFrameDrawn(benchmark::State& state) { run_game_frames(state, car_chase(), true); }
+BENCHMARK(BM_CarChaseFrameDrawn);
+
+// The stacking game from its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
+GameUnderBench stacking() {
+    return {scene_index::stacking, "top", build_stacking_scene, [](Engine& e) { tap_button(e, "play"); },
+            [](Engine& e, size_t frame) {
+                if (frame % 130 == 128) e.input().press({0, -600});
+                if (frame % 130 == 129) e.input().release({0, -600});
+            }};
+}
+
+void BM_StackingFrame(benchmark::State& state) { run_game_frames(state, stacking()); }
+BENCHMARK(BM_StackingFrame);
+
+void BM_StackingFrameDrawn(benchmark::State& state) { run_game_frames(state, stacking(), true); }
+BENCHMARK(BM_StackingFrameDrawn);
+
 // Match-3 cell (row, column) on the screen.
 engine::Vec2 match3_cell(int row, int column) {
     return {-378.0f + 126.0f * static_cast<float>(column), 208.0f - 126.0f * static_cast<float>(row)};
@@ -202,36 +277,5 @@ void BM_Match3FullBoardResolve(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Match3FullBoardResolve);
-
-// The car chase from its play button, steered round in turn every half second.
-GameUnderBench car_chase() {
-    return {scene_index::car_chase, "CarChase", build_car_chase_scene,
-            [](Engine& e) { tap_button(e, "playBtn"); },
-            [](Engine& e, size_t frame) {
-                const char* const keys[] = {"Right", "Up", "Left", "Down"};
-                if (frame % 25 < 2) press_key(e, keys[frame / 25 % 4], frame);
-            }};
-}
-
-void BM_CarChaseFrame(benchmark::State& state) { run_game_frames(state, car_chase()); }
-BENCHMARK(BM_CarChaseFrame);
-
-void BM_CarChaseFrameDrawn(benchmark::State& state) { run_game_frames(state, car_chase(), true); }
-BENCHMARK(BM_CarChaseFrameDrawn);
-
-// The stacking game from its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
-GameUnderBench stacking() {
-    return {scene_index::stacking, "top", build_stacking_scene, [](Engine& e) { tap_button(e, "play"); },
-            [](Engine& e, size_t frame) {
-                if (frame % 130 == 128) e.input().press({0, -600});
-                if (frame % 130 == 129) e.input().release({0, -600});
-            }};
-}
-
-void BM_StackingFrame(benchmark::State& state) { run_game_frames(state, stacking()); }
-BENCHMARK(BM_StackingFrame);
-
-void BM_StackingFrameDrawn(benchmark::State& state) { run_game_frames(state, stacking(), true); }
-BENCHMARK(BM_StackingFrameDrawn);
 
 }  // namespace

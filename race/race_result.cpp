@@ -111,10 +111,11 @@ void race_controller::game_over(Outcome verdict) {
 void race_controller::upload_win() {
     backend::Client* client = Account::client();
     if (!client) return;
-    if (backend::Backend* running = backend::current())
-        if (!running->service().leaderboards().exists(race_settings::wins_board))
-            running->service().leaderboards().define(race_settings::wins_board, race_settings::wins_table,
-                                                     race_settings::wins_column);
+    backend::Backend* running = backend::current();
+    if (backend::Service* service = running ? running->local_service() : nullptr)
+        if (!service->leaderboards().exists(race_settings::wins_board))
+            service->leaderboards().define(race_settings::wins_board, race_settings::wins_table,
+                                           race_settings::wins_column);
     const nlohmann::json values{{race_settings::wins_column, static_cast<int>(logo::sport_num)}};
     if (std::string(logo::sport_rank_indate).empty()) {
         backend::Result made = client->insert_row(race_settings::wins_table, values);

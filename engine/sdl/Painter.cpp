@@ -229,7 +229,9 @@ void Painter::draw_triangles(const DrawCommand& c, const CanvasView& view) {
         SDL_SetTextureAlphaMod(texture, 255);
     }
     vertices_.clear();
+    bool opaque = true;
     for (const TriangleVertex& v : c.triangles) {
+        opaque = opaque && v.color.a >= 1;
         const Vec2 p = view.to_pixels(v.position);
         const Vec2 uv{std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
         vertices_.push_back(
@@ -237,7 +239,11 @@ void Painter::draw_triangles(const DrawCommand& c, const CanvasView& view) {
              sdl_color(v.color),
              {(cut.frame.x + uv.x * cut.frame.w) / tw, (cut.frame.y + uv.y * cut.frame.h) / th}});
     }
+    // Opaque colour-only triangles need no blending, which the software renderer fills much faster.
+    const bool plain = opaque && !texture;
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
@@ -268,21 +274,25 @@ void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec
     draw_text(label, view);
 }
 
+TextRequest text_request(const DrawCommand& c, float k) {
+    TextRequest request;
+    request.text = c.text;
+    request.face = c.font == "japanese" ? Face::japanese : Face::house;
+    request.style = {std::min(static_cast<int>(std::lround(c.font_size * k)), 1024), c.bold, c.italic};
+    request.wrap = c.wrap;
+    request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
+    request.line_spacing = c.line_spacing;
+    request.horizontal = horizontal_of(c.alignment);
+    return request;
+}
+
 void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
     Vec2 scale = c.transform.scale();
     float sx = std::abs(scale.x), sy = std::abs(scale.y);
     if (sx <= 0 || sy <= 0 || c.font_size <= 0) return;
     float k = view.scale() * sy;  // text pixels per object unit
-    int pixel_size = static_cast<int>(std::lround(c.font_size * k));
-    if (pixel_size < 1) return;
-    TextRequest request;
-    request.text = c.text;
-    request.face = c.font == "japanese" ? Face::japanese : Face::house;
-    request.style = {std::min(pixel_size, 1024), c.bold, c.italic};
-    request.wrap = c.wrap;
-    request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
-    request.line_spacing = c.line_spacing;
-    request.horizontal = horizontal_of(c.alignment);
+    if (std::lround(c.font_size * k) < 1) return;
+    TextRequest request = text_request(c, k);
     const TextBlock& block = text_.block(request);
     if (!block.texture) return;
 
@@ -314,7 +324,10 @@ void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 
     const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
                          std::abs(p1.y - p0.y)};
     set_draw_color(renderer_, c.color);
+    // An opaque fill blends to its own colour; unblended, the software renderer fills whole rows at once.
+    if (c.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (c.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
@@ -333,7 +346,13 @@ void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, 
     SDL_Color tint = sdl_color(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // A plain copy scales straight onto the target; the turning copy goes through a turned image first.
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, &frame, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void Painter::draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,

@@ -21,6 +21,9 @@
 
 namespace engine {
 
+// How a text command is laid out at `k` pixels per object unit.
+TextRequest text_request(const DrawCommand& c, float k);
+
 class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer);

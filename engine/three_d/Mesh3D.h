@@ -14,6 +14,10 @@ struct Mesh3D {
     std::vector<Vec2> uvs;      // empty, or one per vertex; 0-1 over the sprite
     std::vector<int> triangles;
 
+    // A flat quad of `size` around the origin facing -z (towards a camera that looks along +z), the
+    // whole sprite on it, in one colour.
+    static Mesh3D quad(Vec2 size, Color color = {});
+
     void clear() { *this = {}; }
     // Every triangle names three existing vertices and the per-vertex lists
     // are empty or complete.

@@ -2,6 +2,7 @@
 // projected triangles, and box contacts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,50 @@ TEST(ThreeD, MeshesDrawFarTrianglesFirstInTheirVertexColours) {
     renderer.mesh.triangles.resize(6);
     renderer.camera = nullptr;
     EXPECT_TRUE(build_draw_list(e).commands().empty());
+}
+
+TEST(ThreeD, TrianglesAreCutToTheViewport) {
+    Engine e;
+    auto& camera = make_camera(e, Camera3D::Projection::orthographic);
+    camera.viewport_min = {-100, -100};
+    camera.viewport_max = {100, 100};
+    // A triangle far larger than the view, red at its left corner and blue at the others.
+    auto& renderer = make_triangle(e, "huge", camera, 0, {0, 0, 1});
+    renderer.mesh.vertices = {{-100, -100, 0}, {100, -100, 0}, {0, 100, 0}};
+    renderer.mesh.colors[0] = {1, 0, 0};
+    const auto drawn = build_draw_list(e).commands().at(0).triangles;
+    ASSERT_EQ(drawn.size() % 3, 0u);
+    ASSERT_GE(drawn.size(), 6u) << "the view's square, as a fan";
+    for (const TriangleVertex& v : drawn) {
+        EXPECT_LE(std::abs(v.position.x), 100.001f);
+        EXPECT_LE(std::abs(v.position.y), 100.001f);
+        EXPECT_NEAR(v.color.r + v.color.b, 1, 1e-4f) << "colours blend along the cut";
+    }
+    // Wholly outside: nothing to draw.
+    renderer.mesh.vertices = {{10, 10, 0}, {12, 10, 0}, {11, 12, 0}};
+    EXPECT_TRUE(build_draw_list(e).commands().empty());
+}
+
+TEST(ThreeD, ASpriteQuadFacesTheCameraWithTheWholeSprite) {
+    Engine e;
+    auto& camera = make_camera(e, Camera3D::Projection::orthographic);
+    auto& o = e.create_object("badge");
+    o.set_local_position({1, 0, 0});
+    auto& quad = add_sprite_quad(o, camera, {}, 2);
+    quad.cull_back_faces = true;
+    const auto drawn = build_draw_list(e).commands().at(0).triangles;
+    ASSERT_EQ(drawn.size(), 6u) << "both triangles face the camera";
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const TriangleVertex& v : drawn) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+        // The sprite's top left corner at the quad's top left, its bottom right at the bottom right.
+        const Vec2 uv_want{v.position.x > 192 ? 1.0f : 0.0f, v.position.y > 0 ? 0.0f : 1.0f};
+        EXPECT_EQ(v.uv, uv_want);
+    }
+    EXPECT_FLOAT_EQ(lo.x, 0);
+    EXPECT_FLOAT_EQ(hi.x, 384);
+    EXPECT_FLOAT_EQ(hi.y, 192);
 }
 
 TEST(ThreeD, ProjectedTrianglesReachThePixels) {
