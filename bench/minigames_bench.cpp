@@ -59,6 +59,12 @@ void tap_named(Engine& e, const std::string& name, size_t frame) {
         e.input().release(o->world_center());
 }
 
+// A tap at `at` once every `period` frames, down and up over the period's first two.
+void tap_every(Engine& e, size_t frame, size_t period, engine::Vec2 at) {
+    if (frame % period == 0) e.input().press(at);
+    if (frame % period == 1) e.input().release(at);
+}
+
 // A tap on a start button before the game runs, down and up over two frames.
 void tap_button(Engine& e, const std::string& name) {
     tap_named(e, name, 0);
@@ -120,8 +126,7 @@ void BM_IceCupFrame(benchmark::State& state) {
     // A jump about every second, so the cube lands, misses and the game starts again.
     run_game_frames(state,
                     {scene_index::ice_cup, "ice", build_ice_cup_scene, {}, [](Engine& e, size_t frame) {
-                         if (frame % 50 == 0) e.input().press({0, 0});
-                         if (frame % 50 == 1) e.input().release({0, 0});
+                         tap_every(e, frame, 50, {0, 0});
                      }});
 }
 BENCHMARK(BM_IceCupFrame);
@@ -169,8 +174,7 @@ BENCHMARK(BM_WhackAMoleFrame);
 GameUnderBench tunnel_game() {
     return {scene_index::tunnel, "zigzag", build_tunnel_scene, [](Engine& e) { tap_button(e, "start_btn"); },
             [](Engine& e, size_t frame) {
-                if (frame % 40 == 0) e.input().press({0, -300});
-                if (frame % 40 == 1) e.input().release({0, -300});
+                tap_every(e, frame, 40, {0, -300});
             }};
 }
 
@@ -191,8 +195,7 @@ GameUnderBench orbit_game() {
                 e.step();
             },
             [](Engine& e, size_t frame) {
-                if (frame % 50 == 0) e.input().press({0, -300});
-                if (frame % 50 == 1) e.input().release({0, -300});
+                tap_every(e, frame, 50, {0, -300});
             }};
 }
 
@@ -222,8 +225,7 @@ BENCHMARK(BM_CarChaseFrameDrawn);
 GameUnderBench stacking() {
     return {scene_index::stacking, "top", build_stacking_scene, [](Engine& e) { tap_button(e, "play"); },
             [](Engine& e, size_t frame) {
-                if (frame % 130 == 128) e.input().press({0, -600});
-                if (frame % 130 == 129) e.input().release({0, -600});
+                tap_every(e, frame + 2, 130, {0, -600});
             }};
 }
 
