@@ -34,6 +34,9 @@ Beat& the_beat() {
     return beat;
 }
 
+// A routine that ended, was stopped or went with its engine.
+bool ended(const Tick& t) { return !t.routine.running() || !t.routine.state()->task; }
+
 int64_t now_us() { return engine::Engine::current().clock().scaled_us(); }
 
 }  // namespace
@@ -63,7 +66,7 @@ void first_change(const Pet& pet, const NeedRates& rates) {
 
 void join(Pet& pet, engine::RoutineHandle routine, const NeedRates& rates, std::string status) {
     Beat& beat = the_beat();
-    std::erase_if(beat.ticks, [](const Tick& t) { return !t.routine.running(); });
+    std::erase_if(beat.ticks, ended);
     const int64_t now = now_us();
     if (beat.ticks.empty()) {
         beat.first_us = now;
@@ -90,8 +93,7 @@ void beat() {
     beat.last_us = now;
     beat.changed.clear();
     // A tick that ended, or whose pet's status moved on, changes nothing from here.
-    std::erase_if(beat.ticks,
-                  [](const Tick& t) { return !t.routine.running() || t.pet->status() != t.status; });
+    std::erase_if(beat.ticks, [](const Tick& t) { return ended(t) || t.pet->status() != t.status; });
     logo::transaction([&] {
         for (const Tick& t : beat.ticks) {
             if (t.joined_us == now) continue;

@@ -123,18 +123,18 @@ engine::AudioSource* source(Kit& kit, GameObject& parent, const std::string& nam
 void build_sounds(Kit& kit, match3::SoundController& sounds) {
     GameObject& o = sounds.game_object();
     sounds.loopSource = source(kit, o, "loopSource");
-    sounds.loopClips = {scene_kit::sound("background_1"), scene_kit::sound("background_2")};
+    sounds.loopClips = {scene_kit::sound("match3_music_0"), scene_kit::sound("match3_music_1")};
     for (int n = 0; n < 4; ++n)
         sounds.beepSources.push_back(source(kit, o, "beepSource" + std::to_string(n)));
-    sounds.beepClips = {scene_kit::sound("bibi")};
+    sounds.beepClips = {scene_kit::sound("match3_beep")};
     sounds.beepDownSource = source(kit, o, "beepDownSource");
-    sounds.beepDownClips = {scene_kit::sound("pop")};
+    sounds.beepDownClips = {scene_kit::sound("match3_beep_down")};
     sounds.crackSource = source(kit, o, "crackSource");
-    sounds.crackClips = {scene_kit::sound("boom")};
+    sounds.crackClips = {scene_kit::sound("match3_crack")};
     sounds.dribbleSource = source(kit, o, "dribbleSource");
-    sounds.dribbleClips = {scene_kit::sound("bubble")};
+    sounds.dribbleClips = {scene_kit::sound("match3_dribble")};
     sounds.startButtonSource = source(kit, o, "startButtonSource");
-    sounds.startButtonClips = {scene_kit::sound("dingdong"), scene_kit::sound("star")};
+    sounds.startButtonClips = {scene_kit::sound("match3_start_0"), scene_kit::sound("match3_start_1")};
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ void build_match_three_scene(engine::Scene& scene) {
 
     GameObject& title = kit.picture("title", &canvas, title_place).game_object();
     kit.text("title_text", &title, title_text_place,
-             play_windows_kit::words("블록 맞추기", "ブロックパズル", "3 Match"), 60);
+             play_windows_kit::words("블록 맞추기", "ブロックパズル", "3 Match"), 48);
     GameObject& score_board = kit.picture("score_board", &canvas, score_board_place).game_object();
     kit.text("score_caption", &score_board, score_caption_place,
              play_windows_kit::words("점수", "スコア", "SCORE"), 36);

@@ -33,7 +33,7 @@ const Place friends_tab{{-160, 560}, {300, 100}};
 const Place message_tab{{160, 560}, {300, 100}};
 const Place tab_body{{0, -90}, {940, 1180}};
 const Place list_place{{0, 60}, {920, 900}};
-const Place count_place{{400, 470}, {160, 50}};
+const Place count_place{{400, 560}, {160, 50}};
 const Place editor_place{{0, 0}, {860, 620}};
 const Place notice_place{{0, -690}, {700, 90}};
 // The pooled rows are drawn four times their size, 900 by 120.
@@ -41,7 +41,7 @@ constexpr float row_scale = 4, row_width = 225, row_height = 30, row_gap = 130;
 
 // A list that scrolls its pooled rows, one under another.
 void scroll_rows(Kit& kit, GameObject& tab, GameObject* rows, const std::string& name) {
-    engine::Image& viewport = kit.panel(name, &tab, list_place, palette::blush);
+    engine::Image& viewport = kit.panel(name, &tab, list_place, palette::mint);
     viewport.raycast_target = true;
     viewport.game_object().add_component<engine::Mask>();
     if (!rows) return;
@@ -78,7 +78,7 @@ void build_friend_tab(Kit& kit, friends& window, GameObject& panel) {
     window.wait_txt_f = &kit.text("friend_wait_txt", &tab, {{0, 300}, {600, 60}},
                                   words("불러오는 중...", "読み込み中...", "Loading..."))
                              .game_object();
-    window.friend_num = &kit.text("friend_num", &panel, count_place, "0/20", 36);
+    window.friend_num = &kit.text("friend_num", &tab, count_place, "0/20", 36);
     engine::InputField& nickname = input(kit, tab, "friend_nickname", {{-130, -500}, {620, 100}},
                                          words("친구 닉네임", "フレンドのニックネーム", "Friend's nickname"));
     window.input_[1] = &nickname;
@@ -101,6 +101,7 @@ void build_message_tab(Kit& kit, friends& window, GameObject& panel) {
 void build_editor(Kit& kit, friends& window, GameObject& panel) {
     engine::Image& editor = kit.window("message_sand_win", &panel, editor_place, palette::butter);
     window.message_sand_win = &editor.game_object();
+    kit.picture("message_letter", window.message_sand_win, {{-300, 230}, {100, 80}});
     kit.text("message_sand_title", window.message_sand_win, {{0, 230}, {700, 70}},
              words("메시지 쓰기", "メッセージを書く", "Write a message"), 44);
     engine::InputField& text = input(kit, *window.message_sand_win, "message_write", {{0, 40}, {760, 200}},

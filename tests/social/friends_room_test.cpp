@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "account/mission.h"
+#include "core/GameClock.h"
 #include "core/seams/Missions.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/InputField.h"
@@ -49,6 +50,8 @@ class FriendsRoomTest : public AccountRoomTest {
         tap("friends");
         seconds(1.5);
     }
+    void visit_graded_friend(bool effects);
+    int sparkles_under(const char* anchor) const;
     void request(const std::string& nickname) {
         engine.find("friend_nickname")->get_component<engine::InputField>()->type_and_confirm(nickname);
         press("friend_request");
@@ -131,4 +134,65 @@ TEST_F(FriendsRoomTest, EachPlayerSeesTheOtherOnesRoomAsStored) {
     frames(2);
     EXPECT_FALSE(is_shown("see_rank_win"));
     EXPECT_TRUE(is_shown("friends_win"));
+}
+
+TEST_F(FriendsRoomTest, ASentRequestIsWithdrawnFromTheThirdCalendarDayOn) {
+    open_room_of_bori();
+    const std::string toto = seed("Toto");
+    open_friends();
+    request("Toto");
+    auto waiting = [&] {
+        const backend::Reply list = backend.service().act_as(toto, "get_received_request_list", {});
+        return list.body.value("rows", nlohmann::json::array()).size();
+    };
+    ASSERT_EQ(waiting(), 1u);
+    // Each later day is a new run of the game: the clock is read afresh and the window opened anew.
+    for (auto [days, left] : {std::pair{1, 1u}, {1, 1u}, {1, 0u}}) {
+        server_clock.advance(days * 24 * 3600);
+        GameClock::today_inDate = "";
+        open_room_of_bori();
+        open_friends();
+        EXPECT_EQ(waiting(), left) << "after " << days << " more day";
+    }
+}
+
+// Mimi's dog has grade 300 and her cat grade 1000; Bori visits her room.
+void FriendsRoomTest::visit_graded_friend(bool effects) {
+    open_room_of_bori([&] { logo::effect = effects; });
+    seed("Mimi");
+    operate({"room", "Mimi", "dog_grade", "300"});
+    operate({"room", "Mimi", "cat_grade", "1000"});
+    operate({"request", "Mimi", "Bori"});
+    open_friends();
+    tap("accept_0request");
+    tap("visit_0friend");
+    seconds(1.2);
+}
+
+int FriendsRoomTest::sparkles_under(const char* anchor) const {
+    int count = 0;
+    for (engine::GameObject* sparkle : engine.find_any(anchor)->children())
+        if (sparkle->active_self()) ++count;
+    return count;
+}
+
+TEST_F(FriendsRoomTest, GradedPetsSparkleInThePreviewUntilItCloses) {
+    visit_graded_friend(true);
+    // One every 0.3 s, each fading out within about a second and a half.
+    for (const char* anchor : {"dog_back", "cat_back"}) {
+        EXPECT_GE(sparkles_under(anchor), 3) << anchor;
+        EXPECT_LE(sparkles_under(anchor), 5) << anchor;
+    }
+    press("miri_close");
+    EXPECT_EQ(sparkles_under("dog_back"), 0) << "the close returns them";
+    seconds(1);
+    EXPECT_EQ(sparkles_under("dog_back"), 0) << "and stops their sequences";
+    EXPECT_EQ(sparkles_under("cat_back"), 0);
+}
+
+TEST_F(FriendsRoomTest, WithTheEffectsOffThePreviewHasNoSparkles) {
+    visit_graded_friend(false);
+    EXPECT_TRUE(is_shown("miri_dog"));
+    EXPECT_EQ(sparkles_under("dog_back"), 0);
+    EXPECT_EQ(sparkles_under("cat_back"), 0);
 }

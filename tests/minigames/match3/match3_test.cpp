@@ -17,6 +17,7 @@
 #include "minigames/match3/EffectPool.h"
 #include "minigames/match3/MatchContainer.h"
 #include "minigames/match3/MatchThreeScene.h"
+#include "minigames/match3/SoundController.h"
 #include "minigames/match3/StarGenerator.h"
 #include "tests/minigames/support/MiniGameTest.h"
 
@@ -594,6 +595,72 @@ TEST_F(MatchThree, StarsAreScatteredOverTheBackgroundAndTwinkleAndNoStarsIdleQui
     for (size_t k = 0; k < stars.size(); ++k)
         changed += stars[k]->get_component<engine::Image>()->color.a != before[k];
     EXPECT_GT(changed, 0);
+}
+
+// A scene whose board the builder has given another size before the game starts.
+class MatchThreeBoardSize : public MiniGameTest {
+  protected:
+    void open_board(int rows, int columns) {
+        open_game(scene_index::match_three, "3matching", [rows, columns](engine::Scene& scene) {
+            build_match_three_scene(scene);
+            auto& board = *scene.find("board", true)->get_component<MatchContainer>();
+            board.rowSize = rows;
+            board.columnSize = columns;
+        });
+    }
+
+    int blocks_named() const {
+        int count = 0;
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 7; ++c)
+                count += engine.find(std::to_string(r) + " " + std::to_string(c)) != nullptr;
+        return count;
+    }
+
+    bool logged(const std::string& line) {
+        for (const std::string& written : engine.log().all_lines())
+            if (written.find(line) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(MatchThreeBoardSize, ABoardTooSmallToHoldAMoveIsRefusedWithALoggedErrorAndTheGameStillRunsToItsEnd) {
+    struct Case {
+        int rows, columns;
+        bool refused;
+    };
+    const Case cases[] = {{2, 7, true}, {7, 2, true}, {1, 1, true}, {0, 0, true}, {3, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns));
+        open_board(c.rows, c.columns);
+        const std::string refusal = "error: match-3 board of " + std::to_string(c.rows) + " x " +
+                                    std::to_string(c.columns) + " cells refused";
+        EXPECT_EQ(logged(refusal), c.refused);
+        seconds(1.2);
+        auto& board = *engine.find("board")->get_component<MatchContainer>();
+        EXPECT_EQ(blocks_named(), c.refused ? 0 : c.rows * c.columns);
+        if (!c.refused) {
+            EXPECT_TRUE(board.checkMatchPossible());
+        }
+        // A refused board plays on empty: a drag at its middle takes nothing and the game ends as usual.
+        swipe(board.game_object().world_center(), board.game_object().world_center() + engine::Vec2{126, 0});
+        seconds(90);
+        EXPECT_TRUE(is_shown("game_over_panel"));
+        EXPECT_TRUE(engine.take_faults().empty());
+    }
+}
+
+TEST_F(MatchThree, EverySoundKindHasClipsThatAreInTheSoundFolder) {
+    const auto& sounds = *engine.find("SoundController")->get_component<match3::SoundController>();
+    for (const auto* clips : {&sounds.loopClips, &sounds.beepClips, &sounds.beepDownClips, &sounds.crackClips,
+                              &sounds.dribbleClips, &sounds.startButtonClips}) {
+        ASSERT_FALSE(clips->empty());
+        for (const engine::AudioClip& clip : *clips) {
+            SCOPED_TRACE(clip.name());
+            EXPECT_FALSE(clip.empty());
+            EXPECT_GT(clip.length(), 0);
+        }
+    }
 }
 
 class MatchThreeMusic : public MiniGameTest {};
