@@ -1,8 +1,9 @@
 // One frame of each mini-game while it plays: its components' updates, its routines and the frame loop
 // around them, headless (the goal: under 1 ms a frame). Each iteration is one frame; on some frames the
 // player presses a key or taps, so the frames measured include the game's answer to them. A game that
-// ends is opened again outside the measured time. The games with a 3-D world are also measured drawn:
-// the frame, its draw list with every mesh projected, and its pixels in software at 1080 x 1920.
+// ends is opened again outside the measured time. The games with a 3-D world, and the car chase, are also
+// measured drawn: the frame, its draw list with every mesh projected, and its pixels in software at
+// 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
+#include "minigames/car_chase/CarChaseScene.h"
 #include "minigames/card_match/CardMatchScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
@@ -24,6 +26,7 @@
 #include "minigames/match3/MatchThreeScene.h"
 #include "minigames/orbit/OrbitScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/stacking/StackingScene.h"
 #include "minigames/tunnel/TunnelScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 
@@ -54,6 +57,20 @@ void tap_named(Engine& e, const std::string& name, size_t frame) {
         e.input().press(o->world_center());
     else
         e.input().release(o->world_center());
+}
+
+// A tap at `at` once every `period` frames, down and up over the period's first two.
+void tap_every(Engine& e, size_t frame, size_t period, engine::Vec2 at) {
+    if (frame % period == 0) e.input().press(at);
+    if (frame % period == 1) e.input().release(at);
+}
+
+// A tap on a start button before the game runs, down and up over two frames.
+void tap_button(Engine& e, const std::string& name) {
+    tap_named(e, name, 0);
+    e.step();
+    tap_named(e, name, 1);
+    e.step();
 }
 
 void open_game(Engine& e, const GameUnderBench& game) {
@@ -109,19 +126,14 @@ void BM_IceCupFrame(benchmark::State& state) {
     // A jump about every second, so the cube lands, misses and the game starts again.
     run_game_frames(state,
                     {scene_index::ice_cup, "ice", build_ice_cup_scene, {}, [](Engine& e, size_t frame) {
-                         if (frame % 50 == 0) e.input().press({0, 0});
-                         if (frame % 50 == 1) e.input().release({0, 0});
+                         tap_every(e, frame, 50, {0, 0});
                      }});
 }
 BENCHMARK(BM_IceCupFrame);
 
 void BM_BulletDodgeFrame(benchmark::State& state) {
-    run_game_frames(state, {scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene, [](Engine& e) {
-                                tap_named(e, "start", 0);
-                                e.step();
-                                tap_named(e, "start", 1);
-                                e.step();
-                            }});
+    run_game_frames(state, {scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene,
+                            [](Engine& e) { tap_button(e, "start"); }});
 }
 BENCHMARK(BM_BulletDodgeFrame);
 
@@ -160,16 +172,9 @@ BENCHMARK(BM_WhackAMoleFrame);
 
 // The tunnel: started by its button, a turn every 0.8 s; a wall ends it and it opens again.
 GameUnderBench tunnel_game() {
-    return {scene_index::tunnel, "zigzag", build_tunnel_scene,
-            [](Engine& e) {
-                tap_named(e, "start_btn", 0);
-                e.step();
-                tap_named(e, "start_btn", 1);
-                e.step();
-            },
+    return {scene_index::tunnel, "zigzag", build_tunnel_scene, [](Engine& e) { tap_button(e, "start_btn"); },
             [](Engine& e, size_t frame) {
-                if (frame % 40 == 0) e.input().press({0, -300});
-                if (frame % 40 == 1) e.input().release({0, -300});
+                tap_every(e, frame, 40, {0, -300});
             }};
 }
 
@@ -190,8 +195,7 @@ GameUnderBench orbit_game() {
                 e.step();
             },
             [](Engine& e, size_t frame) {
-                if (frame % 50 == 0) e.input().press({0, -300});
-                if (frame % 50 == 1) e.input().release({0, -300});
+                tap_every(e, frame, 50, {0, -300});
             }};
 }
 
@@ -200,6 +204,37 @@ BENCHMARK(BM_OrbitFrame);
 
 void BM_OrbitFrameDrawn(benchmark::State& state) { run_game_frames(state, orbit_game(), true); }
 BENCHMARK(BM_OrbitFrameDrawn);
+
+// The car chase from its play button, steered round in turn every half second.
+GameUnderBench car_chase() {
+    return {scene_index::car_chase, "CarChase", build_car_chase_scene,
+            [](Engine& e) { tap_button(e, "playBtn"); },
+            [](Engine& e, size_t frame) {
+                const char* const keys[] = {"Right", "Up", "Left", "Down"};
+                if (frame % 25 < 2) press_key(e, keys[frame / 25 % 4], frame);
+            }};
+}
+
+void BM_CarChaseFrame(benchmark::State& state) { run_game_frames(state, car_chase()); }
+BENCHMARK(BM_CarChaseFrame);
+
+void BM_CarChaseFrameDrawn(benchmark::State& state) { run_game_frames(state, car_chase(), true); }
+BENCHMARK(BM_CarChaseFrameDrawn);
+
+// The stacking game from its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
+GameUnderBench stacking() {
+    return {scene_index::stacking, "top", build_stacking_scene, [](Engine& e) { tap_button(e, "play"); },
+            [](Engine& e, size_t frame) {
+                tap_every(e, frame + 2, 130, {0, -600});
+            }};
+}
+
+void BM_StackingFrame(benchmark::State& state) { run_game_frames(state, stacking()); }
+BENCHMARK(BM_StackingFrame);
+
+void BM_StackingFrameDrawn(benchmark::State& state) { run_game_frames(state, stacking(), true); }
+BENCHMARK(BM_StackingFrameDrawn);
+
 // Match-3 cell (row, column) on the screen.
 engine::Vec2 match3_cell(int row, int column) {
     return {-378.0f + 126.0f * static_cast<float>(column), 208.0f - 126.0f * static_cast<float>(row)};

@@ -1,11 +1,15 @@
 // The stacking game's scene: what it shows, where, and which of its objects the game drives.
 #include "minigames/stacking/StackingScene.h"
 
+#include <string>
+#include <vector>
+
 #include "core/SceneKit.h"
 #include "engine/object/GameObject.h"
 #include "engine/three_d/Camera3D.h"
 #include "engine/three_d/MeshRenderer3D.h"
 #include "engine/three_d/Transform3D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/ResultPanel.h"
 #include "minigames/play_windows/play_windows.h"
@@ -49,6 +53,7 @@ constexpr float camera_turn = 45;
 const Vec3 camera_at{-18.37f, 16.2f, -18.37f};
 constexpr float camera_half_height = 3;
 const Color ink{0.36f, 0.24f, 0.2f, 1};
+constexpr int sky_bands = 24;
 
 const Place score_place{{0, 700}, {600, 200}};
 const Place home_card_place{{0, 480}, {860, 520}};
@@ -94,18 +99,19 @@ engine::Prefab flash_template() {
             }};
 }
 
-// The background: a quad over the whole view of a camera of its own, its colours set by the tower view.
-engine::MeshRenderer3D& sky(Kit& kit, GameObject& canvas) {
-    auto& camera =
-        engine::Engine::current().create_object("background_camera").add_component<engine::Camera3D>();
-    camera.orthographic_size = 1;
-    auto& renderer = kit.object("background", &canvas).add_component<engine::MeshRenderer3D>();
-    renderer.camera = &camera;
-    renderer.mesh.vertices = {{-0.6f, -1, 1}, {0.6f, -1, 1}, {0.6f, 1, 1}, {-0.6f, 1, 1}};
-    renderer.mesh.colors = {palette[0].BottomColor, palette[0].BottomColor, palette[0].TopColor,
-                            palette[0].TopColor};
-    renderer.mesh.triangles = {0, 1, 2, 0, 2, 3};
-    return renderer;
+// The background: bands of flat colour down the screen, painted by the tower view from the colour
+// controller's two colours (flat bands draw in a fraction of the time of a shaded quad).
+std::vector<engine::Image*> sky(Kit& kit, GameObject& canvas) {
+    GameObject& background = kit.object("background", &canvas, scene_kit::full_screen);
+    std::vector<engine::Image*> bands;
+    const float height = scene_kit::full_screen.size.y / static_cast<float>(sky_bands);
+    for (int k = 0; k < sky_bands; ++k) {
+        const float top = scene_kit::full_screen.size.y / 2 - height * static_cast<float>(k);
+        bands.push_back(&kit.panel("sky_" + std::to_string(k), &background,
+                                   {{0, top - height / 2}, {scene_kit::full_screen.size.x, height + 1}},
+                                   palette[0].TopColor));
+    }
+    return bands;
 }
 
 }  // namespace
@@ -114,7 +120,7 @@ void build_stacking_scene(engine::Scene& scene) {
     Kit kit(scene, atlas);
     Kit hud(scene, hud_atlas);
     GameObject& canvas = kit.canvas();
-    engine::MeshRenderer3D& background = sky(kit, canvas);
+    const std::vector<engine::Image*> background = sky(kit, canvas);
 
     kit.object("GameManager_1", &canvas).add_component<GameManager_1>();
     auto& colours = kit.object("ColorController", &canvas).add_component<ColorController>();
@@ -152,8 +158,9 @@ void build_stacking_scene(engine::Scene& scene) {
     auto& view = kit.object("TowerView", &canvas).add_component<TowerView>();
     view.tower = &view.game_object().add_component<engine::MeshRenderer3D>();
     view.tower->camera = &camera;
+    view.tower->cull_back_faces = true;
     view.tower->sprite = kit.art("block_skin", {512, 512});
-    view.background = &background;
+    view.sky = background;
     view.pools = &pooler;
     view.colours = &colours;
     view.fixed = {&pedestal, &start_block};

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/three_d/MeshRenderer3D.h"
 #include "engine/three_d/Transform3D.h"
+#include "engine/ui/Image.h"
 #include "minigames/stacking/BlockScript.h"
 #include "minigames/stacking/ColorController.h"
 #include "minigames/stacking/ObjectPooler.h"
@@ -62,9 +63,10 @@ void TowerView::late_update() {
         for (const engine::GameObject* copy : pool)
             if (copy->active_in_hierarchy()) add_block(*copy);
 
-    engine::Mesh3D& sky = background->mesh;
-    if (sky.colors.size() == 4) {
-        sky.colors[0] = sky.colors[1] = colours->bgBottomColor;
-        sky.colors[2] = sky.colors[3] = colours->bgTopColor;
+    const engine::Color top = colours->bgTopColor, bottom = colours->bgBottomColor;
+    for (size_t k = 0; k < sky.size(); ++k) {
+        const float t = sky.size() > 1 ? static_cast<float>(k) / static_cast<float>(sky.size() - 1) : 0;
+        sky[k]->color = {top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                         top.b + (bottom.b - top.b) * t, 1};
     }
 }
