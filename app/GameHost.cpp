@@ -5,6 +5,7 @@
 #include "app/LocaleLanguage.h"
 #include "app/SceneTable.h"
 #include "core/SceneIndex.h"
+#include "core/logo.h"
 
 namespace app {
 
@@ -56,6 +57,8 @@ GameHost::GameHost(const Options& options) : options_(options) {
     int first = scene_index::logo;
     if (!options_.first_scene.empty()) {
         if (auto index = engine_->scenes().index_of(options_.first_scene)) first = *index;
+        // The boot that takes the language is skipped; a language asked for still holds.
+        if (!options_.language.empty()) logo::language = options_.language;
     }
     try {
         engine_->open_scene_now(first);

@@ -101,7 +101,7 @@ void race_controller::game_over(Outcome verdict) {
         if (won && (own_nick.find("GM퀙손") != std::string::npos || own_nick == "GM다온"))
             logo::sport_num = 0;
     });
-    play(won ? "reward" : "game_over", 1.0f);
+    play(won ? "win_sound" : "lose_sound", 1.0f);
     if (won) upload_win();
 
     logo::game_play_num += 1;
@@ -180,7 +180,7 @@ engine::Routine race_controller::coin_ani(float extra) {
         counter += engine::Engine::current().clock().delta_time() * end;
         coin_text->text = grouped(static_cast<long long>(std::min(counter, end)));
         if (counter > threshold) {
-            play("coin", 1.0f);
+            play("coin_sound", 1.0f);
             threshold += end < 20 ? 1.0f : end / 20;
         }
         co_await engine::seconds(0.01);
