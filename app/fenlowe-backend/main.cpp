@@ -1,5 +1,7 @@
-// fenlowe-backend --data FOLDER COMMAND ...: the operator's tool for the
-// local backend service, on the same database the game uses.
+// fenlowe-backend --data FOLDER [--store CONNECTION] COMMAND ...: the
+// operator's tool for the local backend service, on the same database the
+// game uses: the SQLite file in the folder, or the PostgreSQL database that
+// the libpq connection text names.
 #include <chrono>
 #include <iostream>
 #include <sstream>
@@ -21,7 +23,8 @@ class SystemClock : public backend::Clock {
 };
 
 std::string usage() {
-    return std::string("usage: fenlowe-backend --data FOLDER COMMAND ...\n") + backend::operator_usage();
+    return std::string("usage: fenlowe-backend --data FOLDER [--store CONNECTION] COMMAND ...\n") +
+           backend::operator_usage();
 }
 
 // A mistake on the command line is told in one line; --help gives the rest.
@@ -35,11 +38,17 @@ int refuse(const std::string& why) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string data;
+    backend::StoreChoice store;
     size_t at = 0;
     for (; at < args.size() && args[at].rfind("-", 0) == 0; ++at) {
         if (args[at] == "--help" || args[at] == "-h") {
             std::cout << usage();
             return 0;
+        }
+        if (args[at] == "--store") {
+            if (++at == args.size()) return refuse("--store needs a PostgreSQL connection text");
+            store.postgres = args[at];
+            continue;
         }
         if (args[at] != "--data") return refuse("unknown option " + args[at]);
         if (++at == args.size()) return refuse("--data needs a folder");
@@ -49,7 +58,7 @@ int main(int argc, char** argv) {
     if (at == args.size()) return refuse("no command given");
     try {
         SystemClock clock;
-        backend::Service service(data, clock);
+        backend::Service service(data, clock, store);
         std::ostringstream why;
         int code = backend::run_operator_command(service, {args.begin() + static_cast<long>(at), args.end()},
                                                  std::cout, why);
