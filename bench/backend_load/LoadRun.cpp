@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/backend/Client.h"
@@ -19,7 +21,9 @@ using steady = std::chrono::steady_clock;
 // Two players matched with each other, driven by one thread.
 class Pair {
   public:
-    Pair(const TransportMaker& make_transport, const std::string& name) : name_(name) {
+    // Pairs start at different points of the round, so that their calls mix from the start.
+    Pair(const TransportMaker& make_transport, const std::string& name, int first_turn)
+        : name_(name), first_turn_(first_turn) {
         for (int side = 0; side < 2; ++side) {
             auto& player = players_[side];
             player.client = std::make_unique<Client>(make_transport(), player.device);
@@ -27,52 +31,7 @@ class Pair {
         }
     }
 
-    LoadStats run(steady::time_point until, int ack_fd) {
-        LoadStats stats;
-        if (!set_up(stats)) return stats;
-        for (int turn = 0; steady::now() < until; ++turn) {
-            Player& player = players_[turn % 2];
-            Player& other = players_[(turn + 1) % 2];
-            // Each player's round of eight: a login, two saves, two leaderboard pages, three relays.
-            switch ((turn / 2) % 8) {
-                case 0:
-                    timed(stats, "login", [&] {
-                        return player.client->custom_login(player.id, player.client->install_secret()).is_success();
-                    });
-                    break;
-                case 1:
-                case 2:
-                    timed(stats, "save", [&] {
-                        int value = player.saved + 1;
-                        bool saved = player.client
-                                         ->update_row("save_data", player.row, player.client->account_in_date(),
-                                                      {{"value", value}})
-                                         .is_success();
-                        if (saved) acknowledge(ack_fd, player.row, player.saved = value);
-                        return saved;
-                    });
-                    break;
-                case 3:
-                case 4:
-                    timed(stats, "leaderboard",
-                          [&] { return player.client->get_leaderboard("load_board", 10, 0).is_success(); });
-                    break;
-                default:
-                    timed(stats, "relay", [&] { return relay(*player.opponent, *other.opponent); });
-            }
-        }
-        return stats;
-    }
-
-  private:
-    struct Player {
-        MemoryCredentialStore device;
-        std::unique_ptr<Client> client;
-        std::unique_ptr<ScriptedOpponent> opponent;
-        std::string id, row;
-        int saved = 0;
-    };
-
+    // Signs both players up, gives them their rows and matches them; false when that fails.
     bool set_up(LoadStats& stats) {
         for (auto& player : players_) {
             Client& client = *player.client;
@@ -93,6 +52,51 @@ class Pair {
         }
         return failed(stats, "no match");
     }
+
+    void run(steady::time_point until, int ack_fd, LoadStats& stats) {
+        for (int turn = first_turn_; steady::now() < until; ++turn) {
+            Player& player = players_[turn % 2];
+            Player& other = players_[(turn + 1) % 2];
+            // Each player's round of eight: a login, two saves, two leaderboard pages, three relays.
+            switch ((turn / 2) % 8) {
+                case 0:
+                    timed(stats, "login", [&] {
+                        // A returning player's login: the stored token. (A password login spends a
+                        // quarter second of one core on the password hash by design.)
+                        return player.client->login_with_token().is_success();
+                    });
+                    break;
+                case 1:
+                case 2:
+                    timed(stats, "save", [&] {
+                        int value = player.saved + 1;
+                        bool saved = player.client
+                                         ->update_row("save_data", player.row,
+                                                      player.client->account_in_date(), {{"value", value}})
+                                         .is_success();
+                        if (saved) acknowledge(ack_fd, player.row, player.saved = value);
+                        return saved;
+                    });
+                    break;
+                case 3:
+                case 4:
+                    timed(stats, "leaderboard",
+                          [&] { return player.client->get_leaderboard("load_board", 10, 0).is_success(); });
+                    break;
+                default:
+                    timed(stats, "relay", [&] { return relay(*player.opponent, *other.opponent); });
+            }
+        }
+    }
+
+  private:
+    struct Player {
+        MemoryCredentialStore device;
+        std::unique_ptr<Client> client;
+        std::unique_ptr<ScriptedOpponent> opponent;
+        std::string id, row;
+        int saved = 0;
+    };
 
     // One message there and its answer back.
     bool relay(ScriptedOpponent& from, ScriptedOpponent& to) {
@@ -127,6 +131,7 @@ class Pair {
     }
 
     std::string name_;
+    int first_turn_;
     Player players_[2];
 };
 
@@ -141,21 +146,42 @@ LoadStats run_load(const LoadSettings& settings, const TransportMaker& make_tran
     const int pairs = std::max(1, settings.clients / 2);
     std::vector<std::unique_ptr<Pair>> made;
     for (int p = 0; p < pairs; ++p)
-        made.push_back(std::make_unique<Pair>(make_transport, settings.run_name + "-" + std::to_string(p)));
-    auto started = steady::now();
-    auto until = started + std::chrono::duration_cast<steady::duration>(std::chrono::duration<double>(settings.seconds));
+        made.push_back(
+            std::make_unique<Pair>(make_transport, settings.run_name + "-" + std::to_string(p), 2 * p));
+    // The clock starts once every pair is set up: sign-ups are not part of the load.
+    std::mutex starting;
+    std::condition_variable start;
+    int ready = 0;
+    std::optional<steady::time_point> until;
     LoadStats total;
     std::mutex merging;
     std::vector<std::thread> running;
     for (auto& pair : made) {
         running.emplace_back([&, pair = pair.get()] {
-            LoadStats own = pair->run(until, ack_fd);
+            LoadStats own;
+            bool set = pair->set_up(own);
+            std::unique_lock lock(starting);
+            ++ready;
+            start.notify_all();
+            start.wait(lock, [&] { return until.has_value(); });
+            const steady::time_point end = *until;
+            lock.unlock();
+            if (set) pair->run(end, ack_fd, own);
             std::lock_guard held(merging);
             if (total.first_failure.empty()) total.first_failure = own.first_failure;
             total.failures += own.failures;
             for (auto& [kind, spent] : own.latencies)
                 total.latencies[kind].insert(total.latencies[kind].end(), spent.begin(), spent.end());
         });
+    }
+    steady::time_point started;
+    {
+        std::unique_lock lock(starting);
+        start.wait(lock, [&] { return ready == pairs; });
+        started = steady::now();
+        until = started +
+                std::chrono::duration_cast<steady::duration>(std::chrono::duration<double>(settings.seconds));
+        start.notify_all();
     }
     for (auto& thread : running) thread.join();
     total.seconds = std::chrono::duration<double>(steady::now() - started).count();

@@ -1,7 +1,8 @@
 #pragma once
 // A bounded load on the backend: pairs of simulated players, each pair on
-// its own thread, log in, save, read leaderboard pages and relay messages
-// to each other in a matched room until the time is up. Every save the
+// its own thread, log in again with their token, save, read leaderboard
+// pages and relay messages to each other in a matched room until the time
+// is up (the clock starts once every pair is signed up and matched). Every save the
 // service acknowledged is written to an acknowledgement stream ("ROW VALUE"
 // lines), so that a run killed in the middle can be checked row by row.
 //

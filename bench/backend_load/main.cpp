@@ -49,7 +49,8 @@ std::unique_ptr<Service> open_service(const Options& options, const Clock& clock
 }
 
 load::LoadStats load_in_process(Service& service, const load::LoadSettings& settings, int ack_fd) {
-    return load::run_load(settings, [&] { return std::make_unique<InProcessTransport>(service); }, ack_fd);
+    return load::run_load(
+        settings, [&] { return std::make_unique<InProcessTransport>(service); }, ack_fd);
 }
 
 // Kills a loaded child mid-run and checks its acknowledged saves; false when one is lost.
@@ -68,17 +69,20 @@ bool kill_mid_load(const Options& options, const Clock& clock) {
         _exit(0);
     }
     close(acks[1]);
+    // The kill comes --kill-after seconds after the first acknowledged save: in the middle of the load.
     std::string text;
-    auto kill_at = std::chrono::steady_clock::now() +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double>(options.kill_after));
-    std::thread killer([&] {
-        std::this_thread::sleep_until(kill_at);
-        kill(child, SIGKILL);
-    });
     char buffer[1 << 16];
-    for (ssize_t got; (got = read(acks[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
-    killer.join();
+    std::thread killer;
+    for (ssize_t got; (got = read(acks[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(got));
+        if (!killer.joinable()) {
+            killer = std::thread([&options, child] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(options.kill_after));
+                kill(child, SIGKILL);
+            });
+        }
+    }
+    if (killer.joinable()) killer.join();
     close(acks[0]);
     int status = 0;
     waitpid(child, &status, 0);

@@ -15,7 +15,8 @@ $$ SELECT (doc::jsonb -> split_part(path, '"', 2)) ->> split_part(path, '".', 2)
 
 class PostgresStatement : public StatementEngine {
   public:
-    PostgresStatement(PostgresDatabase& db, const std::string& sql) : db_(db), sql_(numbered_parameters(sql)) {}
+    PostgresStatement(PostgresDatabase& db, const std::string& sql)
+        : db_(db), sql_(numbered_parameters(sql)) {}
 
     void bind_text(std::string_view text) override {
         // PostgreSQL text holds no NUL; cutting the value short there would store another value.
@@ -33,7 +34,8 @@ class PostgresStatement : public StatementEngine {
     bool step() override {
         if (!result_) {
             std::vector<const char*> values;
-            for (const auto& parameter : parameters_) values.push_back(parameter ? parameter->c_str() : nullptr);
+            for (const auto& parameter : parameters_)
+                values.push_back(parameter ? parameter->c_str() : nullptr);
             result_ = db_.run(sql_, values);
             return result_->size() > 0;
         }
@@ -64,7 +66,8 @@ class PostgresStatement : public StatementEngine {
         if (!result_ || row_ >= result_->size() || column < 0 ||
             static_cast<pqxx::row::size_type>(column) >= result_->columns())
             throw DatabaseError("no such column in the current row");
-        return (*result_)[static_cast<pqxx::result::size_type>(row_)][static_cast<pqxx::row::size_type>(column)];
+        return (
+            *result_)[static_cast<pqxx::result::size_type>(row_)][static_cast<pqxx::row::size_type>(column)];
     }
 
     PostgresDatabase& db_;

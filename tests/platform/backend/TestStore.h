@@ -21,7 +21,8 @@ class TestStore {
         if (!wanted || std::string(wanted) != "postgres") return;
         const char* server = std::getenv("FENLOWE_TEST_POSTGRES");
         if (!server || !*server) {
-            skipped_ = "no PostgreSQL server: FENLOWE_TEST_POSTGRES is not set (scripts/with-postgres.sh sets it)";
+            skipped_ =
+                "no PostgreSQL server: FENLOWE_TEST_POSTGRES is not set (scripts/with-postgres.sh sets it)";
             return;
         }
         std::random_device seed;

@@ -80,7 +80,8 @@ TEST_F(DurabilityTest, EveryAcknowledgedWriteOutlivesAKillMidWrites) {
     for (ssize_t got; (got = read(ack_pipe[0], buffer, sizeof buffer)) > 0;)
         acks.append(buffer, static_cast<size_t>(got));
     close(ack_pipe[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself: " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the writer ended by itself: " << status;
     ASSERT_GE(lines(), acks_before_kill);
 
     std::map<std::string, int> acknowledged;  // row id -> its last acknowledged value

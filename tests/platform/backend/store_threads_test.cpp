@@ -42,7 +42,8 @@ TEST_F(StoreThreadsTest, ConcurrentCallsKeepEveryAcknowledgedWriteAndRaceNoCheck
             Client& client = *clients[static_cast<size_t>(i)];
             Outcome& out = outcomes[static_cast<size_t>(i)];
             auto fail = [&](const std::string& what, const Result& result) {
-                if (out.failure.empty()) out.failure = what + ": " + result.status_code + " " + result.message;
+                if (out.failure.empty())
+                    out.failure = what + ": " + result.status_code + " " + result.message;
             };
             ++ready;
             while (ready < threads) std::this_thread::yield();
@@ -63,8 +64,8 @@ TEST_F(StoreThreadsTest, ConcurrentCallsKeepEveryAcknowledgedWriteAndRaceNoCheck
                 if (!updated.is_success()) return fail("update", updated);
             }
             Result ranked = client.insert_row("Ranking", {{"deco", i}});
-            Result scored =
-                client.update_my_leaderboard_score("deco_board", "Ranking", ranked.row_in_date(), {{"deco", i}});
+            Result scored = client.update_my_leaderboard_score("deco_board", "Ranking", ranked.row_in_date(),
+                                                               {{"deco", i}});
             if (!scored.is_success()) fail("score", scored);
             auto held = service_->lease_store();
             try {
