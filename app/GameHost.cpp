@@ -5,6 +5,7 @@
 #include "app/LocaleLanguage.h"
 #include "app/SceneTable.h"
 #include "core/SceneIndex.h"
+#include "core/logo.h"
 
 namespace app {
 
@@ -39,12 +40,15 @@ GameHost::GameHost(const Options& options) : options_(options) {
                                     : options_.headless ? headless_clock_origin
                                                         : device.now_utc();
     true_start_utc_ = source.to_epoch_seconds();
-    backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_);
+    backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_, options_.backend);
     for (const auto& recovery : backend_->recoveries()) engine_->note_recovery(recovery);
-    if (options_.server_time) {
-        backend_->service().server_clock().start_at(options_.server_time->to_epoch_seconds());
-    } else if (options_.headless) {
-        backend_->service().server_clock().start_at(device.now_utc().to_epoch_seconds());
+    // A server keeps its own clock; only the embedded service's starts here.
+    if (backend::Service* service = backend_->local_service()) {
+        if (options_.server_time) {
+            service->server_clock().start_at(options_.server_time->to_epoch_seconds());
+        } else if (options_.headless) {
+            service->server_clock().start_at(device.now_utc().to_epoch_seconds());
+        }
     }
     backend::set_current(backend_.get());
     platform_ = std::make_unique<GamePlatform>(*engine_, options_.headless);
@@ -53,6 +57,8 @@ GameHost::GameHost(const Options& options) : options_(options) {
     int first = scene_index::logo;
     if (!options_.first_scene.empty()) {
         if (auto index = engine_->scenes().index_of(options_.first_scene)) first = *index;
+        // The boot that takes the language is skipped; a language asked for still holds.
+        if (!options_.language.empty()) logo::language = options_.language;
     }
     try {
         engine_->open_scene_now(first);

@@ -14,7 +14,7 @@ const char* const known_languages[] = {"Korean", "Japanese", "English", "Thai"};
 std::string usage() {
     return "usage: fenlowe [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
            "               [--device-time yyyy-MM-dd-HH-mm-ss] [--server-time yyyy-MM-dd-HH-mm-ss]\n"
-           "               [--language Korean|Japanese|English|Thai]\n"
+           "               [--language Korean|Japanese|English|Thai] [--backend HOST:PORT]\n"
            "               [--first-scene NAME] [--help]\n"
            "Without --headless the game opens a window. Headless it reads one command a line (from FILE,\n"
            "or standard input) and prints one answer a line; a line may say what its command must\n"
@@ -89,6 +89,14 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 error = "--true-time takes yyyy-MM-dd-HH-mm-ss";
                 return std::nullopt;
             }
+        } else if (a == "--backend") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            o.backend = backend::parse_endpoint(*v);
+            if (!o.backend) {
+                error = "--backend takes HOST:PORT";
+                return std::nullopt;
+            }
         } else if (a == "--first-scene") {
             auto* v = value();
             if (!v) return std::nullopt;
@@ -120,6 +128,7 @@ std::vector<std::string> to_args(const Options& o) {
     if (!o.language.empty()) args.insert(args.end(), {"--language", o.language});
     if (o.true_time) args.insert(args.end(), {"--true-time", o.true_time->to_text()});
     if (!o.first_scene.empty()) args.insert(args.end(), {"--first-scene", o.first_scene});
+    if (o.backend) args.insert(args.end(), {"--backend", o.backend->text()});
     return args;
 }
 

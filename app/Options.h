@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "platform/backend/net/Endpoint.h"
 
 namespace app {
 
@@ -25,6 +26,8 @@ struct Options {
     // Internal, set by the script driver on restart: the UTC moment the
     // backend's clock goes on from, unmoved by changes to the device clock.
     std::optional<engine::DateTime> true_time;
+    // The backend server to play on; none: the service embedded in the game, on the data folder.
+    std::optional<backend::Endpoint> backend;
     std::string language;     // empty: the system's
     std::string first_scene;  // empty: the boot; a developer's way to open one scene directly
     bool show_help = false;

@@ -7,13 +7,18 @@
 #include "core/scenes/CoreScenes.h"
 #include "home/scene/HomeScene.h"
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
+#include "minigames/car_chase/CarChaseScene.h"
 #include "minigames/card_match/CardMatchScene.h"
 #include "minigames/chooser/Game.h"
 #include "minigames/example_game/ExampleGameScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
+#include "minigames/match3/MatchThreeScene.h"
+#include "minigames/orbit/OrbitScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/stacking/StackingScene.h"
+#include "minigames/tunnel/TunnelScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "race/scene/RaceScenes.h"
@@ -42,6 +47,11 @@ void register_scenes(engine::SceneManager& scenes) {
     scenes.register_scene(scene_index::poo_dodge, "poo_game", build_poo_dodge_scene);
     scenes.register_scene(scene_index::left_right_sort, "left_right", build_left_right_sort_scene);
     scenes.register_scene(scene_index::game_2048, "2048", build_2048_scene);
+    scenes.register_scene(scene_index::tunnel, "zigzag", build_tunnel_scene);
+    scenes.register_scene(scene_index::orbit, "airplane", build_orbit_scene);
+    scenes.register_scene(scene_index::car_chase, "CarChase", build_car_chase_scene);
+    scenes.register_scene(scene_index::stacking, "top", build_stacking_scene);
+    scenes.register_scene(scene_index::match_three, "3matching", build_match_three_scene);
     scenes.register_scene(scene_index::example_game, "example_game", build_example_game_scene);
     scenes.register_scene(test_scene_index, "driver_test", build_test_scene);
 }

@@ -69,6 +69,8 @@ void BM_SimulatedGameTime(benchmark::State& state) {
         auto host = open_room();
         std::vector<double> frame_us;
         frame_us.reserve(static_cast<size_t>(frames));
+        int commits = 0;
+        host->engine().prefs().set_commit_hook([&commits] { ++commits; });
         state.ResumeTiming();
         const auto start = Clock::now();
         for (int i = 0; i < frames; ++i) {
@@ -78,6 +80,11 @@ void BM_SimulatedGameTime(benchmark::State& state) {
         }
         const double wall_seconds = micros(Clock::now() - start) / 1e6;
         state.PauseTiming();
+        host->engine().prefs().set_commit_hook({});
+        const double commits_a_second = commits / simulated_seconds();
+        state.counters["commits_a_second"] = commits_a_second;
+        // The pets live through the stretch: a need tick a second for both, and their actions now and then.
+        record_against("store commits a game second (need ticks and actions)", commits_a_second, "", 1.2);
         std::sort(frame_us.begin(), frame_us.end());
         const double p99 = frame_us[frame_us.size() * 99 / 100];
         const double median = frame_us[frame_us.size() / 2];
@@ -202,11 +209,11 @@ void BM_DrawingBesideBareSdl(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(bare.sprites());
     state.counters["draws"] = static_cast<double>(first.commands().size());
     record_against("software drawing 1080x1920, sprites / bare SDL2 loop", ours_us / bare_us, "x", 1.10);
-    record({"  the same " + std::to_string(bare.sprites()) + " sprites: engine", ours_us / n / 1000, "ms", "",
-            true});
+    record({"  the same sprites: engine", ours_us / n / 1000, "ms", "", true});
+    record({"  sprites", static_cast<double>(bare.sprites()), "", "", true});
     record({"  the same sprites: bare SDL2 loop", bare_us / n / 1000, "ms", "", true});
-    record_against("the room's whole frame drawn (" + std::to_string(first.commands().size()) + " draws)",
-                   frame_us / n / 1000, "ms", 25);
+    record_against("the room's whole frame drawn", frame_us / n / 1000, "ms", 25);
+    record({"  its draws", static_cast<double>(first.commands().size()), "", "", true});
 }
 BENCHMARK(BM_DrawingBesideBareSdl)->Unit(benchmark::kMillisecond)->MinTime(2);
 

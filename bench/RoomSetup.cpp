@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/EncryptedPlayerPrefs.h"
+
 namespace bench {
 
 namespace {
@@ -27,11 +29,22 @@ RoomSetup::RoomSetup()
     std::filesystem::remove_all(folder_);
     app::GameHost boot(options_for(folder_, "", 1080, 1920));
     boot.engine().run_seconds(2);
-    auto& prefs = boot.engine().prefs();
-    prefs.set_int("Dog_First", 1);
-    prefs.set_int("Cat_First", 1);
-    prefs.set_string("Dogname", "Bori");
-    prefs.set_string("Catname", "Nabi");
+    // Written through their tags as the game writes them: a value without its tag reads as unset, and
+    // the room would open as a first start's, with no pets and the login over it. The day's
+    // attendance and missions are settled, so no card opens over the room.
+    EncryptedPlayerPrefs::SetInt("Dog_First", 1);
+    EncryptedPlayerPrefs::SetInt("Cat_First", 1);
+    EncryptedPlayerPrefs::SetString("Dogname", "Bori");
+    EncryptedPlayerPrefs::SetString("Catname", "Nabi");
+    EncryptedPlayerPrefs::SetString("Login_type", "uuid");
+    EncryptedPlayerPrefs::SetString("Nickname", "Bori");
+    EncryptedPlayerPrefs::SetString("daily_check_date", "2026-03-01-09-00-00");
+    for (const char* pet : {"Dog", "Cat"}) {
+        const std::string prefix = pet;
+        EncryptedPlayerPrefs::SetString(prefix + "_mission_date", "2026-03-01-09-00-00");
+        EncryptedPlayerPrefs::SetString(prefix + "_mission", "multi_run");
+        EncryptedPlayerPrefs::SetInt(prefix + "_mission_num", 5);
+    }
 }
 
 RoomSetup::~RoomSetup() {

@@ -1,22 +1,33 @@
 // One frame of each mini-game while it plays: its components' updates, its routines and the frame loop
 // around them, headless (the goal: under 1 ms a frame). Each iteration is one frame; on some frames the
 // player presses a key or taps, so the frames measured include the game's answer to them. A game that
-// ends is opened again outside the measured time.
+// ends is opened again outside the measured time. The games with a 3-D world, and the car chase, are also
+// measured drawn: the frame, its draw list with every mesh projected, and its pixels in software at
+// 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/SceneIndex.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/OffscreenRenderer.h"
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
+#include "minigames/car_chase/CarChaseScene.h"
 #include "minigames/card_match/CardMatchScene.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
+#include "minigames/match3/MatchContainer.h"
+#include "minigames/match3/MatchThreeScene.h"
+#include "minigames/orbit/OrbitScene.h"
 #include "minigames/poo_dodge/PooDodgeScene.h"
+#include "minigames/stacking/StackingScene.h"
+#include "minigames/tunnel/TunnelScene.h"
 #include "minigames/whack_a_mole/WhackAMoleScene.h"
 
 namespace {
@@ -48,16 +59,36 @@ void tap_named(Engine& e, const std::string& name, size_t frame) {
         e.input().release(o->world_center());
 }
 
+// A tap at `at` once every `period` frames, down and up over the period's first two.
+void tap_every(Engine& e, size_t frame, size_t period, engine::Vec2 at) {
+    if (frame % period == 0) e.input().press(at);
+    if (frame % period == 1) e.input().release(at);
+}
+
+// A tap on a start button before the game runs, down and up over two frames.
+void tap_button(Engine& e, const std::string& name) {
+    tap_named(e, name, 0);
+    e.step();
+    tap_named(e, name, 1);
+    e.step();
+}
+
 void open_game(Engine& e, const GameUnderBench& game) {
     e.open_scene_now(game.index);
     e.run_frames(2);
     if (game.begin) game.begin(e);
 }
 
-void run_game_frames(benchmark::State& state, const GameUnderBench& game) {
+void run_game_frames(benchmark::State& state, const GameUnderBench& game, bool drawn = false) {
     Engine e;
     e.scenes().register_scene(game.index, game.scene_name, game.build);
     open_game(e, game);
+    std::optional<engine::OffscreenRenderer> renderer;
+    if (drawn) {
+        // The atlases are decoded once, before the frames measured.
+        renderer.emplace(1080, 1920);
+        renderer->present(engine::build_draw_list(e));
+    }
     size_t frame = 0;
     for (auto _ : state) {
         if (e.find("game_over_panel")) {
@@ -67,6 +98,7 @@ void run_game_frames(benchmark::State& state, const GameUnderBench& game) {
         }
         if (game.play) game.play(e, frame);
         e.step();
+        if (renderer) renderer->present(engine::build_draw_list(e));
         ++frame;
     }
     state.SetItemsProcessed(state.iterations());
@@ -94,19 +126,14 @@ void BM_IceCupFrame(benchmark::State& state) {
     // A jump about every second, so the cube lands, misses and the game starts again.
     run_game_frames(state,
                     {scene_index::ice_cup, "ice", build_ice_cup_scene, {}, [](Engine& e, size_t frame) {
-                         if (frame % 50 == 0) e.input().press({0, 0});
-                         if (frame % 50 == 1) e.input().release({0, 0});
+                         tap_every(e, frame, 50, {0, 0});
                      }});
 }
 BENCHMARK(BM_IceCupFrame);
 
 void BM_BulletDodgeFrame(benchmark::State& state) {
-    run_game_frames(state, {scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene, [](Engine& e) {
-                                tap_named(e, "start", 0);
-                                e.step();
-                                tap_named(e, "start", 1);
-                                e.step();
-                            }});
+    run_game_frames(state, {scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene,
+                            [](Engine& e) { tap_button(e, "start"); }});
 }
 BENCHMARK(BM_BulletDodgeFrame);
 
@@ -142,5 +169,115 @@ void BM_WhackAMoleFrame(benchmark::State& state) {
                 }});
 }
 BENCHMARK(BM_WhackAMoleFrame);
+
+// The tunnel: started by its button, a turn every 0.8 s; a wall ends it and it opens again.
+GameUnderBench tunnel_game() {
+    return {scene_index::tunnel, "zigzag", build_tunnel_scene, [](Engine& e) { tap_button(e, "start_btn"); },
+            [](Engine& e, size_t frame) {
+                tap_every(e, frame, 40, {0, -300});
+            }};
+}
+
+void BM_TunnelFrame(benchmark::State& state) { run_game_frames(state, tunnel_game()); }
+BENCHMARK(BM_TunnelFrame);
+
+void BM_TunnelFrameDrawn(benchmark::State& state) { run_game_frames(state, tunnel_game(), true); }
+BENCHMARK(BM_TunnelFrameDrawn);
+
+// The orbit: coins laid, the run started, a turn back every second; a missile ends it and it opens again.
+GameUnderBench orbit_game() {
+    return {scene_index::orbit, "airplane", build_orbit_scene,
+            [](Engine& e) {
+                e.run_frames(30);
+                e.input().press({0, -300});
+                e.step();
+                e.input().release({0, -300});
+                e.step();
+            },
+            [](Engine& e, size_t frame) {
+                tap_every(e, frame, 50, {0, -300});
+            }};
+}
+
+void BM_OrbitFrame(benchmark::State& state) { run_game_frames(state, orbit_game()); }
+BENCHMARK(BM_OrbitFrame);
+
+void BM_OrbitFrameDrawn(benchmark::State& state) { run_game_frames(state, orbit_game(), true); }
+BENCHMARK(BM_OrbitFrameDrawn);
+
+// The car chase from its play button, steered round in turn every half second.
+GameUnderBench car_chase() {
+    return {scene_index::car_chase, "CarChase", build_car_chase_scene,
+            [](Engine& e) { tap_button(e, "playBtn"); },
+            [](Engine& e, size_t frame) {
+                const char* const keys[] = {"Right", "Up", "Left", "Down"};
+                if (frame % 25 < 2) press_key(e, keys[frame / 25 % 4], frame);
+            }};
+}
+
+void BM_CarChaseFrame(benchmark::State& state) { run_game_frames(state, car_chase()); }
+BENCHMARK(BM_CarChaseFrame);
+
+void BM_CarChaseFrameDrawn(benchmark::State& state) { run_game_frames(state, car_chase(), true); }
+BENCHMARK(BM_CarChaseFrameDrawn);
+
+// The stacking game from its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
+GameUnderBench stacking() {
+    return {scene_index::stacking, "top", build_stacking_scene, [](Engine& e) { tap_button(e, "play"); },
+            [](Engine& e, size_t frame) {
+                tap_every(e, frame + 2, 130, {0, -600});
+            }};
+}
+
+void BM_StackingFrame(benchmark::State& state) { run_game_frames(state, stacking()); }
+BENCHMARK(BM_StackingFrame);
+
+void BM_StackingFrameDrawn(benchmark::State& state) { run_game_frames(state, stacking(), true); }
+BENCHMARK(BM_StackingFrameDrawn);
+
+// Match-3 cell (row, column) on the screen.
+engine::Vec2 match3_cell(int row, int column) {
+    return {-378.0f + 126.0f * static_cast<float>(column), 208.0f - 126.0f * static_cast<float>(row)};
+}
+
+void BM_Match3Frame(benchmark::State& state) {
+    // A drag every half second, across the board in turn: swaps, swaps back, runs, falls and cascades.
+    run_game_frames(state, {scene_index::match_three, "3matching", build_match_three_scene,
+                            [](Engine& e) { e.run_frames(70); },
+                            [](Engine& e, size_t frame) {
+                                const size_t move = frame / 25;
+                                const engine::Vec2 from =
+                                    match3_cell(static_cast<int>(move % 7), static_cast<int>(move / 7 % 6));
+                                const size_t step = frame % 25;
+                                if (step == 0) e.input().press(from);
+                                if (step > 0 && step <= 8)
+                                    e.input().move({from.x + 126.0f * step / 8, from.y});
+                                if (step == 9) e.input().release({from.x + 126, from.y});
+                            }});
+}
+BENCHMARK(BM_Match3Frame);
+
+// The whole board destroyed at once and resolved: the refill of every cell, the landing checks and the
+// cascades they start, until the board rests again.
+void BM_Match3FullBoardResolve(benchmark::State& state) {
+    Engine e;
+    e.scenes().register_scene(scene_index::match_three, "3matching", build_match_three_scene);
+    e.open_scene_now(scene_index::match_three);
+    e.run_frames(70);
+    auto* board = e.find("board")->get_component<match3::MatchContainer>();
+    int frames = 0;
+    for (auto _ : state) {
+        for (auto& row : board->blocks)
+            board->matchList.insert(board->matchList.end(), row.begin(), row.end());
+        board->DestroyBlockList(board->matchList);
+        do {
+            e.step();
+            ++frames;
+        } while (!(board->CheckDragAble() && board->isMatchDone && board->moveCount == 0 &&
+                   board->mState == match3::MatchContainer::State::On));
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Match3FullBoardResolve);
 
 }  // namespace

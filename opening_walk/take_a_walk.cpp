@@ -21,9 +21,12 @@ namespace {
 constexpr int full_count = 5;
 constexpr int step_minutes = 20;
 
-std::string minutes_left_text(int minutes_gone) {
-    return std::to_string(step_minutes - minutes_gone) + " Min";
+// Minutes in the player's language: "20분" for Korean players, "20 Min" for the others.
+std::string minutes_text(int minutes) {
+    return std::to_string(minutes) + (logo::language == "Korean" ? "분" : " Min");
 }
+
+std::string minutes_left_text(int minutes_gone) { return minutes_text(step_minutes - minutes_gone); }
 
 }  // namespace
 
@@ -148,7 +151,7 @@ void take_a_walk::catch_up() {
 
 engine::Routine take_a_walk::timer(std::string tiem) {
     int gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
-    if (time_txt) time_txt->text = "0 Min";
+    if (time_txt) time_txt->text = minutes_text(0);
     if (gone > step_minutes) co_return;
     if (time_txt) time_txt->text = minutes_left_text(gone);
     co_await engine::seconds(60);
@@ -156,7 +159,7 @@ engine::Routine take_a_walk::timer(std::string tiem) {
         const std::string now = GameClock::sever_time_walk();
         gone = walk_clock::whole_minutes(tiem, now).value_or(0);
         if (gone >= step_minutes) {
-            if (time_txt) time_txt->text = "0 Min";
+            if (time_txt) time_txt->text = minutes_text(0);
             place_check(1);
             ProfileInt& count = spots();
             count = count + 1;
@@ -174,7 +177,7 @@ engine::Routine take_a_walk::timer(std::string tiem) {
 engine::Routine take_a_walk::video_timer(std::string tiem) {
     if (video_timer_obj) video_timer_obj->set_active(true);
     int gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
-    if (video_time_txt) video_time_txt->text = "0 Min";
+    if (video_time_txt) video_time_txt->text = minutes_text(0);
     if (gone > step_minutes) {
         if (video_timer_obj) video_timer_obj->set_active(false);
         co_return;
@@ -185,7 +188,7 @@ engine::Routine take_a_walk::video_timer(std::string tiem) {
         gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
         if (gone >= step_minutes) {
             if (video_timer_obj) video_timer_obj->set_active(false);
-            if (video_time_txt) video_time_txt->text = "0 Min";
+            if (video_time_txt) video_time_txt->text = minutes_text(0);
             co_return;
         }
         if (video_time_txt) video_time_txt->text = minutes_left_text(gone);

@@ -30,6 +30,7 @@
 #include "engine/physics/ContactHandlers2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Sprite.h"
+#include "pets/NeedBeat.h"
 #include "pets/PetFigure.h"
 #include "pets/PetKind.h"
 #include "pets/PetSound.h"
@@ -86,8 +87,10 @@ class Pet : public engine::Component, public engine::TriggerHandler2D {
     // Shared behaviour ---------------------------------------------------------
     // The reward sequence of one action key ("eat", "ball", "touch", "mission", "pass", ...).
     engine::Routine profile(std::string status_);
-    // The need tick with its per-second deltas; started only by profile, into `file`.
-    engine::Routine profile_ani(float en, float hu, float fe, float di, std::string status_);
+    // The need tick with its per-second deltas, on the pets' common beat (pets/NeedBeat.h); started
+    // only by profile, into `file`, through start_need_tick.
+    engine::Routine profile_ani(NeedRates rates, std::string status_);
+    void start_need_tick(NeedRates rates, std::string status_);
     engine::Routine levelup_ani();
     // The decision loop; the caller stores its handle in `main`.
     engine::Routine main_ani();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "pets/Dog.h"
 #include "pets/MissionCount.h"
+#include "pets/NeedBeat.h"
 #include "pets/Pet.h"
 #include "pets/PetNeeds.h"
 #include "pets/PetRoom.h"
@@ -105,11 +106,11 @@ Routine Pet::profile(std::string status_) {
                 if (PetRoom::current)
                     PetRoom::current->set_bowl_fill(std::max(logo::food_amount * 0.01f, 0.25f));
             } else if (status_ == "basic") {
-                file = start_lasting_routine(profile_ani(-0.0001f, -0.0005f, -0.0005f, 0, "basic"));
+                start_need_tick({-0.0001f, -0.0005f, -0.0005f, 0}, "basic");
             } else if (status_ == "sleep") {
                 float rest = pet == PetKind::dog ? entry(File_Load::cousion_num, Dog::cousion_num)
                                                  : entry(File_Load::cat_cousion_num, cat::cousion_num);
-                file = start_lasting_routine(profile_ani(rest, -0.001f, -0.001f, 0, "sleep"));
+                start_need_tick({rest, -0.001f, -0.001f, 0}, "sleep");
             } else if (status_ == "eat_after") {
                 stop_sound_named(eating.name());
             }
@@ -129,25 +130,19 @@ Routine Pet::profile(std::string status_) {
     }
 }
 
-Routine Pet::profile_ani(float en, float hu, float fe, float di, std::string status_) {
-    PetNeeds needs = PetNeeds::of(kind());
+Routine Pet::profile_ani(NeedRates rates, std::string status_) {
+    if (status() != status_) co_return;
+    need_beat::first_change(*this, rates);
     for (;;) {
+        co_await engine::seconds(need_beat::until_next());
+        need_beat::beat();
         if (status() != status_) co_return;
-        // A second's change of all four needs is one commit.
-        logo::transaction([&] {
-            needs.energy += en;
-            needs.hungry += hu;
-            needs.feel += fe;
-            needs.dirty += di;
-            for (ProfileFloat* value : {&needs.energy, &needs.hungry, &needs.feel, &needs.dirty}) {
-                if (*value > 1.0f) *value = 1.0f;
-            }
-            for (ProfileFloat* value : {&needs.energy, &needs.feel, &needs.dirty, &needs.hungry}) {
-                if (*value < 0.0f) *value = 0.0f;
-            }
-        });
-        co_await engine::seconds(1.0);
     }
+}
+
+void Pet::start_need_tick(NeedRates rates, std::string status_) {
+    file = start_lasting_routine(profile_ani(rates, status_));
+    need_beat::join(*this, file, rates, std::move(status_));
 }
 
 void Pet::level_check() {

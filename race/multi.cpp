@@ -17,7 +17,7 @@ void multi::clcik_btn(engine::GameObject& button) { tap(button.name()); }
 void multi::space_tap() { tap(direction == "left" ? "right" : "left"); }
 
 void multi::tap(const std::string& side) {
-    play("footsteps", 0.7f);
+    play("stemp_btn", 0.7f);
     bool counted = false;
     if (side == "left") {
         counted = direction == "right";
@@ -38,8 +38,8 @@ void multi::tap(const std::string& side) {
 
 void multi::at_start(bool) {
     start_routine(my_run_ani());
-    play("boom");
-    play("reward");
+    play("gun");
+    play("clap");
 }
 
 engine::Routine multi::my_run_ani() {

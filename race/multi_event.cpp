@@ -9,27 +9,12 @@
 #include "core/seams/Account.h"
 #include "engine/core/Log.h"
 #include "platform/backend/Client.h"
+#include "platform/backend/OncePerClient.h"
 #include "race/race_controller.h"
 
 namespace {
 
 race_controller* live() { return race_controller::live(std::string(logo::pet) == "dog"); }
-
-// The clients whose events carry the hub's handlers. Handlers live as long as their client; each
-// client's handlers keep a token alive, so a later client at a freed one's address is not taken for it.
-struct Registration {
-    backend::Client* client;
-    std::weak_ptr<const bool> alive;
-};
-
-bool mark_registered(backend::Client& client, const std::shared_ptr<const bool>& token) {
-    static std::vector<Registration> registrations;
-    std::erase_if(registrations, [](const Registration& r) { return r.alive.expired(); });
-    for (const Registration& r : registrations)
-        if (r.client == &client) return false;
-    registrations.push_back({&client, token});
-    return true;
-}
 
 template <typename Act>
 void route(Act act) {
@@ -39,8 +24,8 @@ void route(Act act) {
 }  // namespace
 
 void multi_event::register_handlers(backend::Client& client) {
-    const auto token = std::make_shared<const bool>(true);
-    if (!mark_registered(client, token)) return;
+    const auto token = backend::first_registration(client, "race");
+    if (!token) return;
     backend::MatchClient& match = client.match();
     backend::MatchClient::Events& events = match.events();
     events.in_game_server_left += [](int code) {

@@ -23,11 +23,11 @@ std::vector<float> muti_cat_1::shake_angles(int pose) {
 }
 
 void muti_cat_1::clcik_btn(engine::GameObject&) {
-    play("footsteps", 0.7f);
+    play("stemp_btn", 0.7f);
     score += 1;
     if (score >= finish) {
-        play("boom");
-        play("reward");
+        play("gun");
+        play("clap");
         show_box(my_goal, 2);
         own_finish();
         return;
@@ -74,7 +74,7 @@ engine::Routine muti_cat_1::bak_ani(engine::GameObject* box, int pose) {
 
 void muti_cat_1::at_start(bool against_ai) {
     (void)against_ai;
-    play("boom");
+    play("gun");
 }
 
 void muti_cat_1::opponent_score(int) {
@@ -91,13 +91,13 @@ void muti_cat_1::opponent_step(int i) {
 
 void muti_cat_1::opponent_finish() {
     if (score >= finish) return;
-    play("boom");
+    play("gun");
     show_box(op_goal, 2);
     if (my_status) game_over(Outcome::lose);
 }
 
 void muti_cat_1::opponent_over_won() {
-    play("boom");
+    play("gun");
     show_box(op_goal, 2);
 }
 

@@ -55,7 +55,7 @@ void race_controller::start() {
     if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
         Ads::has_banner())
         Ads::banner_to_bottom();
-    sound_script::PlayAudioClip(scene_kit::sound("opening_music"), "back", "bgm", 0.8f, true);
+    sound_script::PlayAudioClip(scene_kit::sound("back"), "back", "bgm", 0.8f, true);
     engine::Engine::current().vsync_count = 0;
     logo::scene = "multi";
     firs_win->set_active(true);
@@ -218,7 +218,7 @@ engine::Routine race_controller::op_time_ani() {
 }
 
 void race_controller::btn_emoticon(engine::GameObject& button) {
-    play("pop", 1.0f);
+    play("emo_sound", 1.0f);
     send_message(relay::emo(button.name()));
     show_emo(true, button.name());
 }

@@ -270,7 +270,7 @@ void race_controller::apply(const relay::Message& message) {
             over_decision(message.time);
             break;
         case relay::Kind::emo:
-            play("pop", 1.0f);
+            play("emo_sound", 1.0f);
             show_emo(false, message.text);
             break;
     }

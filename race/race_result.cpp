@@ -101,7 +101,7 @@ void race_controller::game_over(Outcome verdict) {
         if (won && (own_nick.find("GM퀙손") != std::string::npos || own_nick == "GM다온"))
             logo::sport_num = 0;
     });
-    play(won ? "reward" : "game_over", 1.0f);
+    play(won ? "win_sound" : "lose_sound", 1.0f);
     if (won) upload_win();
 
     logo::game_play_num += 1;
@@ -111,10 +111,11 @@ void race_controller::game_over(Outcome verdict) {
 void race_controller::upload_win() {
     backend::Client* client = Account::client();
     if (!client) return;
-    if (backend::Backend* running = backend::current())
-        if (!running->service().leaderboards().exists(race_settings::wins_board))
-            running->service().leaderboards().define(race_settings::wins_board, race_settings::wins_table,
-                                                     race_settings::wins_column);
+    backend::Backend* running = backend::current();
+    if (backend::Service* service = running ? running->local_service() : nullptr)
+        if (!service->leaderboards().exists(race_settings::wins_board))
+            service->leaderboards().define(race_settings::wins_board, race_settings::wins_table,
+                                           race_settings::wins_column);
     const nlohmann::json values{{race_settings::wins_column, static_cast<int>(logo::sport_num)}};
     if (std::string(logo::sport_rank_indate).empty()) {
         backend::Result made = client->insert_row(race_settings::wins_table, values);
@@ -179,7 +180,7 @@ engine::Routine race_controller::coin_ani(float extra) {
         counter += engine::Engine::current().clock().delta_time() * end;
         coin_text->text = grouped(static_cast<long long>(std::min(counter, end)));
         if (counter > threshold) {
-            play("coin", 1.0f);
+            play("coin_sound", 1.0f);
             threshold += end < 20 ? 1.0f : end / 20;
         }
         co_await engine::seconds(0.01);

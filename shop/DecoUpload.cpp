@@ -176,10 +176,11 @@ void DecoUpload::upload(int deco) {
 }
 
 void DecoUpload::define_board() {
-    if (backend::Backend* running = backend::current()) {
-        running->service().leaderboards().define(shop_settings::deco_board, shop_settings::ranking_table,
-                                                 shop_settings::deco_column);
-        running->service().leaderboards().define(shop_settings::sport_board, shop_settings::sport_table,
-                                                 shop_settings::sport_column);
+    backend::Backend* running = backend::current();
+    if (backend::Service* service = running ? running->local_service() : nullptr) {
+        service->leaderboards().define(shop_settings::deco_board, shop_settings::ranking_table,
+                                       shop_settings::deco_column);
+        service->leaderboards().define(shop_settings::sport_board, shop_settings::sport_table,
+                                       shop_settings::sport_column);
     }
 }

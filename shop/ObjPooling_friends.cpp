@@ -63,7 +63,8 @@ void ObjPooling::make_friend_rows(std::vector<FriendRow>& pool, const engine::Pr
 
 ObjPooling::FriendRow* ObjPooling::free_row(std::vector<FriendRow>& pool, int& number) {
     for (size_t i = 0; i < pool.size(); ++i) {
-        if (!pool[i].row->active_in_hierarchy()) {
+        // A row shown in a closed window is still taken.
+        if (!pool[i].row->active_self()) {
             number = static_cast<int>(i);
             return &pool[i];
         }

@@ -17,7 +17,11 @@ std::string column_text(const nlohmann::json& row, const char* column) {
         std::string text;
         if (value->is_string()) text = value->get<std::string>();
         if (value->is_number_integer()) text = std::to_string(value->get<long long>());
-        return text.size() > longest_text ? text.substr(0, longest_text) : text;
+        if (text.size() <= longest_text) return text;
+        // Cut before a character's continuation bytes, so that what is drawn stays whole characters.
+        size_t cut = longest_text;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        return text.substr(0, cut);
     }
     return "";
 }

@@ -13,6 +13,7 @@
 #include "home/seams/RoomShop.h"
 #include "platform/backend/Client.h"
 #include "shop/ShopSettings.h"
+#include "social/RoomPreview.h"
 
 namespace {
 
@@ -230,8 +231,31 @@ engine::Routine rank::rank_ani(engine::GameObject* row) {
     co_await engine::seconds(0.01);
 }
 
-void rank::out_miri_click() {
+void rank::miri_click(int row) { open_room(false, row); }
+
+void rank::miri_sport_click(int row) { open_room(true, row); }
+
+void rank::open_room(bool sport_view, int row) {
     play_button_sound();
-    show(miri_win, false);
-    if (Ads::scrip) Ads::scrip->show_banner();
+    const int place = row + rank_btn_num;
+    const BoardCache& board = sport_view ? sport_board : deco_board;
+    std::vector<std::optional<RoomSnapshot>>& rooms = sport_view ? sport_rooms : deco_rooms;
+    if (!preview || !board.read(place) || place >= static_cast<int>(rooms.size())) return;
+    std::optional<RoomSnapshot>& room = rooms[static_cast<size_t>(place)];
+    if (!room) {
+        backend::Client* client = Account::client();
+        if (!client) return;
+        const backend::Result answer =
+            client->get_rows(shop_settings::snapshot_table, {{"owner_inDate", board.at(place).account}}, 1);
+        if (!answer.is_success()) return;
+        room = first_snapshot(answer.json);
+        if (!room) return;
+    }
+    const BoardPlace& player = board.at(place);
+    const Slot& slot = (sport_view ? sport : another)[static_cast<size_t>(row)];
+    preview->open(*room, {player.rank, player.nickname, player.score, "", sport_view}, slot.row);
+}
+
+void rank::out_miri_click() {
+    if (preview) preview->out_miri_click();
 }

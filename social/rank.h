@@ -5,7 +5,9 @@
 // page loader runs at a time, and the paging buttons wait for it. A row opens that player's room in the
 // preview. The window is the room's RoomSocial: the back key closes it and the preview through it.
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
@@ -13,6 +15,7 @@
 #include "engine/sprite/Sprite.h"
 #include "home/seams/RoomSocial.h"
 #include "social/BoardCache.h"
+#include "social/RoomSnapshot.h"
 
 namespace engine {
 class Image;
@@ -53,6 +56,8 @@ class rank : public engine::Component, public RoomSocial {
     engine::RoutineHandle rank_loding;
     BoardCache deco_board{120}, sport_board{60};
     std::string my_rank, sport_my_rank, dog_score;
+    // The rooms of the places opened so far, by board place; kept while the room lives.
+    std::vector<std::optional<RoomSnapshot>> deco_rooms{120}, sport_rooms{60};
 
     // Buttons.
     void click_rank(const std::string& btn_name);
@@ -64,6 +69,9 @@ class rank : public engine::Component, public RoomSocial {
     void sport_rank_down();
     void help();
     void help_close();
+    // A page row of the decoration board or of the race board opens that player's room.
+    void miri_click(int row);
+    void miri_sport_click(int row);
     void out_miri_click() override;
 
     void awake() override;
@@ -79,4 +87,5 @@ class rank : public engine::Component, public RoomSocial {
     void draw_page(std::array<Slot, 7>& slots, const BoardCache& cache, int num);
     void draw_medal(Slot& slot, const std::string& rank_text);
     void play_button_sound();
+    void open_room(bool sport_view, int row);
 };

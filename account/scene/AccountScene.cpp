@@ -98,7 +98,8 @@ void build_notice_window(Kit& kit, google& account, GameObject& canvas) {
 void build_cloud_windows(Kit& kit, google& account, GameObject& canvas) {
     GameObject& panel = window(kit, "save_load_win", canvas, window_panel);
     account.save_load_win = panel.parent();
-    account.alram_txt = &kit.text("save_load_txt", &panel, {{0, 110}, {760, 400}}, "", 38);
+    kit.picture("save_load_cloud", &panel, {{0, 290}, {200, 140}}, "cloud_save");
+    account.alram_txt = &kit.text("save_load_txt", &panel, {{0, 40}, {760, 360}}, "", 38);
     account.buy_btn[0] = &kit.button(
                                  "save_ok", &panel, {{0, -250}, {360, 110}},
                                  [&account](GameObject&) { account.SaveToCloud_btn(); },

@@ -45,6 +45,10 @@ std::string words(const Words& w) {
     return std::string(room_texts::by_language(w.korean, w.japanese, w.other));
 }
 
+// Each field's prize picture.
+constexpr const char* field_icons[] = {"coin_icon", "expx2_icon", "coin_icon",  "food_icon",   "treat_icon",
+                                       "coin_icon", "expx2_icon", "heart_icon", "energy_icon", "ruby_icon"};
+
 Place field_place(int k) {
     return {{-320.0f + 160 * static_cast<float>(k % 5), 170.0f - 240 * static_cast<float>(k / 5)},
             {140, 200}};
@@ -79,8 +83,9 @@ void build(HomeSceneParts& parts) {
     kit.text("check_title", &window, title_place, words({"출석부", "出席簿", "Attendance"}), 44);
     for (int k = 0; k < 10; ++k) {
         GameObject& field =
-            kit.panel("check_field_" + std::to_string(k), &window, field_place(k), field_colour)
+            kit.picture("check_field_" + std::to_string(k), &window, field_place(k), "check_field")
                 .game_object();
+        kit.picture("check_prize_" + std::to_string(k), &field, {{0, 20}, {86, 86}}, field_icons[k]);
         kit.text("check_label_" + std::to_string(k), &field, {{0, -60}, {140, 60}}, words(field_labels[k]),
                  24);
         card.check[static_cast<size_t>(k)] =

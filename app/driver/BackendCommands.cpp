@@ -12,8 +12,11 @@ namespace app {
 namespace {
 
 Reply run_operator(GameHost& host, std::vector<std::string> args, bool value_reply) {
+    backend::Service* service = host.backend().local_service();
+    if (!service)
+        return Reply::error("the backend is a server: run its commands with fenlowe-backend --server");
     std::ostringstream out, err;
-    int code = backend::run_operator_command(host.backend().service(), args, out, err);
+    int code = backend::run_operator_command(*service, args, out, err);
     if (code != 0) return Reply::error(first_line(err.str(), "the backend refused"));
     if (!value_reply) return Reply::ok();
     Reply reply;

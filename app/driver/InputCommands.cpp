@@ -1,4 +1,5 @@
-// tap NAME, tap-at X Y, drag NAME X Y, drag-to NAME OTHER, back, type NAME TEXT, key NAME...
+// tap NAME, tap-at X Y, drag NAME X Y, drag-to NAME OTHER, drag-at X Y X2 Y2, back, type NAME TEXT,
+// key NAME...
 #include <cmath>
 
 #include "app/GameHost.h"
@@ -81,6 +82,14 @@ void add_input_commands(CommandRunner& runner) {
         GameObject* target = active_object(engine, c.word(2), error);
         if (!target) return error;
         drag_between(engine, o->world_center(), target->world_center());
+        return Reply::ok();
+    });
+    runner.add("drag-at", [&runner](const Command& c) {
+        auto x = parse_decimal(c.word(1)), y = parse_decimal(c.word(2));
+        auto x2 = parse_decimal(c.word(3)), y2 = parse_decimal(c.word(4));
+        if (!x || !y || !x2 || !y2) return Reply::error("drag-at takes X Y X2 Y2");
+        drag_between(runner.host().engine(), {static_cast<float>(*x), static_cast<float>(*y)},
+                     {static_cast<float>(*x2), static_cast<float>(*y2)});
         return Reply::ok();
     });
     runner.add("back", [&runner](const Command&) {

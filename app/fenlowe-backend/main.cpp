@@ -1,15 +1,19 @@
-// fenlowe-backend --data FOLDER [--store CONNECTION] COMMAND ...: the
-// operator's tool for the local backend service, on the same database the
-// game uses: the SQLite file in the folder, or the PostgreSQL database that
-// the libpq connection text names.
+// fenlowe-backend --data FOLDER [--store CONNECTION] [--server HOST:PORT] COMMAND ...: the operator's
+// tool for the backend service, on the same database the game uses (the SQLite file in the folder, or
+// the PostgreSQL database that the libpq connection text names), or on the server that serves it; and
+// `serve`.
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/fenlowe-backend/Serve.h"
 #include "platform/backend/OperatorCommands.h"
 #include "platform/backend/Service.h"
+#include "platform/backend/net/WebSocketTransport.h"
 
 namespace {
 
@@ -23,7 +27,11 @@ class SystemClock : public backend::Clock {
 };
 
 std::string usage() {
-    return std::string("usage: fenlowe-backend --data FOLDER [--store CONNECTION] COMMAND ...\n") +
+    return std::string(
+               "usage: fenlowe-backend --data FOLDER [--store CONNECTION] [--server HOST:PORT] COMMAND ...\n"
+               "  serve [--address ADDRESS] [--port PORT] [--public] [--threads N]\n"
+               "                                           (loopback 127.0.0.1:37000 unless told)\n"
+               "  With --server the command runs on the server serving FOLDER (its operator.key).\n") +
            backend::operator_usage();
 }
 
@@ -33,11 +41,28 @@ int refuse(const std::string& why) {
     return 2;
 }
 
+// The command on the running server, which answers as the tool would on the database.
+int on_server(const backend::Endpoint& server, const std::string& data,
+              const std::vector<std::string>& command, std::ostream& out, std::ostream& why) {
+    std::ifstream key_file(std::filesystem::path(data) / fenlowe_backend::operator_key_file);
+    std::string key;
+    if (!std::getline(key_file, key)) {
+        why << "no operator key in " << data << " (is the server serving it?)\n";
+        return 1;
+    }
+    backend::WebSocketTransport line(server);
+    auto answer = line.run_operator(key, command);
+    out << answer.out;
+    why << answer.err;
+    return answer.code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string data;
+    std::optional<backend::Endpoint> server;
     backend::StoreChoice store;
     size_t at = 0;
     for (; at < args.size() && args[at].rfind("-", 0) == 0; ++at) {
@@ -45,23 +70,38 @@ int main(int argc, char** argv) {
             std::cout << usage();
             return 0;
         }
+        if (args[at] != "--data" && args[at] != "--server" && args[at] != "--store")
+            return refuse("unknown option " + args[at]);
+        if (at + 1 == args.size()) return refuse(args[at] + " needs a value");
         if (args[at] == "--store") {
-            if (++at == args.size()) return refuse("--store needs a PostgreSQL connection text");
-            store.postgres = args[at];
-            continue;
+            store.postgres = args[++at];
+        } else if (args[at] == "--server") {
+            server = backend::parse_endpoint(args[++at]);
+            if (!server) return refuse("--server takes HOST:PORT");
+        } else {
+            data = args[++at];
         }
-        if (args[at] != "--data") return refuse("unknown option " + args[at]);
-        if (++at == args.size()) return refuse("--data needs a folder");
-        data = args[at];
     }
     if (data.empty()) return refuse("--data FOLDER comes first");
     if (at == args.size()) return refuse("no command given");
+    const std::vector<std::string> command(args.begin() + static_cast<long>(at), args.end());
     try {
         SystemClock clock;
-        backend::Service service(data, clock, store);
         std::ostringstream why;
-        int code = backend::run_operator_command(service, {args.begin() + static_cast<long>(at), args.end()},
-                                                 std::cout, why);
+        int code = 0;
+        if (command[0] == "serve") {
+            if (server) return refuse("serve takes --address and --port, not --server");
+            std::string bad;
+            code = fenlowe_backend::serve(data, clock, store, command, bad);
+            if (code == 2) return refuse(bad);
+            return code;
+        }
+        if (server) {
+            code = on_server(*server, data, command, std::cout, why);
+        } else {
+            backend::Service service(data, clock, store);
+            code = backend::run_operator_command(service, command, std::cout, why);
+        }
         if (code == 2) return refuse(why.str().substr(0, why.str().find('\n')));
         std::cerr << why.str();
         return code;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/logo.h"
+#include "platform/backend/Backend.h"
 #include "platform/backend/Client.h"
 
 namespace {
@@ -25,7 +26,12 @@ bool worth_again(const backend::Result& result) {
 
 }  // namespace
 
-backend::Client* Account::client() { return scrip ? scrip->signed_in_client() : nullptr; }
+backend::Client* Account::client() {
+    if (scrip) return scrip->signed_in_client();
+    // Scenes without the account's own objects (the races) still play as the player signed in.
+    backend::Backend* running = backend::current();
+    return running && running->client().is_signed_in() ? &running->client() : nullptr;
+}
 
 bool Account::backend_ready() { return scrip && scrip->backend_initialized(); }
 

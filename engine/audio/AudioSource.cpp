@@ -21,7 +21,7 @@ void AudioSource::set_volume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     if (volume == volume_) return;
     volume_ = volume;
-    if (is_playing()) audio().back_end().set_volume(voice_, volume_);
+    if (is_playing()) audio().back_end().set_volume(voice_, volume_ * audio().listener_volume());
 }
 
 void AudioSource::play() {
@@ -33,7 +33,7 @@ void AudioSource::play() {
     looping_ = loop;
     start_us_ = now_us();
     paused_total_us_ = 0;
-    voice_ = audio().back_end().play(clip, volume_, looping_);
+    voice_ = audio().back_end().play(clip, volume_ * audio().listener_volume(), looping_);
 }
 
 void AudioSource::stop() {

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <algorithm>
+
 #include "engine/audio/NullAudioBackEnd.h"
 #include "engine/audio/WavLength.h"
 #include "engine/files/AssetPath.h"
@@ -24,5 +26,7 @@ AudioClip AudioSystem::clip(std::string_view name) {
 void AudioSystem::set_back_end(std::unique_ptr<AudioBackEnd> back_end) {
     if (back_end) back_end_ = std::move(back_end);
 }
+
+void AudioSystem::set_listener_volume(float volume) { listener_volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
 }  // namespace engine

@@ -25,12 +25,17 @@ class AudioSystem : public EngineModule {
     AudioClip clip(std::string_view name);
 
     AudioBackEnd& back_end() { return *back_end_; }
+    // The volume every source plays at is its own times this one (0 to 1; 1 at first). A change reaches
+    // the sounds that start or change their volume after it.
+    float listener_volume() const { return listener_volume_; }
+    void set_listener_volume(float volume);
     // Install before anything plays: voices of the old back end are forgotten.
     void set_back_end(std::unique_ptr<AudioBackEnd> back_end);
 
   private:
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::unique_ptr<AudioBackEnd> back_end_;
+    float listener_volume_ = 1;
 };
 
 // The current engine's sound.

@@ -18,8 +18,16 @@ struct ClipRect {
     Vec2 min, max;  // axis-aligned, canvas units
 };
 
+// A corner of a projected triangle: canvas units, its colour, and where it
+// samples the sprite (u left to right, v top to bottom, 0-1).
+struct TriangleVertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
 struct DrawCommand {
-    enum class Kind { image, text };
+    enum class Kind { image, text, triangles };
     Kind kind = Kind::image;
     Transform2D transform;         // object space to canvas space
     Vec2 rect_min, rect_max;       // the object's rectangle in object space
@@ -40,6 +48,9 @@ struct DrawCommand {
     bool bold = false, italic = false, wrap = true;
     TextAlign alignment = TextAlign::middle_center;
     float line_spacing = 1;
+    // triangles: three corners each, already on the canvas (the transform is
+    // the identity and the rectangle their bounds); sprite as for an image
+    std::vector<TriangleVertex> triangles;
     const void* source = nullptr;  // the graphic that made it
 };
 

@@ -70,6 +70,8 @@ void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
         if (!clip_to(c, view, shown[i])) continue;
         if (c.kind == DrawCommand::Kind::image) {
             draw_image(c, view);
+        } else if (c.kind == DrawCommand::Kind::triangles) {
+            draw_triangles(c, view);
         } else {
             draw_text(c, view);
         }
@@ -115,7 +117,7 @@ std::vector<std::optional<PixelRect>> Painter::shown_parts(const DrawList& list,
     CoverMap cover(view.pixel_height());
     for (size_t i = commands.size(); i-- > 0;) {
         const DrawCommand& c = commands[i];
-        if (c.kind != DrawCommand::Kind::image) continue;  // text may spill out of its rectangle
+        if (c.kind == DrawCommand::Kind::text) continue;  // text may spill out of its rectangle
         const PixelRect clip = c.clip ? view.pixel_rect(c.clip->min, c.clip->max) : view.canvas_area();
         const PixelRect reach = reach_of(c, view, clip);
         const CoverMap::Box part =
@@ -164,7 +166,7 @@ void Painter::load_textures(const DrawList& list) {
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const SpriteData* sprite = commands[i].sprite.data();
-        if (commands[i].kind == DrawCommand::Kind::image && sprite && !sprite->placeholder) {
+        if (commands[i].kind != DrawCommand::Kind::text && sprite && !sprite->placeholder) {
             sprites.push_back(sprite);
         }
     }
@@ -215,6 +217,35 @@ void Painter::draw_image(const DrawCommand& c, const CanvasView& view) {
     }
 }
 
+void Painter::draw_triangles(const DrawCommand& c, const CanvasView& view) {
+    const SpriteData* sprite = c.sprite.data();
+    const TextureStore::Region none;
+    const TextureStore::Region& cut = sprite && !sprite->placeholder ? textures_.region(*sprite) : none;
+    SDL_Texture* texture = cut.frame.w > 0 && cut.frame.h > 0 ? cut.texture : nullptr;
+    int tw = 1, th = 1;
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    vertices_.clear();
+    bool opaque = true;
+    for (const TriangleVertex& v : c.triangles) {
+        opaque = opaque && v.color.a >= 1;
+        const Vec2 p = view.to_pixels(v.position);
+        const Vec2 uv{std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
+        vertices_.push_back(
+            {{p.x, p.y},
+             sdl_color(v.color),
+             {(cut.frame.x + uv.x * cut.frame.w) / tw, (cut.frame.y + uv.y * cut.frame.h) / th}});
+    }
+    // Opaque colour-only triangles need no blending, which the software renderer fills much faster.
+    const bool plain = opaque && !texture;
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
                                const std::vector<Polygon>& region) {
     constexpr float corner_uv = float(TextureStore::card_corner) / TextureStore::card_size;
@@ -243,21 +274,25 @@ void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec
     draw_text(label, view);
 }
 
+TextRequest text_request(const DrawCommand& c, float k) {
+    TextRequest request;
+    request.text = c.text;
+    request.face = c.font == "japanese" ? Face::japanese : Face::house;
+    request.style = {std::min(static_cast<int>(std::lround(c.font_size * k)), 1024), c.bold, c.italic};
+    request.wrap = c.wrap;
+    request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
+    request.line_spacing = c.line_spacing;
+    request.horizontal = horizontal_of(c.alignment);
+    return request;
+}
+
 void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
     Vec2 scale = c.transform.scale();
     float sx = std::abs(scale.x), sy = std::abs(scale.y);
     if (sx <= 0 || sy <= 0 || c.font_size <= 0) return;
     float k = view.scale() * sy;  // text pixels per object unit
-    int pixel_size = static_cast<int>(std::lround(c.font_size * k));
-    if (pixel_size < 1) return;
-    TextRequest request;
-    request.text = c.text;
-    request.face = c.font == "japanese" ? Face::japanese : Face::house;
-    request.style = {std::min(pixel_size, 1024), c.bold, c.italic};
-    request.wrap = c.wrap;
-    request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
-    request.line_spacing = c.line_spacing;
-    request.horizontal = horizontal_of(c.alignment);
+    if (std::lround(c.font_size * k) < 1) return;
+    TextRequest request = text_request(c, k);
     const TextBlock& block = text_.block(request);
     if (!block.texture) return;
 
@@ -289,7 +324,10 @@ void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 
     const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
                          std::abs(p1.y - p0.y)};
     set_draw_color(renderer_, c.color);
+    // An opaque fill blends to its own colour; unblended, the software renderer fills whole rows at once.
+    if (c.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (c.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
@@ -308,7 +346,13 @@ void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, 
     SDL_Color tint = sdl_color(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // A plain copy scales straight onto the target; the turning copy goes through a turned image first.
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, &frame, &target);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void Painter::draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,

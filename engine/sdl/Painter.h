@@ -1,6 +1,6 @@
 #pragma once
 // Draws a frame's DrawList with one SDL renderer: the canvas scaled to fit
-// and letterboxed, images as textured triangles (so rotation, scale and fill
+// and letterboxed, images and projected meshes as textured triangles (so rotation, scale and fill
 // amounts are one path), plain rectangles, placeholder cards with their
 // names, and text. Shared by the window and the offscreen renderer.
 //
@@ -20,6 +20,9 @@
 #include "engine/sdl/TextureStore.h"
 
 namespace engine {
+
+// How a text command is laid out at `k` pixels per object unit.
+TextRequest text_request(const DrawCommand& c, float k);
 
 class Painter {
   public:
@@ -42,6 +45,8 @@ class Painter {
     void draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
                           const std::vector<Polygon>& region);
     void draw_text(const DrawCommand& c, const CanvasView& view);
+    // A projected mesh, each corner in its own colour.
+    void draw_triangles(const DrawCommand& c, const CanvasView& view);
     void draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& c, const CanvasView& view,
                    SDL_Texture* texture, SDL_Rect frame, Color color);
     // A plain unturned rectangle in its colour, blended.

@@ -30,7 +30,54 @@ void composite_alpha(const SDL_Surface* piece, int at_x, int at_y, std::vector<u
     }
 }
 
+struct Laid {
+    std::vector<LaidLine> lines;
+    TextMeasure measure;
+};
+
+Laid lay_out(FontLibrary& fonts, TTF_Font* primary, const TextRequest& request) {
+    Laid laid;
+    const std::string& text = request.text;
+    auto runs =
+        split_into_face_runs(text, request.face, [&](Face f, char32_t c) { return fonts.has_glyph(f, c); });
+    MeasureText measure = [&](Face f, std::string_view piece) -> float {
+        TTF_Font* font = fonts.font(f, request.style);
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) != 0) return 0;
+        return static_cast<float>(w);
+    };
+    laid.lines = lay_out_text(text, runs, measure, request.wrap, static_cast<float>(request.wrap_width));
+    float skip = TTF_FontLineSkip(primary) * std::max(0.0f, request.line_spacing);
+    for (const auto& line : laid.lines) laid.measure.box_width = std::max(laid.measure.box_width, line.width);
+    laid.measure.box_height = std::max(0.0f, (laid.lines.size() - 1) * skip) + TTF_FontHeight(primary);
+    return laid;
+}
+
+bool every_letter_drawn(FontLibrary& fonts, std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (size_t k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (code <= ' ') continue;
+        if (!fonts.has_glyph(Face::house, code) && !fonts.has_glyph(Face::japanese, code) &&
+            !fonts.has_glyph(Face::thai, code))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+TextMeasure measure_text(FontLibrary& fonts, const TextRequest& request) {
+    TTF_Font* primary = fonts.font(request.face, request.style);
+    if (!primary) return {0, 0, false};
+    TextMeasure measure = lay_out(fonts, primary, request).measure;
+    measure.every_letter_drawn = every_letter_drawn(fonts, request.text);
+    return measure;
+}
 
 TextRaster::~TextRaster() {
     for (auto& [request, entry] : blocks_) {
@@ -59,20 +106,12 @@ TextBlock TextRaster::make_block(const TextRequest& request) {
     TTF_Font* primary = fonts_.font(request.face, request.style);
     if (!primary) return block;
     const std::string& text = request.text;
-    auto runs =
-        split_into_face_runs(text, request.face, [&](Face f, char32_t c) { return fonts_.has_glyph(f, c); });
-    MeasureText measure = [&](Face f, std::string_view piece) -> float {
-        TTF_Font* font = fonts_.font(f, request.style);
-        int w = 0, h = 0;
-        if (!font || TTF_SizeUTF8(font, std::string(piece).c_str(), &w, &h) != 0) return 0;
-        return static_cast<float>(w);
-    };
-    auto lines = lay_out_text(text, runs, measure, request.wrap, static_cast<float>(request.wrap_width));
-
+    Laid laid = lay_out(fonts_, primary, request);
+    const auto& lines = laid.lines;
+    block.box_width = laid.measure.box_width;
+    block.box_height = laid.measure.box_height;
     float skip = TTF_FontLineSkip(primary) * std::max(0.0f, request.line_spacing);
     int ascent = TTF_FontAscent(primary);
-    for (const auto& line : lines) block.box_width = std::max(block.box_width, line.width);
-    block.box_height = std::max(0.0f, (lines.size() - 1) * skip) + TTF_FontHeight(primary);
 
     std::vector<PlacedPiece> placed;
     for (size_t i = 0; i < lines.size(); ++i) {

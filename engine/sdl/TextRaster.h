@@ -30,6 +30,14 @@ struct TextBlock {
     float texture_x = 0, texture_y = 0;   // texture's top left from the box's top left
 };
 
+// What a text's layout takes up, in pixels, and whether some face has each of its letters (a letter no
+// face has draws as an empty box).
+struct TextMeasure {
+    float box_width = 0, box_height = 0;
+    bool every_letter_drawn = true;
+};
+TextMeasure measure_text(FontLibrary& fonts, const TextRequest& request);
+
 class TextRaster {
   public:
     TextRaster(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}

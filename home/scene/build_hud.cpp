@@ -27,11 +27,11 @@ constexpr engine::Color need_colours[4] = {
 const char* need_names[4] = {"hungry", "energy", "feel", "dirty"};
 
 const Place heart_place{{-442, 867}, {135, 120}};
-const Place bonus_place{{-442, 800}, {160, 36}};
+const Place bonus_place{{-442, 800}, {160, 44}};
 const Place coin_place{{-170, 867}, {322, 82}};
 const Place ruby_place{{192, 867}, {322, 82}};
 const Place skip_label_place{{130, 806}, {200, 40}};
-const Place skip_place{{290, 806}, {120, 40}};
+const Place skip_place{{290, 806}, {120, 48}};
 const Place bonus_icon_place{{-512, 800}, {30, 30}};
 const Place setting_place{{450, 867}, {110, 110}};
 const Place coupon_place{{495, 284}, {60, 60}};

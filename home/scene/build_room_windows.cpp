@@ -123,9 +123,9 @@ void build_room_windows(HomeBuild& b) {
     titles.cat_title = &kit.picture("cat_title", &title, {{250, 300}, {400, 160}}, "cat_title_0");
     for (size_t k = 0; k < 3; ++k) {
         titles.dog_clothes[k] = &kit.picture("dog_title_layer_" + std::to_string(k), &title,
-                                             {{-250, -50}, {360, 360}}, "dog_title_layer");
+                                             {{-250, -50}, {360, 360}}, "dog_title_layer_0");
         titles.cat_clothes[k] = &kit.picture("cat_title_layer_" + std::to_string(k), &title,
-                                             {{250, -50}, {360, 360}}, "cat_title_layer");
+                                             {{250, -50}, {360, 360}}, "cat_title_layer_0");
     }
     for (size_t k = 0; k < titles.dog_clothes_sp.size(); ++k)
         titles.dog_clothes_sp[k] =

@@ -62,18 +62,18 @@ void build_skin_window(HomeBuild& b) {
         skin.*c.video = &kit.text(pet + "_video_txt", &window, {{c.x, 60}, {400, 100}}, "", 32);
         kit.button(
             pet + "_coin", &pay, {{c.x, -100}, {340, 100}}, [&skin, pet](GameObject&) { skin.coin_btn(pet); },
-            "40,000 coins", row_colour);
+            "40,000 코인", row_colour);
         kit.button(
             pet + "_ruby", &pay, {{c.x, -220}, {340, 100}}, [&skin, pet](GameObject&) { skin.ruby_btn(pet); },
-            "400 rubies", row_colour);
+            "루비 400개", row_colour);
         GameObject& ticket = kit.button(
                                     pet + "_ticket", &tickets, {{c.x, -160}, {340, 120}},
-                                    [&skin, pet](GameObject&) { skin.ticket_btn(pet); }, "Ticket", row_colour)
+                                    [&skin, pet](GameObject&) { skin.ticket_btn(pet); }, "티켓", row_colour)
                                  .game_object();
         skin.*c.tickets = &kit.text(pet + "_ticket_num", &ticket, {{110, -40}, {100, 40}}, "", 30);
         kit.button(
             pet + "_ad", &window, {{c.x, -360}, {340, 100}}, [&skin, pet](GameObject&) { skin.ad_btn(pet); },
-            "Watch a video", row_colour);
+            "동영상 보기", row_colour);
     }
     kit.button(
         "skin_help_btn", &window, {{-400, 600}, {110, 90}}, [&skin](GameObject&) { skin.hlep_btn(); }, "?");
@@ -82,10 +82,10 @@ void build_skin_window(HomeBuild& b) {
     GameObject& help = kit.panel("skin_help", b.canvas, offer_place, window_colour, false).game_object();
     skin.help = &help;
     kit.text("skin_help_text", &help, {{0, 80}, {700, 300}},
-             "Coins: grade 100 or 300, a common skin.\nRubies: grade 100, 300 or 1000, common or rare.", 32);
+             "코인: 등급 100 또는 300, 일반 스킨.\n루비: 등급 100, 300 또는 1000, 일반 또는 희귀 스킨.", 32);
     kit.button(
         "skin_help_close", &help, {{0, -180}, {240, 100}}, [&skin](GameObject&) { skin.close_btn("help"); },
-        "OK", row_colour);
+        "확인", row_colour);
 
     GameObject& capsule =
         kit.panel("effect_win", b.canvas, capsule_place, {0.2f, 0.16f, 0.24f, 0.9f}, false).game_object();
@@ -104,20 +104,20 @@ void build_skin_window(HomeBuild& b) {
     skin.sale_buy_btn[0] =
         &kit.button(
                 "sale_ruby", &result, {{-220, 0}, {380, 110}}, [&skin](GameObject&) { skin.sale_ruby_btn(); },
-                "Again: 300 rubies", row_colour)
+                "다시: 루비 300개", row_colour)
              .game_object();
     skin.sale_buy_btn[1] =
         &kit.button(
                 "sale_coin", &result, {{-220, 0}, {380, 110}}, [&skin](GameObject&) { skin.sale_coin_btn(); },
-                "Again: 30,000 coins", row_colour)
+                "다시: 30,000 코인", row_colour)
              .game_object();
     kit.button(
         "effect_close", &result, {{220, 0}, {300, 110}}, [&skin](GameObject&) { skin.close_btn("effect"); },
-        "Done", row_colour);
+        "완료", row_colour);
 
     GameObject& offer = kit.panel("grade_alram", b.canvas, offer_place, window_colour, false).game_object();
     skin.grade_alram = &offer;
-    kit.text("grade_alram_text", &offer, {{0, 160}, {700, 100}}, "Keep your grade?", 40);
+    kit.text("grade_alram_text", &offer, {{0, 160}, {700, 100}}, "등급을 유지할까요?", 40);
     skin.alram_grade_img = &kit.picture("alram_grade_img", &offer, {{-120, 30}, {90, 90}}, "grade_1");
     skin.alram_grade_txt = &kit.text("alram_grade_txt", &offer, {{80, 30}, {200, 80}}, "200", 44);
     kit.button(
@@ -125,10 +125,10 @@ void build_skin_window(HomeBuild& b) {
         [&skin](GameObject&) {
             if (skin.alram_grade_txt) skin.alram_ok(*skin.alram_grade_txt);
         },
-        "Keep", row_colour);
+        "유지", row_colour);
     kit.button(
         "grade_close", &offer, {{150, -170}, {240, 100}},
-        [&skin](GameObject&) { skin.close_btn("grade_alram"); }, "No", row_colour);
+        [&skin](GameObject&) { skin.close_btn("grade_alram"); }, "아니요", row_colour);
 
     skin.btn_sound = scene_kit::sound("click");
     skin.runu_use_sound = scene_kit::sound("reward");

@@ -10,6 +10,7 @@
 #include "minigames/ice_cup/Vars.h"
 #include "minigames/ice_cup/cup_platform.h"
 #include "minigames/ice_cup/ice_rules.h"
+#include "minigames/ice_cup/score_text.h"
 
 void BallInCup::start() { mainCamera = engine::Engine::current().find("Main Camera"); }
 
@@ -44,6 +45,6 @@ engine::Routine BallInCup::count_landing() {
     co_await engine::seconds(ice_rules::landing_counts_after);
     ++Vars::score;
     if (engine::GameObject* label = engine::Engine::current().find("scoreText"))
-        label->get_component<engine::Text>()->text = "SCORE: " + std::to_string(Vars::score);
+        label->get_component<engine::Text>()->text = score_text(Vars::score);
     game_object().destroy_component(*this);
 }

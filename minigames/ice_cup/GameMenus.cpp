@@ -7,6 +7,7 @@
 #include "minigames/ice_cup/BallInCup.h"
 #include "minigames/ice_cup/Vars.h"
 #include "minigames/ice_cup/cup_platform.h"
+#include "minigames/ice_cup/score_text.h"
 
 void GameMenus::late_update() {
     engine::Vec3 camera = mainCamera->local_position();
@@ -26,7 +27,7 @@ void GameMenus::reset() {
     Vars::cupMovementSpeed = 0;
     Vars::score = 0;
     Vars::canJump = true;
-    scoreText->text = "SCORE: " + std::to_string(Vars::score);
+    scoreText->text = score_text(Vars::score);
 }
 
 void GameMenus::restart() {

@@ -14,6 +14,7 @@
 #include "minigames/ice_cup/GameOver.h"
 #include "minigames/ice_cup/RemoveOldObjects.h"
 #include "minigames/ice_cup/cup_platform.h"
+#include "minigames/ice_cup/score_text.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void build_ice_cup_scene(engine::Scene& scene) {
     menus.buttonSound = scene_kit::sound("click");
 
     menus.gameUI = &kit.object("gameUI", &root, full_screen);
-    menus.scoreText = &kit.text("scoreText", menus.gameUI, score_place, "SCORE: 0", 72);
+    menus.scoreText = &kit.text("scoreText", menus.gameUI, score_place, score_text(0), 72);
     worded(kit, "tap_hint", menus.gameUI, tap_hint_place, "화면을 누르면 얼음이 점프해요!",
            "Tap to make the ice jump!", 40);
     hud.art_button(

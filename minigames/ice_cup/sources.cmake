@@ -8,4 +8,5 @@ set(game_sources
   IceJump.cpp
   RemoveOldObjects.cpp
   cup_platform.cpp
-  ice_rules.cpp)
+  ice_rules.cpp
+  score_text.cpp)

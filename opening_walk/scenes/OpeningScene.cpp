@@ -26,16 +26,17 @@ namespace palette = scene_kit::palette;
 const Place back_1_place{{0, 0}, {1300, 2300}};
 const Place car_place{{0, -420}, {520, 320}};
 
-// The rescue stories: the dog's group is zoomed toward the box on the right, the cat's toward the alley.
+// The rescue stories stand on the ground of their backdrops, where each story's zoom ends on its pet:
+// the dog's group grows toward the dog that walked out of the box, the cat's toward the box in the alley.
 const Place opening2_place{{0, 0}, {1080, 1920}};
-const Place car_2_place{{1400, -300}, {560, 340}};
-const Place person_place{{380, -260}, {220, 420}};
-const Place box_place{{220, -420}, {200, 160}};
-const Place rescue_dog_place{{0, -440}, {200, 160}};
+const Place car_2_place{{1400, -10}, {560, 340}};
+const Place person_place{{380, 30}, {220, 420}};
+const Place box_place{{220, -130}, {200, 160}};
+const Place rescue_dog_place{{0, -150}, {200, 160}};
 const Place opening2_cat_place{{0, 0}, {1080, 1920}};
-const Place person_cat_place{{700, -260}, {220, 420}};
-const Place cat_box_place{{-100, -420}, {260, 200}};
-const Place rescue_cat_place{{-100, -380}, {160, 140}};
+const Place person_cat_place{{850, 270}, {220, 420}};
+const Place cat_box_place{{50, 110}, {260, 200}};
+const Place rescue_cat_place{{50, 150}, {160, 140}};
 
 // The office.
 const Place face_place{{-260, 360}, {360, 360}};
@@ -50,6 +51,8 @@ const Place choice_title_place{{0, 420}, {900, 120}};
 const Place dog_choice_place{{-220, 60}, {380, 420}};
 const Place cat_choice_place{{220, 60}, {380, 420}};
 const Place choice_txt_place{{0, -250}, {360, 80}};
+const Place choice_plate_place{{0, -250}, {300, 84}};
+const Color choice_plate_colour{0.82f, 0.55f, 0.4f, 1};
 const Place adopt_place{{0, -400}, {420, 140}};
 
 // The contract.
@@ -107,6 +110,16 @@ GameObject& button(Kit& kit, opening& story, const std::string& name, GameObject
         .game_object();
 }
 
+// A choice card: the pet over a card that stays light while the pet turns dark when not chosen, and a
+// caramel plate under its label, where both the chosen white and the unchosen black read.
+GameObject& choice(Kit& kit, opening& story, const std::string& pet, GameObject* parent, Place place) {
+    kit.picture(pet + "_card", parent, place, "choice_card");
+    GameObject& card = button(kit, story, pet, parent, place, palette::white);
+    card.get_component<Image>()->sprite = kit.art("choice_" + pet, place.size);
+    kit.panel(pet + "_plate", &card, choice_plate_place, choice_plate_colour);
+    return card;
+}
+
 Text& label(Kit& kit, const std::string& name, GameObject* parent, Place place, const std::string& text,
             int size = 52) {
     return kit.text(name, parent, place, text, size);
@@ -138,7 +151,7 @@ void build_opening_scene(Scene& scene) {
 
     // The dog's rescue story. The dog starts hidden in the box.
     story.group_2 = &group(kit, "group_2", &root, false);
-    kit.panel("road_back", story.group_2, full_screen, palette::sky);
+    kit.picture("road_back", story.group_2, full_screen, "highway");
     story.opening2 = &group(kit, "opening2", story.group_2, true);
     story.opening2->set_size(opening2_place.size);
     story.car_2 = &picture(kit, "car_2", story.opening2, car_2_place);
@@ -154,7 +167,7 @@ void build_opening_scene(Scene& scene) {
 
     // The cat's rescue story.
     story.group_2_cat = &group(kit, "group_2_cat", &root, false);
-    kit.panel("alley_back", story.group_2_cat, full_screen, palette::mint);
+    kit.picture("alley_back", story.group_2_cat, full_screen, "alley");
     story.opening2_cat = &group(kit, "opening2_cat", story.group_2_cat, true);
     story.opening2_cat->set_size(opening2_cat_place.size);
     story.person_cat = &picture(kit, "person_cat", story.opening2_cat, person_cat_place);
@@ -164,17 +177,19 @@ void build_opening_scene(Scene& scene) {
     story.cat_box_sprite = kit.frames<2>("cat_box", cat_box_place.size);
     story.cat_sprite = kit.frames<2>("rescue_cat", rescue_cat_place.size);
     story.cat_box->sprite = story.cat_box_sprite[0];
+    story.person_cat->sprite = story.person_cat_sprite[0];
+    story.cat->sprite = story.cat_sprite[0];
 
     // The office.
     story.group_3 = &group(kit, "group_3", &root, false);
-    kit.panel("office_back", story.group_3, full_screen, palette::cream);
+    kit.picture("office_back", story.group_3, full_screen, "office");
     story.face = &picture(kit, "face", story.group_3, face_place);
     story.pet = &picture(kit, "pet", story.group_3, office_pet_place);
     story.pet_cat = &picture(kit, "pet_cat", story.group_3, office_pet_place);
     story.face_sp = kit.frames<4>("employee_face", face_place.size);
     story.dog_sp = kit.frames<2>("office_dog", office_pet_place.size);
     story.cat_sp = kit.frames<2>("office_cat", office_pet_place.size);
-    story.talk_win = &kit.panel("talk_win", story.group_3, talk_win_place, palette::cream).game_object();
+    story.talk_win = &kit.picture("talk_win", story.group_3, talk_win_place, "talk_bubble").game_object();
     story.empy_txt = &label(kit, "empy_txt", story.talk_win, empy_txt_place, "", 44);
 
     // A tap anywhere outside a window.
@@ -185,13 +200,11 @@ void build_opening_scene(Scene& scene) {
     story.choice_win = &window(kit, "choice_win", &root, choice_win_place);
     Text& choice_title =
         label(kit, "choice_title", story.choice_win, choice_title_place, korean_choice_title);
-    GameObject& dog_choice = button(kit, story, "dog", story.choice_win, dog_choice_place, palette::white);
+    GameObject& dog_choice = choice(kit, story, "dog", story.choice_win, dog_choice_place);
     story.dog_img = dog_choice.get_component<Image>();
-    story.dog_img->sprite = kit.art("choice_dog", dog_choice_place.size);
     story.dog_txt = &label(kit, "dog_txt", &dog_choice, choice_txt_place, korean_dog);
-    GameObject& cat_choice = button(kit, story, "cat", story.choice_win, cat_choice_place, {0, 0, 0, 1});
+    GameObject& cat_choice = choice(kit, story, "cat", story.choice_win, cat_choice_place);
     story.cat_img = cat_choice.get_component<Image>();
-    story.cat_img->sprite = kit.art("choice_cat", cat_choice_place.size);
     story.cat_txt = &label(kit, "cat_txt", &cat_choice, choice_txt_place, korean_cat);
     GameObject& adopt = button(kit, story, "adopt", story.choice_win, adopt_place);
     Text& adopt_txt = label(kit, "adopt_txt", &adopt, button_label_place, korean_adopt);

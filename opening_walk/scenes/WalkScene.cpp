@@ -136,13 +136,15 @@ void build_walk_scene(Scene& scene) {
         spot.add_component<SpotCollider>();
         spot.set_active(false);
         walk.place[i] = &spot;
-        auto& mark = picture(kit, "place_mark_" + std::to_string(i), &marks, marker_place, palette::butter)
-                         .game_object()
-                         .add_component<SpotMarker>();
+        Image& hole = picture(kit, "place_mark_" + std::to_string(i), &marks, marker_place);
+        hole.sprite = kit.art("hole", marker_place.size);
+        auto& mark = hole.game_object().add_component<SpotMarker>();
         mark.spot = spot.get_component<SpotCollider>();
         mark.camera = &main_camera;
         GameObject& flat = button(kit, std::to_string(i), &flat_spots, spot_button_place, dig_button);
-        flat.get_component<Image>()->color = palette::butter;
+        Image& flat_hole = *flat.get_component<Image>();
+        flat_hole.sprite = kit.art("hole", spot_button_place.size);
+        flat_hole.color = palette::white;
         flat.set_active(false);
         walk.place_easy[i] = &flat;
     }
@@ -178,11 +180,11 @@ void build_walk_scene(Scene& scene) {
     walk.effect_sp = {kit.art("effect_on", effect_place.size), kit.art("effect_off", effect_place.size)};
     walk.effect_img = button(kit, "effect", &root, effect_place, on_click).get_component<Image>();
     button(kit, "help", &root, help_place, help_click, "?");
-    button(
-        kit, "place_setting", &root, place_setting_place,
-        [&walk](GameObject& pressed) { walk.place_setting(pressed); }, "↻");
-    button(
-        kit, "return", &root, return_place, [&walk](GameObject&) { walk.return_(); }, "⌂");
+    kit.art_button(
+        "place_setting", &root, place_setting_place,
+        [&walk](GameObject& pressed) { walk.place_setting(pressed); }, "", "walk_reset");
+    kit.art_button(
+        "return", &root, return_place, [&walk](GameObject&) { walk.return_(); }, "", "walk_home");
 
     // The flat view's arrows, under the spots: a spot over an arrow takes the tap.
     walk.direct_group = &kit.object("direct_group", &root, direct_group_place);
@@ -190,7 +192,9 @@ void build_walk_scene(Scene& scene) {
     const std::pair<const char*, Place> arrows[] = {
         {"right", right_place}, {"left", left_place}, {"up", up_place}, {"down", down_place}};
     for (const auto& [arrow, place] : arrows) {
-        GameObject& o = kit.cover(arrow, walk.direct_group, place, palette::sky).game_object();
+        Image& arrow_image = kit.cover(arrow, walk.direct_group, place, palette::white);
+        arrow_image.sprite = kit.art(std::string("arrow_") + arrow, place.size);
+        GameObject& o = arrow_image.game_object();
         auto& hold = o.add_component<HoldButton>();
         hold.on_press = [&walk](GameObject& pressed) { walk.on_direction(pressed); };
         hold.on_release = [&walk](GameObject& pressed) { walk.off_direction(pressed); };
@@ -211,7 +215,7 @@ void build_walk_scene(Scene& scene) {
     walk.ad_skip_win = &window(kit, "ad_skip_win", &root, "");
     button(
         kit, "use_ad_skip", walk.ad_skip_win, window_left_button,
-        [&walk](GameObject&) { walk.use_ad_skip(); }, "TICKET");
+        [&walk](GameObject&) { walk.use_ad_skip(); }, "티켓");
     button(
         kit, "show_ad", walk.ad_skip_win, window_right_button, [&walk](GameObject&) { walk.show_ad(); },
         "AD");

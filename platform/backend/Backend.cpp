@@ -1,6 +1,7 @@
 #include "platform/backend/Backend.h"
 
 #include "platform/backend/InProcessTransport.h"
+#include "platform/backend/net/WebSocketTransport.h"
 
 namespace backend {
 
@@ -8,18 +9,24 @@ namespace {
 Backend* running = nullptr;
 }
 
-Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock)
-    : credentials_(std::make_unique<FileCredentialStore>(data_folder, clock.today())),
-      service_(std::make_unique<Service>(data_folder, clock)),
-      client_(std::make_unique<Client>(
-          std::make_unique<InProcessTransport>(*service_, [this] { return !network_ || network_->online(); }),
-          *credentials_)) {}
+Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock,
+                 const std::optional<Endpoint>& server)
+    : credentials_(std::make_unique<FileCredentialStore>(data_folder, clock.today())) {
+    auto reachable = [this] { return !network_ || network_->online(); };
+    std::unique_ptr<Transport> transport;
+    if (server) {
+        transport = std::make_unique<WebSocketTransport>(*server, reachable);
+    } else {
+        service_ = std::make_unique<Service>(data_folder, clock);
+        transport = std::make_unique<InProcessTransport>(*service_, reachable);
+    }
+    client_ = std::make_unique<Client>(std::move(transport), *credentials_);
+}
 
 std::vector<engine::DatabaseRecovery> Backend::recoveries() const {
     std::vector<engine::DatabaseRecovery> found;
-    for (const auto* recovery : {&service_->recovery(), &credentials_->recovery()}) {
-        if (*recovery) found.push_back(**recovery);
-    }
+    if (service_ && service_->recovery()) found.push_back(*service_->recovery());
+    if (credentials_->recovery()) found.push_back(*credentials_->recovery());
     return found;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The game's one connection to its backend: the local service on the data
-// folder and a client talking to it. Game code reaches the running one through
+// folder and a client talking to it, or, given a server's endpoint, a client
+// talking to that server over the network (the credentials stay in the data
+// folder either way). Game code reaches the running one through
 // backend::current(); the app sets it up, tests make their own.
 #include <filesystem>
 #include <memory>
@@ -10,20 +12,25 @@
 #include "platform/backend/Clock.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/Service.h"
+#include "platform/backend/net/Endpoint.h"
 #include "platform/network/Reachability.h"
 
 namespace backend {
 
 class Backend {
   public:
-    Backend(const std::filesystem::path& data_folder, const Clock& clock);
+    Backend(const std::filesystem::path& data_folder, const Clock& clock,
+            const std::optional<Endpoint>& server = std::nullopt);
     ~Backend();
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
     Service& service() { return *service_; }
+    // The embedded service; null when the backend is a server, which keeps its own boards and clock.
+    Service* local_service() { return service_.get(); }
     Client& client() { return *client_; }
-    // The damaged files among backend.sqlite and backend_client.sqlite that were recovered on opening.
+    // The damaged files among backend.sqlite (when local) and backend_client.sqlite that were recovered on
+    // opening.
     std::vector<engine::DatabaseRecovery> recoveries() const;
     // The device's connection state: while it is offline the client's calls go unanswered ("408").
     // Until set, the service is always reachable.

@@ -31,17 +31,18 @@ struct Offer {
     const char* label;
 };
 constexpr Offer video_offers[] = {
-    {"video", "Video\n15 rubies"},           {"video1", "Video"},       {"video2", "Video\nenergy"},
-    {"energy_video", "Video\nenergy drink"}, {"lotto", "Video\nlotto"}, {"dog_video", "Video\ndog's mission"},
-    {"cat_video", "Video\ncat's mission"}};
-constexpr Offer potion_offers[] = {{"hungry", "Gold bone\n10 rubies"},
-                                   {"feel", "Heart potion\n10 rubies"},
-                                   {"energy", "Energy drink\n20 rubies"},
-                                   {"all", "Bacas\n30 rubies"},
-                                   {"expx2", "EXP x2 1 hour\n50 rubies"}};
-constexpr Offer coin_offers[] = {{"coin_1", "10,000 coins\n100 rubies"},
-                                 {"coin_2", "55,000 coins\n500 rubies"},
-                                 {"coin_3", "120,000 coins\n1000 rubies"}};
+    {"video", "동영상\n루비 15개"},      {"video1", "동영상"},
+    {"video2", "동영상\n에너지"},        {"energy_video", "동영상\n에너지 드링크"},
+    {"lotto", "동영상\n뽑기"},           {"dog_video", "동영상\n강아지 미션"},
+    {"cat_video", "동영상\n고양이 미션"}};
+constexpr Offer potion_offers[] = {{"hungry", "황금 뼈다귀\n루비 10개"},
+                                   {"feel", "하트 물약\n루비 10개"},
+                                   {"energy", "에너지 드링크\n루비 20개"},
+                                   {"all", "바카스\n루비 30개"},
+                                   {"expx2", "경험치 2배 1시간\n루비 50개"}};
+constexpr Offer coin_offers[] = {{"coin_1", "10,000 코인\n루비 100개"},
+                                 {"coin_2", "55,000 코인\n루비 500개"},
+                                 {"coin_3", "120,000 코인\n루비 1000개"}};
 
 // A section of offers three to a row, with its title.
 GameObject& section(ShopBuild& b, GameObject& list, const std::string& name, const std::string& title,
@@ -87,7 +88,7 @@ void build_cash_window(ShopBuild& b) {
     s.cash_scroll = &scroll;
 
     // The clothes packages.
-    GameObject& packs = section(b, list, "pack_section", "Halloween looks", 2);
+    GameObject& packs = section(b, list, "pack_section", "할로윈 의상", 2);
     for (size_t k = 0; k < 2; ++k) {
         const shop_rules::PackageOffer& offer =
             *shop_rules::package_offer(k == 0 ? "package_dog" : "package_cat");
@@ -99,11 +100,11 @@ void build_cash_window(ShopBuild& b) {
         kit.picture(std::string(offer.id) + "_icon", &panel, {{-160, 0}, {110, 110}}, "").sprite =
             s.sp[static_cast<size_t>(offer.icon)];
         b.cash_button(offer.id, &panel, {{70, 0}, {300, 130}},
-                      std::string(offer.reward.other) + "\n3500 rubies");
+                      std::string(offer.reward.korean) + "\n루비 3500개");
     }
 
     // The video offers and their counters: text 0 the lotto, 1 the rubies, 2 the coins, 3 the energy.
-    GameObject& videos = section(b, list, "video_section", "Watch a video", std::size(video_offers));
+    GameObject& videos = section(b, list, "video_section", "동영상 보기", std::size(video_offers));
     for (size_t k = 0; k < std::size(video_offers); ++k) {
         const Offer& offer = video_offers[k];
         engine::Button& button =
@@ -125,18 +126,18 @@ void build_cash_window(ShopBuild& b) {
     s.notice[1] = &badge(b, "notice_1", videos, {section_width / 2 - 40, videos.size().y / 2 - 40});
     if (s.tap[4]) s.notice[0] = &badge(b, "notice_0", s.tap[4]->game_object(), {80, 35});
 
-    GameObject& potions = section(b, list, "potion_section", "Potions", std::size(potion_offers));
+    GameObject& potions = section(b, list, "potion_section", "물약", std::size(potion_offers));
     for (size_t k = 0; k < std::size(potion_offers); ++k) {
         b.cash_button(potion_offers[k].name, &potions, offer_place(k, potions.size().y),
                       potion_offers[k].label);
     }
-    GameObject& coin_packs = section(b, list, "coin_section", "Coins", std::size(coin_offers));
+    GameObject& coin_packs = section(b, list, "coin_section", "코인", std::size(coin_offers));
     for (size_t k = 0; k < std::size(coin_offers); ++k) {
         b.cash_button(coin_offers[k].name, &coin_packs, offer_place(k, coin_packs.size().y),
                       coin_offers[k].label);
     }
-    GameObject& naming = section(b, list, "name_section", "Names", 1);
-    b.cash_button("name", &naming, offer_place(0, naming.size().y), "New name\n50 rubies");
+    GameObject& naming = section(b, list, "name_section", "이름", 1);
+    b.cash_button("name", &naming, offer_place(0, naming.size().y), "새 이름\n루비 50개");
 
     // The lotto: the prize picture and the tap area that draws it.
     GameObject& lotto =
@@ -145,7 +146,7 @@ void build_cash_window(ShopBuild& b) {
     lotto.get_component<engine::Image>()->raycast_target = true;
     s.lotto_win = &lotto;
     s.lotto_img = &kit.picture("lotto_img", &lotto, {{0, 250}, {300, 300}}, "");
-    engine::Button& tap_area = b.cash_button("lotto_click", &lotto, {{0, -200}, {500, 300}}, "Tap!");
+    engine::Button& tap_area = b.cash_button("lotto_click", &lotto, {{0, -200}, {500, 300}}, "누르기!");
     s.lotto_click = tap_area.game_object().get_component<engine::Image>();
     // The prizes' pictures by prize image, and the box that opens over the draw.
     const char* prizes[] = {"",     "coin",      "coin_pack_1", "heart_potion", "gold_bone",  "energy_drink",

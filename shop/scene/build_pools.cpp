@@ -7,6 +7,7 @@
 #include "core/drag.h"
 #include "core/fall_sc.h"
 #include "core/go_to_coin.h"
+#include "core/logo.h"
 #include "core/touch.h"
 #include "core/touch_heart.h"
 #include "engine/Engine.h"
@@ -66,6 +67,26 @@ void build_shop_row(GameObject& row) {
     kit.text("deco_text", &row, {{440, 45}, {80, 56}}, "", 34);
 }
 
+// What a friends-window row's button says: Korean, Japanese, otherwise English.
+std::string row_button_label(const std::string& part) {
+    struct Label {
+        const char *part, *korean, *japanese, *english;
+    };
+    static const Label labels[] = {
+        {"visit", "방문", "訪問", "Visit"},   {"message", "쪽지", "手紙", "Write"},
+        {"delete", "삭제", "削除", "Delete"}, {"accept", "수락", "承認", "Accept"},
+        {"reject", "거절", "拒否", "Refuse"}, {"reply", "답장", "返信", "Reply"},
+    };
+    const std::string language = logo::language;
+    for (const Label& label : labels) {
+        if (part == label.part)
+            return language == "Korean"     ? label.korean
+                   : language == "Japanese" ? label.japanese
+                                            : label.english;
+    }
+    return "";
+}
+
 // A row of the friends window: its texts and buttons at the positions the pools read (child 1 of a
 // friend row and child 0 of a message row are only spacers).
 void build_friend_row(GameObject& row, const std::vector<const char*>& parts) {
@@ -79,7 +100,9 @@ void build_friend_row(GameObject& row, const std::vector<const char*>& parts) {
         } else if (name == "spacer") {
             kit.object(name, &row, {{x, 0}, {1, 1}});
         } else {
-            kit.button(name, &row, {{x, 0}, {40, 26}}, {}, "");
+            engine::Button& button =
+                kit.button(name, &row, {{x, 0}, {40, 26}}, {}, "", scene_kit::palette::butter);
+            kit.text(name + "_label", &button.game_object(), {{0, 0}, {40, 20}}, row_button_label(name), 9);
         }
         x += 45;
     }

@@ -18,7 +18,7 @@ constexpr engine::Color pill_colour{1.0f, 0.98f, 0.94f, 1};
 const Place exp_place{{-470, 560}, {100, 100}};
 const Place exp_time_place{{-470, 490}, {140, 40}};
 const Place deco_label_place{{330, 465}, {240, 44}};
-const Place deco_place{{330, 420}, {160, 44}};
+const Place deco_place{{330, 420}, {160, 52}};
 const Place share_place{{-470, 415}, {120, 70}};
 const Place promo_place{{-470, 320}, {120, 90}};
 

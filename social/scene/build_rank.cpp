@@ -69,7 +69,9 @@ void build_view(Kit& kit, rank& window, GameObject& panel, bool sport) {
     std::array<rank::Slot, 7>& slots = sport ? window.sport : window.another;
     for (int i = 0; i < rank::page_size; ++i) {
         const std::string name = prefix + "row_" + std::to_string(i);
-        slots[static_cast<size_t>(i)] = build_slot(kit, window, view, name, first_row_y - row_step * i, {});
+        slots[static_cast<size_t>(i)] = build_slot(
+            kit, window, view, name, first_row_y - row_step * i,
+            [&window, sport, i](GameObject&) { sport ? window.miri_sport_click(i) : window.miri_click(i); });
     }
     slots[6] = build_slot(kit, window, view, prefix + "my_row", own_row_y, {});
     kit.button(

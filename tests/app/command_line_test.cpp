@@ -71,6 +71,8 @@ TEST(CommandLine, TheGameHelpsOnStandardOutputAndRefusesAnUnknownOptionInOneLine
         {data_dir + "--bogus", 2, "unknown option --bogus"},
         {data_dir + "play", 2, "unknown option play"},
         {data_dir + "--seed many", 2, "--seed takes a whole number"},
+        {data_dir + "--backend 127.0.0.1", 2, "--backend takes HOST:PORT"},
+        {data_dir + "--backend :37000", 2, "--backend takes HOST:PORT"},
         {data_dir + "--script", 2, "--script needs a value"},
         {data_dir + "--script '" + (data / "missing.script").string() + "'", 2, "cannot read"},
     };
@@ -92,6 +94,12 @@ TEST(CommandLine, TheBackendToolHelpsOnStandardOutputAndRefusesAnUnknownCommandI
         {"players", 2, "--data FOLDER"},
         {folder, 2, "no command"},
         {folder + "seed", 2, "seed"},
+        {folder + "--server 127.0.0.1 players", 2, "--server takes HOST:PORT"},
+        {folder + "--server 127.0.0.1:1 players", 1, "no operator key"},
+        {folder + "serve --port 70000", 2, "--port takes 0 to 65535"},
+        {folder + "serve --listen", 2, "unknown option --listen"},
+        // A public interface only when the operator says so.
+        {folder + "serve --address 0.0.0.0 --port 0", 1, "not a loopback address"},
     };
     for (const auto& c : cases) check(FENLOWE_BACKEND_TOOL, c);
     EXPECT_EQ(run(FENLOWE_BACKEND_TOOL, folder + "players").code, 0);

@@ -130,3 +130,16 @@ TEST_F(AudioTest, VolumeIsClampedAndReachesAPlayingSound) {
     EXPECT_FALSE(silent.is_playing());
     EXPECT_EQ(records().size(), 2u);
 }
+
+TEST_F(AudioTest, TheListenerVolumeScalesWhatStartsOrChangesAfterIt) {
+    auto& source = speaker.add_component<AudioSource>(beep, 0.8f, true);
+    audio().set_listener_volume(0.5f);
+    source.play();
+    source.set_volume(0.6f);
+    audio().set_listener_volume(2);
+    EXPECT_EQ(audio().listener_volume(), 1.0f);
+    source.set_volume(0.4f);
+    EXPECT_EQ(records(), (std::vector<AudioRecord>{{Action::play, "beep", 0.4f, true},
+                                                   {Action::set_volume, "beep", 0.3f, true},
+                                                   {Action::set_volume, "beep", 0.4f, true}}));
+}

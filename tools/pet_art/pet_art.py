@@ -2,9 +2,11 @@
 """Draws the pets' atlases as SVG: every body frame of each dog and cat skin,
 every worn item's frames for both pets, under the sprite names the game's sprite
 registry asks for, the shop's pictures of the wearables, food and treats, and
-the boot's mascots, the seasonal backgrounds and the walk's small finds. The atlas tool rasterises the folders this writes.
+the boot's mascots, the seasonal backgrounds, the walk's small finds and the
+opening story's pictures. The atlas tool rasterises the folders this writes.
 
     pet_art.py --list              the atlas names, one a line
+    pet_art.py --additions         the authored atlases it adds drawings to
     pet_art.py ATLAS OUT_DIR       writes OUT_DIR/<sprite>.svg for one atlas"""
 import os
 import sys
@@ -16,6 +18,8 @@ from poses import sets  # noqa: E402
 from skins import skins  # noqa: E402
 from svg import document, group  # noqa: E402
 from wearables import CLOTHES, HATS, NECK, clothes, hat_over, neckwear  # noqa: E402
+import home_art  # noqa: E402
+import opening_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_icons  # noqa: E402
 
@@ -23,13 +27,15 @@ BODY_BOX = "-230 -430 460 460"
 BODY_SIZE = 300
 PROFILE_BOX = "-160 -140 320 250"
 ITEM_KINDS = {"clothes": CLOTHES, "neck": NECK, "hat": HATS}
+# Authored atlases that also take drawn pictures.
+ADDITIONS = {"home": home_art.frames}
 
 
 def atlas_names():
     names = [f"dog_skin_{n}" for n in skins("dog")] + [f"cat_skin_{n}" for n in skins("cat")]
     for kind, rows in ITEM_KINDS.items():
         names += [f"{kind}{row}" for row in rows]
-    return names + list(shop_icons.shop_atlases()) + scene_art.scene_atlases()
+    return names + list(shop_icons.shop_atlases()) + scene_art.scene_atlases() + ["opening"]
 
 
 def body_frames(species, skin):
@@ -69,6 +75,10 @@ def frames_of(atlas):
         return shop_icons.frames(atlas)
     if atlas in scene_art.scene_atlases():
         return scene_art.frames(atlas)
+    if atlas == "opening":
+        return opening_art.frames()
+    if atlas in ADDITIONS:
+        return ADDITIONS[atlas]()
     for species in ("dog", "cat"):
         prefix = f"{species}_skin_"
         if atlas.startswith(prefix):
@@ -98,6 +108,9 @@ def write(atlas, out_dir):
 def main(argv):
     if argv[1:] == ["--list"]:
         print("\n".join(atlas_names()))
+        return 0
+    if argv[1:] == ["--additions"]:
+        print("\n".join(ADDITIONS))
         return 0
     if len(argv) == 3:
         write(argv[1], argv[2])

@@ -1,6 +1,6 @@
 """The scenes' pictures drawn from parameters: the boot's two mascots (a dog and a
 cat from the pets' own figure, in the frames the boot plays), the eight seasonal
-backgrounds of the room, and the walk's leaves, coins and dust."""
+backgrounds of the room, and the walk's park, buttons, holes, leaves, coins and dust."""
 import math
 
 from figure import Ids, Look, Worn, draw
@@ -103,6 +103,93 @@ def dust():
     return document(60, 60, "-40 -40 80 80", puffs)
 
 
+# The walk's park in the four times of the month: (grass, far grass, path, tree crown, flowers, snow).
+PARKS = [
+    ("#bfe3a8", "#a8d98e", "#f0d7b0", "#ffc2d6", "#ffffff", False),
+    ("#a8d98e", "#8fd07a", "#f0d7b0", "#8fd07a", "#ffd966", False),
+    ("#e6d58f", "#d6c277", "#eccba0", "#ffa65c", "#ff8a6e", False),
+    ("#f4f8ff", "#e3eefc", "#dfe6f0", "#cfe3f5", "#ffffff", True),
+]
+PARK_BOX = "0 0 8080 6978"
+
+
+def scatter(count, seed):
+    """Fixed spots spread over the park, the same on every build."""
+    spots, state = [], seed
+    for _ in range(count):
+        state = (state * 1103515245 + 12345) % 2147483648
+        x = 200 + state % 7680
+        state = (state * 1103515245 + 12345) % 2147483648
+        y = 200 + state % 6578
+        spots.append((x, y))
+    return spots
+
+
+def park(grass, far, walkway, crown, flower, snow):
+    items = [f'<rect width="8080" height="6978" fill="{grass}"/>']
+    for x, y in scatter(60, 7):
+        items.append(ellipse(x, y, 300, 170, far, 0))
+    # Two winding paths cross the park; the pond lies between them.
+    for d in ("M-100 3600 C1600 2600 2600 4800 4040 3500 C5400 2300 6600 4400 8200 3400",
+              "M3000 -100 C3600 1400 2400 2400 3600 3500 C4600 4400 3800 5800 4600 7100"):
+        items.append(line(d, 330, INK))
+        items.append(line(d, 290, walkway))
+    items.append(ellipse(6000, 1500, 700, 400, "#cfe9ff" if snow else "#9fd8f4", 24))
+    items.append(ellipse(5850, 1420, 280, 90, WHITE, 0, 'opacity=".6"'))
+    for x, y in scatter(120, 11):
+        if 2900 < x < 3700 or 3300 < y < 3700:
+            continue
+        items.append(circle(x - 34, y + 24, 32, flower, 10) + circle(x + 30, y + 18, 28, flower, 10)
+                     + circle(x, y - 18, 30, flower, 10) + circle(x, y + 10, 16, "#ffd966"))
+    for x, y in scatter(60, 3):
+        if 2800 < x < 3800 or 3200 < y < 3800:
+            continue
+        items.append(path(f"M{x - 36} {y} h72 v200 h-72z", "#c9834a", 16))
+        items.append(circle(x, y - 70, 170, crown, 16))
+        items.append(circle(x - 56, y - 130, 46, WHITE, 0, 'opacity=".5"'))
+    for x, y in scatter(40, 5):
+        if 2800 < x < 3800 or 3200 < y < 3800:
+            continue
+        items.append(path(f"M{x - 150} {y} q0 -110 100 -100 q50 -80 130 -20 q100 -20 100 120z",
+                          "#8fd07a" if not snow else WHITE, 14))
+    return document(1616, 1396, PARK_BOX, "".join(items))
+
+
+def round_button(colour, inner):
+    return document(110, 110, "0 0 110 110", circle(55, 55, 48, colour, 7) + inner)
+
+
+def effect_button(on):
+    sparkle = path(star_path(55, 55, 30, 12, 4), "#ffd966" if on else "#e3ddd6", 6)
+    small = path(star_path(80, 30, 12, 5, 4), "#ffd966" if on else "#e3ddd6", 4)
+    cross = "" if on else line("M28 82 L82 28", 9, "#e84a5a")
+    return round_button("#fff3c8" if on else "#f0ebe6", sparkle + small + cross)
+
+
+def home_button():
+    house = path("M80 26 L134 72 H120 V120 H40 V72 H26z", "#ffb7c8", 8) + path("M68 120 V92 H92 V120z", "#ffd966", 6)
+    return document(160, 140, "0 0 160 140", path("M20 10 H140 Q150 10 150 20 V120 Q150 130 140 130 H20 Q10 130 10 "
+                                                   "120 V20 Q10 10 20 10z", "#fff3dc", 7) + house)
+
+
+def reset_button():
+    arrow = (line("M112 70 A34 34 0 1 1 96 42", 12) + path("M90 24 L114 44 L86 54z", INK, 4))
+    return document(160, 140, "0 0 160 140", path("M20 10 H140 Q150 10 150 20 V120 Q150 130 140 130 H20 Q10 130 10 "
+                                                   "120 V20 Q10 10 20 10z", "#e8f6ff", 7) + arrow)
+
+
+def hole():
+    return document(170, 170, "0 0 170 170", ellipse(85, 100, 72, 46, "#a0785a", 8)
+                    + ellipse(85, 106, 50, 28, "#6b4a3a", 0) + circle(40, 60, 10, "#a0785a", 5)
+                    + circle(130, 56, 8, "#a0785a", 5))
+
+
+def arrow(turn):
+    shape = path("M70 30 L112 70 L70 110 V88 H30 V52 H70z", WHITE, 8)
+    return document(140, 140, "0 0 140 140", circle(70, 70, 62, "#a6dcff", 7)
+                    + group(shape, f"rotate({turn} 70 70)"))
+
+
 def scene_atlases():
     return ["logo", "backgrounds", "walk"]
 
@@ -116,4 +203,9 @@ def frames(atlas):
         return {f"back_{k}": background(*row, k) for k, row in enumerate(BACKGROUNDS)}
     out = {f"leaf_{k}": leaf(k) for k in range(len(LEAF_COLOURS))}
     out.update({"coin": coin(), "ruby": ruby(), "dust": dust()})
+    out.update({f"walk_back_{k}": park(*row) for k, row in enumerate(PARKS)})
+    out.update({"effect_on": effect_button(True), "effect_off": effect_button(False), "walk_home": home_button(),
+                "walk_reset": reset_button(), "hole": hole()})
+    out.update({f"arrow_{name}": arrow(turn) for name, turn in
+                (("right", 0), ("down", 90), ("left", 180), ("up", 270))})
     return out

@@ -12,8 +12,9 @@
 
 namespace {
 
-engine::EngineConfig config() {
+engine::EngineConfig config(const std::filesystem::path& data_folder = {}) {
     engine::EngineConfig c;
+    c.data_dir = data_folder;
     c.seed = 7;
     c.device_start_local = {2026, 3, 1, 10, 0, 0};
     return c;
@@ -21,7 +22,9 @@ engine::EngineConfig config() {
 
 }  // namespace
 
-MiniGameTest::MiniGameTest() : engine(config()) {
+MiniGameTest::MiniGameTest() : MiniGameTest(std::filesystem::path{}) {}
+
+MiniGameTest::MiniGameTest(const std::filesystem::path& data_folder) : engine(config(data_folder)) {
     // What a run keeps in statics starts afresh, as in a new process.
     Ads::rewards.clear();
     logo::game_play_num = 0;

@@ -5,6 +5,7 @@
 // keys, swipes and the clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 class MiniGameTest : public testing::Test {
   protected:
     MiniGameTest();
+    // With the data folder of a game that keeps its own record files.
+    explicit MiniGameTest(const std::filesystem::path& data_folder);
 
     // Registers the game's scene at its index, writes the first-run profile, then whatever `profile`
     // sets, opens the game and runs two frames.

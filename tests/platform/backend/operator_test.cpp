@@ -108,6 +108,57 @@ TEST_F(OperatorTest, SeedSuspendFailAndDelayReachTheClients) {
     EXPECT_TRUE(client.get_my_rows("save_data", 1).is_success());
 }
 
+TEST_F(OperatorTest, ASeededPlayerActsOnAnotherPlayersDeviceAndHasARoomToChange) {
+    Client& bori = player("Bori");
+    ASSERT_EQ(run(*service_, {"board", "deco_board", "Ranking", "deco"}), 0);
+    ASSERT_EQ(run(*service_, {"seed", "deco_board", "Mimi", "800"}), 0);
+    ASSERT_EQ(run(*service_, {"seed", "deco_board", "Toto", "700"}), 0);
+
+    // As Mimi's device: a request Bori receives, then a message once they are friends.
+    std::string out;
+    ASSERT_EQ(run(*service_, {"request", "Mimi", "Bori"}, &out), 0);
+    EXPECT_EQ(out, "204\n");
+    const Result received = bori.get_received_request_list();
+    ASSERT_EQ(received.rows().size(), 1u);
+    EXPECT_EQ(received.rows()[0]["nickname"]["S"], "Mimi");
+    ASSERT_EQ(run(*service_, {"request", "Mimi", "Bori"}, &out), 0);
+    EXPECT_EQ(out.substr(0, 3), "409") << "a second request is the service's to refuse";
+    ASSERT_EQ(run(*service_, {"request", "Toto", "Mimi"}), 0);
+    ASSERT_EQ(run(*service_, {"accept", "Mimi", "Toto"}, &out), 0);
+    EXPECT_EQ(out, "204\n");
+    EXPECT_TRUE(bori.accept_friend_request(received.rows()[0]["inDate"]["S"]).is_success());
+    ASSERT_EQ(run(*service_, {"message", "Mimi", "Bori", "Hello Bori"}), 0);
+    const Result box = bori.get_received_message_list();
+    ASSERT_EQ(box.rows().size(), 1u);
+    EXPECT_EQ(box.rows()[0]["content"]["S"], "Hello Bori");
+    EXPECT_EQ(bori.get_friend_list().rows().size(), 1u);
+
+    // One column of the seeded room: a number stays a number, anything else is a text.
+    ASSERT_EQ(run(*service_, {"room", "Mimi", "level", "7"}), 0);
+    ASSERT_EQ(run(*service_, {"room", "Mimi", "dog", "Choco"}), 0);
+    const Result room = bori.get_rows("rank_Info", {{"owner_inDate", received.rows()[0]["inDate"]["S"]}}, 1);
+    ASSERT_EQ(room.rows().size(), 1u);
+    EXPECT_EQ(room.rows()[0]["level"]["N"], "7");
+    EXPECT_EQ(room.rows()[0]["dog"]["S"], "Choco");
+    EXPECT_EQ(room.rows()[0]["deco"]["N"], "800");
+
+    const std::string before = snapshot(*service_);
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"room", "Bori", "level", "7"},  // Bori has no seeded room
+                                               {"room", "Nobody", "level", "7"},
+                                               {"room", "Mimi", "level"},
+                                               {"request", "Mimi"},
+                                               {"accept", "Mimi", "Nobody"},
+                                               {"message", "Nobody", "Bori", "Hi"},
+                                               {"message", "Mimi", "Bori"}}) {
+        std::string err;
+        EXPECT_EQ(run(*service_, bad, nullptr, &err), 2) << bad[0] << " " << bad[1];
+        EXPECT_FALSE(err.empty());
+    }
+    EXPECT_EQ(snapshot(*service_), before);
+    EXPECT_EQ(bori.get_received_message_list().rows().size(), 1u);
+}
+
 TEST_F(OperatorTest, ServerClockSetAndMovedStaysAcrossRestarts) {
     std::string now;
     ASSERT_EQ(run(*service_, {"server-clock", "set", "2025-12-31-23-59-00"}, &now), 0);

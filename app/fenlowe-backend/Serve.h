@@ -1,0 +1,20 @@
+#pragma once
+// fenlowe-backend --data FOLDER serve [--address A] [--port P] [--public] [--threads N]: the service
+// on FOLDER served to games over the network until SIGINT or SIGTERM. It prints "listening on A:P" once
+// it listens, and writes the operator key that `--server` commands need to FOLDER/operator.key.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Clock.h"
+#include "platform/backend/ServiceDatabase.h"
+
+namespace fenlowe_backend {
+
+inline constexpr const char* operator_key_file = "operator.key";
+
+// Exit codes as the other commands': 0 stopped by a signal, 1 could not serve, 2 bad arguments.
+int serve(const std::filesystem::path& data, const backend::Clock& clock, const backend::StoreChoice& store,
+          const std::vector<std::string>& args, std::string& why);
+
+}  // namespace fenlowe_backend

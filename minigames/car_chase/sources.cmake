@@ -1,0 +1,12 @@
+set(game_sources
+  CarChaseScene.cpp
+  CarController.cpp
+  EnemyController.cpp
+  GameData.cpp
+  GameManager.cpp
+  P_GuiManager.cpp
+  P_ObjectPooling.cpp
+  car_joystick.cpp
+  car_pieces.cpp
+  car_rules.cpp
+  car_spawners.cpp)

@@ -1,0 +1,2 @@
+set(game_sources
+  joystick.cpp)

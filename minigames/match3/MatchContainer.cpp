@@ -1,0 +1,244 @@
+// The board's set-up and geometry, the drag input, the swap and the end of the game.
+#include "minigames/match3/MatchContainer.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/logo.h"
+#include "core/sound_script.h"
+#include "engine/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/frame/coin_calculate.h"
+#include "minigames/frame/game_manager.h"
+#include "minigames/match3/SoundController.h"
+#include "minigames/play_windows/play_windows.h"
+
+namespace match3 {
+
+using engine::Ease;
+using engine::Routine;
+using engine::seconds;
+using engine::tweens;
+using engine::Vec3;
+
+void MatchContainer::start() {
+    Block::mContainer = this;
+    isMatchDone = true;
+    if (no_touch_win) no_touch_win->set_active(false);
+    const engine::Vec2 size = game_object().size();
+    revisePosition = {-size.x * 0.5f, size.y * 0.5f};
+    sidePad = blockSize * 0.5 + (size.x - (rowSize * blockSize + (rowSize - 1) * blockSpacing)) * 0.5;
+    blockBeta = blockSize + blockSpacing;
+    InitBlocks();
+    if (time_fill) time_fill->fill_amount = 1;
+    start_routine(timer_ani());
+}
+
+void MatchContainer::on_destroy() {
+    if (Block::mContainer == this) Block::mContainer = nullptr;
+}
+
+void MatchContainer::InitBlocks() {
+    if (!holds_a_move(rowSize, columnSize)) {
+        engine::log("error: match-3 board of " + std::to_string(rowSize) + " x " +
+                    std::to_string(columnSize) + " cells refused: it needs three rows and three columns");
+        return;
+    }
+    if (!block_template.build) {
+        engine::log("error: match-3 board has no block template");
+        return;
+    }
+    blocks.assign(static_cast<size_t>(rowSize),
+                  std::vector<Block*>(static_cast<size_t>(columnSize), nullptr));
+    engine::Engine& engine = engine::current_engine();
+    for (int row = 0; row < rowSize; ++row) {
+        for (int column = 0; column < columnSize; ++column) {
+            engine::GameObject& cell = engine.instantiate(block_template, &game_object());
+            cell.set_name(std::to_string(row) + " " + std::to_string(column));
+            cell.set_tag("Block");
+            cell.set_local_position({-100, -100, 0});
+            cell.set_local_scale(1);
+            Block* block = cell.get_component<Block>();
+            block->SetIndex(row, column);
+            blocks[static_cast<size_t>(row)][static_cast<size_t>(column)] = block;
+        }
+    }
+}
+
+Vec3 MatchContainer::IndexToPosition(Index index) const {
+    return {revisePosition.x + static_cast<float>(std::trunc(sidePad + blockBeta * index.column)),
+            revisePosition.y - static_cast<float>(std::trunc(sidePad + blockBeta * index.row)), 0};
+}
+
+Vec3 MatchContainer::IndexRowToPosition(int row) const {
+    return {0, static_cast<float>(revisePosition.y - (sidePad + blockBeta * row)), 0};
+}
+
+Vec3 MatchContainer::IndexColumnToPosition(int column) const {
+    return {static_cast<float>(revisePosition.x + (sidePad + blockBeta * column)), game_object().size().y / 2,
+            0};
+}
+
+bool MatchContainer::on_board(int row, int column) const {
+    return row >= 0 && row < rowSize && column >= 0 && column < columnSize && !blocks.empty();
+}
+
+void MatchContainer::BlockSwap(int aRow, int aColumn, int bRow, int bColumn) {
+    Block*& a = blocks[static_cast<size_t>(aRow)][static_cast<size_t>(aColumn)];
+    Block*& b = blocks[static_cast<size_t>(bRow)][static_cast<size_t>(bColumn)];
+    std::swap(a, b);
+    a->SetIndex(aRow, aColumn);
+    b->SetIndex(bRow, bColumn);
+}
+
+bool MatchContainer::CheckDragAble() const {
+    for (const auto& row : blocks) {
+        for (const Block* block : row) {
+            if (block->state() != Block::State::Idle) return false;
+        }
+    }
+    return true;
+}
+
+// Drag input -------------------------------------------------------------------------------------------
+
+void MatchContainer::on_begin_drag(engine::PointerEventData& event) {
+    if (!event.hit || event.hit->tag() != "Block") return;
+    Block* block = event.hit->get_component<Block>();
+    firstBlock = block && block->state() == Block::State::Action ? nullptr : block;
+}
+
+void MatchContainer::on_drag(engine::PointerEventData& event) {
+    if (!firstBlock) return;
+    engine::Vec2 way = event.delta;
+    const float length = way.length();
+    way = length <= 0.00001f ? engine::Vec2{} : way * (1 / length);
+    if (secondBlock) return;
+    const Index at = firstBlock->index();
+    const float s = dragSensitive;
+    if (way.y > s && at.row - 1 >= 0)
+        secondBlock = &this->at(at.row - 1, at.column);
+    else if (way.y < -s && at.row + 1 < rowSize)
+        secondBlock = &this->at(at.row + 1, at.column);
+    else if (way.x < -s && at.column - 1 >= 0)
+        secondBlock = &this->at(at.row, at.column - 1);
+    else if (way.x > s && at.column + 1 < columnSize)
+        secondBlock = &this->at(at.row, at.column + 1);
+    if (secondBlock) DragComplete();
+}
+
+void MatchContainer::on_end_drag(engine::PointerEventData&) { DragComplete(); }
+
+void MatchContainer::DragComplete() {
+    if (mState == State::Stop) return;
+    start_routine(DragComplete_C(firstBlock, secondBlock));
+    firstBlock = nullptr;
+    secondBlock = nullptr;
+}
+
+void MatchContainer::ContainerOn() {
+    if (mState == State::On) return;
+    mState = State::On;
+    start_routine(UpdateBlockEmptyCheck_C());
+}
+
+void MatchContainer::ContainerStop(bool stopCondition) {
+    if (stopCondition) {
+        ++containerStopCount;
+        mState = State::Stop;
+    } else {
+        if (containerStopCount == 1) mState = State::On;
+        --containerStopCount;
+    }
+}
+
+// The swap ---------------------------------------------------------------------------------------------
+
+void MatchContainer::combo_step() {
+    comboCheckTime = 0;
+    comboCheck = true;
+    isMatchDone = false;
+    SetCombo(combo + 1);
+}
+
+Routine MatchContainer::DragComplete_C(Block* first, Block* second) {
+    if (!first || !second || !CheckDragAble()) co_return;
+    Block& a = *first;
+    Block& b = *second;
+    co_await BlockSwap_C(a, b);
+    const bool c = isMatch(a);
+    const bool d = isMatch(b);
+    const ItemCombineType e = isMatch_ItemCombine(a, b);
+    if (e != ItemCombineType::None) {
+        combo_step();
+        a.SetState(Block::State::Action);
+        b.SetState(Block::State::Action);
+        co_await combination(e, a, b);
+        for (Block* swapped : {&a, &b}) {
+            tweens(swapped->game_object()).scale(0, Constants::destroyNormalDuration, Ease::in_out_sine);
+            swapped->SetState(Block::State::Empty);
+            swapped->SetItem(ItemType::None);
+        }
+    } else if (c || d) {
+        combo_step();
+        DestroyBlockList(matchList);
+        if (soundController) soundController->PlayBeepDown();
+    } else {
+        co_await BlockSwap_C(a, b);
+    }
+}
+
+Routine MatchContainer::BlockSwap_C(Block& a, Block& b) {
+    a.SetState(Block::State::Action);
+    b.SetState(Block::State::Action);
+    const Vec3 pa = IndexToPosition(a.index());
+    const Vec3 pb = IndexToPosition(b.index());
+    a.game_object().set_local_position(pa);
+    b.game_object().set_local_position(pb);
+    tweens(a.game_object()).move(pb, Constants::swapDuration, Ease::out_sine);
+    tweens(b.game_object()).move(pa, Constants::swapDuration, Ease::out_sine);
+    co_await seconds(Constants::swapDuration);
+    a.game_object().set_local_position(pb);
+    b.game_object().set_local_position(pa);
+    const Index ia = a.index();
+    const Index ib = b.index();
+    BlockSwap(ia.row, ia.column, ib.row, ib.column);
+    a.SetState(Block::State::Idle);
+    b.SetState(Block::State::Idle);
+}
+
+// The end ----------------------------------------------------------------------------------------------
+
+void MatchContainer::game_over() {
+    const int final_score = static_cast<int>(std::nearbyint(resValue));
+    const bool new_best = logo::game_matching < final_score;
+    if (new_best) logo::game_matching = final_score;
+    const int raw = static_cast<int>(static_cast<float>(final_score) * coins_per_point);
+    const int coins = coin_calculate::coin_sum(raw, *result.level_bonus);
+    game_manager::scrip->game_value("matching", coins, *result.coins, *result.video_btn, coin_sound,
+                                    new_best);
+    result.headline->text = play_windows_kit::words("시간 끝!", "タイムアップ!", "Time up!");
+    result.score->text = std::to_string(final_score);
+    result.coins->text = std::to_string(coin_calculate::coin_sum(raw, *result.level_bonus));
+    sound_script::PlayAudioClip(gameover_sound, gameover_sound.name(), "sound", 1, false);
+    result.panel->set_active(true);
+}
+
+void MatchContainer::update() {
+    if (comboCheck && isMatchDone) {
+        comboCheckTime += engine::current_engine().clock().delta_time();
+        if (combo != 0 && comboCheckTime > Constants::comboCheckMaxTime) {
+            SetCombo(0);
+            comboCheck = false;
+        }
+    }
+    if (preScore != curScore && !isScoreChange && scoreLabel) {
+        start_routine(ScoreChange_C(preScore, curScore));
+        preScore = curScore;
+    }
+}
+
+}  // namespace match3

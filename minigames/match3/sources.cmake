@@ -1,0 +1,12 @@
+set(game_sources
+  BeamLine.cpp
+  Block.cpp
+  BoardFlow.cpp
+  EffectPool.cpp
+  MatchContainer.cpp
+  MatchSearch.cpp
+  MatchThreeScene.cpp
+  OffTimer.cpp
+  SoundController.cpp
+  StarGenerator.cpp
+  StepCount.cpp)

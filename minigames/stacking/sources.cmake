@@ -1,0 +1,18 @@
+set(game_sources
+  BlockScript.cpp
+  CameraController.cpp
+  ColorController.cpp
+  CustomGridLayout.cpp
+  GameManager_1.cpp
+  GameplayController.cpp
+  MeshUVAdjuster.cpp
+  ObjectPooler.cpp
+  PerfectFlash.cpp
+  PlayerData.cpp
+  PlayerDataHandler.cpp
+  ScoreAndCashManager.cpp
+  SelfDisable.cpp
+  StackingScene.cpp
+  TowerView.cpp
+  UIManager.cpp
+  ZyphUIManger.cpp)

@@ -1,0 +1,37 @@
+#include "minigames/tunnel/GameUI.h"
+
+#include <string>
+
+#include "core/logo.h"
+#include "core/sound_script.h"
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "minigames/tunnel/GameManager.h"
+
+namespace TunnelGame {
+
+void GameUI::start() {
+    const std::string language = logo::language;
+    if (language == "Japanese") {
+        text_help->text = "画面をタッチすると 方向が変わります。";
+    } else if (language == "Thai") {
+        text_help->text = "แตะหน้าจอ เพื่อเปลี่ยนทาง";
+    } else if (language != "Korean") {
+        text_help->text = "If you touch the screen,\ngoing direction be changed.";
+    }
+    sound_script::PlayAudioClip(bgm, bgm.name(), "bgm", 0.5f, true);
+    logo::scene = "game";
+    engine::Engine::current().clock().set_time_scale(1);
+}
+
+void GameUI::UpdateUI() {
+    if (GameManager::Instance && currentScoreText) {
+        currentScoreText->text = std::to_string(GameManager::Instance->CurrentScore);
+    }
+}
+
+void TapArea::on_pointer_down(engine::PointerEventData&) {
+    if (GameManager::Instance) GameManager::Instance->steer();
+}
+
+}  // namespace TunnelGame

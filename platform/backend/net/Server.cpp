@@ -1,0 +1,133 @@
+#include "platform/backend/net/Server.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace backend {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+// One game's line. Frames are taken one at a time: the next is read once the answer is written, so a
+// connection never has two calls in the service at once.
+class Connection : public std::enable_shared_from_this<Connection> {
+  public:
+    Connection(tcp::socket&& socket, ServerGate& gate) : ws_(std::move(socket)), gate_(gate) {}
+    ~Connection() {
+        if (id_) gate_.close(id_);
+    }
+
+    void start() {
+        asio::dispatch(ws_.get_executor(),
+                       beast::bind_front_handler(&Connection::accept, shared_from_this()));
+    }
+
+  private:
+    void accept() {
+        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true));
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        // A longer frame is never read: Beast closes the line with 1009 (too big).
+        ws_.read_message_max(wire::max_frame_bytes);
+        ws_.async_accept(beast::bind_front_handler(&Connection::accepted, shared_from_this()));
+    }
+    void accepted(beast::error_code failed) {
+        if (failed) return;
+        id_ = gate_.open();
+        read();
+    }
+    void read() { ws_.async_read(buffer_, beast::bind_front_handler(&Connection::got, shared_from_this())); }
+    void got(beast::error_code failed, std::size_t) {
+        if (failed) return;
+        const auto data = buffer_.cdata();
+        const std::string_view frame(static_cast<const char*>(data.data()), data.size());
+        answer_ = ws_.got_binary() ? gate_.take(id_, frame)
+                                   : wire::encode(wire::refused_frame(nullptr, "400", "frames are binary"));
+        buffer_.consume(buffer_.size());
+        ws_.binary(true);
+        ws_.async_write(asio::buffer(answer_),
+                        beast::bind_front_handler(&Connection::written, shared_from_this()));
+    }
+    void written(beast::error_code failed, std::size_t) {
+        if (!failed) read();
+    }
+
+    websocket::stream<beast::tcp_stream> ws_;
+    ServerGate& gate_;
+    ConnectionId id_ = 0;
+    beast::flat_buffer buffer_;
+    wire::Bytes answer_;
+};
+
+}  // namespace
+
+struct Server::Network {
+    Network(ServerGate& gate, const ServerSettings& settings)
+        : gate(gate), threads(std::max(1, settings.threads)), context(threads), acceptor(context) {}
+
+    void accept() {
+        acceptor.async_accept(asio::make_strand(context),
+                              [this](beast::error_code failed, tcp::socket socket) {
+                                  if (!failed) std::make_shared<Connection>(std::move(socket), gate)->start();
+                                  if (acceptor.is_open()) accept();
+                              });
+    }
+
+    ServerGate& gate;
+    int threads;
+    asio::io_context context;
+    tcp::acceptor acceptor;
+    std::string address;
+    uint16_t port = 0;
+    std::vector<std::thread> running;
+};
+
+Server::Server(ServerGate& gate, const ServerSettings& settings)
+    : network_(std::make_unique<Network>(gate, settings)) {
+    beast::error_code bad;
+    const auto address = asio::ip::make_address(settings.address, bad);
+    if (bad) throw std::runtime_error("not an IP address: " + settings.address);
+    if (!address.is_loopback() && !settings.public_interface)
+        throw std::runtime_error(settings.address + " is not a loopback address; serve it with --public");
+    const tcp::endpoint at(address, settings.port);
+    auto& acceptor = network_->acceptor;
+    acceptor.open(at.protocol());
+    acceptor.set_option(asio::socket_base::reuse_address(true));
+    acceptor.bind(at, bad);
+    if (bad)
+        throw std::runtime_error("can't listen on " + settings.address + ":" + std::to_string(settings.port) +
+                                 ": " + bad.message());
+    acceptor.listen(asio::socket_base::max_listen_connections);
+    network_->address = settings.address;
+    network_->port = acceptor.local_endpoint().port();
+}
+
+Server::~Server() { stop(); }
+
+uint16_t Server::port() const { return network_->port; }
+const std::string& Server::address() const { return network_->address; }
+
+void Server::start() {
+    network_->accept();
+    for (int i = 0; i < network_->threads; ++i)
+        network_->running.emplace_back([this] { network_->context.run(); });
+}
+
+void Server::stop() {
+    if (!network_) return;
+    network_->context.stop();
+    for (auto& thread : network_->running) thread.join();
+    network_->running.clear();
+    beast::error_code ignored;
+    network_->acceptor.close(ignored);
+}
+
+}  // namespace backend

@@ -1,0 +1,86 @@
+#include "platform/backend/net/ServerGate.h"
+
+#include <sstream>
+
+#include "platform/backend/OperatorCommands.h"
+#include "platform/backend/Secrets.h"
+#include "platform/backend/net/AccessRules.h"
+
+namespace backend {
+
+ServerGate::ServerGate(Service& service, std::string operator_key)
+    : service_(service), operator_key_(std::move(operator_key)) {}
+
+ConnectionId ServerGate::open() { return service_.connect(); }
+
+void ServerGate::close(ConnectionId connection) {
+    service_.disconnect(connection);
+    std::lock_guard hold(lock_);
+    for (const auto& token : tokens_[connection]) token_owner_.erase(token);
+    tokens_.erase(connection);
+}
+
+wire::Bytes ServerGate::take(ConnectionId connection, std::string_view bytes) {
+    wire::Decoded decoded = wire::decode(bytes);
+    if (!decoded.accepted())
+        return wire::encode(wire::refused_frame(nullptr, decoded.status, decoded.message));
+    const nlohmann::json& frame = decoded.frame;
+    const std::string kind = frame["kind"].get<std::string>();
+    const auto id = frame.find("id");
+    if (id == frame.end() || !id->is_number_integer())
+        return wire::encode(wire::refused_frame(nullptr, "400", "frame has no id"));
+    if (kind == "call") return wire::encode(call(connection, frame));
+    if (kind == "operator") return wire::encode(operator_command(frame));
+    return wire::encode(wire::refused_frame(*id, "400", "unknown frame kind " + kind));
+}
+
+nlohmann::json ServerGate::call(ConnectionId connection, const nlohmann::json& frame) {
+    const auto id = frame["id"].get<int64_t>();
+    const auto request = wire::request_of(frame);
+    if (!request) return wire::refused_frame(id, "400", "a call needs call, args and token");
+    if (auto refused = refused_by_access_rules(*request)) return wire::answer_frame(id, *refused);
+    {
+        std::lock_guard hold(lock_);
+        if (auto why = claim(connection, request->token); !why.empty())
+            return wire::refused_frame(id, "403", why);
+    }
+    return wire::answer_frame(id, service_.handle(connection, *request));
+}
+
+std::string ServerGate::claim(ConnectionId connection, const std::string& token) {
+    if (token.empty()) return "";
+    const auto owner = token_owner_.find(token);
+    if (owner != token_owner_.end())
+        return owner->second == connection ? "" : "the session belongs to another connection";
+    auto& held = tokens_[connection];
+    if (held.size() >= max_tokens) return "too many sessions on one connection";
+    held.insert(token);
+    token_owner_[token] = connection;
+    return "";
+}
+
+nlohmann::json ServerGate::operator_command(const nlohmann::json& frame) {
+    const auto id = frame["id"].get<int64_t>();
+    const auto key = frame.find("key"), args = frame.find("args");
+    if (key == frame.end() || !key->is_string() || !same_secret(key->get<std::string>(), operator_key_))
+        return wire::refused_frame(id, "401", "not the operator key");
+    std::vector<std::string> words;
+    if (args != frame.end() && args->is_array())
+        for (const auto& word : *args) {
+            if (!word.is_string())
+                return wire::refused_frame(id, "400", "an operator command is a list of words");
+            words.push_back(word.get<std::string>());
+        }
+    if (words.empty()) return wire::refused_frame(id, "400", "an operator command is a list of words");
+    std::ostringstream out, err;
+    wire::OperatorAnswer answer;
+    {
+        auto held = service_.lease_store();
+        answer.code = run_operator_command(service_, words, out, err);
+    }
+    answer.out = out.str();
+    answer.err = err.str();
+    return wire::operator_answer_frame(id, answer);
+}
+
+}  // namespace backend

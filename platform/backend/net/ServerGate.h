@@ -1,0 +1,45 @@
+#pragma once
+// The server's side of the protocol without the network: one frame in, one frame out, for any number of
+// connections on any threads. Calls run side by side, each on a database connection of its own (the
+// service is safe with many threads, Service.h); the gate's lock guards only its own session table.
+//
+// Sessions: a session token belongs to the first connection that presents it, until that connection
+// closes; another connection presenting it is refused with "403", so no peer sends as another's session.
+// A connection holds at most max_tokens tokens (a signed-in player has one, and briefly an earlier one it
+// withdraws). Operator frames need the server's operator key ("401" otherwise).
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/Service.h"
+#include "platform/backend/net/Protocol.h"
+
+namespace backend {
+
+class ServerGate {
+  public:
+    static constexpr size_t max_tokens = 4;
+
+    ServerGate(Service& service, std::string operator_key);
+
+    ConnectionId open();
+    // Ends the connection's matches and notifications and frees its tokens.
+    void close(ConnectionId connection);
+    wire::Bytes take(ConnectionId connection, std::string_view frame);
+
+  private:
+    nlohmann::json call(ConnectionId connection, const nlohmann::json& frame);
+    nlohmann::json operator_command(const nlohmann::json& frame);
+    // Why the token may not be used on this connection, or "" when it may (it is then the connection's).
+    std::string claim(ConnectionId connection, const std::string& token);
+
+    Service& service_;
+    const std::string operator_key_;
+    std::mutex lock_;
+    std::map<std::string, ConnectionId> token_owner_;
+    std::map<ConnectionId, std::set<std::string>> tokens_;
+};
+
+}  // namespace backend

@@ -1,0 +1,2 @@
+set(game_test_sources
+  joystick_test.cpp)

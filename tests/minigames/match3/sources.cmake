@@ -1,0 +1,2 @@
+set(game_test_sources
+  match3_test.cpp)

@@ -1,0 +1,235 @@
+// The backend served by the operator tool on a free loopback port, with games on it over the network.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/backend/Client.h"
+#include "platform/backend/ScriptedOpponent.h"
+#include "platform/backend/net/WebSocketTransport.h"
+#include "tests/support/ServedBackend.h"
+
+namespace backend::testing {
+namespace {
+
+TEST(ServerLine, AGameWithoutItsServerGetsNoAnswerAndTriesAgainOnTheNextCall) {
+    MemoryCredentialStore store;
+    // Port 1 on loopback: nothing listens there.
+    Client client(std::make_unique<WebSocketTransport>(Endpoint{"127.0.0.1", 1}), store);
+    EXPECT_EQ(client.get_server_status().status_code, "408");
+    EXPECT_EQ(client.custom_login("guest", "secret").status_code, "408");
+}
+
+#ifdef FENLOWE_BACKEND_TOOL
+
+// Polls until the condition holds, for at most two seconds.
+bool eventually(const std::function<void()>& poll, const std::function<bool()>& done) {
+    for (int round = 0; round < 2000 && !done(); ++round) {
+        poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+class ServerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NE(served_.endpoint.port, 0) << "the server did not start"; }
+
+    Client& new_client() {
+        stores_.push_back(std::make_unique<MemoryCredentialStore>());
+        clients_.push_back(std::make_unique<Client>(std::make_unique<WebSocketTransport>(served_.endpoint),
+                                                    *stores_.back()));
+        return *clients_.back();
+    }
+    Client& player(const std::string& nickname) {
+        Client& client = new_client();
+        EXPECT_TRUE(client.custom_sign_up("guest-" + nickname, client.install_secret()).is_success());
+        EXPECT_TRUE(client.create_nickname(nickname).is_success());
+        return client;
+    }
+    // The server still answers a game that connects now.
+    bool still_serving() { return served_.running() && new_client().get_server_status().is_success(); }
+
+    ServedBackend served_{FENLOWE_BACKEND_TOOL};
+    std::vector<std::unique_ptr<MemoryCredentialStore>> stores_;
+    std::vector<std::unique_ptr<Client>> clients_;
+};
+
+TEST_F(ServerTest, TwoGamesBefriendEachOtherAndVisitTheirRooms) {
+    Client& bori = player("Bori");
+    Client& nabi = player("Nabi");
+    ASSERT_TRUE(nabi.notifications().connect().is_success());
+    std::vector<std::string> asked;
+    nabi.notifications().friend_request_received +=
+        [&](const Notice& notice) { asked.push_back(notice.nickname); };
+
+    const std::string nabi_key = bori.get_user_by_nickname("Nabi").json["row"]["inDate"].get<std::string>();
+    ASSERT_TRUE(bori.send_friend_request(nabi_key).is_success());
+    ASSERT_TRUE(eventually([&] { nabi.notifications().poll(); }, [&] { return !asked.empty(); }));
+    EXPECT_EQ(asked, std::vector<std::string>{"Bori"});
+    ASSERT_TRUE(nabi.accept_friend_request(bori.account_in_date()).is_success());
+    ASSERT_EQ(bori.get_friend_list().rows().size(), 1u);
+
+    // Each room is the owner's public snapshot; the other reads it by its owner.
+    ASSERT_TRUE(nabi.insert_row("rank_Info", {{"deco", 120}, {"dog", "Coco"}}).is_success());
+    ASSERT_TRUE(bori.insert_row("rank_Info", {{"deco", 40}, {"dog", "Bori's dog"}}).is_success());
+    Result visit = bori.get_rows("rank_Info", {{"owner_inDate", nabi.account_in_date()}}, 1);
+    ASSERT_EQ(visit.rows().size(), 1u);
+    EXPECT_EQ(visit.rows()[0]["dog"]["S"], "Coco");
+    Result return_visit = nabi.get_rows("rank_Info", {{"owner_inDate", bori.account_in_date()}}, 1);
+    ASSERT_EQ(return_visit.rows().size(), 1u);
+    EXPECT_EQ(return_visit.rows()[0]["deco"]["N"], "40");
+}
+
+TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
+    Client& dog = player("Dog owner");
+    const pid_t rival = fork();
+    if (rival == 0) {
+        // The other side, a process of its own with its own line to the server.
+        MemoryCredentialStore store;
+        Client client(std::make_unique<WebSocketTransport>(served_.endpoint), store);
+        if (!client.custom_sign_up("guest-rival", client.install_secret()).is_success()) _exit(2);
+        client.create_nickname("Rival");
+        ScriptedOpponent opponent(client, "dog_card");
+        opponent.on_heard = [&](const std::string& text) {
+            if (text == "nickname&Dog owner") opponent.say("nickname&Rival");
+        };
+        opponent.start();
+        const bool ended =
+            eventually([&] { opponent.step(); }, [&] { return opponent.result().has_value(); });
+        _exit(ended ? 0 : 3);
+    }
+    std::vector<std::string> heard;
+    std::string room;
+    bool started = false;
+    auto& match = dog.match();
+    auto& events = match.events();
+    events.match_making_server_joined += [&](int) { match.create_match_room(); };
+    events.match_room_created +=
+        [&](int) { match.request_match_making(MatchType::random, MatchMode::one_on_one, "dog_card"); };
+    events.match_making_response += [&](int code, const RoomInfo& info) {
+        if (code != 0) return;
+        room = info.token;
+        match.join_in_game_server(info.address, info.port, false);
+    };
+    events.in_game_server_joined += [&](int code) {
+        if (code == 0) match.join_game_room(room);
+    };
+    events.in_game_start += [&] { started = true; };
+    events.relay_message += [&](int64_t sender, const std::vector<uint8_t>& bytes) {
+        if (sender != match.own_session_id()) heard.emplace_back(bytes.begin(), bytes.end());
+    };
+    match.join_match_making_server();
+    ASSERT_TRUE(eventually([&] { match.poll(); }, [&] { return started; }));
+    ASSERT_TRUE(match
+                    .send_to_game_room({'n', 'i', 'c', 'k', 'n', 'a', 'm', 'e', '&', 'D', 'o', 'g', ' ', 'o',
+                                        'w', 'n', 'e', 'r'})
+                    .is_success());
+    ASSERT_TRUE(eventually([&] { match.poll(); }, [&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, std::vector<std::string>{"nickname&Rival"});
+    ASSERT_TRUE(match.report_match_end(MatchResult{{match.own_session_id()}, {}, {}}).is_success());
+    int status = -1;
+    waitpid(rival, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rival's process ended with " << status;
+}
+
+wire::Bytes cbor(const nlohmann::json& frame) { return nlohmann::json::to_cbor(frame); }
+
+TEST_F(ServerTest, RefusesBadFramesWithTheirCodesAndKeepsServing) {
+    wire::Bytes too_deep(100, 0x81);  // a list in a list in ..., one hundred deep
+    too_deep.push_back(0x01);
+    const struct {
+        const char* what;
+        wire::Bytes frame;
+        const char* status;
+    } cases[] = {
+        {"bytes that are not CBOR", {0xff, 0x00, 0x13}, "400"},
+        {"a frame that is not a map", cbor({1, 2, 3}), "400"},
+        {"a frame nested too deeply", too_deep, "400"},
+        {"another protocol version", cbor({{"v", 7}, {"kind", "call"}, {"id", 1}}), "505"},
+        {"an unknown kind", cbor({{"v", 1}, {"kind", "shout"}, {"id", 1}}), "400"},
+        {"a call without its arguments",
+         cbor({{"v", 1}, {"kind", "call"}, {"id", 1}, {"call", "get_server_time"}}), "400"},
+        {"an operator command without the key",
+         cbor({{"v", 1}, {"kind", "operator"}, {"id", 1}, {"key", "guess"}, {"args", {"players"}}}), "401"},
+    };
+    WebSocketTransport line(served_.endpoint);
+    for (const auto& bad : cases) {
+        const auto answer = line.exchange_raw(bad.frame);
+        ASSERT_TRUE(answer.has_value()) << bad.what;
+        EXPECT_EQ(answer->value("kind", ""), "refused") << bad.what;
+        EXPECT_EQ(answer->value("status", ""), bad.status) << bad.what;
+    }
+    // The same line still carries calls.
+    EXPECT_EQ(line.send(Request{"get_server_status"}).status_code, "200");
+
+    // A frame over the bound is never read: the line is closed as too big.
+    EXPECT_FALSE(line.exchange_raw(wire::Bytes(wire::max_frame_bytes + 1, 0x00)).has_value());
+    EXPECT_EQ(line.close_code(), 1009);
+    EXPECT_TRUE(still_serving());
+}
+
+TEST_F(ServerTest, RefusesOtherPlayersRowsSessionsAndTablesOutsideTheList) {
+    Client& owner = player("Owner");
+    Client& other = player("Other");
+    const std::string room = owner.insert_row("rank_Info", {{"deco", 10}}).row_in_date();
+    const std::string save = owner.insert_row("save_data", {{"save_data_1", "1&2&"}}).row_in_date();
+    ASSERT_FALSE(room.empty());
+    ASSERT_FALSE(save.empty());
+    const struct {
+        const char* what;
+        std::function<Result()> call;
+        const char* status;
+    } cases[] = {
+        {"writing another player's row",
+         [&] {
+             return other.update_row("rank_Info", room, owner.account_in_date(), {{"deco", 999}});
+         },
+         "403"},
+        {"writing it under one's own key",
+         [&] {
+             return other.update_row("rank_Info", room, other.account_in_date(), {{"deco", 999}});
+         },
+         "403"},
+        {"reading another player's row as one's own", [&] { return other.get_my_row("save_data", save); },
+         "404"},
+        {"reading another player's private table",
+         [&] {
+             return other.get_rows("save_data", {{"owner_inDate", owner.account_in_date()}}, 1);
+         },
+         "403"},
+        {"writing a table outside the list",
+         [&] {
+             return other.insert_row("secrets", {{"x", 1}});
+         },
+         "403"},
+        {"reading a table outside the list", [&] { return other.get_my_rows("accounts", 1); }, "403"},
+        {"using another connection's session", [&] { return other.withdraw_account(owner.session_token()); },
+         "403"},
+    };
+    for (const auto& refused : cases) EXPECT_EQ(refused.call().status_code, refused.status) << refused.what;
+    EXPECT_EQ(owner.get_my_row("rank_Info", room).json["row"]["deco"]["N"], "10");
+    EXPECT_TRUE(owner.get_user_info().is_success());
+    EXPECT_TRUE(still_serving());
+}
+
+TEST_F(ServerTest, TheOperatorToolRunsItsCommandsOnTheRunningServer) {
+    Client& sol = player("Sol");
+    std::string printed;
+    ASSERT_EQ(served_.tool("post admin Sol Gift skin 2", printed), 0) << printed;
+    EXPECT_EQ(sol.get_post_list(PostKind::admin, 5).json["postList"].size(), 1u);
+    printed.clear();
+    ASSERT_EQ(served_.tool("players", printed), 0) << printed;
+    EXPECT_NE(printed.find("Sol"), std::string::npos) << printed;
+    printed.clear();
+    EXPECT_EQ(served_.tool("post admin Nobody Gift skin 2", printed), 2) << printed;
+    EXPECT_TRUE(still_serving());
+}
+
+#endif
+
+}  // namespace
+}  // namespace backend::testing
