@@ -61,9 +61,10 @@ class Pair {
             switch ((turn / 2) % 8) {
                 case 0:
                     timed(stats, "login", [&] {
-                        // A returning player's login: the stored token. (A password login spends a
-                        // quarter second of one core on the password hash by design.)
-                        return player.client->login_with_token().is_success();
+                        // A session's login kept alive with its token. (A password login spends a
+                        // quarter second of one core on the password hash by design, and a new
+                        // token each time would fill the connection's few session places.)
+                        return player.client->refresh_token().is_success();
                     });
                     break;
                 case 1:

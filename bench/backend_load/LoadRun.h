@@ -1,6 +1,6 @@
 #pragma once
 // A bounded load on the backend: pairs of simulated players, each pair on
-// its own thread, log in again with their token, save, read leaderboard
+// its own thread, refresh their login, save, read leaderboard
 // pages and relay messages to each other in a matched room until the time
 // is up (the clock starts once every pair is signed up and matched). Every save the
 // service acknowledged is written to an acknowledgement stream ("ROW VALUE"

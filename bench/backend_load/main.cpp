@@ -6,6 +6,12 @@
 // save the child acknowledged is checked row by row, and a short load runs
 // on the reopened store. `--store` takes a PostgreSQL connection text;
 // without it the SQLite file in `--data` (a temporary folder) is used.
+//
+// With `--serve-with TOOL` (the built fenlowe-backend) the players reach a
+// server instead, over WebSocket on loopback: `TOOL serve --port 0`, and
+// for the kill the server itself is killed mid-load and started again on
+// the same port while the players go on.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +28,7 @@
 #include "bench/backend_load/LoadRun.h"
 #include "platform/backend/InProcessTransport.h"
 #include "platform/backend/Service.h"
+#include "platform/backend/net/WebSocketTransport.h"
 
 namespace {
 
@@ -40,6 +47,51 @@ struct Options {
     double kill_after = 5;
     std::filesystem::path data;
     StoreChoice store;
+    std::string tool;
+};
+
+// The operator tool serving the options' store until killed or stopped.
+class Served {
+  public:
+    Served(const Options& options, uint16_t port) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            std::vector<std::string> words = {options.tool, "--data", options.data.string()};
+            if (!options.store.postgres.empty())
+                words.insert(words.end(), {"--store", options.store.postgres});
+            words.insert(words.end(), {"serve", "--port", std::to_string(port), "--threads", "4"});
+            std::vector<char*> argv;
+            for (auto& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execv(options.tool.c_str(), argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* printed = fdopen(out[0], "r");
+        char line[128] = {};
+        if (fgets(line, sizeof line, printed)) {
+            std::string text(line);
+            text = text.substr(0, text.find('\n'));
+            endpoint = parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(Endpoint{});
+        }
+        fclose(printed);
+    }
+    ~Served() { end(SIGTERM); }
+    void end(int signal) {
+        if (pid_ <= 0) return;
+        kill(pid_, signal);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+    Endpoint endpoint;
+
+  private:
+    pid_t pid_ = -1;
 };
 
 std::unique_ptr<Service> open_service(const Options& options, const Clock& clock) {
@@ -51,6 +103,28 @@ std::unique_ptr<Service> open_service(const Options& options, const Clock& clock
 load::LoadStats load_in_process(Service& service, const load::LoadSettings& settings, int ack_fd) {
     return load::run_load(
         settings, [&] { return std::make_unique<InProcessTransport>(service); }, ack_fd);
+}
+
+// Checks the acknowledged saves ("ROW VALUE" lines) row by row against the store.
+bool keeps_every_save(const std::string& text, Service& service) {
+    std::map<std::string, int> acknowledged;
+    int64_t saves = 0;
+    std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
+    for (std::string row, value; lines >> row >> value; ++saves) acknowledged[row] = std::stoi(value);
+    std::map<std::string, int> stored;
+    for (const auto& row : service.tables().all_rows("save_data"))
+        stored[row["inDate"]["S"]] = std::stoi(row["value"]["N"].get<std::string>());
+    int lost = 0;
+    for (const auto& [row, value] : acknowledged) {
+        auto found = stored.find(row);
+        // A row may be one save ahead: committed, then killed before the answer.
+        if (found == stored.end() || found->second < value || found->second > value + 1) {
+            if (lost++ < 10) std::cout << "kill: lost save " << row << " = " << value << '\n';
+        }
+    }
+    std::cout << "kill: " << saves << " acknowledged saves of " << acknowledged.size()
+              << " rows checked row by row, " << lost << " lost\n";
+    return lost == 0;
 }
 
 // Kills a loaded child mid-run and checks its acknowledged saves; false when one is lost.
@@ -91,35 +165,58 @@ bool kill_mid_load(const Options& options, const Clock& clock) {
         return false;
     }
 
-    std::map<std::string, int> acknowledged;
-    int64_t saves = 0;
-    std::istringstream lines(text.substr(0, text.rfind('\n') + 1));
-    for (std::string row, value; lines >> row >> value; ++saves) acknowledged[row] = std::stoi(value);
     auto service = open_service(options, clock);
-    std::map<std::string, int> stored;
-    for (const auto& row : service->tables().all_rows("save_data"))
-        stored[row["inDate"]["S"]] = std::stoi(row["value"]["N"].get<std::string>());
-    int lost = 0;
-    for (const auto& [row, value] : acknowledged) {
-        auto found = stored.find(row);
-        // A row may be one save ahead: committed, then killed before the answer.
-        if (found == stored.end() || found->second < value || found->second > value + 1) {
-            if (lost++ < 10) std::cout << "kill: lost save " << row << " = " << value << '\n';
-        }
-    }
-    std::cout << "kill: SIGKILL after " << options.kill_after << " s; " << saves << " acknowledged saves of "
-              << acknowledged.size() << " rows checked row by row, " << lost << " lost\n";
+    const bool kept = keeps_every_save(text, *service);
     load::LoadSettings again = options.load;
     again.seconds = std::min(5.0, options.load.seconds);
     again.run_name = "restarted";
     std::cout << "after the restart:\n" << load::report(load_in_process(*service, again, -1));
-    return lost == 0;
+    return kept;
+}
+
+// Kills the server mid-load and starts it again on its port while the players go on.
+bool kill_server_mid_load(const Options& options, const Clock& clock, std::unique_ptr<Served>& served) {
+    int acks[2];
+    // Close-on-exec: a restarted server must not hold the pipe open past the load's end.
+    if (pipe2(acks, O_CLOEXEC) != 0) return false;
+    const Endpoint endpoint = served->endpoint;
+    load::LoadSettings settings = options.load;
+    settings.seconds = options.kill_after + std::min(10.0, options.load.seconds);
+    settings.run_name = "killed";
+    load::LoadStats stats;
+    std::thread loading([&] {
+        stats = load::run_load(
+            settings, [&] { return std::make_unique<WebSocketTransport>(endpoint); }, acks[1]);
+        close(acks[1]);
+    });
+    std::string text;
+    char buffer[1 << 16];
+    std::thread killer;
+    for (ssize_t got; (got = read(acks[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(got));
+        if (!killer.joinable()) {
+            killer = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(options.kill_after));
+                served->end(SIGKILL);
+                served = std::make_unique<Served>(options, endpoint.port);
+                std::cout << "kill: the server was killed with SIGKILL and served again on port "
+                          << served->endpoint.port << '\n';
+            });
+        }
+    }
+    loading.join();
+    if (killer.joinable()) killer.join();
+    close(acks[0]);
+    std::cout << "load across the kill (calls during the restart fail):\n" << load::report(stats);
+    served->end(SIGTERM);
+    auto service = open_service(options, clock);
+    return keeps_every_save(text, *service);
 }
 
 int refuse(const std::string& why) {
     std::cerr << "fenlowe-backend-load: " << why
               << "\nusage: fenlowe-backend-load [--clients N] [--seconds S] [--kill-after S] [--data FOLDER] "
-                 "[--store CONNECTION]\n";
+                 "[--store CONNECTION] [--serve-with TOOL]\n";
     return 2;
 }
 
@@ -142,6 +239,8 @@ int main(int argc, char** argv) {
                 options.data = value;
             else if (args[at] == "--store")
                 options.store.postgres = value;
+            else if (args[at] == "--serve-with")
+                options.tool = value;
             else
                 return refuse("unknown option " + args[at]);
         } catch (const std::exception&) {
@@ -157,13 +256,26 @@ int main(int argc, char** argv) {
     SystemClock clock;
     bool kept = false;
     try {
-        {
-            auto service = open_service(options, clock);
+        if (!options.tool.empty()) {
+            open_service(options, clock);
+            auto served = std::make_unique<Served>(options, 0);
+            if (served->endpoint.port == 0) throw std::runtime_error("the server did not start");
             std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
-                      << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL") << ", in process:\n"
-                      << load::report(load_in_process(*service, options.load, -1));
+                      << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL") << ", over WebSocket to "
+                      << served->endpoint.text() << ":\n"
+                      << load::report(load::run_load(
+                             options.load,
+                             [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1));
+            kept = kill_server_mid_load(options, clock, served);
+        } else {
+            {
+                auto service = open_service(options, clock);
+                std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
+                          << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL") << ", in process:\n"
+                          << load::report(load_in_process(*service, options.load, -1));
+            }
+            kept = kill_mid_load(options, clock);
         }
-        kept = kill_mid_load(options, clock);
     } catch (const std::exception& failure) {
         std::cerr << "fenlowe-backend-load: " << failure.what() << '\n';
     }
