@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -105,6 +106,26 @@ load::LoadStats load_in_process(Service& service, const load::LoadSettings& sett
         settings, [&] { return std::make_unique<InProcessTransport>(service); }, ack_fd);
 }
 
+// Reads the acknowledgements until the writers are gone; `kill_now` runs `after` seconds after the
+// first one, in the middle of the load.
+std::string read_acks_killing(int acks, double after, const std::function<void()>& kill_now) {
+    std::string text;
+    char buffer[1 << 16];
+    std::thread killer;
+    for (ssize_t got; (got = read(acks, buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(got));
+        if (!killer.joinable()) {
+            killer = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(after));
+                kill_now();
+            });
+        }
+    }
+    if (killer.joinable()) killer.join();
+    close(acks);
+    return text;
+}
+
 // Checks the acknowledged saves ("ROW VALUE" lines) row by row against the store.
 bool keeps_every_save(const std::string& text, Service& service) {
     std::map<std::string, int> acknowledged;
@@ -143,21 +164,7 @@ bool kill_mid_load(const Options& options, const Clock& clock) {
         _exit(0);
     }
     close(acks[1]);
-    // The kill comes --kill-after seconds after the first acknowledged save: in the middle of the load.
-    std::string text;
-    char buffer[1 << 16];
-    std::thread killer;
-    for (ssize_t got; (got = read(acks[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<size_t>(got));
-        if (!killer.joinable()) {
-            killer = std::thread([&options, child] {
-                std::this_thread::sleep_for(std::chrono::duration<double>(options.kill_after));
-                kill(child, SIGKILL);
-            });
-        }
-    }
-    if (killer.joinable()) killer.join();
-    close(acks[0]);
+    std::string text = read_acks_killing(acks[0], options.kill_after, [child] { kill(child, SIGKILL); });
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFSIGNALED(status)) {
@@ -189,24 +196,13 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
             settings, [&] { return std::make_unique<WebSocketTransport>(endpoint); }, acks[1]);
         close(acks[1]);
     });
-    std::string text;
-    char buffer[1 << 16];
-    std::thread killer;
-    for (ssize_t got; (got = read(acks[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<size_t>(got));
-        if (!killer.joinable()) {
-            killer = std::thread([&] {
-                std::this_thread::sleep_for(std::chrono::duration<double>(options.kill_after));
-                served->end(SIGKILL);
-                served = std::make_unique<Served>(options, endpoint.port);
-                std::cout << "kill: the server was killed with SIGKILL and served again on port "
-                          << served->endpoint.port << '\n';
-            });
-        }
-    }
+    std::string text = read_acks_killing(acks[0], options.kill_after, [&] {
+        served->end(SIGKILL);
+        served = std::make_unique<Served>(options, endpoint.port);
+        std::cout << "kill: the server was killed with SIGKILL and served again on port "
+                  << served->endpoint.port << '\n';
+    });
     loading.join();
-    if (killer.joinable()) killer.join();
-    close(acks[0]);
     std::cout << "load across the kill (calls during the restart fail):\n" << load::report(stats);
     served->end(SIGTERM);
     auto service = open_service(options, clock);
