@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfontconfig1-dev fonts-nanum fonts-noto-cjk fonts-thai-tlwg
-  libpugixml-dev nlohmann-json3-dev libboost-dev libsqlite3-dev libssl-dev
+  libpugixml-dev nlohmann-json3-dev libboost-dev libsqlite3-dev libssl-dev libpqxx-dev postgresql
   librsvg2-dev libcairo2-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format-14 python3 clang-16 libclang-rt-16-dev llvm-16

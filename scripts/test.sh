@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the includes and the layout, builds, and runs the whole test suite headless; then builds and runs it
+# Installs what is missing, checks the includes and the layout, builds, and runs the whole test suite headless (the backend's
+# store cases on SQLite and, beside a throwaway cluster of scripts/with-postgres.sh, on PostgreSQL); then builds and runs it
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and runs every fuzz target
 # for 30 seconds (build-fuzz, scripts/fuzz.sh). Each step prints how long it took; on an 8-core
 # machine the whole run, from empty build folders, takes about 20 minutes.
@@ -18,8 +19,8 @@ scripts/check-format.sh
 export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 cmake --preset default >/dev/null
 step "build" cmake --build --preset default
-step "tests" ctest --preset default
+step "tests" scripts/with-postgres.sh ctest --preset default
 cmake --preset asan >/dev/null
 step "build under sanitizers" cmake --build --preset asan
-step "tests under sanitizers" ctest --preset asan
+step "tests under sanitizers" scripts/with-postgres.sh ctest --preset asan
 step "fuzz targets" scripts/fuzz.sh

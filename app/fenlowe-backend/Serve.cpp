@@ -55,7 +55,7 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
 
 }  // namespace
 
-int serve(const std::filesystem::path& data, const backend::Clock& clock,
+int serve(const std::filesystem::path& data, const backend::Clock& clock, const backend::StoreChoice& store,
           const std::vector<std::string>& args, std::string& why) {
     backend::ServerSettings settings;
     if (!read_settings(args, settings, why)) return 2;
@@ -70,7 +70,7 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock,
     // server runs for long, and what each frame may log must not add up.
     engine::current_log().set_echo(true);
     engine::current_log().set_kept(false);
-    backend::Service service(data, clock);
+    backend::Service service(data, clock, store);
     const std::string key = backend::random_hex(32);
     std::ofstream(engine::private_file(data, operator_key_file), std::ios::trunc) << key << '\n';
     backend::ServerGate gate(service, key);

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "platform/backend/Clock.h"
+#include "platform/backend/ServiceDatabase.h"
 
 namespace fenlowe_backend {
 
 inline constexpr const char* operator_key_file = "operator.key";
 
 // Exit codes as the other commands': 0 stopped by a signal, 1 could not serve, 2 bad arguments.
-int serve(const std::filesystem::path& data, const backend::Clock& clock,
+int serve(const std::filesystem::path& data, const backend::Clock& clock, const backend::StoreChoice& store,
           const std::vector<std::string>& args, std::string& why);
 
 }  // namespace fenlowe_backend

@@ -1,5 +1,7 @@
-// fenlowe-backend --data FOLDER [--server HOST:PORT] COMMAND ...: the operator's tool for the backend
-// service, on the same database the game uses, or on the server that serves it; and `serve`.
+// fenlowe-backend --data FOLDER [--store CONNECTION] [--server HOST:PORT] COMMAND ...: the operator's
+// tool for the backend service, on the same database the game uses (the SQLite file in the folder, or
+// the PostgreSQL database that the libpq connection text names), or on the server that serves it; and
+// `serve`.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -26,7 +28,7 @@ class SystemClock : public backend::Clock {
 
 std::string usage() {
     return std::string(
-               "usage: fenlowe-backend --data FOLDER [--server HOST:PORT] COMMAND ...\n"
+               "usage: fenlowe-backend --data FOLDER [--store CONNECTION] [--server HOST:PORT] COMMAND ...\n"
                "  serve [--address ADDRESS] [--port PORT] [--public] [--threads N]\n"
                "                                           (loopback 127.0.0.1:37000 unless told)\n"
                "  With --server the command runs on the server serving FOLDER (its operator.key).\n") +
@@ -61,15 +63,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string data;
     std::optional<backend::Endpoint> server;
+    backend::StoreChoice store;
     size_t at = 0;
     for (; at < args.size() && args[at].rfind("-", 0) == 0; ++at) {
         if (args[at] == "--help" || args[at] == "-h") {
             std::cout << usage();
             return 0;
         }
-        if (args[at] != "--data" && args[at] != "--server") return refuse("unknown option " + args[at]);
+        if (args[at] != "--data" && args[at] != "--server" && args[at] != "--store")
+            return refuse("unknown option " + args[at]);
         if (at + 1 == args.size()) return refuse(args[at] + " needs a value");
-        if (args[at] == "--server") {
+        if (args[at] == "--store") {
+            store.postgres = args[++at];
+        } else if (args[at] == "--server") {
             server = backend::parse_endpoint(args[++at]);
             if (!server) return refuse("--server takes HOST:PORT");
         } else {
@@ -86,14 +92,14 @@ int main(int argc, char** argv) {
         if (command[0] == "serve") {
             if (server) return refuse("serve takes --address and --port, not --server");
             std::string bad;
-            code = fenlowe_backend::serve(data, clock, command, bad);
+            code = fenlowe_backend::serve(data, clock, store, command, bad);
             if (code == 2) return refuse(bad);
             return code;
         }
         if (server) {
             code = on_server(*server, data, command, std::cout, why);
         } else {
-            backend::Service service(data, clock);
+            backend::Service service(data, clock, store);
             code = backend::run_operator_command(service, command, std::cout, why);
         }
         if (code == 2) return refuse(why.str().substr(0, why.str().find('\n')));

@@ -1,7 +1,9 @@
 #pragma once
 // The engine log: debug lines of the game and the engine. Lines are kept in
 // memory so that the driver and tests can read what was written since they
-// last looked; in a window they are also echoed to standard error.
+// last looked; in a window they are also echoed to standard error. A
+// server's threads write to one log, so writing and taking are locked.
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@ class Log {
     void set_kept(bool kept) { kept_ = kept; }
 
   private:
+    std::mutex mutex_;
     std::vector<std::string> lines_;
     size_t read_upto_ = 0;
     bool echo_ = false;

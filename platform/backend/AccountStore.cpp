@@ -189,18 +189,20 @@ Reply AccountStore::custom_sign_up(const nlohmann::json& args) {
     std::string id = text_arg(args, "id", 64);
     std::string password = text_arg(args, "password", 128);
     if (id.empty() || password.empty()) throw CallError("400", "id and password must not be empty");
+    // The slow hash is made before the write transaction, which holds every other writer back.
+    const std::string salt = random_hex(16);
+    const std::string hash = password_hash(salt, password);
     return database_.db().in_transaction([&] {
         auto taken = database_.db().prepare("SELECT 1 FROM accounts WHERE custom_id = ?");
         taken.bind(id);
         if (taken.step()) throw CallError("409", "id is taken");
         std::string account = new_account(clock_.now());
-        std::string salt = random_hex(16);
         database_.db()
             .prepare(
                 "UPDATE accounts SET custom_id = ?, password_salt = ?, password_hash = ? WHERE in_date = ?")
             .bind(id)
             .bind(salt)
-            .bind(password_hash(salt, password))
+            .bind(hash)
             .bind(account)
             .run();
         return signed_in(account, "201");
@@ -220,12 +222,14 @@ Reply AccountStore::custom_login(const nlohmann::json& args) {
     if (!check.matches) throw CallError("401", "wrong password");
     if (select.integer(3)) throw CallError("406", "account withdrawn");
     refuse_if_blocked(account);
+    // An older hash is replaced at the first login that proves the password.
+    const std::optional<std::string> renewed =
+        check.outdated ? std::optional(password_hash(salt, password)) : std::nullopt;
     return database_.db().in_transaction([&] {
-        // An older hash is replaced at the first login that proves the password.
-        if (check.outdated) {
+        if (renewed) {
             database_.db()
                 .prepare("UPDATE accounts SET password_hash = ? WHERE in_date = ?")
-                .bind(password_hash(salt, password))
+                .bind(*renewed)
                 .bind(account)
                 .run();
         }

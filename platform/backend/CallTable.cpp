@@ -6,6 +6,16 @@ void CallTable::add(const std::string& name, Access access, CallHandler handler)
     entries_[name] = Entry{access, std::move(handler)};
 }
 
+void CallTable::add_guarded(CallTable&& part, std::mutex& lock) {
+    for (auto& [name, entry] : part.entries_) {
+        add(name, entry.access,
+            [&lock, handler = std::move(entry.handler)](const CallContext& c, const auto& a) {
+                std::lock_guard held(lock);
+                return handler(c, a);
+            });
+    }
+}
+
 const CallTable::Entry* CallTable::find(const std::string& name) const {
     auto found = entries_.find(name);
     return found == entries_.end() ? nullptr : &found->second;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ class CallTable {
     enum class Access { anyone, signed_in };
 
     void add(const std::string& name, Access access, CallHandler handler);
+    // Adds every call of `part`, each to run holding `lock`: for a part that
+    // keeps its state in memory and is called from many threads.
+    void add_guarded(CallTable&& part, std::mutex& lock);
     struct Entry {
         Access access;
         CallHandler handler;

@@ -1,7 +1,7 @@
 #include "platform/backend/CredentialStore.h"
 
 #include "engine/files/PrivateFile.h"
-#include "platform/backend/Database.h"
+#include "platform/backend/SqliteDatabase.h"
 
 namespace backend {
 
@@ -12,7 +12,7 @@ std::optional<std::string> MemoryCredentialStore::get(const std::string& key) {
 }
 
 FileCredentialStore::FileCredentialStore(const std::filesystem::path& data_folder, std::string_view today) {
-    db_ = std::make_unique<Database>(engine::private_file(data_folder, "backend_client.sqlite"), today);
+    db_ = std::make_unique<SqliteDatabase>(engine::private_file(data_folder, "backend_client.sqlite"), today);
     db_->execute_script("CREATE TABLE IF NOT EXISTS credentials (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 

@@ -14,7 +14,7 @@
 
 namespace backend {
 
-class Database;
+class SqliteDatabase;
 
 class CredentialStore {
   public:
@@ -47,7 +47,7 @@ class FileCredentialStore : public CredentialStore {
     void erase(const std::string& key) override;
 
   private:
-    std::unique_ptr<Database> db_;
+    std::unique_ptr<SqliteDatabase> db_;
 };
 
 }  // namespace backend

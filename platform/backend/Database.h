@@ -1,69 +1,65 @@
 #pragma once
-// The service's SQLite file. Opened in WAL mode with full sync so that a
-// write is on disk once its transaction commits: a killed process keeps
-// every answer it gave. Every statement binds its values; SQL text never
-// carries data.
-//
-// A damaged file never stops the service: it is moved aside and replaced by
-// its last-good copy, or started empty (engine/files/DatabaseRecovery.h).
-#include <filesystem>
-#include <optional>
+// A connection to a service database, whichever engine holds it (SQLite by
+// default, PostgreSQL for an operator who outgrows one file). A write is
+// durable once its transaction commits, so a killed process keeps every
+// answer it gave. Every statement binds its values; SQL text never carries
+// data. One connection serves one thread at a time.
 #include <string>
-#include <string_view>
 #include <type_traits>
 
-#include "engine/files/DatabaseRecovery.h"
 #include "platform/backend/Statement.h"
-
-struct sqlite3;
 
 namespace backend {
 
 class Database {
   public:
-    // today ("yyyy-MM-dd", or empty) names a damaged file moved aside. Throws
-    // engine::DatabaseRecoveryError, naming the file, when it can be neither
-    // opened nor replaced.
-    Database(const std::filesystem::path& file, std::string_view today);
-    ~Database();
+    enum class Engine { sqlite, postgres };
+
+    virtual ~Database() = default;
+    Database() = default;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    virtual Engine engine() const = 0;
     // For schema text only: never pass data through here.
-    void execute_script(const std::string& sql);
-    Statement prepare(const std::string& sql);
-    int64_t changes() const;
-    // What the open did to a damaged file; nothing when it was sound.
-    const std::optional<engine::DatabaseRecovery>& recovery() const { return recovery_; }
+    virtual void execute_script(const std::string& sql) = 0;
+    virtual Statement prepare(const std::string& sql) = 0;
+    // Rows the last statement changed.
+    virtual int64_t changes() const = 0;
 
     // Runs work inside one transaction: committed when it returns, rolled
-    // back when it throws. Nested calls join the outer transaction.
+    // back when it throws. Nested calls join the outer transaction. Write
+    // transactions of one database run one at a time, across connections
+    // and processes, so what a transaction read still holds when it commits.
     template <typename Work>
     auto in_transaction(Work&& work) -> decltype(work()) {
         if (depth_ > 0) return work();
         begin();
+        ++depth_;
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
+                --depth_;
                 commit();
             } else {
                 auto result = work();
+                --depth_;
                 commit();
                 return result;
             }
         } catch (...) {
+            if (depth_ > 0) --depth_;
             rollback();
             throw;
         }
     }
 
-  private:
-    void begin();
-    void commit();
-    void rollback();
+  protected:
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
 
-    std::optional<engine::DatabaseRecovery> recovery_;
-    sqlite3* db_ = nullptr;
+  private:
     int depth_ = 0;
 };
 

@@ -60,21 +60,27 @@ void FaultTable::clear(const std::string& call) {
 void FaultTable::clear_all() { database_.db().execute_script("DELETE FROM faults"); }
 
 std::optional<Fault> FaultTable::take(const std::string& call) {
-    // Most calls have no rule: look before taking the write lock.
-    auto select = database_.db().prepare("SELECT mode, code, polls, remaining FROM faults WHERE call = ?");
-    select.bind(call);
-    if (!select.step()) return std::nullopt;
-    Fault fault = read_fault(select, 0);
-    database_.db().in_transaction([&] {
-        if (fault.times == 1)
+    auto find = [&]() -> std::optional<Fault> {
+        auto select =
+            database_.db().prepare("SELECT mode, code, polls, remaining FROM faults WHERE call = ?");
+        select.bind(call);
+        if (!select.step()) return std::nullopt;
+        return read_fault(select, 0);
+    };
+    // Most calls have no rule: look before taking the write lock, and again under it, since
+    // another connection may have taken the last use in between.
+    if (!find()) return std::nullopt;
+    return database_.db().in_transaction([&] {
+        std::optional<Fault> fault = find();
+        if (fault && fault->times == 1)
             clear(call);
-        else if (fault.times > 1)
+        else if (fault && fault->times > 1)
             database_.db()
                 .prepare("UPDATE faults SET remaining = remaining - 1 WHERE call = ?")
                 .bind(call)
                 .run();
+        return fault;
     });
-    return fault;
 }
 
 std::vector<std::pair<std::string, Fault>> FaultTable::all() {

@@ -46,7 +46,8 @@ void MatchServer::to_room(const Room& room, const nlohmann::json& event, Connect
         if (member != except) push(member, event);
 }
 
-void MatchServer::register_calls(CallTable& calls) {
+void MatchServer::register_calls(CallTable& table) {
+    CallTable calls;
     using Access = CallTable::Access;
     calls.add("join_match_making_server", Access::signed_in, [this](const CallContext& c, const auto&) {
         player(c).on_match_server = true;
@@ -99,6 +100,7 @@ void MatchServer::register_calls(CallTable& calls) {
         p.events = nlohmann::json::array();
         return ok({{"events", std::move(events)}});
     });
+    table.add_guarded(std::move(calls), mutex_);
 }
 
 Reply MatchServer::request_match(const CallContext& context, const nlohmann::json& args) {
@@ -216,6 +218,7 @@ void MatchServer::leave_room(ConnectionId connection) {
 }
 
 void MatchServer::disconnect(ConnectionId connection) {
+    std::lock_guard held(mutex_);
     leave_room(connection);
     players_.erase(connection);
 }

@@ -12,6 +12,7 @@
 // join_in_game_server, join_game_room, leave_in_game_server,
 // send_to_game_room, report_match_end, poll_match_events.
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ class MatchServer {
     Reply report_end(const CallContext& context, const nlohmann::json& args);
 
     AccountStore& accounts_;
+    std::mutex mutex_;
     std::map<ConnectionId, Player> players_;
     std::map<std::string, Room> rooms_;
     int64_t next_session_ = 1;

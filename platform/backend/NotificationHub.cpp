@@ -2,8 +2,9 @@
 
 namespace backend {
 
-void NotificationHub::register_calls(CallTable& calls) {
+void NotificationHub::register_calls(CallTable& table) {
     using Access = CallTable::Access;
+    CallTable calls;
     calls.add("connect_notifications", Access::signed_in, [this](const CallContext& c, const auto&) {
         auto& listener = listeners_[c.connection];
         if (listener.account != c.account) listener = Listener{c.account};
@@ -17,9 +18,16 @@ void NotificationHub::register_calls(CallTable& calls) {
         found->second.waiting = nlohmann::json::array();
         return ok({{"events", std::move(events)}});
     });
+    table.add_guarded(std::move(calls), mutex_);
+}
+
+void NotificationHub::disconnect(ConnectionId connection) {
+    std::lock_guard held(mutex_);
+    listeners_.erase(connection);
 }
 
 void NotificationHub::publish(const std::string& account, const nlohmann::json& event) {
+    std::lock_guard held(mutex_);
     for (auto& [connection, listener] : listeners_) {
         if (listener.account != account) continue;
         if (listener.waiting.size() >= max_waiting) listener.waiting.erase(listener.waiting.begin());

@@ -7,6 +7,7 @@
 // "from", "nickname"}]). Types: "friend_request_received",
 // "friend_request_accepted", "message_received".
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,13 +22,14 @@ class NotificationHub {
 
     void register_calls(CallTable& calls);
     void publish(const std::string& account, const nlohmann::json& event);
-    void disconnect(ConnectionId connection) { listeners_.erase(connection); }
+    void disconnect(ConnectionId connection);
 
   private:
     struct Listener {
         std::string account;
         nlohmann::json waiting = nlohmann::json::array();
     };
+    std::mutex mutex_;
     std::map<ConnectionId, Listener> listeners_;
 };
 

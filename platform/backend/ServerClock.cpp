@@ -50,7 +50,7 @@ bool ServerClock::add(int64_t seconds) {
 }
 
 void ServerClock::store() {
-    database_.set_setting("clock_offset", std::to_string(offset_));
+    database_.set_setting("clock_offset", std::to_string(offset_.load()));
     stored_ = true;
 }
 

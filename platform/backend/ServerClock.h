@@ -7,6 +7,7 @@
 // a set or an add that would take it outside answers false and changes
 // nothing, and a stored offset that is not a whole number within those
 // bounds reads as 0 (the wired clock) with one engine-log line.
+#include <atomic>
 #include <cstdint>
 
 #include "platform/backend/Clock.h"
@@ -30,8 +31,9 @@ class ServerClock {
 
     const Clock& clock_;
     ServiceDatabase& database_;
-    int64_t offset_ = 0;
-    bool stored_ = false;
+    // Read by every call, moved by the operator while a server runs.
+    std::atomic<int64_t> offset_ = 0;
+    std::atomic<bool> stored_ = false;
 };
 
 }  // namespace backend

@@ -15,8 +15,8 @@ Reply error_reply(const std::string& code, const std::string& message) {
 }
 }  // namespace
 
-Service::Service(const std::filesystem::path& data_folder, const Clock& clock)
-    : database_(data_folder, clock.today()),
+Service::Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store)
+    : database_(data_folder, clock.today(), store),
       clock_(clock, database_),
       info_(database_, clock_),
       accounts_(database_, clock_),
@@ -37,11 +37,13 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock)
 }
 
 void Service::disconnect(ConnectionId connection) {
+    auto held = database_.lease();
     matches_.disconnect(connection);
     notifications_.disconnect(connection);
 }
 
 Reply Service::handle(ConnectionId connection, const Request& request) {
+    auto held = database_.lease();
     if (auto refused = refused_text(request)) {
         engine::log("backend: a call refused: " + *refused);
         return error_reply("400", *refused);
@@ -64,6 +66,7 @@ Reply Service::handle(ConnectionId connection, const Request& request) {
 Reply Service::act_as(const std::string& account, const std::string& call, const nlohmann::json& args) {
     const CallTable::Entry* entry = calls_.find(call);
     if (!entry) return error_reply("404", "unknown call " + call);
+    auto held = database_.lease();
     try {
         return entry->handler(CallContext{clock_.now(), 0, account}, args);
     } catch (const CallError& refused) {

@@ -1,14 +1,19 @@
 #pragma once
 // The local backend service: every call the game's client makes, answered
-// from the SQLite file <data>/backend.sqlite. Clients reach it through a
-// Transport; each client is one connection, which carries its match-making
-// and notification state. The operator side (tool and driver) uses the
-// stores directly.
+// from the SQLite file <data>/backend.sqlite, or from PostgreSQL when the
+// store choice says so. Clients reach it through a Transport; each client is
+// one connection, which carries its match-making and notification state.
+// The operator side (tool and driver) uses the stores directly, on the
+// thread that made the service (or under lease_store()).
+//
+// Threads: connect, disconnect, handle and act_as may be called from many
+// threads at once; each call holds one database connection of its own.
 //
 // Status codes: "400" refuses bad input, whatever the call - a missing or
 // mistyped argument, a value out of bounds, and any text of the request that
 // is not valid UTF-8 or longer than max_text_bytes (RequestTexts.h); "500" is
 // a fault of the service itself, and each one is written to the engine log.
+#include <atomic>
 #include <filesystem>
 
 #include "platform/backend/AccountStore.h"
@@ -30,7 +35,7 @@ namespace backend {
 
 class Service {
   public:
-    Service(const std::filesystem::path& data_folder, const Clock& clock);
+    Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store = {});
 
     ConnectionId connect() { return next_connection_++; }
     // Ends the connection's matches and notifications.
@@ -48,7 +53,9 @@ class Service {
     MailStore& mail() { return mail_; }
     FaultTable& faults() { return faults_; }
     // What opening backend.sqlite did to a damaged file; nothing when it was sound.
-    const std::optional<engine::DatabaseRecovery>& recovery() { return database_.db().recovery(); }
+    const std::optional<engine::DatabaseRecovery>& recovery() { return database_.recovery(); }
+    // Lets the calling thread reach the stores directly until the lease ends.
+    [[nodiscard]] ServiceDatabase::Lease lease_store() { return database_.lease(); }
 
   private:
     Reply run(ConnectionId connection, const Request& request, const CallTable::Entry& entry);
@@ -65,7 +72,7 @@ class Service {
     MatchServer matches_;
     FaultTable faults_;
     CallTable calls_;
-    ConnectionId next_connection_ = 1;
+    std::atomic<ConnectionId> next_connection_ = 1;
 };
 
 }  // namespace backend

@@ -182,7 +182,7 @@ void TableStore::update_row(const std::string& table, const std::string& in_date
 }
 
 std::vector<std::string> TableStore::game_logs() {
-    auto select = database_.db().prepare("SELECT type, log_values FROM game_logs ORDER BY rowid");
+    auto select = database_.db().prepare("SELECT type, log_values FROM game_logs ORDER BY seq");
     std::vector<std::string> logs;
     while (select.step()) logs.push_back(select.text(0) + " " + select.text(1));
     return logs;

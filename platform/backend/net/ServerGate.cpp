@@ -12,14 +12,11 @@ namespace backend {
 ServerGate::ServerGate(Service& service, std::string operator_key)
     : service_(service), operator_key_(std::move(operator_key)) {}
 
-ConnectionId ServerGate::open() {
-    std::lock_guard hold(lock_);
-    return service_.connect();
-}
+ConnectionId ServerGate::open() { return service_.connect(); }
 
 void ServerGate::close(ConnectionId connection) {
-    std::lock_guard hold(lock_);
     service_.disconnect(connection);
+    std::lock_guard hold(lock_);
     for (const auto& token : tokens_[connection]) token_owner_.erase(token);
     tokens_.erase(connection);
 }
@@ -43,9 +40,11 @@ nlohmann::json ServerGate::call(ConnectionId connection, const nlohmann::json& f
     const auto request = wire::request_of(frame);
     if (!request) return wire::refused_frame(id, "400", "a call needs call, args and token");
     if (auto refused = refused_by_access_rules(*request)) return wire::answer_frame(id, *refused);
-    std::lock_guard hold(lock_);
-    if (auto why = claim(connection, request->token); !why.empty())
-        return wire::refused_frame(id, "403", why);
+    {
+        std::lock_guard hold(lock_);
+        if (auto why = claim(connection, request->token); !why.empty())
+            return wire::refused_frame(id, "403", why);
+    }
     try {
         return wire::answer_frame(id, service_.handle(connection, *request));
     } catch (const std::exception& broken) {
@@ -87,7 +86,7 @@ nlohmann::json ServerGate::operator_command(const nlohmann::json& frame) {
     std::ostringstream out, err;
     wire::OperatorAnswer answer;
     {
-        std::lock_guard hold(lock_);
+        auto held = service_.lease_store();
         try {
             answer.code = run_operator_command(service_, words, out, err);
         } catch (const std::exception& broken) {

@@ -1,8 +1,7 @@
 #pragma once
 // The server's side of the protocol without the network: one frame in, one frame out, for any number of
-// connections on any threads. Every call of the service, of its stores and of the operator's commands
-// runs under one lock, so the service itself stays single-threaded; a store that takes several writers
-// can loosen it here alone.
+// connections on any threads. Calls run side by side, each on a database connection of its own (the
+// service is safe with many threads, Service.h); the gate's lock guards only its own session table.
 //
 // Sessions: a session token belongs to the first connection that presents it, until that connection
 // closes; another connection presenting it is refused with "403", so no peer sends as another's session.

@@ -1,6 +1,6 @@
 #pragma once
 // A service on a fresh data folder with a manual clock, and signed-in
-// clients on it.
+// clients on it. The service's store is the one TestStore picks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "platform/backend/Client.h"
 #include "platform/backend/InProcessTransport.h"
 #include "platform/backend/Service.h"
+#include "tests/platform/backend/TestStore.h"
 
 namespace backend::testing {
 
@@ -30,7 +31,10 @@ class BackendFixture : public ::testing::Test {
         std::random_device seed;
         folder_ = std::filesystem::temp_directory_path() / ("fenlowe-backend-" + std::to_string(seed()));
         std::filesystem::remove_all(folder_);
-        service_ = std::make_unique<Service>(folder_, clock_);
+        service_ = make_service();
+    }
+    void SetUp() override {
+        if (store_.skipped()) GTEST_SKIP() << *store_.skipped();
     }
     ~BackendFixture() override {
         clients_.clear();
@@ -53,9 +57,15 @@ class BackendFixture : public ::testing::Test {
     void restart_service() {
         clients_.clear();
         service_.reset();
-        service_ = std::make_unique<Service>(folder_, clock_);
+        service_ = make_service();
     }
 
+    // Another service on the fixture's folder and store.
+    std::unique_ptr<Service> make_service() {
+        return std::make_unique<Service>(folder_, clock_, store_.choice());
+    }
+
+    TestStore store_;
     ManualClock clock_{start_time};
     std::filesystem::path folder_;
     std::unique_ptr<Service> service_;

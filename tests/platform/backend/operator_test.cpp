@@ -177,7 +177,7 @@ TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        Service service(folder_, clock_);
+        Service service(folder_, clock_, store_.choice());
         FileCredentialStore device(folder_);
         Client client(std::make_unique<InProcessTransport>(service), device);
         client.custom_sign_up("killed", client.install_secret());
@@ -198,7 +198,7 @@ TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
     std::string ack(buffer, static_cast<size_t>(got));
     std::string row = ack.substr(0, ack.find('\n'));
 
-    service_ = std::make_unique<Service>(folder_, clock_);
+    service_ = make_service();
     auto rows = service_->tables().all_rows("save_data");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["inDate"]["S"], row);

@@ -9,8 +9,8 @@
 #include "BackendFixture.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "platform/backend/Database.h"
 #include "platform/backend/ServerTime.h"
+#include "platform/backend/SqliteDatabase.h"
 #include "platform/backend/Statement.h"
 
 namespace backend::testing {
@@ -19,7 +19,7 @@ namespace {
 using ServerClockTest = BackendFixture;
 
 void store_offset(const std::filesystem::path& folder, const std::string& text) {
-    Database database(folder / "backend.sqlite", "2026-03-01");
+    SqliteDatabase database(folder / "backend.sqlite", "2026-03-01");
     database.prepare("INSERT OR REPLACE INTO settings (key, value) VALUES ('clock_offset', ?)")
         .bind(text)
         .run();

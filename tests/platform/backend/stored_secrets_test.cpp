@@ -7,8 +7,8 @@
 
 #include "BackendFixture.h"
 #include "platform/backend/CredentialStore.h"
-#include "platform/backend/Database.h"
 #include "platform/backend/Secrets.h"
+#include "platform/backend/SqliteDatabase.h"
 #include "platform/backend/Statement.h"
 
 namespace backend::testing {
@@ -23,7 +23,7 @@ unsigned mode_of(const std::filesystem::path& path) {
 }
 
 std::string stored_hash(const std::filesystem::path& folder, const std::string& id) {
-    Database database(folder / "backend.sqlite", "2026-03-01");
+    SqliteDatabase database(folder / "backend.sqlite", "2026-03-01");
     auto select = database.prepare("SELECT password_hash FROM accounts WHERE custom_id = ?");
     select.bind(id);
     return select.step() ? select.text(0) : "";
@@ -57,7 +57,7 @@ TEST_F(StoredSecretsTest, AnOlderHashLogsInOnceAndIsRewritten) {
     Client& client = new_client();
     ASSERT_TRUE(client.custom_sign_up("device-x", "secret-1").is_success());
     {
-        Database database(folder_ / "backend.sqlite", "2026-03-01");
+        SqliteDatabase database(folder_ / "backend.sqlite", "2026-03-01");
         database.prepare("UPDATE accounts SET password_salt = 'salt', password_hash = ? WHERE custom_id = ?")
             .bind(salted_hash("salt", "secret-1"))
             .bind("device-x")

@@ -7,9 +7,9 @@
 
 #include "BackendFixture.h"
 #include "engine/core/Log.h"
-#include "platform/backend/Database.h"
 #include "platform/backend/OperatorCommands.h"
 #include "platform/backend/RequestTexts.h"
+#include "platform/backend/SqliteDatabase.h"
 #include "platform/backend/Statement.h"
 
 namespace backend::testing {
@@ -61,7 +61,7 @@ TEST_F(TextInputTest, AnInvalidNicknameIsRefusedAndThePlayerListStillPrints) {
 
     // A nickname stored before texts were checked prints with a replacement character.
     {
-        Database database(folder_ / "backend.sqlite", "2026-03-01");
+        SqliteDatabase database(folder_ / "backend.sqlite", "2026-03-01");
         database.prepare("UPDATE accounts SET nickname = ?").bind(bad_byte).run();
     }
     std::ostringstream listed, listed_err;
@@ -99,7 +99,7 @@ TEST_F(TextInputTest, AFaultInsideTheServiceAnswers500AndIsLogged) {
     Client& client = player("Bo");
     std::string row = client.insert_row("rank_Info", {{"dog", "Bo"}}).row_in_date();
     {
-        Database database(folder_ / "backend.sqlite", "2026-03-01");
+        SqliteDatabase database(folder_ / "backend.sqlite", "2026-03-01");
         database.prepare("UPDATE rows SET columns = 'not json' WHERE in_date = ?").bind(row).run();
     }
     engine::current_log().take_new_lines();
