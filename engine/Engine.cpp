@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/files/DataFolder.h"
 #include "engine/ui/EventSystem.h"
@@ -121,20 +122,6 @@ void Engine::run_seconds(double seconds) {
     run_frames(static_cast<int>(std::ceil(seconds * Clock::frames_per_second - 1e-9)));
 }
 
-void Engine::refresh_candidates() {
-    std::erase(components_, nullptr);
-    starting_.clear();
-    updating_.clear();
-    late_updating_.clear();
-    for (Component* c : components_) {
-        if (!c->is_active_and_enabled()) continue;
-        if (!c->started_) starting_.push_back(c);
-        if (!c->lacks_update_) updating_.push_back(c);
-        if (!c->lacks_late_update_) late_updating_.push_back(c);
-    }
-    candidates_stale_ = false;
-}
-
 // Calls the candidates created before `before` that are ready now. When a
 // call turns something on or off, the lists no longer hold, and the pass goes
 // on over every component created after the one just called.
@@ -142,17 +129,19 @@ template <class Ready, class Call>
 void Engine::run_pass(const std::vector<Component*>& candidates, uint64_t before, Ready&& ready,
                       Call&& call) {
     const uint64_t version = activity_version_;
-    for (Component* c : candidates) {
+    // By index: a call may attach components, which join the ends of the lists.
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        Component* c = candidates[i];
         const uint64_t order = c->order_;
         if (order >= before) return;
         if (!ready(*c)) continue;
         call(*c);
         if (activity_version_ == version) continue;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* next = components_[i];
-            if (!next || next->order_ <= order) continue;
-            if (next->order_ >= before) return;
-            if (ready(*next)) call(*next);
+        auto later = std::upper_bound(components_.begin(), components_.end(), order,
+                                      [](uint64_t o, const Attached& a) { return o < a.order; });
+        for (size_t j = static_cast<size_t>(later - components_.begin()); j < components_.size(); ++j) {
+            if (components_[j].order >= before) return;
+            if (Component* next = components_[j].component; next && ready(*next)) call(*next);
         }
         return;
     }
@@ -161,29 +150,32 @@ void Engine::run_pass(const std::vector<Component*>& candidates, uint64_t before
 void Engine::run_updates() {
     // Components attached during this pass start next frame.
     const uint64_t before = next_order_;
-    if (candidates_stale_) refresh_candidates();
-    bool started_any = false;
+    if (std::exchange(components_have_gaps_, false)) {
+        std::erase_if(components_, [](const Attached& a) { return !a.component; });
+    }
     run_pass(
-        starting_, before,
+        candidates_.starting(), before,
         [](const Component& c) { return c.awoken_ && !c.started_ && c.is_active_and_enabled(); },
         [&](Component& c) {
-            c.started_ = started_any = true;
+            c.started_ = true;
+            candidates_.note_started();
             guarded("start", [&] { c.start(); });
         });
-    if (candidates_stale_) refresh_candidates();
     run_pass(
-        updating_, before, [](const Component& c) { return c.started_ && c.is_active_and_enabled(); },
+        candidates_.updating(), before,
+        [](const Component& c) { return c.started_ && c.is_active_and_enabled(); },
         [&](Component& c) {
             guarded("update", [&] { c.update(); });
-            if (c.lacks_update_) candidates_stale_ = true;
+            if (c.lacks_update_) candidates_.note_lacking_step();
         });
     run_pass(
-        late_updating_, before, [](const Component& c) { return c.started_ && c.is_active_and_enabled(); },
+        candidates_.late_updating(), before,
+        [](const Component& c) { return c.started_ && c.is_active_and_enabled(); },
         [&](Component& c) {
             guarded("late update", [&] { c.late_update(); });
-            if (c.lacks_late_update_) candidates_stale_ = true;
+            if (c.lacks_late_update_) candidates_.note_lacking_step();
         });
-    if (started_any) candidates_stale_ = true;
+    candidates_.prune();
 }
 
 // Lifecycle ----------------------------------------------------------------
@@ -214,8 +206,8 @@ void Engine::wake(Component& c) {
 
 void Engine::component_attached(Component& c) {
     c.order_ = next_order_++;
-    components_.push_back(&c);
-    candidates_stale_ = true;
+    components_.push_back({c.order_, &c});
+    candidates_.sync(c);
     for_each_module([&](EngineModule& module) { module.component_attached(c); });
     if (construction_depth_ > 0) {
         waking_.push_back(&c);
@@ -237,6 +229,7 @@ void Engine::activate(GameObject& object) {
     object.visit_depth_first([&](const GameObject& o) {
         if (!o.active_self()) return false;
         for (auto& c : o.components_) {
+            candidates_.sync(*c);
             if (c->destroyed_) continue;
             if (!c->awoken_) {
                 if (construction_depth_ == 0) wake(*c);
@@ -253,6 +246,7 @@ void Engine::deactivate(GameObject& object) {
     object.visit_depth_first([&](const GameObject& o) {
         if (!o.active_self() && &o != &object) return false;
         for (auto& c : o.components_) {
+            candidates_.sync(*c);
             routines_.stop_on_hiding(c.get());
             if (c->enable_notified_) {
                 c->enable_notified_ = false;
@@ -265,6 +259,7 @@ void Engine::deactivate(GameObject& object) {
 
 void Engine::component_enabled_changed(Component& c) {
     activity_changed();
+    candidates_.sync(c);
     if (!c.object_->active_in_hierarchy() || c.destroyed_) return;
     if (c.enabled_) {
         if (!c.awoken_) {
@@ -306,7 +301,9 @@ void Engine::destroy(GameObject& object, double delay_seconds) {
 }
 
 void Engine::destroy_component_later(Component& component) {
-    if (component.destroyed_) return;
+    // Asked twice in one frame, it is destroyed once.
+    if (component.destroyed_ || std::ranges::find(marked_components_, &component) != marked_components_.end())
+        return;
     marked_components_.push_back(&component);
 }
 
@@ -324,7 +321,7 @@ void Engine::process_destruction() {
         c->destroyed_ = true;
         if (c->awoken_) guarded("on_destroy", [&] { c->on_destroy(); });
         for_each_module([&](EngineModule& module) { module.component_destroyed(*c); });
-        std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+        forget(*c);
         activity_changed();
         std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
     }
@@ -342,13 +339,32 @@ void Engine::destroy_now(GameObject& object) {
             c->destroyed_ = true;
             if (c->awoken_) guarded("on_destroy", [&] { c->on_destroy(); });
             for_each_module([&](EngineModule& module) { module.component_destroyed(*c); });
-            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            forget(*c);
             std::erase(waking_, c.get());
             activity_changed();
         }
         return true;
     });
     object.detach_from_parent();
+}
+
+void Engine::forget(Component& c) {
+    auto at = std::lower_bound(components_.begin(), components_.end(), c.order_,
+                               [](const Attached& a, uint64_t order) { return a.order < order; });
+    if (at != components_.end() && at->component == &c) {
+        at->component = nullptr;
+        components_have_gaps_ = true;
+    }
+    candidates_.sync(c);
+}
+
+std::vector<Component*> Engine::components() const {
+    std::vector<Component*> living;
+    living.reserve(components_.size());
+    for (const Attached& a : components_) {
+        if (a.component) living.push_back(a.component);
+    }
+    return living;
 }
 
 GameObject* Engine::find(std::string_view name) const {
@@ -410,7 +426,7 @@ void Engine::set_application_paused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+        Component* c = components_[i].component;
         if (c && c->is_active_and_enabled())
             guarded("on_application_pause", [&] { c->on_application_pause(paused); });
     }

@@ -29,6 +29,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/UpdateCandidates.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -168,22 +169,19 @@ class Engine {
     // Counts every change of the tree's order, so that registries kept in
     // draw order know when to sort again.
     uint64_t tree_version() const { return tree_version_; }
-    // Every living component, in creation order (nulls are ones destroyed
-    // this frame).
-    const std::vector<Component*>& components() const { return components_; }
+    // Every living component, in creation order.
+    std::vector<Component*> components() const;
 
   private:
     void activate(GameObject& object);
     void deactivate(GameObject& object);
     void wake(Component& component);
     void run_updates();
-    void refresh_candidates();
     template <class Ready, class Call>
     void run_pass(const std::vector<Component*>& candidates, uint64_t before, Ready&& ready, Call&& call);
-    void activity_changed() {
-        ++activity_version_;
-        candidates_stale_ = true;
-    }
+    void activity_changed() { ++activity_version_; }
+    // Takes a destroyed component out of the creation order and the update lists.
+    void forget(Component& component);
     void destroy_now(GameObject& object);
     void process_destruction();
     void replace_active_scene(int build_index);
@@ -210,14 +208,17 @@ class Engine {
     std::vector<EngineModule*> module_order_;
     std::unique_ptr<Scene> active_scene_;
     std::unique_ptr<Scene> persistent_scene_;
-    std::vector<Component*> components_;  // creation order; null once destroyed
-    std::vector<Component*> waking_;      // attached while construction is held
+    // Creation order, so that a component is found by its order; an entry's
+    // component is null once destroyed, until the next frame's updates.
+    struct Attached {
+        uint64_t order;
+        Component* component;
+    };
+    std::vector<Attached> components_;
+    bool components_have_gaps_ = false;
+    std::vector<Component*> waking_;  // attached while construction is held
     uint64_t next_order_ = 0;
-    // The components each pass of a frame may call, in creation order: those
-    // active and enabled when the lists were made, less those found to have
-    // no such step. Any change of activity remakes them.
-    std::vector<Component*> starting_, updating_, late_updating_;
-    bool candidates_stale_ = true;
+    UpdateCandidates candidates_;
     uint64_t activity_version_ = 0;
     uint64_t tree_version_ = 0;
     int construction_depth_ = 0;

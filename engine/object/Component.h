@@ -62,6 +62,7 @@ class Component {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class UpdateCandidates;
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
