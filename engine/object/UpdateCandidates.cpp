@@ -28,7 +28,8 @@ void UpdateCandidates::sync(Component& c) {
 }
 
 void UpdateCandidates::prune() {
-    if (std::exchange(started_any_, false)) std::erase_if(starting_, [](const Component* c) { return c->started_; });
+    if (std::exchange(started_any_, false))
+        std::erase_if(starting_, [](const Component* c) { return c->started_; });
     if (!std::exchange(lacking_found_, false)) return;
     std::erase_if(updating_, [](const Component* c) { return c->lacks_update_; });
     std::erase_if(late_updating_, [](const Component* c) { return c->lacks_late_update_; });
