@@ -1,7 +1,10 @@
 #pragma once
 // The engine log: debug lines of the game and the engine. Lines are kept in
 // memory so that the driver and tests can read what was written since they
-// last looked; in a window they are also echoed to standard error.
+// last looked; in a window they are also copied to a file, which keeps standard
+// error quiet for the player.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,12 +17,13 @@ class Log {
     // The lines written since the previous call, oldest first.
     std::vector<std::string> take_new_lines();
     const std::vector<std::string>& all_lines() const { return lines_; }
-    void set_echo(bool echo) { echo_ = echo; }
+    // Copies every later line to `file`, written afresh; a file that cannot be opened copies nothing.
+    void copy_to(const std::filesystem::path& file) { copy_.open(file, std::ios::trunc); }
 
   private:
     std::vector<std::string> lines_;
     size_t read_upto_ = 0;
-    bool echo_ = false;
+    std::ofstream copy_;
 };
 
 // The log that engine::log writes to: the running engine's, or a process-wide
