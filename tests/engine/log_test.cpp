@@ -1,3 +1,5 @@
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
