@@ -229,7 +229,8 @@ void shop::choice_btn(engine::GameObject& btn) {
         temp_btn = &btn;
         if (!choice_win) return;
         choice_win->set_active(true);
-        choice_win->set_position(btn.position());
+        // Under the tapped tab, so that the tab row stays readable.
+        choice_win->set_position(btn.position() + engine::Vec2{0, -125});
     } else if (dog || cat) {
         temp_btn = &btn;
         choice_btn_pet(cat ? "cat" : "dog");
