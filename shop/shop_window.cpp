@@ -229,8 +229,7 @@ void shop::choice_btn(engine::GameObject& btn) {
         temp_btn = &btn;
         if (!choice_win) return;
         choice_win->set_active(true);
-        // Under the tapped tab, so that the tab row stays readable.
-        choice_win->set_position(btn.position() + engine::Vec2{0, -125});
+        choice_win->set_position(btn.position());
     } else if (dog || cat) {
         temp_btn = &btn;
         choice_btn_pet(cat ? "cat" : "dog");
