@@ -31,7 +31,8 @@ engine::EngineConfig config_from(const Options& o) {
 
 GameHost::GameHost(const Options& options) : options_(options) {
     engine_ = std::make_unique<engine::Engine>(config_from(options_));
-    engine_->log().set_echo(!options_.headless);
+    // A window's log goes to a file in the data folder: standard error stays for what stops the game.
+    if (!options_.headless) engine_->log().copy_to(engine_->data_folder() / "fenlowe.log");
     const engine::DeviceClock& device = engine_->device_clock();
     // Headless, the backend's clock runs from a fixed moment, never from the device clock a script sets;
     // a new data folder's service starts it at the device's time (or --server-time), and it goes on

@@ -1,11 +1,8 @@
 #include "core/SceneKit.h"
 
-#include <filesystem>
-
 #include "core/Language.h"
 #include "core/SceneTextWording.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/files/AssetPath.h"
 #include "engine/sprite/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,12 +29,7 @@ engine::Sprite art(const std::string& atlas, const std::string& name, engine::Ve
     return engine::SpriteLibrary::current().sprite_or_placeholder(atlas, name, size);
 }
 
-engine::AudioClip sound(const std::string& name) {
-    std::error_code ignored;
-    if (std::filesystem::exists(engine::asset_path("sounds/" + name + ".wav"), ignored))
-        return engine::audio().clip(name);
-    return engine::AudioClip(name, {}, 0);
-}
+engine::AudioClip sound(const std::string& name) { return engine::audio().clip(name); }
 
 engine::Sprite Kit::art(const std::string& name, engine::Vec2 size) const {
     return scene_kit::art(atlas_, name, size);

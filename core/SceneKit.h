@@ -58,7 +58,7 @@ std::array<engine::Sprite, N> frames(const std::string& atlas, const std::string
     return all;
 }
 // A sound of the sound folder, or a silent clip of that name where the folder has none (music tracks
-// are found by their names either way).
+// are found by their names either way); the engine's audio lists the missing ones.
 engine::AudioClip sound(const std::string& name);
 
 class Kit {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the game's placeholder sound clips to assets/sounds/.
+"""Writes the game's sound clips to assets/sounds/.
 
-Each clip is a short, soft tone: 16-bit mono PCM at 22050 Hz. The output is
+The pets speak in voices of their own (a bark, a meow, a purr), the music loops
+each carry a tune, the rest are short soft tones: 16-bit mono PCM at 22050 Hz
+(music at 11025 Hz). The output is
 the same on every run, so the committed files can be made again and compared.
 Run from anywhere: python3 scripts/make-sounds.py
 """
@@ -125,18 +127,155 @@ CLIPS = {"click": click, "pop": pop, "buzz": buzz, "reward": reward,
          # Two start chimes, one drawn for each game.
          "match3_start_0": match3_start((1046.5, 1568.0)), "match3_start_1": match3_start((1174.7, 1480.0, 1760.0))}
 
+# The pets' voices: a pitch that glides and a set of harmonics, drawn sample by sample with the phase
+# carried along, so that a bark snaps down and a meow rises and falls. Noise is seeded, so every run
+# writes the same files.
+def voice(length, pitch_at, weights_at, loud_at, noise=0.0, seed=1, smooth=0.3):
+    rng = random.Random(seed)
+    phase = 0.0
+    hiss = 0.0
+    out = []
+    for i in range(int(RATE * length)):
+        t = i / RATE
+        phase += 2 * math.pi * pitch_at(t) / RATE
+        tone = sum(w * math.sin(k * phase) for k, w in enumerate(weights_at(t), 1))
+        hiss += smooth * (rng.uniform(-1, 1) - hiss)
+        out.append(loud_at(t) * (tone + noise * hiss) * envelope(t, length, 0.006, 0.03))
+    return out
+
+
+def glide(start, end, length, bend=1.0):
+    return lambda t: start + (end - start) * min(1.0, t / length) ** bend
+
+
+def one_after_another(*parts, gap=0.06):
+    out = []
+    for part in parts:
+        out += part + [0.0] * int(RATE * gap)
+    return out
+
+
+def bark(pitch=1.0, length=0.15, seed=3):
+    # A snap of bright harmonics that drops in pitch, with a breath of noise at its start.
+    return voice(length, glide(620 * pitch, 300 * pitch, length, 0.6), lambda t: (1, 0.8, 0.6, 0.5, 0.35, 0.25),
+                 lambda t: 0.1 * math.exp(-t * 9) * (1 + 1.5 * math.exp(-t * 60)), noise=0.8, seed=seed)
+
+
+def growl(length=0.55, seed=5):
+    # A low rasp: a deep buzz shaken 28 times a second.
+    return voice(length, lambda t: 105 + 8 * math.sin(2 * math.pi * 3 * t),
+                 lambda t: (1, 0.9, 0.8, 0.6, 0.5, 0.4, 0.3),
+                 lambda t: 0.14 * (0.55 + 0.45 * math.sin(2 * math.pi * 28 * t)), noise=0.7, seed=seed)
+
+
+def whine(start=950, end=680, length=0.6):
+    # A thin, wavering high note sliding down: the dog asking for something.
+    return voice(length, lambda t: glide(start, end, length)(t) * (1 + 0.03 * math.sin(2 * math.pi * 7 * t)),
+                 lambda t: (1, 0.3, 0.1), lambda t: 0.3 * min(1.0, t / 0.08))
+
+
+def meow(pitch=1.0, length=0.5, seed=7):
+    # "mi-a-ow": the pitch rises then falls; the voice opens (more high harmonics) in the middle and closes
+    # at the ends.
+    def pitch_at(t):
+        top = 0.3 * length
+        return pitch * (560 + 300 * (t / top) if t < top else 860 - 400 * (t - top) / (length - top))
+
+    def weights_at(t):
+        open_ = math.sin(math.pi * t / length)
+        return tuple(open_ ** (k * 0.6) / k for k in range(1, 8))
+
+    return voice(length, pitch_at, weights_at, lambda t: 0.28, noise=0.05, seed=seed)
+
+
+def trill(length=0.35, seed=9):
+    # A cat's happy "mrrp": a rising little meow rolled by a fast flutter.
+    return [s * (0.6 + 0.4 * math.sin(2 * math.pi * 30 * i / RATE)) for i, s in
+            enumerate(voice(length, glide(520, 780, length), lambda t: (1, 0.5, 0.3, 0.15), lambda t: 0.3))]
+
+
+def hiss(length=0.6, seed=11):
+    # Air forced through teeth: bright noise swelling and fading.
+    return voice(length, lambda t: 0, lambda t: (), lambda t: 0.5 * math.sin(math.pi * t / length),
+                 noise=1.0, seed=seed, smooth=0.9)
+
+
+def purr(length=1.2, seed=13):
+    # A low rumble pulsing 26 times a second, breathing in and out once: it loops.
+    return voice(length, lambda t: 52, lambda t: (1, 0.7, 0.5, 0.3),
+                 lambda t: 0.2 * (0.5 + 0.5 * math.sin(2 * math.pi * 26 * t)) * (0.6 + 0.4 * math.sin(math.pi * t / length)),
+                 noise=0.6, seed=seed)
+
+
+def bursts(count, every, length, loud, seed, smooth=0.35, thump=0.0):
+    # Short seeded noise bursts in a row: crunching, scratching, digging, panting, sniffing.
+    def one(k):
+        return voice(length, lambda t: 140, lambda t: (thump,), lambda t: 3 * loud * math.exp(-t * 8 / length), noise=1.0,
+                     seed=seed + k, smooth=smooth)
+    return one_after_another(*(one(k) for k in range(count)), gap=max(0.0, every - length))
+
+
+def squeak(length=0.12):
+    # A rubber toy: a thin note squeezed upward.
+    return voice(length, glide(1100, 1700, length), lambda t: (1, 0.4, 0.2), lambda t: 0.28)
+
+
+def chime(*notes):
+    return render(0.1 * len(notes) + 0.1, in_turn(notes, 0.1, lambda pitch, t: bell(pitch, t, 12)))
+
+
+def snore(length=1.4, seed=17):
+    # A slow breath in (a low rattle) and a soft sigh out.
+    return voice(length, lambda t: 80, lambda t: (1, 0.6, 0.4),
+                 lambda t: 0.16 * max(0.0, math.sin(2 * math.pi * t / length)) * (0.6 + 0.4 * math.sin(2 * math.pi * 30 * t)),
+                 noise=0.9, seed=seed)
+
+
+def stamp():
+    # A rubber stamp pressed on paper: a dull thump with a papery slap.
+    return voice(0.16, glide(180, 70, 0.16), lambda t: (1, 0.3), lambda t: 0.5 * math.exp(-t * 30), noise=0.9, seed=19)
+
+
+def shake(seed=23):
+    # A wet coat shaken dry: a rattle of drops getting faster.
+    return bursts(6, 0.07, 0.05, 0.35, seed, smooth=0.8)
+
+
+VOICES = {
+    # The dog.
+    "bark": lambda: bark(), "barking": lambda: one_after_another(bark(), bark(1.08, seed=4)),
+    "little_angry": lambda: growl(), "very_angry": lambda: one_after_another(growl(0.35), bark(0.85), bark(0.9, seed=6)),
+    "breathing": lambda: bursts(4, 0.16, 0.1, 0.18, 31, smooth=0.5),
+    "cry": lambda: whine(), "whining": lambda: whine(1000, 820, 0.5), "dog_sad": lambda: whine(820, 560, 0.8),
+    "curious": lambda: whine(620, 860, 0.3), "bbokbbok": lambda: one_after_another(squeak(), squeak()),
+    "dog_heart": lambda: bark(1.45, 0.1), "dog_happy_sound": lambda: one_after_another(bark(1.35, 0.1), bark(1.5, 0.1, 8)),
+    "dog_playing": lambda: one_after_another(bark(1.3, 0.1), bark(1.2, 0.1, 9), bark(1.4, 0.1, 10), gap=0.04),
+    "dog_eating": lambda: bursts(5, 0.18, 0.07, 0.3, 41, thump=0.5), "dog_crunch": lambda: bursts(3, 0.09, 0.06, 0.4, 45),
+    "dog_sleep": lambda: snore(), "dog_after_shower": lambda: one_after_another(shake(), bark(1.2, 0.1)),
+    "dog_levelup_sound": lambda: one_after_another(bark(1.3, 0.1), chime(784.0, 1046.5, 1318.5)),
+    "success": lambda: one_after_another(chime(1046.5, 1568.0), bark(1.4, 0.1)),
+    # The cat.
+    "meow": lambda: meow(), "happy_meow": lambda: meow(1.25, 0.32), "cat_angry": lambda: one_after_another(hiss(), growl(0.3)),
+    "purr": lambda: purr(), "cat_happy_sound": lambda: trill(),
+    "cat_playing": lambda: one_after_another(meow(1.4, 0.15), meow(1.5, 0.15, 8), gap=0.03),
+    "cat_eat": lambda: bursts(6, 0.14, 0.05, 0.22, 51, thump=0.3), "cat_crunch": lambda: bursts(3, 0.08, 0.05, 0.3, 55),
+    "cat_after_shower": lambda: one_after_another(shake(29), meow(0.85, 0.45)),
+    "cat_levelup_sound": lambda: one_after_another(meow(1.3, 0.3), chime(880.0, 1174.7, 1480.0)),
+    "scratching": lambda: bursts(5, 0.12, 0.09, 0.3, 61, smooth=0.7), "dig": lambda: bursts(3, 0.2, 0.14, 0.25, 71, smooth=0.2),
+    # The room.
+    "stamp": stamp,
+}
+
 # Every other clip the scenes name gets a soft tone of its own until real
 # sounds exist: its pitch and length follow from its name, so each is told
 # apart by ear and the files come out the same on every run.
 EFFECTS = [
-    "bar_move", "bark", "barking", "bubble", "car", "cat_eat", "coin", "dig_1", "dig_2", "dog_eating",
-    "dog_heart", "dog_sad", "dog_sleep", "door", "drink", "footsteps", "jump", "meow", "pour", "purr",
-    "ruby_get", "shower_water", "star", "typing", "whining", "zipper",
+    "bar_move", "bubble", "car", "coin", "dig_1", "dig_2", "door", "drink", "footsteps", "jump", "pour",
+    "ruby_get", "shower_water", "star", "typing", "zipper", "lock",
     "bibi", "dingdong", "card_turn", "game_over", "ice_in_glass",
     # The poo dodge, the left/right sort and the whack-a-mole.
     "poo_land", "pet_go", "legend_up", "hammer", "boom",
-] + [f"{pet}_{clip}" for pet in ("dog", "cat")
-     for clip in ("playing", "crunch", "after_shower", "happy_sound", "levelup_sound")]
+]
 # Looping music: the room's tracks, the night music, the opening's and the mini-games'.
 MUSIC = [f"background_{k}" for k in range(5)] + ["sleep_back", "opening_music", "card_music", "avoid_music",
                                                   "poo_game_bgm", "left_right_bgm", "mole_bgm"]
@@ -158,19 +297,36 @@ def effect(name):
     return render(length, sample)
 
 
+# Each loop has its own key, pace and tune: four bars over a chord progression, a bell melody walking
+# the chord's notes and the major pentatonic between them, made from the track's name with a seeded
+# random, so the tracks differ by ear and the files come out the same on every run.
+PROGRESSIONS = ((0, 9, 5, 7), (0, 5, 7, 5), (0, 7, 9, 5), (0, 4, 5, 7), (0, 9, 2, 7))
+PENTATONIC = (0, 2, 4, 7, 9)
+# The pace of each loop in seconds a step: the night music and the card game slow, the chases quick.
+PACE = {"sleep_back": 0.42, "opening_music": 0.3, "card_music": 0.3, "avoid_music": 0.16, "poo_game_bgm": 0.17,
+        "left_right_bgm": 0.18, "mole_bgm": 0.19}
+
+
+def semitones(root, steps):
+    return root * 2 ** (steps / 12)
+
+
 def music(name):
     n = name_number(name)
-    root = 196 + n % 96
-    notes = (root, root * 5 / 4, root * 3 / 2, root * 5 / 4)
-    step = 0.3
-    count = int(MUSIC_RATE * step * len(notes))
-
-    def sample(t):
-        local = t % step
-        note = notes[int(t / step) % len(notes)]
-        return 0.18 * math.sin(2 * math.pi * note * local) * math.exp(-local * 6) * envelope(local, step, 0.01, 0.05)
-
-    return [sample(i / MUSIC_RATE) for i in range(count)]
+    tune = random.Random(n)
+    root = 196 * 2 ** ((n % 7) / 12)
+    progression = PROGRESSIONS[n % len(PROGRESSIONS)]
+    chords = tuple(semitones(root, step) for step in progression)
+    melody = []
+    for bar in progression:
+        chord = (bar, bar + 4, bar + 7)
+        for beat in range(4):
+            if beat == 3 and tune.random() < 0.4:
+                melody.append(0)  # a breath at the end of a bar
+                continue
+            pool = chord if beat % 2 == 0 else PENTATONIC
+            melody.append(semitones(root * 2, tune.choice(pool) % 12 + (12 if tune.random() < 0.2 else 0)))
+    return match3_music(chords, tuple(melody), PACE.get(name, 0.24))
 
 
 # The match-3 puzzle's two tracks: four bars of four steps, a bass note held under each bar and a bell
@@ -213,6 +369,8 @@ def write(name, samples, rate=RATE):
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     for name, make in CLIPS.items():
+        write(name, make())
+    for name, make in VOICES.items():
         write(name, make())
     for name in EFFECTS:
         write(name, effect(name))

@@ -72,7 +72,7 @@ void build_nickname_window(Kit& kit, google& account, GameObject& canvas) {
     engine::InputField& input = field.add_component<engine::InputField>();
     input.text_component = &kit.text("nickname_input_text", &field, {{0, 0}, {600, 90}}, "", 40);
     account.nickname_input = &input;
-    kit.button(
+    input.submit_button = &kit.button(
         "nickname_ok", &panel, {{0, -140}, {360, 110}},
         [&account](GameObject&) { account.setNickname(account.nickname_input->text()); },
         words("확인", "確認", "OK"), row_colour);

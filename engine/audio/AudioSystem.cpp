@@ -23,6 +23,13 @@ AudioClip AudioSystem::clip(std::string_view name) {
     return clips_.emplace(std::string(name), made).first->second;
 }
 
+std::vector<std::string> AudioSystem::missing_names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : clips_)
+        if (clip.empty()) names.push_back(name);
+    return names;
+}
+
 void AudioSystem::set_back_end(std::unique_ptr<AudioBackEnd> back_end) {
     if (back_end) back_end_ = std::move(back_end);
 }

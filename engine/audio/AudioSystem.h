@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioBackEnd.h"
@@ -23,6 +24,8 @@ class AudioSystem : public EngineModule {
     // The clip sounds/<name>.wav of the asset folder, read once. A missing or
     // unreadable file gives an empty clip of that name and one log line.
     AudioClip clip(std::string_view name);
+    // Every name asked of clip() so far whose file is missing or unreadable, sorted.
+    std::vector<std::string> missing_names() const;
 
     AudioBackEnd& back_end() { return *back_end_; }
     // The volume every source plays at is its own times this one (0 to 1; 1 at first). A change reaches

@@ -1,13 +1,12 @@
 #include "engine/core/Log.h"
 
-#include <cstdio>
-
 namespace engine {
 
 void Log::write(std::string_view line) {
     std::lock_guard held(mutex_);
     if (kept_) lines_.emplace_back(line);
     if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (copy_.is_open()) copy_ << line << '\n' << std::flush;
 }
 
 std::vector<std::string> Log::take_new_lines() {

@@ -1,8 +1,11 @@
 #pragma once
 // The engine log: debug lines of the game and the engine. Lines are kept in
 // memory so that the driver and tests can read what was written since they
-// last looked; in a window they are also echoed to standard error. A
-// server's threads write to one log, so writing and taking are locked.
+// last looked; in a window they are also copied to a file, which keeps standard
+// error quiet for the player. A server's threads write to one log, so writing and
+// taking are locked.
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -19,6 +22,8 @@ class Log {
     void set_echo(bool echo) { echo_ = echo; }
     // A log that no one reads back (a long-running server's) echoes and keeps nothing.
     void set_kept(bool kept) { kept_ = kept; }
+    // Copies every later line to `file`, written afresh; a file that cannot be opened copies nothing.
+    void copy_to(const std::filesystem::path& file) { copy_.open(file, std::ios::trunc); }
 
   private:
     std::mutex mutex_;
@@ -26,6 +31,7 @@ class Log {
     size_t read_upto_ = 0;
     bool echo_ = false;
     bool kept_ = true;
+    std::ofstream copy_;
 };
 
 // The log that engine::log writes to: the running engine's, or a process-wide

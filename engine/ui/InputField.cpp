@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -67,7 +68,10 @@ void InputField::update() {
         drop_last_character(shorter);
         apply(shorter);
     }
-    if (input.key_down("Return")) end_edit();
+    if (input.key_down("Return")) {
+        end_edit();
+        if (submit_button) submit_button->click();
+    }
 }
 
 }  // namespace engine

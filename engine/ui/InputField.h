@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text entry. A tap focuses it; typed text goes to the focused
-// field; Return ends the edit. The field shows its text in
+// field; Return ends the edit and presses the field's submit button, if it has
+// one, as a desktop player expects of a form. The field shows its text in
 // text_component (or the placeholder while empty).
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class Button;
 class Text;
 
 class InputField : public Component, public PointerClickHandler {
@@ -18,6 +20,7 @@ class InputField : public Component, public PointerClickHandler {
     Text* placeholder = nullptr;
     int character_limit = 0;  // 0: none (counted in characters, not bytes)
     bool interactable = true;
+    Button* submit_button = nullptr;  // pressed by Return, not by type_and_confirm
     std::function<void(const std::string&)> on_value_changed;
     std::function<void(const std::string&)> on_end_edit;
 

@@ -61,8 +61,9 @@ const Place how_place{{0, 60}, {760, 320}};
 const Place play_place{{0, -280}, {420, 150}};
 const Place stick_place{{0, -640}, {330, 330}};
 const Place knob_place{{0, 0}, {150, 150}};
-const Place time_title_place{{-120, 122}, {220, 44}};
-const Place time_place{{110, 122}, {220, 44}};
+// The time survived sits between the video offer and the buttons, clear of the panel's score box.
+const Place time_title_place{{-120, -318}, {220, 44}};
+const Place time_place{{110, -318}, {220, 44}};
 
 // A pooled field piece: a picture, a tag and a round trigger.
 void piece(GameObject& o, const char* sprite, Vec2 size, const char* tag, float radius) {

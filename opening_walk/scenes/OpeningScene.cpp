@@ -3,6 +3,7 @@
 
 #include "core/SceneKit.h"
 #include "core/SharedServices.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "opening_walk/opening.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
@@ -232,6 +233,7 @@ void build_opening_scene(Scene& scene) {
     story.input = &label(kit, "input", &field, input_text_place, "");
     input_field.text_component = story.input;
     GameObject& ok = button(kit, story, "ok", story.name_win, ok_place);
+    input_field.submit_button = ok.get_component<engine::Button>();
     Text& ok_txt = label(kit, "ok_txt", &ok, button_label_place, korean_ok);
 
     // The fades cover everything and take no taps.

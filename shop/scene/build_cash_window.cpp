@@ -107,18 +107,22 @@ void build_cash_window(ShopBuild& b) {
     GameObject& videos = section(b, list, "video_section", "동영상 보기", std::size(video_offers));
     for (size_t k = 0; k < std::size(video_offers); ++k) {
         const Offer& offer = video_offers[k];
-        engine::Button& button =
-            b.cash_button(offer.name, &videos, offer_place(k, videos.size().y), offer.label);
-        GameObject& o = button.game_object();
         const std::string name = offer.name;
+        // The coin offer's amount changes, so its label is two texts: the title on the first line and the
+        // amount on the second, where the other offers' two lines sit.
+        const bool coin_offer = name == "video1";
+        engine::Button& button = b.cash_button(offer.name, &videos, offer_place(k, videos.size().y),
+                                               coin_offer ? "" : offer.label);
+        GameObject& o = button.game_object();
         auto counter = [&](size_t index) {
             s.video_num_txt[index] = &kit.text(name + "_count", &o, {{0, -55}, {200, 40}}, "", 28);
         };
         if (name == "lotto") counter(0);
         if (name == "video") counter(1);
-        if (name == "video1") {
+        if (coin_offer) {
             counter(2);
-            s.coin_title_txt = &kit.text("coin_title_txt", &o, {{0, -28}, {280, 40}}, "", 30);
+            kit.text("video1_title", &o, {{0, 20}, {280, 44}}, offer.label, 36);
+            s.coin_title_txt = &kit.text("coin_title_txt", &o, {{0, -20}, {280, 44}}, "", 36);
         }
         if (name == "video2") counter(3);
         if (name == "energy_video") s.notice[2] = &badge(b, "notice_2", o, {130, 55});

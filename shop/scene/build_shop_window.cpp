@@ -147,6 +147,6 @@ void build_shop_window(ShopBuild& b) {
         std::string which = pet;
         kit.button(
             name, &chooser, {{x, 0}, {140, 100}}, [&s, which](GameObject&) { s.choice_btn_pet(which); },
-            which);
+            which == "dog" ? "강아지" : "고양이");
     }
 }

@@ -82,7 +82,7 @@ void build_friend_tab(Kit& kit, friends& window, GameObject& panel) {
     engine::InputField& nickname = input(kit, tab, "friend_nickname", {{-130, -500}, {620, 100}},
                                          words("친구 닉네임", "フレンドのニックネーム", "Friend's nickname"));
     window.input_[1] = &nickname;
-    kit.button(
+    nickname.submit_button = &kit.button(
         "friend_request", &tab, {{330, -500}, {240, 100}},
         [&window, &nickname](GameObject&) { window.request(nickname.text()); },
         words("친구 신청", "申請", "Request"), palette::butter);
@@ -107,7 +107,7 @@ void build_editor(Kit& kit, friends& window, GameObject& panel) {
     engine::InputField& text = input(kit, *window.message_sand_win, "message_write", {{0, 40}, {760, 200}},
                                      words("하고 싶은 말", "メッセージ", "Your message"));
     window.input_[0] = &text;
-    kit.button(
+    text.submit_button = &kit.button(
         "message_send", window.message_sand_win, {{0, -200}, {300, 100}},
         [&window, &text](GameObject&) { window.sand_message_after(text.text()); },
         words("보내기", "送る", "Send"), palette::cream);

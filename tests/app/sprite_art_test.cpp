@@ -1,7 +1,8 @@
-// Every sprite the game asks for is drawn: each registered scene is built and run headless, the room
-// with both pets plays each pet's actions (the shop's room links ask for every catalog row's picture
-// there); the sprite library's stand-ins for missing art are then the names the art lacks. Families still
-// waiting for their drawings are listed here and reported, not failed.
+// Every sprite the game asks for is drawn and every clip it plays exists: each registered scene is built
+// and run headless, the room with both pets plays each pet's actions (the shop's room links ask for every
+// catalog row's picture there); the sprite library's stand-ins for missing art are then the names the art
+// lacks, and the clips the audio found no file for are the sounds it lacks. Families still waiting for
+// their drawings are listed here and reported, not failed.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,6 +18,7 @@
 #include "app/GameHost.h"
 #include "app/SceneTable.h"
 #include "core/logo.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/sprite/SpriteLibrary.h"
 #include "pets/Dog.h"
 #include "pets/cat.h"
@@ -61,10 +63,11 @@ class ArtRun {
         host_.emplace(options_);
     }
     engine::Engine& engine() { return host_->engine(); }
-    void collect(std::set<std::string>& missing) {
+    void collect(std::set<std::string>& missing_art, std::set<std::string>& missing_sounds) {
         for (const std::string& fault : engine().take_faults()) ADD_FAILURE() << fault;
         for (std::string& name : engine::SpriteLibrary::current().placeholder_names())
-            missing.insert(std::move(name));
+            missing_art.insert(std::move(name));
+        for (std::string& name : engine::audio().missing_names()) missing_sounds.insert(std::move(name));
     }
 
   private:
@@ -102,17 +105,20 @@ bool tolerated(const std::string& missing) {
     return atlas->second.contains(family);
 }
 
-}  // namespace
+// The names every scene and both pets' actions asked for and found missing, gathered once for both tests.
+struct Missing {
+    std::set<std::string> art, sounds;
+};
 
-TEST(SpriteArt, EverySpriteTheGameAsksForIsDrawn) {
-    std::set<std::string> missing;
-    for (const std::string& name : registered_scenes()) {
-        SCOPED_TRACE(name);
-        ArtRun run(name);
-        run.engine().run_frames(100);
-        run.collect(missing);
-    }
-    {
+const Missing& missing_in_play() {
+    static const Missing found = [] {
+        Missing missing;
+        for (const std::string& name : registered_scenes()) {
+            SCOPED_TRACE(name);
+            ArtRun run(name);
+            run.engine().run_frames(100);
+            run.collect(missing.art, missing.sounds);
+        }
         ArtRun run("home");
         logo::dog_first = 1;
         logo::cat_first = 1;
@@ -120,10 +126,17 @@ TEST(SpriteArt, EverySpriteTheGameAsksForIsDrawn) {
         run.engine().run_frames(50);
         play_every_action(run.engine(), *Dog::dog_scrip);
         play_every_action(run.engine(), *cat::cat_scrip);
-        run.collect(missing);
-    }
+        run.collect(missing.art, missing.sounds);
+        return missing;
+    }();
+    return found;
+}
+
+}  // namespace
+
+TEST(SpriteArt, EverySpriteTheGameAsksForIsDrawn) {
     std::vector<std::string> left;
-    for (const std::string& name : missing) {
+    for (const std::string& name : missing_in_play().art) {
         if (tolerated(name))
             left.push_back(name);
         else
@@ -134,4 +147,8 @@ TEST(SpriteArt, EverySpriteTheGameAsksForIsDrawn) {
         for (const std::string& name : left) report += " " + name;
         std::cout << "[ art left ]" << report << "\n";
     }
+}
+
+TEST(SpriteArt, EveryClipTheGamePlaysHasItsSound) {
+    for (const std::string& name : missing_in_play().sounds) ADD_FAILURE() << "no sound for " << name;
 }

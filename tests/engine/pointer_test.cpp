@@ -135,3 +135,30 @@ TEST(Pointer, InputFieldTakesTypedTextWithinItsLimit) {
     EXPECT_EQ(ended, "초코a");
     EXPECT_EQ(label.text, "초코a");
 }
+
+TEST(Pointer, ReturnInAFieldPressesItsSubmitButtonOnce) {
+    Engine e;
+    auto& field_object = image(e, "name_input", {0, 0}, {400, 100});
+    auto& field = field_object.add_component<InputField>();
+    auto& ok = image(e, "ok", {0, -300}, {200, 100}).add_component<Button>();
+    std::vector<std::string> submitted;
+    ok.add_listener([&](GameObject&) { submitted.push_back(field.text()); });
+    field.submit_button = &ok;
+
+    field.type_and_confirm("Bori");
+    e.step();
+    EXPECT_TRUE(submitted.empty()) << "a confirmed edit is not a press of the form's button";
+
+    tap(e, {0, 0});
+    e.input().push({InputEvent::Type::text, {}, "", "s"});
+    e.step();
+    e.input().push({InputEvent::Type::key_down, {}, "Return"});
+    e.step();
+    e.step();
+    EXPECT_EQ(submitted, (std::vector<std::string>{"Boris"}));
+    EXPECT_FALSE(field.focused());
+
+    e.input().push({InputEvent::Type::key_down, {}, "Return"});
+    e.step();
+    EXPECT_EQ(submitted.size(), 1u) << "Return in an unfocused field presses nothing";
+}
