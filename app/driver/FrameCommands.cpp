@@ -1,4 +1,7 @@
 // frames N, wait SECONDS, until NAME active|inactive SECONDS
+#include <chrono>
+#include <thread>
+
 #include "app/GameHost.h"
 #include "app/driver/CommandRunner.h"
 #include "app/driver/ObjectLookup.h"
@@ -42,10 +45,14 @@ void add_frame_commands(CommandRunner& runner) {
             bool active = o && o->active_in_hierarchy();
             return active == want_active;
         };
+        // What a served game waits for comes from other processes, which run in real time: such a wait
+        // lets real time keep up with the game's, so the limit means the same to every process.
+        const bool served = runner.host().backend().local_service() == nullptr;
         const double deadline = engine.clock().time() + *limit;
         while (!reached()) {
             if (engine.clock().time() >= deadline)
                 return Reply::error(name + " is not " + state + " after " + c.word(3) + " s");
+            if (served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
             engine.step();
             if (engine.quit_requested()) return Reply::quit();
         }
