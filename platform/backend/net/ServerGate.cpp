@@ -64,8 +64,11 @@ std::string ServerGate::claim(ConnectionId connection, const std::string& token)
     if (owner != token_owner_.end())
         return owner->second == connection ? "" : "the session belongs to another connection";
     auto& held = tokens_[connection];
-    if (held.size() >= max_tokens) return "too many sessions on one connection";
-    held.insert(token);
+    if (held.size() >= max_tokens) {
+        token_owner_.erase(held.front());
+        held.pop_front();
+    }
+    held.push_back(token);
     token_owner_[token] = connection;
     return "";
 }

@@ -5,13 +5,14 @@
 //
 // Sessions: a session token belongs to the first connection that presents it, until that connection
 // closes; another connection presenting it is refused with "403", so no peer sends as another's session.
-// A connection holds at most max_tokens tokens (a signed-in player has one, and briefly an earlier one it
-// withdraws). Operator frames need the server's operator key ("401" otherwise). A fault inside the
-// service answers its frame with "500" and is logged; nothing a frame holds stops the server. The engine
-// log is written only under the lock too.
+// A connection holds its latest max_tokens tokens (a signed-in player has one, and briefly an earlier one
+// it withdraws); presenting a newer one releases the oldest, so a player whose token is renewed again and
+// again keeps playing while the table stays bounded. Operator frames need the server's operator key ("401"
+// otherwise). A fault inside the service answers its frame with "500" and is logged; nothing a frame holds
+// stops the server.
+#include <deque>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,6 @@ class ServerGate {
   private:
     nlohmann::json call(ConnectionId connection, const nlohmann::json& frame);
     nlohmann::json operator_command(const nlohmann::json& frame);
-    // Call it holding the lock.
     nlohmann::json fault(int64_t id, const std::exception& broken);
     // Why the token may not be used on this connection, or "" when it may (it is then the connection's).
     std::string claim(ConnectionId connection, const std::string& token);
@@ -43,7 +43,7 @@ class ServerGate {
     const std::string operator_key_;
     std::mutex lock_;
     std::map<std::string, ConnectionId> token_owner_;
-    std::map<ConnectionId, std::set<std::string>> tokens_;
+    std::map<ConnectionId, std::deque<std::string>> tokens_;  // oldest first
 };
 
 }  // namespace backend

@@ -12,6 +12,7 @@
 #include "BackendFixture.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/ScriptedOpponent.h"
+#include "platform/backend/net/ServerGate.h"
 #include "platform/backend/net/WebSocketTransport.h"
 #include "tests/support/ServedBackend.h"
 #include "tests/support/TempFolder.h"
@@ -245,6 +246,14 @@ TEST_F(ServerTest, TheOperatorToolRunsItsCommandsOnTheRunningServer) {
     printed.clear();
     EXPECT_EQ(served_.tool("post admin Nobody Gift skin 2", printed), 2) << printed;
     EXPECT_TRUE(still_serving());
+}
+
+TEST_F(ServerTest, APlayerWhoLogsInAgainAndAgainKeepsPlayingOnItsLine) {
+    Client& bori = player("Bori");
+    for (size_t login = 0; login < 2 * ServerGate::max_tokens; ++login)
+        ASSERT_TRUE(bori.login_with_token().is_success()) << "login " << login;
+    EXPECT_TRUE(bori.get_user_info().is_success());
+    EXPECT_TRUE(bori.insert_row("rank_Info", {{"deco", 3}}).is_success());
 }
 
 #endif
