@@ -32,8 +32,6 @@ void show_frame(engine::Image* image, const engine::Sprite& frame) {
     show_pet_frame(image, frame);
 }
 
-bool korean() { return logo::language == "Korean"; }
-
 }  // namespace
 
 void RacerLook::show(size_t k) const {

@@ -19,8 +19,6 @@ void play(const engine::AudioClip& clip, float volume = 1.0f) {
     sound_script::PlayAudioClip(clip, clip.name(), "sound", volume, false);
 }
 
-void set_time_scale(float scale) { engine::Engine::current().clock().set_time_scale(scale); }
-
 // The Korean help is the scene's own text; the others are set here.
 std::string help_text(const std::string& language, std::string korean) {
     if (language == "Japanese")

@@ -24,7 +24,9 @@ TEST(RaceRules, ClockLabelTruncatesTheFloatSum) {
     float time = 0;
     for (int step = 1; step <= 100; ++step) {
         time += 0.01f;
-        if (step == 10) EXPECT_EQ(race_rules::clock_text(time), "0.09");
+        if (step == 10) {
+            EXPECT_EQ(race_rules::clock_text(time), "0.09");
+        }
     }
     EXPECT_EQ(race_rules::clock_text(time), "0.99");
     EXPECT_EQ(race_rules::clock_text(12.34f), "12.34");

@@ -73,8 +73,14 @@ TEST(RelayMessage, RandomBytesNeverPassOutOfBounds) {
         }
         const std::optional<relay::Message> message = parse(text);
         if (!message) continue;
-        if (message->kind == relay::Kind::score) EXPECT_LE(message->number, relay::max_score) << text;
-        if (message->kind == relay::Kind::clothes) EXPECT_LE(message->number, 32) << text;
-        if (message->kind == relay::Kind::over) EXPECT_GE(message->time, 0.0f) << text;
+        if (message->kind == relay::Kind::score) {
+            EXPECT_LE(message->number, relay::max_score) << text;
+        }
+        if (message->kind == relay::Kind::clothes) {
+            EXPECT_LE(message->number, 32) << text;
+        }
+        if (message->kind == relay::Kind::over) {
+            EXPECT_GE(message->time, 0.0f) << text;
+        }
     }
 }
