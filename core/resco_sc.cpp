@@ -207,12 +207,18 @@ std::string without_clone_marks(std::string name) {
 // Shows the same frame of the new atlas on the pet's item image. An image that shows no frame yet is left
 // as it is, since the pet's next animation step gives it one; a frame the new atlas lacks leaves the
 // image hidden rather than drawn as a blank card over the pet.
-void show_on_pet(const std::weak_ptr<engine::GameObject>& image_object, const std::string& atlas) {
+// The item takes the frame of its atlas that its picture shows now; a picture whose frame the item lacks
+// (the stand-in a pet's picture starts with, before the pet is first drawn dressed) takes the item's
+// sitting frame, the pose every pet starts in.
+void show_on_pet(const std::weak_ptr<engine::GameObject>& image_object, const std::string& atlas,
+                 const engine::Sprite& sitting) {
     auto object = image_object.lock();
     engine::Image* image = object ? object->get_component<engine::Image>() : nullptr;
-    if (!image || !image->sprite) return;
-    show_pet_frame(image,
-                   engine::SpriteLibrary::current().sprite(atlas, without_clone_marks(image->sprite.name())));
+    if (!image) return;
+    engine::Sprite frame;
+    if (image->sprite)
+        frame = engine::SpriteLibrary::current().sprite(atlas, without_clone_marks(image->sprite.name()));
+    show_pet_frame(image, frame ? frame : sitting);
     object->set_active(static_cast<bool>(image->sprite));
 }
 
@@ -230,7 +236,7 @@ void load_item(const std::string& name, int num, const std::vector<ItemRow<Set>>
     const std::string atlas = name + std::to_string(num == 0 ? 1 : num);
     if (!atlas_exists(atlas)) return;
     for (const ItemRow<Set>& row : rows) fill(row.slots(*frames), row.runs, atlas);
-    if (num != 0) show_on_pet(image, atlas);
+    if (num != 0) show_on_pet(image, atlas, frames->sitdown[0]);
 }
 
 }  // namespace
