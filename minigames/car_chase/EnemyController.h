@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/physics/ContactHandlers2D.h"
-#include "minigames/car_chase/car_pieces.h"
+#include "minigames/car_chase/car_effects.h"
 
 namespace engine {
 class AudioSource;

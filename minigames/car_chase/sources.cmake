@@ -7,6 +7,6 @@ set(game_sources
   P_GuiManager.cpp
   P_ObjectPooling.cpp
   car_joystick.cpp
-  car_pieces.cpp
+  car_effects.cpp
   car_rules.cpp
   car_spawners.cpp)

@@ -1,5 +1,5 @@
 #pragma once
-// The car chase's small pieces: explosions, clouds, the signs of stars and pick-ups, and the camera
+// The car chase's effects and props: explosions, clouds, the signs of stars and pick-ups, and the camera
 // that follows the car (it moves the field under the screen so that the car stays in the middle).
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "minigames/car_chase/car_pieces.h"
+#include "minigames/car_chase/car_effects.h"
 
 #include "core/sound_script.h"
 #include "engine/core/Random.h"
