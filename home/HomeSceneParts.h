@@ -2,8 +2,8 @@
 // What the home room offers the layers that build on it (the shop and its pools, the ads, the account,
 // the leaderboards, the mini-games): each registers one builder in HomeSceneExtensions, which the room's
 // builder runs last with the parts they hang on.
+#include <algorithm>
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -39,5 +39,11 @@ struct HomeSceneParts {
 };
 
 struct HomeSceneExtensions {
-    static inline std::vector<std::function<void(HomeSceneParts&)>> builders;
+    using Builder = void (*)(HomeSceneParts&);
+    static inline std::vector<Builder> builders;
+    // Adds a layer's builder once, however often the layer asks (each asks whenever its scenes register).
+    static void add(Builder builder) {
+        if (std::find(builders.begin(), builders.end(), builder) == builders.end())
+            builders.push_back(builder);
+    }
 };

@@ -170,12 +170,7 @@ void make_send_queue_manager() {
 
 namespace account_scene {
 
-void extend_home_scene() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    HomeSceneExtensions::builders.push_back(build);
-}
+void extend_home_scene() { HomeSceneExtensions::add(build); }
 
 void build(HomeSceneParts& parts) {
     make_send_queue_manager();

@@ -58,12 +58,7 @@ Place field_place(int k) {
 
 namespace attendance_card {
 
-void extend_home_scene() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    HomeSceneExtensions::builders.push_back(build);
-}
+void extend_home_scene() { HomeSceneExtensions::add(build); }
 
 void build(HomeSceneParts& parts) {
     Kit kit(parts.scene, room_atlas);

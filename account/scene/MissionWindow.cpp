@@ -37,12 +37,7 @@ void build_line(Kit& kit, mission& missions, GameObject& page, const std::string
 
 namespace mission_window {
 
-void extend_home_scene() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    HomeSceneExtensions::builders.push_back(build);
-}
+void extend_home_scene() { HomeSceneExtensions::add(build); }
 
 void build(HomeSceneParts& parts) {
     Kit kit(parts.scene, room_atlas);

@@ -47,9 +47,6 @@ std::optional<int> Game::build_index_of(std::string_view button_name) {
 }
 
 void Game::extend_home_scene() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    HomeSceneExtensions::builders.push_back(
+    HomeSceneExtensions::add(
         [](HomeSceneParts& parts) { parts.scene.create("Game", &parts.canvas).add_component<Game>(); });
 }

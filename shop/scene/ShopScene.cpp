@@ -28,12 +28,7 @@ void make_ads() {
 
 namespace shop_scene {
 
-void extend_home_scene() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    HomeSceneExtensions::builders.push_back(build);
-}
+void extend_home_scene() { HomeSceneExtensions::add(build); }
 
 void build(HomeSceneParts& parts) {
     ShopBuild b{scene_kit::Kit(parts.scene, room_atlas), parts};

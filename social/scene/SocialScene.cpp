@@ -6,12 +6,7 @@
 
 namespace social_scene {
 
-void extend_home_scene() {
-    static bool added = false;
-    if (added) return;
-    added = true;
-    HomeSceneExtensions::builders.push_back(build);
-}
+void extend_home_scene() { HomeSceneExtensions::add(build); }
 
 void build(HomeSceneParts& parts) {
     scene_kit::Kit kit(parts.scene, social_atlas);
