@@ -8,7 +8,7 @@ from svg import INK, WHITE, f, path, line, ellipse, circle, group, star_path, he
 # row: (base colour, second colour, pattern, reach). The reach counts from the neck, and a sitting pet's
 # head and neckwear cover its first 90 or so: a short top still reaches well below them.
 CLOTHES = {
-    1: ("#ffffff", "#e6e6e6", "plain", 160), 2: ("#ffffff", "#7cc4e8", "stripes", 160),
+    1: ("#ffffff", "#a9cbe8", "plain", 160), 2: ("#ffffff", "#7cc4e8", "stripes", 160),
     3: ("#ffd966", "#f2b630", "buttons", 185), 4: ("#b9d98a", "#8fbf5a", "pocket", 165),
     5: ("#7ca6e8", "#ffd966", "straps", 185), 6: ("#ff9c8a", "#d85f50", "check", 165),
     7: ("#f7b7c8", "#ffffff", "knit", 165), 8: ("#ffffff", "#5a7fd6", "sailor", 165),
@@ -69,7 +69,9 @@ def clothes(row, drawn, ids):
     return region + disc_clip + defs + group([inside, rim, edge], extra=f'mask="url(#{m})"')
 
 
-def clothes_pattern(pattern, base, second, nx, ny, reach):
+def clothes_pattern(pattern, base, second, nx, ny, reach, chest=112):
+    """The pattern over a top whose neck is at (nx, ny); `chest` is how far below the neck its front
+    shows clear of a sitting pet's head and neckwear."""
     out = []
     span = range(-6, 7)
     if pattern in ("stripes", "bands", "bands2", "pirate"):
@@ -143,6 +145,12 @@ def clothes_pattern(pattern, base, second, nx, ny, reach):
         out.append(path(f"M{f(nx - 30)} {f(ny - 10)} L{f(nx)} {f(ny + 120)} L{f(nx + 30)} {f(ny - 10)}z",
                         second, 0))
         out.append(path(f"M{f(nx - 20)} {f(ny + 6)} l20 8 l20 -8 v18 l-20 -8 l-20 8z", "#e84a5a", 4))
+    elif pattern == "plain":
+        # A plain tee shows its hem and a small heart on the chest, so that white reads as a shirt on a
+        # pale coat too.
+        out.append(f'<circle cx="{f(nx)}" cy="{f(ny)}" r="{f(reach - 12)}" fill="none" stroke="{second}" '
+                   'stroke-width="16"/>')
+        out.append(path(heart_path(nx, ny + chest, 26), "#ff8fa3", 5))
     elif pattern == "trim":
         out.append(f'<circle cx="{f(nx)}" cy="{f(ny)}" r="{f(reach)}" fill="none" stroke="{second}" '
                    'stroke-width="40"/>')
