@@ -25,6 +25,7 @@ const Place offer_place{{0, 0}, {800, 520}};
 struct Column {
     const char* pet;
     float x;
+    const engine::Sprite* face;  // the profile picture of the pet's skin
     engine::Image* skin_change::*profile;
     engine::Image* skin_change::*badge;
     engine::Image* skin_change::*preview;
@@ -33,10 +34,12 @@ struct Column {
     engine::Text* skin_change::*tickets;
 };
 const Column columns[] = {
-    {"dog", -230, &skin_change::dog_profile_img, &skin_change::grade_dog, &skin_change::win_dog_skin,
-     &skin_change::dog_lock, &skin_change::dog_video_txt, &skin_change::ticket_num},
-    {"cat", 230, &skin_change::cat_profile_img, &skin_change::grade_cat, &skin_change::win_cat_skin,
-     &skin_change::cat_lock, &skin_change::cat_video_txt, &skin_change::ticket_num_cat},
+    {"dog", -230, &resco_sc::dog_profile, &skin_change::dog_profile_img, &skin_change::grade_dog,
+     &skin_change::win_dog_skin, &skin_change::dog_lock, &skin_change::dog_video_txt,
+     &skin_change::ticket_num},
+    {"cat", 230, &resco_sc::cat_profile, &skin_change::cat_profile_img, &skin_change::grade_cat,
+     &skin_change::win_cat_skin, &skin_change::cat_lock, &skin_change::cat_video_txt,
+     &skin_change::ticket_num_cat},
 };
 
 }  // namespace
@@ -55,9 +58,7 @@ void build_skin_window(HomeBuild& b) {
     skin.buy_btn = {&pay, &tickets};
     for (const Column& c : columns) {
         std::string pet = c.pet;
-        skin.*c.profile =
-            &kit.sprite_picture(pet + "_profile", &window, {{c.x, 480}, {160, 160}},
-                                c.pet == std::string("dog") ? resco_sc::dog_profile : resco_sc::cat_profile);
+        skin.*c.profile = &kit.sprite_picture(pet + "_profile", &window, {{c.x, 480}, {160, 160}}, *c.face);
         skin.*c.badge = &kit.picture(pet + "_grade", &window, {{c.x + 100, 540}, {70, 70}}, "grade_0");
         skin.*c.preview = &kit.sprite_picture(pet + "_skin_preview", &window, {{c.x, 250}, {280, 280}});
         skin.*c.lock =
