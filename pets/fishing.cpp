@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/PetFrame.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -69,10 +70,12 @@ void fishing::open() {
     c->stop_basic();
     c->stop_main();
     c->stop_move();
-    if (WornItems::cat_clothes_select != 0) set_sprite(clothes, pet_frame("cat_clothes_sitdown", 0));
-    set_sprite(neck, pet_frame("cat_neck_sitdown", 0));
-    set_sprite(hat, pet_frame("cat_hat_sitdown", 0));
+    // A worn frame stands on its pivot at the body's centre, as every pose's overlays do.
+    if (WornItems::cat_clothes_select != 0) show_pet_frame(clothes, pet_frame("cat_clothes_sitdown", 0));
+    show_pet_frame(neck, pet_frame("cat_neck_sitdown", 0));
+    show_pet_frame(hat, pet_frame("cat_hat_sitdown", 0));
     set_sprite(cat_img, pet_frame("basic_cat_center", 0));
+    figure().show_worn();
     if (fishing_win) fishing_win->set_active(true);
     if (fishing_item) {
         engine::Vec3 at = game_object().position();
