@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/PetFrame.h"
+#include "core/RoomUnits.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -79,7 +80,7 @@ void fishing::open() {
     if (fishing_win) fishing_win->set_active(true);
     if (fishing_item) {
         engine::Vec3 at = game_object().position();
-        fishing_item->set_position({at.x, at.y - 2, 100});
+        fishing_item->set_position({at.x, at.y - 2 * room_unit, 100});
     }
     if (fishing_fill) {
         fishing_fill->raycast_target = false;
@@ -235,7 +236,7 @@ Routine fishing::jump_ani() {
     if (fishing_item) {
         if (auto* toy = fishing_item->get_component<engine::Image>()) set_sprite(toy, fishing_cat_basic);
         engine::Vec3 at = figure_object.position();
-        fishing_item->set_position({at.x, at.y - 2, 100});
+        fishing_item->set_position({at.x, at.y - 2 * room_unit, 100});
     }
     engine::Vec3 down = figure_object.local_position();
     figure_object.set_local_position({down.x, down.y - 50, down.z});
