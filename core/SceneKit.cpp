@@ -12,6 +12,9 @@ namespace scene_kit {
 
 namespace {
 
+// Pixels of the round button's art kept unstretched at each side: its corner curve, outline and shadow.
+constexpr int round_button_border = 36;
+
 // A label written in Korean reads in the player's language once its object starts.
 void follow_language(engine::Text& label) {
     auto wording = scene_text_wording::label(label.text);
@@ -93,6 +96,11 @@ engine::Button& Kit::button(const std::string& name, engine::GameObject* parent,
                             std::function<void(engine::GameObject&)> pressed, const std::string& label,
                             engine::Color colour, bool shown) {
     engine::Image& image = cover(name, parent, place, colour, shown);
+    // Pressable things are round and outlined, as the room's art is; an unseen tap area stays unseen.
+    if (colour.a > 0) {
+        image.frame = scene_kit::art("ui", "round_button", {96, 100});
+        image.frame_border = round_button_border;
+    }
     auto& b = image.game_object().add_component<engine::Button>();
     if (pressed) b.add_listener(std::move(pressed));
     if (!label.empty()) {
