@@ -39,6 +39,33 @@ TEST(RenderImage, APictureWaitingForItsSpriteDrawsNothingUntilItHasOne) {
     EXPECT_FALSE(near_color(test::render(e).at_canvas({0, -10}), test::paper, 10));
 }
 
+TEST(RenderImage, AFramedPanelKeepsItsRoundCornersAndOutlineAtAnySize) {
+    engine::Engine e;
+    const engine::Sprite frame = engine::SpriteLibrary::current().sprite("ui", "round_button");
+    ASSERT_FALSE(frame.data()->placeholder);
+    auto framed = [&](const std::string& name, Vec2 at, Vec2 size) -> engine::Image& {
+        auto& panel = test::add_image(e, name, at, size, {}, pink);
+        panel.frame = frame;
+        panel.frame_border = 36;
+        return panel;
+    };
+    framed("wide", {0, 400}, {800, 100});
+    framed("small", {0, 0}, {40, 40});
+    framed("gauge", {0, -400}, {800, 100}).filled = true;
+    test::Frame f = test::render(e);
+    // The wide one: the tint in the middle, the outline as thin at the middle of its long edge as at
+    // its ends, nothing just inside the bounding corner.
+    EXPECT_TRUE(near_color(f.at_canvas({0, 400}), pink, 10));
+    EXPECT_TRUE(near_color(f.at_canvas({0, 400 + 48}), test::brown, 60));
+    EXPECT_TRUE(near_color(f.at_canvas({0, 400 + 38}), pink, 10));
+    EXPECT_TRUE(near_color(f.at_canvas({-398, 400 + 48}), test::paper, 10));
+    // The small one shrinks its corners to meet: still round, the tint in its middle.
+    EXPECT_TRUE(near_color(f.at_canvas({0, 2}), pink, 30));
+    EXPECT_TRUE(near_color(f.at_canvas({-19, 19}), test::paper, 10));
+    // A filled gauge stays its flat rectangle.
+    EXPECT_TRUE(near_color(f.at_canvas({-398, -400 + 48}), pink, 10));
+}
+
 TEST(RenderImage, SpritesComeFromTheirAtlas) {
     engine::Engine e;
     auto& library = engine::SpriteLibrary::current();
