@@ -26,7 +26,7 @@ const Place window_panel{{0, 80}, {860, 760}};
 const Place notice_panel{{0, 80}, {900, 1100}};
 // Under the hub's level heart, the player's own counter; wide enough for the longest name the window takes.
 const Place hub_nickname{{-420, 806}, {240, 40}};
-const Place notice_button{{495, 200}, {90, 70}};
+const Place notice_button{{495, 200}, {60, 60}};
 constexpr engine::Color veil{0, 0, 0, 0.35f};
 constexpr engine::Color panel_colour = palette::cream;
 constexpr engine::Color row_colour = palette::butter;
@@ -186,11 +186,11 @@ void build(HomeSceneParts& parts) {
     account.nick_texts[0] = &kit.text("nick_text", &parts.hud, hub_nickname, "", 22);
     // A name of the widest letters keeps to its one line rather than falling onto the pet's card.
     account.nick_texts[0]->wrap = false;
+    // Under the room's side column of icons, one of them.
     engine::Button& notice = kit.button(
-        "notice_btn", &parts.hud, notice_button, [&account](GameObject&) { account.NoticeOne(); },
-        words("공지", "お知らせ", "Notice"), row_colour);
-    // The button is narrow: its label is set smaller than the windows' so that every language fits.
-    if (auto* label = notice.game_object().get_component<engine::Text>()) label->font_size = 24;
+        "notice_btn", &parts.hud, notice_button, [&account](GameObject&) { account.NoticeOne(); }, "",
+        palette::cream);
+    kit.picture("notice_picture", &notice.game_object(), {{0, 0}, notice_button.size}, "notice_icon");
     if (GameObject* settings = parts.scene.find("setting_win", true))
         build_settings_rows(kit, account, *settings);
     build_notice_window(kit, account, canvas);

@@ -16,7 +16,7 @@ using scene_kit::Place;
 namespace palette = scene_kit::palette;
 
 // Layout.
-const Place open_place{{495, 60}, {90, 70}};
+const Place open_place{{495, 116}, {60, 60}};
 const Place card_place{{0, 80}, {900, 900}};
 const Place title_place{{0, 360}, {760, 80}};
 const Place check_place{{-200, -340}, {300, 100}};
@@ -70,9 +70,12 @@ void build(HomeSceneParts& parts) {
                kit.art("food_icon", {100, 100}),  kit.art("treat_icon", {100, 100}),
                kit.art("heart_icon", {100, 100}), kit.art("energy_icon", {100, 100}),
                kit.art("ruby_icon", {100, 100})};
-    kit.button(
-        "check_open", &parts.hud, open_place, [&card](GameObject&) { card.check_open_btn(); },
-        words({"출석", "出席", "Daily"}), field_colour);
+    // Under the room's side column of icons, one of them.
+    GameObject& open = kit.button(
+                              "check_open", &parts.hud, open_place,
+                              [&card](GameObject&) { card.check_open_btn(); }, "", palette::cream)
+                           .game_object();
+    kit.picture("check_open_picture", &open, {{0, 0}, open_place.size}, "daily_icon");
     GameObject& window = kit.window("check_win", &canvas, card_place, palette::cream).game_object();
     card.check_win = &window;
     kit.text("check_title", &window, title_place, words({"출석부", "出席簿", "Attendance"}), 44);
