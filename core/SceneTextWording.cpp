@@ -258,6 +258,12 @@ constexpr auto labels = std::to_array<Label>({
     {"다시: 30,000 코인", "もう一度:30,000コイン", "Again: 30,000 coins"},
     {"등급을 유지할까요?", "グレードをそのままにしますか?", "Keep your grade?"},
     {"아니요", "いいえ", "No"},
+    // The dog's tricks and the room's edit bar.
+    {"앉아", "おすわり", "Sit"},
+    {"손", "お手", "Paw"},
+    {"엎드려", "ふせ", "Lie down"},
+    {"짖어", "ほえて", "Bark"},
+    {"초기화", "初期化", "Reset"},
 });
 
 const Wording* find(int slot) {
