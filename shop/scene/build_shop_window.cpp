@@ -29,8 +29,9 @@ const Place coin_place{{-60, 860}, {330, 84}};
 const Place ruby_place{{300, 860}, {300, 84}};
 const Place tickets_label_place{{-420, 775}, {170, 50}};
 const Place tickets_place{{-300, 775}, {80, 50}};
-const Place deco_label_place{{-60, 770}, {260, 60}};
-const Place deco_place{{130, 770}, {140, 60}};
+// Right of the nickname the room shows under the coins.
+const Place deco_label_place{{20, 770}, {240, 60}};
+const Place deco_place{{200, 770}, {120, 60}};
 const Place back_place{{430, 770}, {180, 84}};
 constexpr float tab_y = 665, tab_step = 212;
 const engine::Vec2 tab_size{200, 110};
