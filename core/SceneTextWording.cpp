@@ -206,7 +206,7 @@ constexpr auto labels = std::to_array<Label>({
     {"화면의 구덩이를 누르면 아이가 땅을 파서 코인과 루비를 찾아요.\n구덩이는 20분마다 하나씩, 다섯 개까지 "
      "다시 생겨요.\n+ 버튼으로 루비나 광고로 다섯 개를 채울 수 있어요.",
      "穴をタップすると、ペットが地面を掘ってコインとルビーを見つけます。\n穴は20分ごとに1つ、5つまで戻ります"
-     "。\n+ボタンでルビーか広告で5つに戻せます。",
+     "。\n+ボタンでルビーか広告で5つ戻せます。",
      "Tap a hole and your pet digs for coins and rubies.\nA hole comes back every 20 minutes, up to "
      "five.\nThe + button refills all five for rubies or an ad."},
     {"카메라 권한이 없어 평면 화면으로 산책해요.", "カメラの許可がないので、平面の画面で散歩します。",
