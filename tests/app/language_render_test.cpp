@@ -133,11 +133,15 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts) {
         EXPECT_LE(m.box_height, height + slack) << name << ": \"" << c.text << "\" is taller than its box";
         Placed p = placed_lines(c, m, k);
         p.name = name;
-        for (const Placed& other : placed) {
-            EXPECT_FALSE(overlap(p, other))
-                << name << ": \"" << c.text << "\" runs over " << other.name << ": \"" << other.text << "\"";
-        }
         placed.push_back(p);
+    }
+    // What no later panel hides is seen together.
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            EXPECT_FALSE(overlap(placed[i], placed[j]))
+                << placed[j].name << ": \"" << placed[j].text << "\" runs over " << placed[i].name << ": \""
+                << placed[i].text << "\"";
+        }
     }
 }
 
@@ -159,6 +163,17 @@ void run_commands(app::CommandRunner& runner, std::initializer_list<std::string>
         const app::Reply reply = runner.run(command);
         ASSERT_NE(reply.kind, app::Reply::Kind::error) << command << ": " << reply.lines.front();
     }
+}
+
+// A returning guest with a dog, the day's card stamped and the mission drawn: nothing opens over the room.
+void make_returning_player(const test::TempFolder& data, const std::string& language) {
+    app::GameHost host(game_options(data, "driver_test", language));
+    app::CommandRunner runner(host);
+    run_commands(runner, {"pref-set int Dog_First 1", "pref-set string Login_type uuid",
+                          "pref-set string Nickname Bori", "pref-set int Level 2",
+                          "pref-set string daily_check_date 2026-03-01-09-00-00",
+                          "pref-set string Dog_mission_date 2026-03-01-09-00-00",
+                          "pref-set string Dog_mission multi_run", "pref-set int Dog_mission_num 5"});
 }
 
 }  // namespace
@@ -188,17 +203,7 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         test::TempFolder data;
-        {
-            // A returning guest with a dog, the day's card stamped and the mission drawn: nothing opens
-            // over the room.
-            app::GameHost host(game_options(data, "driver_test", language));
-            app::CommandRunner runner(host);
-            run_commands(runner, {"pref-set int Dog_First 1", "pref-set string Login_type uuid",
-                                  "pref-set string Nickname Bori", "pref-set int Level 2",
-                                  "pref-set string daily_check_date 2026-03-01-09-00-00",
-                                  "pref-set string Dog_mission_date 2026-03-01-09-00-00",
-                                  "pref-set string Dog_mission multi_run", "pref-set int Dog_mission_num 5"});
-        }
+        make_returning_player(data, language);
         app::GameHost host(game_options(data, "home", language));
         app::CommandRunner runner(host);
         run_commands(runner, {"wait 2", "tap shop"});
@@ -216,6 +221,29 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
                 check_texts_fit(host.engine(), fonts);
                 check_labels_are_words(host.engine());
             }
+        }
+    }
+}
+
+// The room's windows and bars open only when tapped: each is opened on its own, as a player opens it.
+TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
+    engine::FontLibrary fonts;
+    // The side menu's own tap folds the side buttons away, and the room keeps that: it goes last.
+    const char* const openers[] = {"setting",  "game", "pet_sports", "food",    "mission",  "skin",
+                                   "interior", "help", "rank",       "friends", "side_menu"};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        test::TempFolder data;
+        make_returning_player(data, language);
+        for (const char* opener : openers) {
+            SCOPED_TRACE(opener);
+            // From the boot, as a player starts: the room opens under its title, which a tap takes away.
+            app::GameHost host(game_options(data, "", language));
+            app::CommandRunner runner(host);
+            run_commands(runner, {"wait 2", "tap title", "wait 1"});
+            run_commands(runner, {std::string("tap ") + opener, "wait 1"});
+            check_texts_fit(host.engine(), fonts);
+            check_labels_are_words(host.engine());
         }
     }
 }
