@@ -1,10 +1,14 @@
 // The opening's story: the ride to the shelter, the two rescue stories and the office dialogue. Every
 // movement is a fixed step after a fixed wait, so the step counts fix how far and how long things move.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/ButtonPulse.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "engine/time/Clock.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/opening.h"
@@ -24,9 +28,27 @@ void set_x(engine::GameObject& o, float x) {
     o.set_local_position({x, p.y, p.z});
 }
 
-void grow_by(engine::GameObject& o, float ds) {
-    engine::Vec3 s = o.local_scale();
-    o.set_local_scale(engine::Vec3{s.x + ds, s.y + ds, s.z});
+// How long `steps` steps take when each waits `wait` seconds: a wait lasts whole frames of the engine
+// clock, to the first frame at or after its end.
+double stepped_seconds(int steps, double wait) {
+    const double frames = std::max(1.0, std::ceil(wait * engine::Clock::frames_per_second - 1e-9));
+    return steps * frames / engine::Clock::frames_per_second;
+}
+
+// A zoom: one move and one scale tween of the engine clock, linear over `length` seconds, moving the object
+// by `by` (local units) and growing its x and y scale by `growth`. The handle ends with the zoom.
+engine::RoutineHandle zoom(engine::GameObject& o, double length, engine::Vec2 by, float growth) {
+    const engine::Vec3 p = o.local_position(), s = o.local_scale();
+    engine::Tweens& tweens = engine::tweens(o);
+    tweens.move({p.x + by.x, p.y + by.y, p.z}, length, engine::Ease::linear);
+    return tweens.scale(engine::Vec3{s.x + growth, s.y + growth, s.z}, length, engine::Ease::linear);
+}
+
+// A move given in world units, in the units of the object's parent.
+engine::Vec2 local_move(const engine::GameObject& o, engine::Vec2 world_move) {
+    if (!o.parent()) return world_move;
+    const engine::Vec3 k = o.parent()->lossy_scale();
+    return {k.x != 0 ? world_move.x / k.x : 0, k.y != 0 ? world_move.y / k.y : 0};
 }
 
 void set_alpha(engine::Image* image, float alpha) {
@@ -65,14 +87,10 @@ std::function<bool()> opening::fade_from_black() {
 engine::Routine opening::opening_ani_1() {
     type(talk_me[0], *fist_txt);
     ani_temp = start_routine(car_ani_1());
-    float z = 1;
-    do {
-        back_1->set_local_scale(engine::Vec3{z, z, back_1->local_scale().z});
-        engine::Vec3 world = back_1->position();
-        back_1->set_position({world.x - 0.03f, world.y - 0.02f, world.z});
-        co_await engine::seconds(0.05);
-        z += 0.006f;
-    } while (z < 1.3f);
+    // The road comes nearer: fifty steps of 0.05 s, each drifting it (-0.03, -0.02) in the world and
+    // setting its scale, from 1 up by 0.006 a step (so the last step sets 1.294).
+    co_await engine::finished(zoom(*back_1, stepped_seconds(50, 0.05),
+                                   local_move(*back_1, {-0.03f * 50, -0.02f * 50}), 0.006f * 49));
 
     type(talk_me[1], *fist_txt);
     ani_temp.stop();
@@ -157,11 +175,9 @@ engine::Routine opening::opening_ani_2() {
     show_frame(*dog, dog_sprite[4]);
     co_await engine::seconds(0.5);
 
-    for (int i = 0; i < 100; ++i) {
-        move_by(*opening2, 18, 3);
-        grow_by(*opening2, 0.02f);
-        co_await engine::seconds(0.02);
-    }
+    // The story closes in on the dog, its backdrop with it: a hundred steps of 0.02 s, each moving the
+    // group (18, 3) and growing it by 0.02.
+    co_await engine::finished(zoom(*opening2, stepped_seconds(100, 0.02), {18 * 100, 3 * 100}, 0.02f * 100));
 
     co_await engine::seconds(0.1);
     play_sound(whining);
@@ -225,11 +241,9 @@ engine::Routine opening::opening_ani_2_cat() {
 
     stop_sound(foot_sound);
     play_sound(cat_sound);
-    for (int i = 0; i < 100; ++i) {
-        move_by(*opening2_cat, -2, -7);
-        grow_by(*opening2_cat, 0.02f);
-        co_await engine::seconds(0.02);
-    }
+    // The same zoom toward the bag: a hundred steps of (-2, -7) and 0.02.
+    co_await engine::finished(
+        zoom(*opening2_cat, stepped_seconds(100, 0.02), {-2 * 100, -7 * 100}, 0.02f * 100));
 
     play_sound(cat_sound);
     co_await engine::seconds(0.1);

@@ -61,7 +61,8 @@ const char* bar_buttons[][3] = {{"food", "가방", "hungry_icon"},
 const Place ui_toggle{{478, -640}, {90, 60}};
 const Place choice_place{{0, 0}, {320, 130}};
 const Place tricks_place{{0, 380}, {1040, 200}};
-const char* tricks[] = {"sitdown", "hand", "lie", "barking"};
+// Name (the trick it asks for), label.
+const char* tricks[][2] = {{"sitdown", "앉아"}, {"hand", "손"}, {"lie", "엎드려"}, {"barking", "짖어"}};
 
 struct PetHud {
     const char* prefix;  // "dog" or "cat"
@@ -225,7 +226,8 @@ void build_hud(HomeBuild& b) {
     for (size_t k = 0; k < 4; ++k) {
         Vec2 at{-390.0f + 260 * static_cast<float>(k), 20};
         kit.button(
-            tricks[k], &trick_bar, {at, {220, 110}}, [&dog](GameObject& o) { dog.training(o); }, tricks[k]);
+            tricks[k][0], &trick_bar, {at, {220, 110}}, [&dog](GameObject& o) { dog.training(o); },
+            tricks[k][1]);
         dog.training_lock[k] =
             &kit.picture("training_lock_" + std::to_string(k), &trick_bar, {at, {60, 60}}, "training_lock")
                  .game_object();

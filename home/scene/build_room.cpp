@@ -242,13 +242,15 @@ void build_room(HomeBuild& b) {
 
     GameObject& edit = kit.panel("interior_win", b.canvas, edit_panel, {1, 1, 1, 0.85f}, false).game_object();
     room.win = &edit;
-    const char* edit_buttons[][2] = {
-        {"interior_done", "done"}, {"interior_close", "close"}, {"interior_reset", "reset"}};
+    // Name, the action it sends, label.
+    const char* edit_buttons[][3] = {{"interior_done", "done", "완료"},
+                                     {"interior_close", "close", "취소"},
+                                     {"interior_reset", "reset", "초기화"}};
     for (int k = 0; k < 3; ++k) {
         std::string action = edit_buttons[k][1];
         kit.button(
             edit_buttons[k][0], &edit, {{-320.0f + 320 * k, 0}, {280, 100}},
-            [&room, action](GameObject&) { room.btn_click(action); }, action);
+            [&room, action](GameObject&) { room.btn_click(action); }, edit_buttons[k][2]);
     }
     room.btn_sound = scene_kit::sound("click");
 }

@@ -29,7 +29,11 @@ const Place car_place{{0, -420}, {520, 320}};
 
 // The rescue stories stand on the ground of their backdrops, where each story's zoom ends on its pet:
 // the dog's group grows toward the dog that walked out of the box, the cat's toward the box in the alley.
+// Each backdrop is in its group and grows with it. The dog's zoom ends three times nearer, on the verge
+// left of the screen, so its roadside reaches further left, keeping its shape and its road's edge
+// (y -177) where the car stands.
 const Place opening2_place{{0, 0}, {1080, 1920}};
+const Place road_back_place{{-120, 39}, {1320, 2347}};
 const Place car_2_place{{1400, -10}, {560, 340}};
 const Place person_place{{380, 30}, {220, 420}};
 const Place box_place{{220, -130}, {200, 160}};
@@ -152,9 +156,9 @@ void build_opening_scene(Scene& scene) {
 
     // The dog's rescue story. The dog starts hidden in the box.
     story.group_2 = &group(kit, "group_2", &root, false);
-    kit.picture("road_back", story.group_2, full_screen, "highway");
     story.opening2 = &group(kit, "opening2", story.group_2, true);
     story.opening2->set_size(opening2_place.size);
+    kit.picture("road_back", story.opening2, road_back_place, "highway");
     story.car_2 = &picture(kit, "car_2", story.opening2, car_2_place);
     story.person = &picture(kit, "person", story.opening2, person_place);
     story.box = &picture(kit, "box", story.opening2, box_place);
@@ -168,9 +172,9 @@ void build_opening_scene(Scene& scene) {
 
     // The cat's rescue story.
     story.group_2_cat = &group(kit, "group_2_cat", &root, false);
-    kit.picture("alley_back", story.group_2_cat, full_screen, "alley");
     story.opening2_cat = &group(kit, "opening2_cat", story.group_2_cat, true);
     story.opening2_cat->set_size(opening2_cat_place.size);
+    kit.picture("alley_back", story.opening2_cat, full_screen, "alley");
     story.person_cat = &picture(kit, "person_cat", story.opening2_cat, person_cat_place);
     story.cat_box = &picture(kit, "cat_box", story.opening2_cat, cat_box_place);
     story.cat = &picture(kit, "rescue_cat", story.opening2_cat, rescue_cat_place);

@@ -61,7 +61,9 @@ const Place window_right_button{{190, 20}, {320, 320}};
 const Place window_close_place{{0, -330}, {300, 120}};
 const Place video_time_place{{0, 0}, {300, 100}};
 const Place help_text_place{{0, 40}, {780, 560}};
-const Place notice_place{{0, 0}, {900, 300}};
+// The camera notice stands above the help window that the first walk opens with it, below the counters.
+const Place notice_place{{0, 560}, {800, 180}};
+const Place notice_text_place{{0, 0}, {770, 160}};
 const Place button_label_place{{0, 0}, {300, 100}};
 
 constexpr const char* walk_atlas = "walk";
@@ -233,7 +235,8 @@ void build_walk_scene(Scene& scene) {
     camera_view.objScreen = &screen;
     camera_view.win_sound = scene_kit::sound("buzz");
     camera_view.win = &window(kit, "win", &root, "");
+    camera_view.win->set_local_position(notice_place.at);
     camera_view.win->set_size(notice_place.size);
-    kit.text("win_text", camera_view.win, notice_place, notice_text, 44);
+    kit.text("win_text", camera_view.win, notice_text_place, notice_text, 44);
     build_message_popup(scene, root);
 }

@@ -47,6 +47,8 @@ void build(HomeSceneParts& parts) {
     build_room_extras(b);
     build_shop_window(b);
     build_cash_window(b);
+    // The pet chooser hangs over the lists, under the dialogs.
+    if (b.store->choice_win) b.store->choice_win->set_as_last_sibling();
     build_dialogs(b);
     parts.shop_button.add_listener([store = b.store](engine::GameObject& pressed) { store->clcik(pressed); });
     make_ads();

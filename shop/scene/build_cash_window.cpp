@@ -1,5 +1,6 @@
 // The cash tab's window: the clothes packages, the video offers with their daily counters, the potions,
 // the coin packs and the renaming, in one scrolling list; and the lotto window over it.
+#include <optional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -44,6 +45,21 @@ constexpr Offer coin_offers[] = {{"coin_1", "10,000 코인\n루비 100개"},
                                  {"coin_2", "55,000 코인\n루비 500개"},
                                  {"coin_3", "120,000 코인\n루비 1000개"}};
 
+// Inside a video offer with a daily counter: the counter's strip at the bottom and the lines above it.
+const Place counter_place{{0, -53}, {280, 42}};
+const Place counted_label_place{{0, 21}, {290, 100}};
+const Place coin_title_place{{0, 44}, {280, 50}};
+const Place coin_amount_place{{0, -2}, {280, 50}};
+
+// The slot of `video_num_txt` an offer's counter fills, for the offers that count their views.
+std::optional<size_t> video_counter(const std::string& offer) {
+    if (offer == "lotto") return 0;
+    if (offer == "video") return 1;
+    if (offer == "video1") return 2;
+    if (offer == "video2") return 3;
+    return std::nullopt;
+}
+
 // A section of offers three to a row, with its title.
 GameObject& section(ShopBuild& b, GameObject& list, const std::string& name, const std::string& title,
                     size_t offers) {
@@ -63,7 +79,7 @@ Place offer_place(size_t k, float section_height) {
 
 GameObject& badge(ShopBuild& b, const std::string& name, GameObject& on, engine::Vec2 at) {
     GameObject& o = b.kit.panel(name, &on, {at, {40, 40}}, badge_colour).game_object();
-    b.kit.text(name + "_mark", &o, {{0, 0}, {40, 40}}, "!", 30, white);
+    b.kit.text(name + "_mark", &o, {{0, 0}, {40, 40}}, "!", 26, white);
     return o;
 }
 
@@ -103,28 +119,27 @@ void build_cash_window(ShopBuild& b) {
                       std::string(offer.reward.korean) + "\n루비 3500개");
     }
 
-    // The video offers and their counters: text 0 the lotto, 1 the rubies, 2 the coins, 3 the energy.
+    // The video offers and their counters: text 0 the lotto, 1 the rubies, 2 the coins, 3 the energy. An
+    // offer with a counter keeps its lines above the counter's strip, so the taller faces never reach it.
     GameObject& videos = section(b, list, "video_section", "동영상 보기", std::size(video_offers));
     for (size_t k = 0; k < std::size(video_offers); ++k) {
         const Offer& offer = video_offers[k];
         const std::string name = offer.name;
-        // The coin offer's amount changes, so its label is two texts: the title on the first line and the
-        // amount on the second, where the other offers' two lines sit.
-        const bool coin_offer = name == "video1";
-        engine::Button& button = b.cash_button(offer.name, &videos, offer_place(k, videos.size().y),
-                                               coin_offer ? "" : offer.label);
+        const std::optional<size_t> counter = video_counter(name);
+        engine::Button& button =
+            b.cash_button(offer.name, &videos, offer_place(k, videos.size().y), counter ? "" : offer.label);
         GameObject& o = button.game_object();
-        auto counter = [&](size_t index) {
-            s.video_num_txt[index] = &kit.text(name + "_count", &o, {{0, -55}, {200, 40}}, "", 28);
-        };
-        if (name == "lotto") counter(0);
-        if (name == "video") counter(1);
-        if (coin_offer) {
-            counter(2);
-            kit.text("video1_title", &o, {{0, 20}, {280, 44}}, offer.label, 36);
-            s.coin_title_txt = &kit.text("coin_title_txt", &o, {{0, -20}, {280, 44}}, "", 36);
+        if (counter) {
+            s.video_num_txt[*counter] = &kit.text(name + "_count", &o, counter_place, "", 28);
+            // The coin offer's amount changes, so its label is two texts: the title on the first line and
+            // the amount on the second.
+            if (name == "video1") {
+                kit.text("video1_title", &o, coin_title_place, offer.label, 32);
+                s.coin_title_txt = &kit.text("coin_title_txt", &o, coin_amount_place, "", 32);
+            } else {
+                kit.text(name + "_title", &o, counted_label_place, offer.label, 32);
+            }
         }
-        if (name == "video2") counter(3);
         if (name == "energy_video") s.notice[2] = &badge(b, "notice_2", o, {130, 55});
     }
     s.notice[1] = &badge(b, "notice_1", videos, {section_width / 2 - 40, videos.size().y / 2 - 40});

@@ -46,9 +46,10 @@ void build_shop_row(GameObject& row) {
     body.game_object().add_component<engine::Button>();
     icons.picture("coin_icon", &body.game_object(), {{290, -115}, {56, 56}}, "coin");
     icons.picture("ruby_icon", &body.game_object(), {{290, -115}, {56, 56}}, "ruby");
-    kit.text("price", &row, {{400, -115}, {180, 60}}, "", 40);
+    // Sized for the widest face's "ENDSALE" and catalog names.
+    kit.text("price", &row, {{400, -115}, {180, 60}}, "", 36);
     kit.panel("picture", &row, {{-270, 0}, {440, 320}}, white);
-    kit.text("item_name", &row, {{220, 110}, {520, 70}}, "", 40);
+    kit.text("item_name", &row, {{225, 110}, {530, 70}}, "", 36);
     for (int k = 0; k < 7; ++k) {
         engine::Image& star =
             kit.panel("star" + std::to_string(k + 1), &row, {{20.0f + 46 * k, 45}, {42, 42}}, white);

@@ -29,15 +29,18 @@ const Place coin_place{{-60, 860}, {330, 84}};
 const Place ruby_place{{300, 860}, {300, 84}};
 const Place tickets_label_place{{-420, 775}, {170, 50}};
 const Place tickets_place{{-300, 775}, {80, 50}};
-const Place deco_label_place{{-60, 770}, {260, 60}};
-const Place deco_place{{130, 770}, {140, 60}};
+// Right of the nickname the room shows under the coins.
+const Place deco_label_place{{20, 770}, {240, 60}};
+const Place deco_place{{200, 770}, {120, 60}};
 const Place back_place{{430, 770}, {180, 84}};
 constexpr float tab_y = 665, tab_step = 212;
 const engine::Vec2 tab_size{200, 110};
 constexpr float sub_tab_y = 545;
 const engine::Vec2 sub_tab_size{230, 86};
 const Place list_place{{0, -150}, {1040, 1260}};
+// The pet chooser opens at the tab that asks for it and hangs below it, clear of the tab and sub-tab rows.
 const Place chooser_place{{0, 0}, {320, 130}};
+const float chooser_drop = tab_y - sub_tab_y + sub_tab_size.y / 2 + chooser_place.size.y / 2 + 4;
 
 struct Tab {
     const char* name;
@@ -140,13 +143,15 @@ void build_shop_window(ShopBuild& b) {
     b.pools->itep_group = &content;
 
     GameObject& chooser =
-        kit.panel("shop_choice_win", b.window, chooser_place, {1, 1, 1, 0.97f}, false).game_object();
+        kit.panel("shop_choice_win", b.window, chooser_place, scene_kit::palette::ink, false).game_object();
+    chooser.set_pivot({0.5f, 0.5f + chooser_drop / chooser_place.size.y});
     s.choice_win = &chooser;
     for (auto [name, pet, x] :
          {std::tuple{"shop_choice_dog", "dog", -80.0f}, std::tuple{"shop_choice_cat", "cat", 80.0f}}) {
         std::string which = pet;
         kit.button(
-            name, &chooser, {{x, 0}, {140, 100}}, [&s, which](GameObject&) { s.choice_btn_pet(which); },
-            which == "dog" ? "강아지" : "고양이");
+            name, &chooser, {{x, -chooser_drop}, {140, 100}},
+            [&s, which](GameObject&) { s.choice_btn_pet(which); }, which == "dog" ? "강아지" : "고양이",
+            scene_kit::palette::butter);
     }
 }

@@ -33,7 +33,7 @@ const Place friends_tab{{-160, 560}, {300, 100}};
 const Place message_tab{{160, 560}, {300, 100}};
 const Place tab_body{{0, -90}, {940, 1180}};
 const Place list_place{{0, 60}, {920, 900}};
-const Place count_place{{400, 560}, {160, 50}};
+const Place count_place{{400, 560}, {160, 56}};
 const Place editor_place{{0, 0}, {860, 620}};
 const Place notice_place{{0, -690}, {700, 90}};
 // The pooled rows are drawn four times their size, 900 by 120.

@@ -228,3 +228,42 @@ TEST_F(OpeningTest, LinesTheDocumentLacksKeepWhatTheyHeld) {
     s.GetData();
     EXPECT_EQ(opening::talk_me[0], "one") << "a broken document changes nothing";
 }
+
+// Each zoom of the story brings its backdrop nearer with its picture, steadily over the time its steps
+// take: the ride's road 50 steps of 0.05 s (each wait to the third frame), the rescue stories' groups
+// 100 steps of one frame.
+TEST_F(OpeningTest, EachZoomGrowsItsBackdropOverTheTimeOfItsSteps) {
+    struct Case {
+        const char* opening_set;
+        const char* zoomed;
+        const char* backdrop;
+        float end_scale;
+        engine::Vec2 moved;
+        int frames;
+    };
+    const Case cases[] = {{"first", "back_1", "back_1", 1 + 0.006f * 49, {-1.5f, -1}, 150},
+                          {"dog", "opening2", "road_back", 3, {1800, 300}, 100},
+                          {"cat", "opening2_cat", "alley_back", 3, {-200, -700}, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opening_set);
+        logo::language = "English";
+        start_opening(c.opening_set);
+        engine::GameObject& zoomed = object(c.zoomed);
+        const engine::Vec3 from = zoomed.local_position();
+        for (int i = 0; i < 1000 && zoomed.local_scale().x == 1; ++i) engine.run_frames(1);
+        ASSERT_GT(zoomed.local_scale().x, 1);
+        int frames = 1;
+        float last = zoomed.local_scale().x;
+        bool steady = true;
+        for (; frames < 1000 && zoomed.local_scale().x < c.end_scale; ++frames) {
+            engine.run_frames(1);
+            steady = steady && zoomed.local_scale().x > last;
+            last = zoomed.local_scale().x;
+        }
+        EXPECT_TRUE(steady) << "the zoom grows every frame";
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(object(c.backdrop).lossy_scale().x, c.end_scale);
+        EXPECT_NEAR(zoomed.local_position().x - from.x, c.moved.x, 0.01f);
+        EXPECT_NEAR(zoomed.local_position().y - from.y, c.moved.y, 0.01f);
+    }
+}
