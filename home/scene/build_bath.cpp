@@ -17,6 +17,7 @@ using scene_kit::Place;
 
 const Place scenery{{0, 0}, {1080, 1920}};
 const Place tub{{0, -380}, {900, 420}};
+const engine::Vec2 pet_in_tub{0, -70};
 const Place sponge{{-380, -780}, {170, 120}};
 const Place head{{380, -760}, {170, 170}};
 const Place water{{0, -180}, {120, 200}};  // below the head, where the water falls
@@ -31,8 +32,10 @@ void build_bath(HomeBuild& b) {
     GameObject& bath = kit.object("bath", b.canvas);
     hub.shower_group[0] =
         &kit.panel("shower_back", &bath, scenery, {0.86f, 0.94f, 0.98f, 1}, false).game_object();
+    // The bathed pet sits in the tub: it stands lower than the room's pets, and the tub's front is drawn
+    // over its legs.
+    hub.shower_pa = &kit.object("shower_pa", &bath, {pet_in_tub});
     hub.shower_group[4] = &kit.picture("bath_tub", &bath, tub, "", false).game_object();
-    hub.shower_pa = &kit.object("shower_pa", &bath);
     b.play_area = &kit.object("play_area", &bath);
 
     engine::Image& soap = kit.picture("sponge", &bath, sponge, "", false);
