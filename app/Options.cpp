@@ -16,6 +16,8 @@ std::string usage() {
            "               [--device-time yyyy-MM-dd-HH-mm-ss] [--server-time yyyy-MM-dd-HH-mm-ss]\n"
            "               [--language Korean|Japanese|English|Thai] [--backend HOST:PORT]\n"
            "               [--first-scene NAME] [--help]\n"
+           "FENLOWE_BACKEND=HOST:PORT in the environment plays on that server unless --backend says "
+           "another.\n"
            "Without --headless the game opens a window. Headless it reads one command a line (from FILE,\n"
            "or standard input) and prints one answer a line; a line may say what its command must\n"
            "answer (COMMAND -> ANSWER), and the first answer that differs ends the run with exit code 1.\n";
@@ -33,6 +35,14 @@ std::filesystem::path default_data_dir() {
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
     o.data_dir = default_data_dir();
+    // The setting for a player who always plays on one server; the command line still decides.
+    if (const char* server = std::getenv("FENLOWE_BACKEND"); server && *server) {
+        o.backend = backend::parse_endpoint(server);
+        if (!o.backend) {
+            error = "FENLOWE_BACKEND takes HOST:PORT";
+            return std::nullopt;
+        }
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string* {

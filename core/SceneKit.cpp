@@ -70,9 +70,14 @@ engine::Image& Kit::window(const std::string& name, engine::GameObject* parent, 
 
 engine::Image& Kit::picture(const std::string& name, engine::GameObject* parent, Place place,
                             const std::string& sprite, bool shown) {
-    auto& image = object(name, parent, place, shown)
-                      .add_component<engine::Image>(art(sprite.empty() ? name : sprite, place.size));
+    return sprite_picture(name, parent, place, art(sprite.empty() ? name : sprite, place.size), shown);
+}
+
+engine::Image& Kit::sprite_picture(const std::string& name, engine::GameObject* parent, Place place,
+                                   engine::Sprite sprite, bool shown) {
+    auto& image = object(name, parent, place, shown).add_component<engine::Image>(std::move(sprite));
     image.raycast_target = false;
+    image.blank_without_sprite = true;
     return image;
 }
 

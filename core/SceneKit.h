@@ -82,6 +82,11 @@ class Kit {
     // An image of the scene's art, taking no taps (named after the object unless `sprite` says otherwise).
     engine::Image& picture(const std::string& name, engine::GameObject* parent, Place place,
                            const std::string& sprite = "", bool shown = true);
+    // A picture of a sprite the builder already holds (a pet's first frame, an offer's icon). Without
+    // one it is a picture whose sprite the game sets once it plays (a pet's frame, a bag slot's item): it
+    // draws nothing until then, and no stand-in is made for it.
+    engine::Image& sprite_picture(const std::string& name, engine::GameObject* parent, Place place,
+                                  engine::Sprite sprite = {}, bool shown = true);
     engine::Text& text(const std::string& name, engine::GameObject* parent, Place place, std::string content,
                        int size = 40, engine::Color colour = palette::ink);
     // A tappable panel with an optional label; `pressed` gets the button's own object.

@@ -36,6 +36,9 @@ struct HomeSceneParts {
     engine::Button& rank_button;
     engine::Button& friends_button;
     engine::GameObject& mission_list;
+    // The hub's heads-up display: the labels and buttons a layer adds to the hub hang here, so that the
+    // bath and the windows that cover the whole room cover them as they cover the hub's own.
+    engine::GameObject& hud;
 };
 
 struct HomeSceneExtensions {

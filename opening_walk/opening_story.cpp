@@ -82,6 +82,8 @@ engine::Routine opening::opening_ani_1() {
     co_await engine::seconds(0.2);
     set_alpha(dark, 0);
     group_1->set_active(false);
+    // The arrival caption belongs to the ride: the choice shows without it.
+    type("", *fist_txt);
     choice_win->set_active(true);
     logo::pet = "dog";
     dog_img->color = white;

@@ -1,6 +1,8 @@
 #include "pets/PetFigure.h"
 
 #include "core/PetFrame.h"
+#include "core/WornItems.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "pets/PetArt.h"
 
@@ -36,6 +38,17 @@ void PetFigure::show_overlays(std::string_view suffix, int frame) const {
         if (!image) continue;
         show_pet_frame(image,
                        pet_frame(std::string(pet_prefix) + std::string(slot) + std::string(suffix), frame));
+    }
+}
+
+void PetFigure::show_worn() const {
+    const bool dog = pet_prefix == "dog_";
+    const std::array<std::pair<engine::Image*, int>, 3> slots{
+        {{clothes, dog ? WornItems::clothes_select : WornItems::cat_clothes_select},
+         {neck, dog ? WornItems::neck_select : WornItems::cat_neck_select},
+         {hat, dog ? WornItems::hat_select : WornItems::cat_hat_select}}};
+    for (auto [image, worn] : slots) {
+        if (image) image->game_object().set_active(worn != 0);
     }
 }
 

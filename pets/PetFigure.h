@@ -44,6 +44,8 @@ struct PetFigure {
     // The grey of dirt over the overlays and the body, by the pet's cleanliness: 0.8 below 0.1, 0.85 below
     // 0.25, 0.9 below 0.5, none from 0.5 on. Returns whether the dirt effect shows (below 0.5).
     bool tint_by_cleanliness(float cleanliness) const;
+    // Shows the overlay of each slot the pet wears an item in and hides the others.
+    void show_worn() const;
     // Sets each overlay image's sprite without touching the body.
     void show_overlays(std::string_view suffix, int frame) const;
     // The steps shown one after another with `wait` seconds after each, awaited as one by the sequence

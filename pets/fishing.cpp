@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/PetFrame.h"
+#include "core/RoomUnits.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -69,14 +71,16 @@ void fishing::open() {
     c->stop_basic();
     c->stop_main();
     c->stop_move();
-    if (WornItems::cat_clothes_select != 0) set_sprite(clothes, pet_frame("cat_clothes_sitdown", 0));
-    set_sprite(neck, pet_frame("cat_neck_sitdown", 0));
-    set_sprite(hat, pet_frame("cat_hat_sitdown", 0));
+    // A worn frame stands on its pivot at the body's centre, as every pose's overlays do.
+    if (WornItems::cat_clothes_select != 0) show_pet_frame(clothes, pet_frame("cat_clothes_sitdown", 0));
+    show_pet_frame(neck, pet_frame("cat_neck_sitdown", 0));
+    show_pet_frame(hat, pet_frame("cat_hat_sitdown", 0));
     set_sprite(cat_img, pet_frame("basic_cat_center", 0));
+    figure().show_worn();
     if (fishing_win) fishing_win->set_active(true);
     if (fishing_item) {
         engine::Vec3 at = game_object().position();
-        fishing_item->set_position({at.x, at.y - 2, 100});
+        fishing_item->set_position({at.x, at.y - 2 * room_unit, 100});
     }
     if (fishing_fill) {
         fishing_fill->raycast_target = false;
@@ -232,7 +236,7 @@ Routine fishing::jump_ani() {
     if (fishing_item) {
         if (auto* toy = fishing_item->get_component<engine::Image>()) set_sprite(toy, fishing_cat_basic);
         engine::Vec3 at = figure_object.position();
-        fishing_item->set_position({at.x, at.y - 2, 100});
+        fishing_item->set_position({at.x, at.y - 2 * room_unit, 100});
     }
     engine::Vec3 down = figure_object.local_position();
     figure_object.set_local_position({down.x, down.y - 50, down.z});

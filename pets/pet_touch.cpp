@@ -1,6 +1,5 @@
 #include "pets/pet_touch.h"
 
-#include "core/WornItems.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -76,9 +75,7 @@ void pet_touch::open(PetKind which) {
     ani_ = start_routine(drag_check());
     move = start_routine(pet_ntouch_ani());
     feel_num = dog ? logo::feel : logo::cat_feel;
-    show(dog ? clothes : cat_clothes, (dog ? WornItems::clothes_select : WornItems::cat_clothes_select) != 0);
-    show(dog ? neck : cat_neck, (dog ? WornItems::neck_select : WornItems::cat_neck_select) != 0);
-    show(dog ? hat : cat_hat, (dog ? WornItems::hat_select : WornItems::cat_hat_select) != 0);
+    view_of(dog).show_worn();
 }
 
 void pet_touch::on_click(engine::GameObject& btn) {

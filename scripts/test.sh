@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the includes and the layout, builds, and runs the whole test suite headless (the backend's
 # store cases on SQLite and, beside a throwaway cluster of scripts/with-postgres.sh, on PostgreSQL); then builds and runs it
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and runs every fuzz target
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), the backend's threaded tests
+# (its server, its store's connection pool, match-making) under ThreadSanitizer (build-tsan; the build
+# itself reports no races, as its art tool runs on uninstrumented system libraries), and runs every fuzz target
 # for 30 seconds (build-fuzz, scripts/fuzz.sh). Each step prints how long it took; on an 8-core
 # machine the whole run, from empty build folders, takes about 20 minutes.
 set -euo pipefail
@@ -23,4 +25,7 @@ step "tests" scripts/with-postgres.sh ctest --preset default
 cmake --preset asan >/dev/null
 step "build under sanitizers" cmake --build --preset asan
 step "tests under sanitizers" scripts/with-postgres.sh ctest --preset asan
+cmake --preset tsan >/dev/null
+step "build under the thread sanitizer" cmake --build --preset tsan
+step "threaded tests under the thread sanitizer" scripts/with-postgres.sh ctest --preset tsan
 step "fuzz targets" scripts/fuzz.sh

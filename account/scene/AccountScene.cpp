@@ -24,7 +24,8 @@ namespace palette = scene_kit::palette;
 // Layout.
 const Place window_panel{{0, 80}, {860, 760}};
 const Place notice_panel{{0, 80}, {900, 1100}};
-const Place hub_nickname{{-170, 800}, {300, 40}};
+// Under the hub's level heart, the player's own counter; wide enough for the longest name the window takes.
+const Place hub_nickname{{-420, 806}, {240, 40}};
 const Place notice_button{{495, 200}, {90, 70}};
 constexpr engine::Color veil{0, 0, 0, 0.35f};
 constexpr engine::Color panel_colour = palette::cream;
@@ -182,9 +183,11 @@ void build(HomeSceneParts& parts) {
                                             "gold_bone", "bacas", "heart", "skin_ticket"};
         account.get_rubu_sp[k] = kit.art(std::string("reward_") + icons[k], {120, 120});
     }
-    account.nick_texts[0] = &kit.text("nick_text", &canvas, hub_nickname, "", 28);
+    account.nick_texts[0] = &kit.text("nick_text", &parts.hud, hub_nickname, "", 22);
+    // A name of the widest letters keeps to its one line rather than falling onto the pet's card.
+    account.nick_texts[0]->wrap = false;
     engine::Button& notice = kit.button(
-        "notice_btn", &canvas, notice_button, [&account](GameObject&) { account.NoticeOne(); },
+        "notice_btn", &parts.hud, notice_button, [&account](GameObject&) { account.NoticeOne(); },
         words("공지", "お知らせ", "Notice"), row_colour);
     // The button is narrow: its label is set smaller than the windows' so that every language fits.
     if (auto* label = notice.game_object().get_component<engine::Text>()) label->font_size = 24;

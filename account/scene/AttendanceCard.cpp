@@ -71,7 +71,7 @@ void build(HomeSceneParts& parts) {
                kit.art("heart_icon", {100, 100}), kit.art("energy_icon", {100, 100}),
                kit.art("ruby_icon", {100, 100})};
     kit.button(
-        "check_open", &canvas, open_place, [&card](GameObject&) { card.check_open_btn(); },
+        "check_open", &parts.hud, open_place, [&card](GameObject&) { card.check_open_btn(); },
         words({"출석", "出席", "Daily"}), field_colour);
     GameObject& window = kit.window("check_win", &canvas, card_place, palette::cream).game_object();
     card.check_win = &window;

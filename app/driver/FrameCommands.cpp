@@ -1,4 +1,4 @@
-// frames N, wait SECONDS, until NAME active|inactive SECONDS
+// frames N, wait SECONDS, until NAME active|inactive SECONDS, until NAME text SECONDS TEXT
 #include <chrono>
 #include <thread>
 
@@ -15,6 +15,8 @@ constexpr long long max_seconds = 3600;
 constexpr long long max_frames = max_seconds * 50;
 const std::string frames_usage = "frames takes a whole number from 0 to " + std::to_string(max_frames);
 const std::string seconds_range = "seconds from 0 to " + std::to_string(max_seconds);
+const std::string until_usage =
+    "until takes NAME active|inactive SECONDS or NAME text SECONDS TEXT, " + seconds_range;
 }  // namespace
 
 void add_frame_commands(CommandRunner& runner) {
@@ -34,24 +36,28 @@ void add_frame_commands(CommandRunner& runner) {
         const std::string& name = c.word(1);
         const std::string& state = c.word(2);
         auto limit = parse_decimal(c.word(3));
-        if (name.empty() || (state != "active" && state != "inactive") || !limit ||
-            !(*limit >= 0 && *limit <= max_seconds)) {
-            return Reply::error("until takes NAME active|inactive SECONDS, " + seconds_range);
+        const bool by_text = state == "text";
+        if (name.empty() || (state != "active" && state != "inactive" && !by_text) ||
+            (by_text && c.size() < 5) || !limit || !(*limit >= 0 && *limit <= max_seconds)) {
+            return Reply::error(until_usage);
         }
         engine::Engine& engine = runner.host().engine();
-        const bool want_active = state == "active";
+        const std::string wanted_text = by_text ? c.rest_from(4) : "";
         auto reached = [&] {
             auto* o = object_named(engine, name);
+            if (by_text) return o && o->active_in_hierarchy() && shown_text(*o) == wanted_text;
             bool active = o && o->active_in_hierarchy();
-            return active == want_active;
+            return active == (state == "active");
         };
         // What a served game waits for comes from other processes, which run in real time: such a wait
         // lets real time keep up with the game's, so the limit means the same to every process.
         const bool served = runner.host().backend().local_service() == nullptr;
         const double deadline = engine.clock().time() + *limit;
         while (!reached()) {
-            if (engine.clock().time() >= deadline)
-                return Reply::error(name + " is not " + state + " after " + c.word(3) + " s");
+            if (engine.clock().time() >= deadline) {
+                const std::string wanted = by_text ? "showing " + wanted_text : state;
+                return Reply::error(name + " is not " + wanted + " after " + c.word(3) + " s");
+            }
             if (served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
             engine.step();
             if (engine.quit_requested()) return Reply::quit();

@@ -5,8 +5,6 @@
 #include "app/driver/CommandRunner.h"
 #include "app/driver/ObjectLookup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
 
 namespace app {
 
@@ -40,12 +38,9 @@ void add_object_commands(CommandRunner& runner) {
                    return Reply::value(o.active_in_hierarchy() ? "true" : "false");
                }));
     runner.add("text", with_object([](GameObject& o) {
-                   if (auto* field = o.get_component<engine::InputField>())
-                       return Reply::value(field->text());
-                   auto* t = o.get_component<engine::Text>();
-                   if (!t) t = o.get_component_in_children<engine::Text>(true);
-                   if (!t) return Reply::error(o.name() + " has no text");
-                   return Reply::value(t->text);
+                   const std::optional<std::string> shown = shown_text(o);
+                   if (!shown) return Reply::error(o.name() + " has no text");
+                   return Reply::value(*shown);
                }));
     runner.add("sprite", with_object([](GameObject& o) {
                    auto* image = o.get_component<engine::Image>();

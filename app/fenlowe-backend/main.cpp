@@ -1,6 +1,6 @@
-// fenlowe-backend --data FOLDER [--store CONNECTION] [--server HOST:PORT] COMMAND ...: the operator's
-// tool for the backend service, on the same database the game uses (the SQLite file in the folder, or
-// the PostgreSQL database that the libpq connection text names), or on the server that serves it; and
+// fenlowe-backend --data FOLDER [--store CONNECTION [--schema NAME]] [--server HOST:PORT] COMMAND ...: the
+// operator's tool for the backend service, on the same database the game uses (the SQLite file in the folder,
+// or the PostgreSQL database that the libpq connection text names), or on the server that serves it; and
 // `serve`.
 #include <chrono>
 #include <fstream>
@@ -28,7 +28,9 @@ class SystemClock : public backend::Clock {
 
 std::string usage() {
     return std::string(
-               "usage: fenlowe-backend --data FOLDER [--store CONNECTION] [--server HOST:PORT] COMMAND ...\n"
+               "usage: fenlowe-backend --data FOLDER [--store CONNECTION [--schema NAME]] [--server "
+               "HOST:PORT] COMMAND "
+               "...\n"
                "  serve [--address ADDRESS] [--port PORT] [--public] [--threads N]\n"
                "                                           (loopback 127.0.0.1:37000 unless told)\n"
                "  With --server the command runs on the server serving FOLDER (its operator.key).\n") +
@@ -70,11 +72,14 @@ int main(int argc, char** argv) {
             std::cout << usage();
             return 0;
         }
-        if (args[at] != "--data" && args[at] != "--server" && args[at] != "--store")
+        if (args[at] != "--data" && args[at] != "--server" && args[at] != "--store" && args[at] != "--schema")
             return refuse("unknown option " + args[at]);
         if (at + 1 == args.size()) return refuse(args[at] + " needs a value");
         if (args[at] == "--store") {
             store.postgres = args[++at];
+        } else if (args[at] == "--schema") {
+            store.schema = args[++at];
+            if (store.schema.empty()) return refuse("--schema takes a name");
         } else if (args[at] == "--server") {
             server = backend::parse_endpoint(args[++at]);
             if (!server) return refuse("--server takes HOST:PORT");

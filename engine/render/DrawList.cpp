@@ -55,6 +55,7 @@ void walk(const GameObject& object, DrawList& list) {
 }  // namespace
 
 void Image::draw(DrawList& list) const {
+    if (!sprite && blank_without_sprite) return;
     DrawCommand c = base_command(*this, list);
     c.kind = DrawCommand::Kind::image;
     c.sprite = sprite;

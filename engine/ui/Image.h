@@ -20,6 +20,9 @@ class Image : public Graphic {
     bool fill_clockwise = true;
     float fill_amount = 1.0f;  // kept as set; drawing clamps to 0-1
     bool preserve_aspect = false;
+    // A picture waiting for the sprite the game gives it draws nothing until then, where a panel without
+    // a sprite is its flat rectangle.
+    bool blank_without_sprite = false;
 
     // Sizes the object's rectangle to the sprite's native size.
     void set_native_size();

@@ -42,6 +42,7 @@ struct HomeBuild {
     engine::Button* rank_button = nullptr;
     engine::Button* friends_button = nullptr;
     engine::GameObject* mission_list = nullptr;
+    engine::GameObject* hud = nullptr;
 };
 
 // In draw order.

@@ -48,6 +48,7 @@ void build_home_scene(engine::Scene& scene) {
 
     HomeSceneParts offered{
         scene,        *b.canvas,      *b.effect_group,  *b.play_area,   *b.fall_group,     b.food_slots,
-        b.cash_slots, *b.shop_button, *b.coupon_button, *b.rank_button, *b.friends_button, *b.mission_list};
+        b.cash_slots, *b.shop_button, *b.coupon_button, *b.rank_button, *b.friends_button, *b.mission_list,
+        *b.hud};
     for (const auto& extend : HomeSceneExtensions::builders) extend(offered);
 }

@@ -31,7 +31,7 @@ std::string slot_name(const std::string& bag, size_t index) {
 GameObject& slot(HomeBuild& b, GameObject& parent, const std::string& bag, size_t index, float x, float y) {
     Food& food = *b.food;
     engine::Image& image =
-        b.kit.picture(slot_name(bag, index), &parent, {{x, y}, slot_size}, "bag_slot", false);
+        b.kit.sprite_picture(slot_name(bag, index), &parent, {{x, y}, slot_size}, {}, false);
     image.raycast_target = true;
     GameObject& o = image.game_object();
     b.kit.text(bag + "_count_" + std::to_string(index), &o, {{30, -45}, {90, 40}}, "", 30);
@@ -84,7 +84,7 @@ void build_bag(HomeBuild& b) {
 
     GameObject* bowl = b.interior->Obj[1];
     food.food_space = &kit.object("food_space", bowl, {{0, 0}});
-    food.food_in = &kit.picture("food_in", bowl, {{40, 120}, {60, 160}}, "", false).game_object();
+    food.food_in = &kit.picture("food_in", bowl, {{40, 120}, {60, 160}}, "food_in", false).game_object();
     food.food_sound = scene_kit::sound("pour");
     food.drink_sound = scene_kit::sound("drink");
     food.btn_sound = scene_kit::sound("click");

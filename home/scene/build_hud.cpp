@@ -27,12 +27,14 @@ constexpr engine::Color need_colours[4] = {
 const char* need_names[4] = {"hungry", "energy", "feel", "dirty"};
 
 const Place heart_place{{-442, 867}, {135, 120}};
-const Place bonus_place{{-442, 800}, {160, 44}};
+// Under each counter of the top bar what goes with it: the player's name under the level heart (the
+// account layer's label), the level's coin bonus under the coins, the ad skips under the rubies.
+const Place bonus_place{{-150, 806}, {120, 44}};
 const Place coin_place{{-170, 867}, {322, 82}};
 const Place ruby_place{{192, 867}, {322, 82}};
 const Place skip_label_place{{130, 806}, {200, 40}};
 const Place skip_place{{290, 806}, {120, 48}};
-const Place bonus_icon_place{{-512, 800}, {30, 30}};
+const Place bonus_icon_place{{-225, 806}, {30, 30}};
 const Place setting_place{{450, 867}, {110, 110}};
 const Place coupon_place{{495, 284}, {60, 60}};
 const Place card_places[2] = {{{-285, 690}, {440, 180}}, {{170, 690}, {440, 180}}};
@@ -88,6 +90,7 @@ void build_hud(HomeBuild& b) {
     menu& hub = *b.hub;
     auto hub_button = [&hub](GameObject& o) { on_hub(&hub, o); };
     GameObject& hud = kit.object("hud", b.canvas);
+    b.hud = &hud;
 
     kit.picture("level_heart_back", &hud, heart_place, "level_heart").color = {1, 1, 1, 0.35f};
     engine::Image& heart = kit.picture("level_heart", &hud, heart_place);

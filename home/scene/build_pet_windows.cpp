@@ -24,14 +24,15 @@ const Place exit_place{{420, 820}, {160, 100}};
 const Place rod_place{{0, 652}, {1080, 200}};
 const Place bar_place{{0, -1152}, {1240, 120}};
 const Place handle_place{{0, -1152}, {140, 140}};
+const Place toy_place{{0, 0}, {90, 90}};
 const Place fill_place{{0, -750}, {600, 70}};
 
 void overlays(scene_kit::Kit& kit, GameObject& parent, const std::string& prefix, engine::Image*& clothes,
               engine::Image*& neck, engine::Image*& hat) {
     // At the body's centre, like the room's pets: each worn frame stands on its own pivot.
-    clothes = &kit.picture(prefix + "_clothes", &parent, {{0, 0}, {300, 150}}, "", false);
-    neck = &kit.picture(prefix + "_neck", &parent, {{0, 0}, {300, 100}}, "", false);
-    hat = &kit.picture(prefix + "_hat", &parent, {{0, 0}, {260, 140}}, "", false);
+    clothes = &kit.sprite_picture(prefix + "_clothes", &parent, {{0, 0}, {300, 150}}, {}, false);
+    neck = &kit.sprite_picture(prefix + "_neck", &parent, {{0, 0}, {300, 100}}, {}, false);
+    hat = &kit.sprite_picture(prefix + "_hat", &parent, {{0, 0}, {260, 140}}, {}, false);
 }
 
 }  // namespace
@@ -47,8 +48,9 @@ void build_pet_windows(HomeBuild& b) {
     petting.touch_win = &touch_win;
     petting.dog_win = &kit.object("dog_win", &touch_win);
     petting.cat_win = &kit.object("cat_win", &touch_win);
-    petting.pet = &kit.picture("dog_touch_body", petting.dog_win, pet_place, "dog_body");
-    petting.cat_pet = &kit.picture("cat_touch_body", petting.cat_win, pet_place, "cat_body");
+    // The close-ups show the pet's frames once the petting starts.
+    petting.pet = &kit.sprite_picture("dog_touch_body", petting.dog_win, pet_place);
+    petting.cat_pet = &kit.sprite_picture("cat_touch_body", petting.cat_win, pet_place);
     overlays(kit, petting.pet->game_object(), "dog_touch", petting.clothes, petting.neck, petting.hat);
     overlays(kit, petting.cat_pet->game_object(), "cat_touch", petting.cat_clothes, petting.cat_neck,
              petting.cat_hat);
@@ -71,13 +73,17 @@ void build_pet_windows(HomeBuild& b) {
     GameObject& fishing_win =
         kit.panel("fishing_win", b.canvas, window_place, window_colour, false).game_object();
     hub.fishing_win = &fishing_win;
-    engine::Image& figure = kit.picture("cat_fishing", &fishing_win, pet_place, "cat_body");
+    engine::Image& figure = kit.sprite_picture("cat_fishing", &fishing_win, pet_place);
     hub.cat_fishing = &figure.game_object();
     auto& play = figure.game_object().add_component<fishing>();
     play.cat_img = &figure;
     overlays(kit, figure.game_object(), "fishing", play.clothes, play.neck, play.hat);
     play.fishing_win = &fishing_win;
-    play.fishing_item = &kit.picture("fishing_item", &fishing_win, {{0, 0}, {90, 90}}).game_object();
+    play.fishing_cat_basic = kit.art("fishing_cat_basic", toy_place.size);
+    play.fishing_cat_left = kit.art("fishing_cat_left", toy_place.size);
+    play.fishing_cat_right = kit.art("fishing_cat_right", toy_place.size);
+    play.fishing_item =
+        &kit.sprite_picture("fishing_item", &fishing_win, toy_place, play.fishing_cat_basic).game_object();
     hub.fishing_item = play.fishing_item;
     GameObject& rod = kit.object("rod", &fishing_win, rod_place);
     kit.panel("bar", &rod, bar_place, {0.9f, 0.84f, 0.78f, 1})

@@ -9,6 +9,7 @@
 #include "home/DragRelay.h"
 #include "home/Interior.h"
 #include "home/Interior_hit.h"
+#include "home/PetLooks.h"
 #include "home/UI.h"
 #include "home/menu.h"
 #include "home/scene/HomeBuild.h"
@@ -75,6 +76,8 @@ const Place walls[] = {
 const Place edit_panel{{0, 360}, {1000, 130}};
 
 const Vec2 pet_size{300, 300};
+// The food heaped in the bowl, on the bowl's rim.
+const Place bowl_food_place{{0, 30}, {97, 25}};
 
 void trigger(GameObject& o, Vec2 size, const char* tag) {
     o.set_tag(tag);
@@ -88,16 +91,17 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     GameObject& root = pet.game_object();
     root.set_size(pet_size);
     trigger(root, pet_size, "star");
-    body = &kit.picture(body_name, &root, {{0, 0}, pet_size}, name + "_body");
-    body->sprite = pet_frame(name == "dog" ? "dog_sit_sprite" : "sit_sprite", 0);
+    body = &kit.sprite_picture(body_name, &root, {{0, 0}, pet_size},
+                               pet_frame(name == "dog" ? "dog_sit_sprite" : "sit_sprite", 0));
     body->raycast_target = true;
     trigger(body->game_object(), pet_size, "star");
     body->game_object().add_component<engine::Button>().add_listener(
         [hub = b.hub](GameObject& o) { hub->on_btn(o); });
     // The worn items stand at the body's centre, each frame on its own pivot (core/PetFrame.h).
-    pet.clothes = &kit.picture(name + "_clothes", &body->game_object(), {{0, 0}, {180, 90}}, "", false);
-    pet.neck = &kit.picture(name + "_neck", &body->game_object(), {{0, 0}, {180, 60}}, "", false);
-    pet.hat = &kit.picture(name + "_hat", &body->game_object(), {{0, 0}, {160, 80}}, "", false);
+    pet.clothes =
+        &kit.sprite_picture(name + "_clothes", &body->game_object(), {{0, 0}, {180, 90}}, {}, false);
+    pet.neck = &kit.sprite_picture(name + "_neck", &body->game_object(), {{0, 0}, {180, 60}}, {}, false);
+    pet.hat = &kit.sprite_picture(name + "_hat", &body->game_object(), {{0, 0}, {160, 80}}, {}, false);
     pet.level_up = &kit.text(name + "_level_up", &root, {{0, 70}, {300, 60}}, "LEVEL UP", 44).game_object();
     pet.level_up->set_active(false);
     pet.dirty_effect =
@@ -107,7 +111,7 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     // The coin beside the day counter, shown until the household reaches level 15.
     pet.coin_adopt =
         &kit.picture(name + "_coin_adopt", &root, {{-95, 190}, {40, 40}}, "coin_icon").game_object();
-    pet.biscuit = &kit.picture(name + "_biscuit", &root, {{0, 0}, {70, 70}}, "", false).game_object();
+    pet.biscuit = &kit.sprite_picture(name + "_biscuit", &root, {{0, 0}, {70, 70}}, {}, false).game_object();
     pet.start = &kit.object(name + "_biscuit_start", &root, {{-240, 260}});
     pet.end = &kit.object(name + "_biscuit_end", &root, {{0, 40}});
     pet.ball = room.Obj[3];
@@ -169,7 +173,7 @@ void build_room(HomeBuild& b) {
         room.Obj_act[k] =
             &kit.object(anchors[k].name, room.Obj[static_cast<size_t>(anchors[k].piece)], {anchors[k].at});
     }
-    engine::Image& bowl_food = kit.picture("food_img", room.Obj[1], {{0, 10}, {120, 50}});
+    engine::Image& bowl_food = kit.picture("food_img", room.Obj[1], bowl_food_place);
     bowl_food.filled = true;
     bowl_food.fill_method = engine::FillMethod::vertical;
     b.ui->food_img = &bowl_food;
@@ -177,6 +181,8 @@ void build_room(HomeBuild& b) {
     // The pets, drawn among the furniture.
     b.dog = &kit.object("star", &pets_parent, {{-150, -270}}).add_component<Dog>();
     b.kitty = &kit.object("star_cat", &pets_parent, {{150, -270}}).add_component<cat>();
+    // Each pet starts sitting, in the first frame of the skin it wears.
+    pet_looks::load_skins();
     build_pet(b, *b.dog, "dog", "Dog", b.dog->dog_img, room);
     build_pet(b, *b.kitty, "cat", "Cat", b.kitty->cat_img, room);
     for (Pet* pet : {static_cast<Pet*>(b.dog), static_cast<Pet*>(b.kitty)}) {

@@ -2,6 +2,7 @@
 // re-draw offers; the offer to keep a lowered grade; the help.
 #include <string>
 
+#include "core/resco_sc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,7 @@ const Place offer_place{{0, 0}, {800, 520}};
 struct Column {
     const char* pet;
     float x;
+    const engine::Sprite* face;  // the profile picture of the pet's skin
     engine::Image* skin_change::*profile;
     engine::Image* skin_change::*badge;
     engine::Image* skin_change::*preview;
@@ -32,10 +34,12 @@ struct Column {
     engine::Text* skin_change::*tickets;
 };
 const Column columns[] = {
-    {"dog", -230, &skin_change::dog_profile_img, &skin_change::grade_dog, &skin_change::win_dog_skin,
-     &skin_change::dog_lock, &skin_change::dog_video_txt, &skin_change::ticket_num},
-    {"cat", 230, &skin_change::cat_profile_img, &skin_change::grade_cat, &skin_change::win_cat_skin,
-     &skin_change::cat_lock, &skin_change::cat_video_txt, &skin_change::ticket_num_cat},
+    {"dog", -230, &resco_sc::dog_profile, &skin_change::dog_profile_img, &skin_change::grade_dog,
+     &skin_change::win_dog_skin, &skin_change::dog_lock, &skin_change::dog_video_txt,
+     &skin_change::ticket_num},
+    {"cat", 230, &resco_sc::cat_profile, &skin_change::cat_profile_img, &skin_change::grade_cat,
+     &skin_change::win_cat_skin, &skin_change::cat_lock, &skin_change::cat_video_txt,
+     &skin_change::ticket_num_cat},
 };
 
 }  // namespace
@@ -54,9 +58,9 @@ void build_skin_window(HomeBuild& b) {
     skin.buy_btn = {&pay, &tickets};
     for (const Column& c : columns) {
         std::string pet = c.pet;
-        skin.*c.profile = &kit.picture(pet + "_profile", &window, {{c.x, 480}, {160, 160}});
+        skin.*c.profile = &kit.sprite_picture(pet + "_profile", &window, {{c.x, 480}, {160, 160}}, *c.face);
         skin.*c.badge = &kit.picture(pet + "_grade", &window, {{c.x + 100, 540}, {70, 70}}, "grade_0");
-        skin.*c.preview = &kit.picture(pet + "_skin_preview", &window, {{c.x, 250}, {280, 280}});
+        skin.*c.preview = &kit.sprite_picture(pet + "_skin_preview", &window, {{c.x, 250}, {280, 280}});
         skin.*c.lock =
             &kit.picture(pet + "_lock", &window, {{c.x, 250}, {280, 280}}, "skin_lock").game_object();
         skin.*c.video = &kit.text(pet + "_video_txt", &window, {{c.x, 60}, {400, 100}}, "", 32);
@@ -90,7 +94,7 @@ void build_skin_window(HomeBuild& b) {
     GameObject& capsule =
         kit.panel("effect_win", b.canvas, capsule_place, {0.2f, 0.16f, 0.24f, 0.9f}, false).game_object();
     skin.effect_win = &capsule;
-    skin.pet = &kit.picture("skin_pet", &capsule, {{0, 200}, {320, 320}}, "dog_body");
+    skin.pet = &kit.sprite_picture("skin_pet", &capsule, {{0, 200}, {320, 320}});
     skin.lid = &kit.picture("lid", &capsule, {{0, 200}, {420, 420}}, "lid_0");
     skin.shine = &kit.picture("shine", &capsule, {{0, 200}, {560, 560}}, "shine_0", false);
     skin.grade = &kit.picture("skin_grade", &capsule, {{170, 380}, {90, 90}}, "grade_0");

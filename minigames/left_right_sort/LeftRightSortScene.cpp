@@ -57,7 +57,7 @@ const play_windows_kit::HelpText help_text{
     "両側の絵を見て、先頭の子を\n同じ側のボタンで送ってください！\n間違えると時間が減ります。"};
 
 engine::Image& legend(Kit& kit, const std::string& name, GameObject& board, float y) {
-    return kit.picture(name, &board, {{0, y}, legend_size}, "");
+    return kit.sprite_picture(name, &board, {{0, y}, legend_size});
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void build_left_right_sort_scene(engine::Scene& scene) {
             kit.object("pet_prant_" + number, game.win, {{0, slot_y[static_cast<size_t>(n)]}, {0, 0}});
         anchor.set_local_scale(anchor_scale);
         game.pet_prant[static_cast<size_t>(n)] = &anchor;
-        engine::Image& pet = kit.picture("pet_" + number, &anchor, {{0, 0}, pet_size}, "");
+        engine::Image& pet = kit.sprite_picture("pet_" + number, &anchor, {{0, 0}, pet_size});
         pet.game_object().set_local_scale(back_pet_scale + 0.2f * static_cast<float>(6 - n));
         game.pet[static_cast<size_t>(n)] = &pet.game_object();
     }

@@ -91,7 +91,8 @@ void build_poo_dodge_scene(engine::Scene& scene) {
     floor.set_tag("Finish");
     floor.add_component<engine::BoxCollider2D>();
 
-    engine::Image& dog = kit.picture("dog", &play, dog_place, "");
+    const auto running = dog_frames<8>("dog_running_b", {1, 2, 3, 4, 1, 2, 3, 4});
+    engine::Image& dog = kit.sprite_picture("dog", &play, dog_place, running[0]);
     dog.raycast_target = true;
     dog.game_object().set_tag("Player");
     dog.game_object().set_local_scale(dog_scale);
@@ -101,9 +102,8 @@ void build_poo_dodge_scene(engine::Scene& scene) {
     game.Play_group = &play;
     game.PoolObj_poo = falling("poo", poo_size, "poo");
     game.PoolObj_coin = falling("coin", coin_size, "coin");
-    game.move_sprite = dog_frames<8>("dog_running_b", {1, 2, 3, 4, 1, 2, 3, 4});
+    game.move_sprite = running;
     game.die_sprite = dog_frames<9>("dog_laying", {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    dog.set_sprite(game.move_sprite[0]);
     game.bgm = scene_kit::sound("poo_game_bgm");
     game.gameover_sound = scene_kit::sound("game_over");
     game.coin_sound = scene_kit::sound("coin");

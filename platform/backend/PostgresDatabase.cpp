@@ -1,5 +1,8 @@
 #include "platform/backend/PostgresDatabase.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <pqxx/pqxx>
@@ -77,6 +80,20 @@ class PostgresStatement : public StatementEngine {
     pqxx::result::size_type row_ = 0;
 };
 
+// Whether the server has closed, or is closing, its side of an idle connection. A restart or an
+// operator's terminate leaves a goodbye and then the end of the stream on the socket, which the library
+// only notices when the next statement fails on it; a look at the socket tells without a round trip.
+// Bytes no statement asked for on an idle line are that goodbye or, rarely, news of a changed setting:
+// either way a new connection costs little.
+bool server_closed(const pqxx::connection& connection) {
+    const int socket = connection.sock();
+    if (socket < 0) return true;
+    char byte;
+    if (recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0)
+        return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+    return true;
+}
+
 template <typename Work>
 auto translated(Work&& work) -> decltype(work()) {
     try {
@@ -116,15 +133,20 @@ PostgresDatabase::~PostgresDatabase() = default;
 void PostgresDatabase::connect() {
     translated([&] {
         connection_ = std::make_unique<pqxx::connection>(connection_text_);
-        pqxx::nontransaction setup(*connection_);
-        setup.exec("SET search_path TO " + connection_->quote_name(schema_));
+        // Kept by the library across its own reconnects; the name tells an operator whose it is.
+        connection_->set_variable("search_path", connection_->quote_name(schema_));
+        connection_->set_variable("application_name", connection_->quote("fenlowe/" + schema_));
     });
+}
+
+void PostgresDatabase::reopen_if_dropped() {
+    if (!connection_->is_open() || server_closed(*connection_)) connect();
 }
 
 pqxx::result PostgresDatabase::run(const std::string& sql, const std::vector<const char*>& parameters) {
     return translated([&] {
         // A connection the server dropped is made again at the next statement outside a transaction.
-        if (!transaction_ && !connection_->is_open()) connect();
+        if (!transaction_) reopen_if_dropped();
         pqxx::result result;
         if (transaction_) {
             result = transaction_->exec_params(sql, pqxx::prepare::make_dynamic_params(parameters));
@@ -139,6 +161,7 @@ pqxx::result PostgresDatabase::run(const std::string& sql, const std::vector<con
 
 void PostgresDatabase::execute_script(const std::string& sql) {
     translated([&] {
+        if (!transaction_) reopen_if_dropped();
         if (transaction_) {
             transaction_->exec(sql);
         } else {
@@ -154,7 +177,7 @@ Statement PostgresDatabase::prepare(const std::string& sql) {
 
 void PostgresDatabase::begin() {
     translated([&] {
-        if (!connection_->is_open()) connect();
+        reopen_if_dropped();
         try {
             transaction_ = std::make_unique<pqxx::work>(*connection_);
             transaction_->exec_params("SELECT pg_advisory_xact_lock(hashtext($1))", schema_);

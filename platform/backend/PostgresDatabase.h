@@ -5,7 +5,9 @@
 // first takes one advisory lock of the database, so write transactions run
 // one at a time, as SQLite's do, across every connection and every server
 // process on the database; reads outside one run side by side. A commit
-// returns once the server has made it durable.
+// returns once the server has made it durable. A connection the server
+// ended is made again before the next statement or transaction; one lost
+// inside a transaction fails that transaction.
 #include <memory>
 #include <pqxx/connection>
 #include <pqxx/result>
@@ -40,6 +42,7 @@ class PostgresDatabase : public Database {
 
   private:
     void connect();
+    void reopen_if_dropped();
 
     std::string connection_text_, schema_;
     std::unique_ptr<pqxx::connection> connection_;

@@ -50,17 +50,24 @@ Reply Service::handle(ConnectionId connection, const Request& request) {
     }
     const CallTable::Entry* entry = calls_.find(request.call);
     if (!entry) return error_reply("404", "unknown call " + request.call);
-    std::optional<Fault> fault = faults_.take(request.call);
-    if (fault && fault->mode == Fault::Mode::error) return error_reply(fault->code, "injected failure");
-    if (fault && fault->mode == Fault::Mode::no_answer) {
-        Reply silence;
-        silence.answered = false;
-        return silence;
+    try {
+        std::optional<Fault> fault = faults_.take(request.call);
+        if (fault && fault->mode == Fault::Mode::error) return error_reply(fault->code, "injected failure");
+        if (fault && fault->mode == Fault::Mode::no_answer) {
+            Reply silence;
+            silence.answered = false;
+            return silence;
+        }
+        Reply reply = run(connection, request, *entry);
+        if (fault && fault->mode == Fault::Mode::missing_members) reply.body = nlohmann::json::object();
+        if (fault && fault->mode == Fault::Mode::delay) reply.delay_polls = fault->polls;
+        return reply;
+    } catch (const std::exception& broken) {
+        // A fault of the service itself (its store, most likely), never of the caller's input: it must
+        // not pass unseen, nor reach the caller as anything but a failed call.
+        engine::log("backend: " + request.call + " failed inside the service: " + broken.what());
+        return error_reply("500", broken.what());
     }
-    Reply reply = run(connection, request, *entry);
-    if (fault && fault->mode == Fault::Mode::missing_members) reply.body = nlohmann::json::object();
-    if (fault && fault->mode == Fault::Mode::delay) reply.delay_polls = fault->polls;
-    return reply;
 }
 
 std::optional<Reply> Service::quiet_poll(ConnectionId connection, const Request& request) {
@@ -91,10 +98,6 @@ Reply Service::run(ConnectionId connection, const Request& request, const CallTa
         return entry.handler(context, request.args);
     } catch (const CallError& refused) {
         return error_reply(refused.status_code(), refused.what());
-    } catch (const std::exception& broken) {
-        // A fault of the service itself, never of the caller's input: it must not pass unseen.
-        engine::log("backend: " + request.call + " failed inside the service: " + broken.what());
-        return error_reply("500", broken.what());
     }
 }
 

@@ -68,7 +68,7 @@ std::string korean_or(const char* korean, const char* english, const std::string
 }
 
 engine::Image& item_layer(Kit& kit, const std::string& name, engine::GameObject* body) {
-    engine::Image& layer = kit.picture(name, body, {{0, 0}, {10, 10}}, "", false);
+    engine::Image& layer = kit.sprite_picture(name, body, {{0, 0}, {10, 10}}, {}, false);
     layer.raycast_target = false;
     return layer;
 }
@@ -76,7 +76,7 @@ engine::Image& item_layer(Kit& kit, const std::string& name, engine::GameObject*
 // A runner's body with its three worn layers on it.
 void runner(Kit& kit, RacerLook& look, const std::string& body, const std::string& prefix,
             engine::GameObject* parent, Place place) {
-    look.body_img = &kit.picture(body, parent, place, "");
+    look.body_img = &kit.sprite_picture(body, parent, place);
     engine::GameObject* on = &look.body_img->game_object();
     look.clothes_img = &item_layer(kit, prefix + "clothes_img", on);
     look.neck_img = &item_layer(kit, prefix + "neck_img", on);

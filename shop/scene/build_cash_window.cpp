@@ -97,8 +97,8 @@ void build_cash_window(ShopBuild& b) {
         place.at.x = k == 0 ? -245.0f : 245.0f;
         GameObject& panel = kit.object(std::string(offer.id) + "_offer", &packs, place);
         s.pack_item[k] = &panel;
-        kit.picture(std::string(offer.id) + "_icon", &panel, {{-160, 0}, {110, 110}}, "").sprite =
-            s.sp[static_cast<size_t>(offer.icon)];
+        kit.sprite_picture(std::string(offer.id) + "_icon", &panel, {{-160, 0}, {110, 110}},
+                           s.sp[static_cast<size_t>(offer.icon)]);
         b.cash_button(offer.id, &panel, {{70, 0}, {300, 130}},
                       std::string(offer.reward.korean) + "\n루비 3500개");
     }
@@ -149,7 +149,7 @@ void build_cash_window(ShopBuild& b) {
             .game_object();
     lotto.get_component<engine::Image>()->raycast_target = true;
     s.lotto_win = &lotto;
-    s.lotto_img = &kit.picture("lotto_img", &lotto, {{0, 250}, {300, 300}}, "");
+    s.lotto_img = &kit.sprite_picture("lotto_img", &lotto, {{0, 250}, {300, 300}});
     engine::Button& tap_area = b.cash_button("lotto_click", &lotto, {{0, -200}, {500, 300}}, "누르기!");
     s.lotto_click = tap_area.game_object().get_component<engine::Image>();
     // The prizes' pictures by prize image, and the box that opens over the draw.

@@ -1,11 +1,14 @@
-// The account in the room: the new game day of the login, and linking a guest to Google through the
-// desktop's sign-in window.
+// The account in the room: its labels on the hub, the new game day of the login, and linking a guest to
+// Google through the desktop's sign-in window.
 #include "tests/account/account_room.h"
 
 #include <memory>
 
 #include "core/GameClock.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "pets/Dog.h"
 #include "platform/signin/LocalSignInKit.h"
 #include "platform/signin/SignInWindow.h"
 
@@ -31,6 +34,32 @@ class SignInWindowTest : public AccountRoomTest {
 };
 
 }  // namespace
+
+// Where each object's graphic is drawn among the frame's, -1 when it is not drawn.
+int draw_place(engine::Engine& engine, std::string_view name) {
+    const engine::DrawList list = engine::build_draw_list(engine);
+    for (size_t k = 0; k < list.commands().size(); ++k) {
+        const auto* graphic = static_cast<const engine::Graphic*>(list.commands()[k].source);
+        if (graphic && graphic->game_object().name() == name) return static_cast<int>(k);
+    }
+    return -1;
+}
+
+TEST_F(AccountRoomTest, TheAccountsLabelsOnTheHubLieUnderTheBath) {
+    open_as_guest([] { logo::dirty = 0.3f; });
+    EXPECT_EQ(text("nick_text"), "Bori");
+    // The bath takes a dog that is sitting still.
+    for (int k = 0; k < 300 && Dog::dog_status.get() != "basic"; ++k) seconds(0.1);
+    tap("dog_shower");
+    ASSERT_TRUE(is_shown("shower_back"));
+    const int bath = draw_place(engine, "shower_back");
+    for (const char* label : {"nick_text", "notice_btn"}) {
+        SCOPED_TRACE(label);
+        const int at = draw_place(engine, label);
+        ASSERT_GE(at, 0);
+        EXPECT_LT(at, bath) << "drawn over the bath";
+    }
+}
 
 TEST_F(AccountRoomTest, ANewServerDayOffersTheUsedUpVideosAgain) {
     open_as_guest();

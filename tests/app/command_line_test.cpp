@@ -77,6 +77,8 @@ TEST(CommandLine, TheGameHelpsOnStandardOutputAndRefusesAnUnknownOptionInOneLine
         {data_dir + "--script '" + (data / "missing.script").string() + "'", 2, "cannot read"},
     };
     for (const auto& c : cases) check(FENLOWE_GAME, c);
+    check("FENLOWE_BACKEND=nowhere " + std::string(FENLOWE_GAME),
+          {data_dir, 2, "FENLOWE_BACKEND takes HOST:PORT"});
 }
 
 TEST(CommandLine, TheBackendToolHelpsOnStandardOutputAndRefusesAnUnknownCommandInOneLine) {

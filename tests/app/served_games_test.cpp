@@ -1,14 +1,16 @@
 // Two game processes on one backend server, each played through the driver by its own script (in
 // served_scripts/, each holding its expectations): what one game publishes, the other shows; two games
-// race each other and agree on the result.
+// race each other and agree on the result; two games become friends and visit each other's room.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "tests/support/ServedBackend.h"
 
@@ -21,13 +23,19 @@ std::string printed_by(const ServedBackend& served, const std::string& data) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// How a game is told its server: on the command line, or by the player's setting in the environment.
+enum class Told { by_option, by_setting };
+
 // Starts a script of served_scripts/ in a game of its own on the server; the game's process.
-pid_t start(const ServedBackend& served, const std::string& script, const std::string& data) {
-    const std::string command = std::string(FENLOWE_GAME) + " --headless --script '" +
+pid_t start(const ServedBackend& served, const std::string& script, const std::string& data,
+            Told told = Told::by_option) {
+    const std::string server = served.endpoint.text();
+    const std::string command = (told == Told::by_setting ? "FENLOWE_BACKEND=" + server + " " : "") +
+                                std::string(FENLOWE_GAME) + " --headless --script '" +
                                 FENLOWE_SERVED_SCRIPTS + "/" + script + "' --data-dir '" +
-                                (served.folder / data).string() +
-                                "' --device-time 2026-03-01-10-00-00 --backend " + served.endpoint.text() +
-                                " > '" + (served.folder / (data + ".out")).string() + "' 2>&1";
+                                (served.folder / data).string() + "' --device-time 2026-03-01-10-00-00" +
+                                (told == Told::by_option ? " --backend " + server : "") + " > '" +
+                                (served.folder / (data + ".out")).string() + "' 2>&1";
     const pid_t game = fork();
     if (game == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -83,6 +91,32 @@ TEST_F(ServedGames, TwoGamesRaceEachOtherAndAgreeOnTheResult) {
     const pid_t loser = start(served, "race_loser.script", "nabi");
     EXPECT_EQ(finish(winner), 0) << printed_by(served, "bori");
     EXPECT_EQ(finish(loser), 0) << printed_by(served, "nabi");
+    EXPECT_TRUE(served.running());
+}
+
+// Whether the server lists a player of `nickname` within `seconds` of real time: a game signs up in its
+// own time.
+bool signed_up(const ServedBackend& served, const std::string& nickname, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    do {
+        std::string players;
+        if (served.tool("players", players) == 0 && players.find('"' + nickname + '"') != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+// A request by nickname needs its receiver signed up, so Bori's game starts once Nabi's is; from then
+// on each script waits for the other game, bounded, before it goes on. Nabi's game finds the server by
+// the player's setting.
+TEST_F(ServedGames, TwoGamesBefriendEachOtherAndVisitEachOthersRoom) {
+    const pid_t accepter = start(served, "friend_accepter.script", "nabi", Told::by_setting);
+    const bool nabi_signed_up = signed_up(served, "Nabi", 60);
+    const pid_t asker = nabi_signed_up ? start(served, "friend_asker.script", "bori") : -1;
+    EXPECT_TRUE(nabi_signed_up);
+    EXPECT_EQ(finish(asker), 0) << printed_by(served, "bori");
+    EXPECT_EQ(finish(accepter), 0) << printed_by(served, "nabi");
     EXPECT_TRUE(served.running());
 }
 

@@ -1,18 +1,14 @@
 // Every sprite the game asks for is drawn and every clip it plays exists: each registered scene is built
 // and run headless, the room with both pets plays each pet's actions (the shop's room links ask for every
 // catalog row's picture there); the sprite library's stand-ins for missing art are then the names the art
-// lacks, and the clips the audio found no file for are the sounds it lacks. Families still waiting for
-// their drawings are listed here and reported, not failed.
+// lacks, and the clips the audio found no file for are the sounds it lacks. A picture whose sprite the game
+// sets once it plays is built without one, so it asks for no art.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
-#include <iostream>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/GameHost.h"
@@ -25,26 +21,6 @@
 #include "tests/engine/temp_folder.h"
 
 namespace {
-
-// Families not drawn yet, by atlas: a family is a sprite name without its frame number ("leaf" for
-// "leaf_3", "dog_sit_sprite" for "dog_sit_sprite 0").
-const std::map<std::string_view, std::set<std::string_view>> undrawn_families = {
-    // Pictures whose sprite the game sets once it starts (a pet's frame); built under their own name.
-    {"left_right", {"pet", "pet_left", "pet_right"}},
-    {"poo_game", {"dog"}},
-    {"race",
-     {"clothes_img", "hat_img", "neck_img", "my_cat", "my_clothes_img", "my_dog", "my_hat_img", "my_neck_img",
-      "op_cat", "op_dog"}},
-    {"home",
-     {"bag_slot",         "cat_biscuit",     "cat_body",         "cat_clothes",       "cat_hat",
-      "cat_neck",         "cat_profile",     "cat_skin_preview", "cat_touch_clothes", "cat_touch_hat",
-      "cat_touch_neck",   "dirty",           "dog_biscuit",      "dog_body",          "dog_clothes",
-      "dog_hat",          "dog_neck",        "dog_profile",      "dog_skin_preview",  "dog_touch_clothes",
-      "dog_touch_hat",    "dog_touch_neck",  "fishing_clothes",  "fishing_handle",    "fishing_hat",
-      "fishing_item",     "fishing_neck",    "food_img",         "food_in",           "lotto_img",
-      "package_cat_icon", "package_dog_icon"}},
-    {"pets", {"dog_sit_sprite", "sit_sprite"}},
-};
 
 std::vector<std::string> registered_scenes() {
     engine::SceneManager scenes;
@@ -93,18 +69,6 @@ void play_every_action(engine::Engine& engine, Pet& pet) {
     }
 }
 
-bool tolerated(const std::string& missing) {
-    const size_t slash = missing.find('/');
-    auto atlas = undrawn_families.find(std::string_view(missing).substr(0, slash));
-    if (atlas == undrawn_families.end()) return false;
-    std::string family = missing.substr(slash + 1);
-    while (!family.empty() && std::isdigit(static_cast<unsigned char>(family.back()))) family.pop_back();
-    if (family.size() < missing.size() - slash - 1 && !family.empty() &&
-        (family.back() == '_' || family.back() == ' '))
-        family.pop_back();
-    return atlas->second.contains(family);
-}
-
 // The names every scene and both pets' actions asked for and found missing, gathered once for both tests.
 struct Missing {
     std::set<std::string> art, sounds;
@@ -135,18 +99,7 @@ const Missing& missing_in_play() {
 }  // namespace
 
 TEST(SpriteArt, EverySpriteTheGameAsksForIsDrawn) {
-    std::vector<std::string> left;
-    for (const std::string& name : missing_in_play().art) {
-        if (tolerated(name))
-            left.push_back(name);
-        else
-            ADD_FAILURE() << "no art for " << name;
-    }
-    if (!left.empty()) {
-        std::string report;
-        for (const std::string& name : left) report += " " + name;
-        std::cout << "[ art left ]" << report << "\n";
-    }
+    for (const std::string& name : missing_in_play().art) ADD_FAILURE() << "no art for " << name;
 }
 
 TEST(SpriteArt, EveryClipTheGamePlaysHasItsSound) {

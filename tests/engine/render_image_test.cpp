@@ -30,6 +30,15 @@ TEST(RenderImage, PlainRectanglesAreTintedAndBlended) {
     EXPECT_TRUE(near_color(f.at_canvas({0, -600}), test::paper));
 }
 
+TEST(RenderImage, APictureWaitingForItsSpriteDrawsNothingUntilItHasOne) {
+    engine::Engine e;
+    auto& waiting = test::add_image(e, "waiting", {0, 0}, {240, 220}, {}, pink);
+    waiting.blank_without_sprite = true;
+    EXPECT_TRUE(near_color(test::render(e).at_canvas({0, -10}), test::paper));
+    waiting.set_sprite(engine::SpriteLibrary::current().sprite("ui", "heart"));
+    EXPECT_FALSE(near_color(test::render(e).at_canvas({0, -10}), test::paper, 10));
+}
+
 TEST(RenderImage, SpritesComeFromTheirAtlas) {
     engine::Engine e;
     auto& library = engine::SpriteLibrary::current();

@@ -59,6 +59,7 @@ TEST_F(OpeningTest, AFirstRunRidesToTheShelterAndAdoptsTheChosenPetFree) {
     for (int i = 0; i < 400 && !shown("choice_win"); ++i) run(0.1);
     ASSERT_TRUE(shown("choice_win"));
     EXPECT_FALSE(shown("group_1"));
+    EXPECT_EQ(text("fist_txt"), "") << "the ride's arrival caption stays with the ride";
     EXPECT_EQ(object("dog").get_component<engine::Image>()->color, (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(object("cat_txt").get_component<engine::Text>()->color, (engine::Color{0, 0, 0, 1}));
 

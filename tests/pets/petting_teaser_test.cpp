@@ -137,6 +137,21 @@ TEST_F(TeaserTest, OpensOverTheStoppedCat) {
     EXPECT_TRUE(shows_frame(pose(), "basic_cat_center", 0));
 }
 
+TEST_F(TeaserTest, TheCatPlaysInWhatItWears) {
+    // The cat wears clothes 2 and hat 3 of its wardrobe, and nothing round its neck.
+    logo::cat_clothes.fill("buy");
+    logo::cat_clothes[2] = "select";
+    logo::cat_clothes_set();
+    logo::cat_hat.fill("buy");
+    logo::cat_hat[3] = "select";
+    logo::cat_hat_set();
+    open();
+    EXPECT_TRUE(shown("fishing_clothes"));
+    EXPECT_TRUE(shown("fishing_hat"));
+    EXPECT_FALSE(shown("fishing_neck"));
+    EXPECT_TRUE(object("fishing_clothes").get_component<engine::Image>()->sprite);
+}
+
 TEST_F(TeaserTest, RefusesATiredOrHungryCat) {
     build();
     logo::cat_energy = 0.05f;

@@ -1,19 +1,22 @@
 #pragma once
 // The operator tool serving a fresh data folder on a free loopback port (`serve --port 0`) for one test,
-// stopped with SIGTERM when the test ends; and the tool's commands run against it.
+// stopped with SIGTERM when the test ends; and the tool's commands run against it. The store options
+// (`--store CONNECTION --schema NAME`) put its tables on a PostgreSQL server.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/backend/net/Endpoint.h"
 #include "tests/support/TempFolder.h"
 
 class ServedBackend {
   public:
-    explicit ServedBackend(std::string tool) : tool_(std::move(tool)) {
+    explicit ServedBackend(std::string tool, const std::vector<std::string>& store_options = {})
+        : tool_(std::move(tool)) {
         int out[2];
         if (pipe(out) != 0) return;
         const std::string data = (folder / "server").string();
@@ -21,8 +24,13 @@ class ServedBackend {
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
-            execl(tool_.c_str(), tool_.c_str(), "--data", data.c_str(), "serve", "--port", "0",
-                  static_cast<char*>(nullptr));
+            std::vector<std::string> words{tool_, "--data", data};
+            words.insert(words.end(), store_options.begin(), store_options.end());
+            words.insert(words.end(), {"serve", "--port", "0"});
+            std::vector<char*> argv;
+            for (std::string& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execv(tool_.c_str(), argv.data());
             _exit(127);
         }
         close(out[1]);

@@ -57,7 +57,7 @@ def clothes_icon(row, ids):
     base, second, pattern, reach = CLOTHES[row]
     outline = shirt_outline(reach)
     clip = ids.next("shirt")
-    fill = [path(outline, base, 0)] + clothes_pattern(pattern, base, second, 0, -52, 400)
+    fill = [path(outline, base, 0)] + clothes_pattern(pattern, base, second, 0, -52, 400, chest=56)
     out = [f'<clipPath id="{clip}"><path d="{outline}"/></clipPath>',
            group(fill, extra=f'clip-path="url(#{clip})"'),
            path(outline, "none", 8),

@@ -5,24 +5,25 @@ costumes) with a pattern; neckwear hangs under the chin; hats sit on the head.
 Each is drawn in the figure's frame and masked by what lies in front of it."""
 from svg import INK, WHITE, f, path, line, ellipse, circle, group, star_path, heart_path
 
-# row: (base colour, second colour, pattern, reach)
+# row: (base colour, second colour, pattern, reach). The reach counts from the neck, and a sitting pet's
+# head and neckwear cover its first 90 or so: a short top still reaches well below them.
 CLOTHES = {
-    1: ("#ffffff", "#e6e6e6", "plain", 100), 2: ("#ffffff", "#7cc4e8", "stripes", 100),
-    3: ("#ffd966", "#f2b630", "buttons", 150), 4: ("#b9d98a", "#8fbf5a", "pocket", 115),
-    5: ("#7ca6e8", "#ffd966", "straps", 150), 6: ("#ff9c8a", "#d85f50", "check", 110),
-    7: ("#f7b7c8", "#ffffff", "knit", 115), 8: ("#ffffff", "#5a7fd6", "sailor", 110),
-    9: ("#cfe6ff", "#ffffff", "dots", 140), 10: ("#ff8a6e", "#ffffff", "quilt", 105),
-    11: ("#ffffff", "#5a7fd6", "pinstripe", 115), 12: ("#6cc48c", "#ffffff", "number", 110),
+    1: ("#ffffff", "#a9cbe8", "plain", 160), 2: ("#ffffff", "#7cc4e8", "stripes", 160),
+    3: ("#ffd966", "#f2b630", "buttons", 185), 4: ("#b9d98a", "#8fbf5a", "pocket", 165),
+    5: ("#7ca6e8", "#ffd966", "straps", 185), 6: ("#ff9c8a", "#d85f50", "check", 165),
+    7: ("#f7b7c8", "#ffffff", "knit", 165), 8: ("#ffffff", "#5a7fd6", "sailor", 165),
+    9: ("#cfe6ff", "#ffffff", "dots", 180), 10: ("#ff8a6e", "#ffffff", "quilt", 160),
+    11: ("#ffffff", "#5a7fd6", "pinstripe", 165), 12: ("#6cc48c", "#ffffff", "number", 165),
     13: ("#ffd23e", "#4a3b36", "bands", 400), 14: ("#8fd07a", "#5aa04a", "spikes", 400),
     15: ("#b98a60", "#f0d8b8", "belly", 400), 16: ("#ffffff", "#ffc2d1", "belly", 400),
-    17: ("#ff6f7d", "#fff3a0", "seeds", 150), 18: ("#ffffff", "#f2e6ff", "lace", 150),
-    19: ("#6f9ad6", "#4a73b0", "buttons", 115), 20: ("#5a4a44", "#8a7a74", "zip", 115),
-    21: ("#ff8fb1", "#8fd3f4", "hanbok", 140), 22: ("#3f3a44", "#ffffff", "tuxedo", 120),
-    23: ("#ffffff", "#ffe6ee", "lace", 190), 24: ("#ff5a5a", "#ffffff", "trim", 130),
-    25: ("#b07a50", "#ffffff", "belly", 400), 26: ("#ff9a3c", "#5aa04a", "cape", 170),
-    27: ("#8c6cd6", "#ffd966", "stars", 170), 28: ("#ffffff", "#e84a5a", "pirate", 120),
-    29: ("#3f5a9a", "#ffd966", "badge", 115), 30: ("#ff9a3c", "#ffe34d", "bands2", 130),
-    31: ("#5a7fd6", "#ffd966", "buttons", 130), 32: ("#ffb7d5", "#ffd966", "lace", 190),
+    17: ("#ff6f7d", "#fff3a0", "seeds", 185), 18: ("#ffffff", "#f2e6ff", "lace", 185),
+    19: ("#6f9ad6", "#4a73b0", "buttons", 165), 20: ("#5a4a44", "#8a7a74", "zip", 165),
+    21: ("#ff8fb1", "#8fd3f4", "hanbok", 180), 22: ("#3f3a44", "#ffffff", "tuxedo", 170),
+    23: ("#ffffff", "#ffe6ee", "lace", 220), 24: ("#ff5a5a", "#ffffff", "trim", 175),
+    25: ("#b07a50", "#ffffff", "belly", 400), 26: ("#ff9a3c", "#5aa04a", "cape", 200),
+    27: ("#8c6cd6", "#ffd966", "stars", 200), 28: ("#ffffff", "#e84a5a", "pirate", 170),
+    29: ("#3f5a9a", "#ffd966", "badge", 165), 30: ("#ff9a3c", "#ffe34d", "bands2", 175),
+    31: ("#5a7fd6", "#ffd966", "buttons", 175), 32: ("#ffb7d5", "#ffd966", "lace", 220),
 }
 
 NECK = {
@@ -68,7 +69,9 @@ def clothes(row, drawn, ids):
     return region + disc_clip + defs + group([inside, rim, edge], extra=f'mask="url(#{m})"')
 
 
-def clothes_pattern(pattern, base, second, nx, ny, reach):
+def clothes_pattern(pattern, base, second, nx, ny, reach, chest=112):
+    """The pattern over a top whose neck is at (nx, ny); `chest` is how far below the neck its front
+    shows clear of a sitting pet's head and neckwear."""
     out = []
     span = range(-6, 7)
     if pattern in ("stripes", "bands", "bands2", "pirate"):
@@ -142,6 +145,12 @@ def clothes_pattern(pattern, base, second, nx, ny, reach):
         out.append(path(f"M{f(nx - 30)} {f(ny - 10)} L{f(nx)} {f(ny + 120)} L{f(nx + 30)} {f(ny - 10)}z",
                         second, 0))
         out.append(path(f"M{f(nx - 20)} {f(ny + 6)} l20 8 l20 -8 v18 l-20 -8 l-20 8z", "#e84a5a", 4))
+    elif pattern == "plain":
+        # A plain tee shows its hem and a small heart on the chest, so that white reads as a shirt on a
+        # pale coat too.
+        out.append(f'<circle cx="{f(nx)}" cy="{f(ny)}" r="{f(reach - 12)}" fill="none" stroke="{second}" '
+                   'stroke-width="16"/>')
+        out.append(path(heart_path(nx, ny + chest, 26), "#ff8fa3", 5))
     elif pattern == "trim":
         out.append(f'<circle cx="{f(nx)}" cy="{f(ny)}" r="{f(reach)}" fill="none" stroke="{second}" '
                    'stroke-width="40"/>')

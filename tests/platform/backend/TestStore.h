@@ -9,6 +9,7 @@
 #include <pqxx/pqxx>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/backend/ServiceDatabase.h"
 
@@ -43,6 +44,11 @@ class TestStore {
     TestStore& operator=(const TestStore&) = delete;
 
     const StoreChoice& choice() const { return choice_; }
+    // The operator tool's options for this store; none for SQLite.
+    std::vector<std::string> tool_options() const {
+        if (!is_postgres()) return {};
+        return {"--store", choice_.postgres, "--schema", choice_.schema};
+    }
     bool is_postgres() const { return !choice_.postgres.empty(); }
     // Why a PostgreSQL case cannot run; nothing when it can.
     const std::optional<std::string>& skipped() const { return skipped_; }

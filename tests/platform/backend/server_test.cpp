@@ -60,7 +60,10 @@ TEST(ServerLine, GamesPastTheConnectionBoundAreTurnedAwayUntilALineCloses) {
 
 class ServerTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_NE(served_.endpoint.port, 0) << "the server did not start"; }
+    void SetUp() override {
+        if (store_.skipped()) GTEST_SKIP() << *store_.skipped();
+        ASSERT_NE(served_.endpoint.port, 0) << "the server did not start";
+    }
 
     Client& new_client() {
         stores_.push_back(std::make_unique<MemoryCredentialStore>());
@@ -72,7 +75,8 @@ class ServerTest : public ::testing::Test {
     // The server still answers a game that connects now.
     bool still_serving() { return served_.running() && new_client().get_server_status().is_success(); }
 
-    ServedBackend served_{FENLOWE_BACKEND_TOOL};
+    TestStore store_;
+    ServedBackend served_{FENLOWE_BACKEND_TOOL, store_.tool_options()};
     std::vector<std::unique_ptr<MemoryCredentialStore>> stores_;
     std::vector<std::unique_ptr<Client>> clients_;
 };
