@@ -164,6 +164,11 @@ std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_vi
 
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) { return engine::prefs().has_key(key); }
 
+bool EncryptedPlayerPrefs::Holds(std::string_view key, const engine::PrefValue& value) {
+    const engine::PrefValue* held = checked(key);
+    return held && *held == value;
+}
+
 void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
     auto& store = engine::prefs();
     store.delete_key(key);

@@ -42,6 +42,9 @@ class EncryptedPlayerPrefs {
 
     // Whether the store holds an entry under the key itself; the tag is not looked at.
     static bool HasKey(std::string_view key);
+    // Whether the key holds this very value with a sound tag, so that writing it again would change
+    // nothing any read gives.
+    static bool Holds(std::string_view key, const engine::PrefValue& value);
     // Removes the value and both companion entries.
     static void DeleteKey(std::string_view key);
 

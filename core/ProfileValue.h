@@ -82,6 +82,12 @@ class ProfileValue {
         Kind::write(key_, value);
     }
     operator value_type() const { return get(); }
+    // Sets the value unless the profile holds it already: a value written again unchanged would cost
+    // a store write and its digest and change nothing.
+    void set_if_changed(value_type value) const requires profile_number<value_type> {
+        if (mirror_) *mirror_ = value;
+        if (!EncryptedPlayerPrefs::Holds(key_, engine::PrefValue(value))) Kind::write(key_, value);
+    }
 
     ProfileValue& operator=(const value_type& value) {
         set(value);

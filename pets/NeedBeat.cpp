@@ -43,16 +43,17 @@ int64_t now_us() { return engine::Engine::current().clock().scaled_us(); }
 
 void change(PetKind pet, const NeedRates& rates) {
     PetNeeds needs = PetNeeds::of(pet);
-    needs.energy += rates.energy;
-    needs.hungry += rates.hungry;
-    needs.feel += rates.feel;
-    needs.dirty += rates.dirty;
-    for (ProfileFloat* value : {&needs.energy, &needs.hungry, &needs.feel, &needs.dirty}) {
-        if (*value > 1.0f) *value = 1.0f;
-    }
-    for (ProfileFloat* value : {&needs.energy, &needs.feel, &needs.dirty, &needs.hungry}) {
-        if (*value < 0.0f) *value = 0.0f;
-    }
+    // A need kept at a bound (a pet left alone soon has some at 0 or 1) is written only when it moves.
+    auto tick = [](ProfileFloat& need, float rate) {
+        float value = static_cast<float>(need + rate);
+        if (value > 1.0f) value = 1.0f;
+        if (value < 0.0f) value = 0.0f;
+        need.set_if_changed(value);
+    };
+    tick(needs.energy, rates.energy);
+    tick(needs.hungry, rates.hungry);
+    tick(needs.feel, rates.feel);
+    tick(needs.dirty, rates.dirty);
 }
 
 void first_change(const Pet& pet, const NeedRates& rates) {

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-// The solid pairs that touch (within contact_offset), as they first met in
-// this step, after their overlaps have been settled.
-std::vector<Contact2D> settle_solid_contacts(PhysicsWorld2D& world, float contact_offset);
-// The pairs with a trigger that overlap.
-std::vector<Contact2D> find_trigger_contacts(const PhysicsWorld2D& world);
+// Adds the solid pairs that touch (within contact_offset), as they first met
+// in this step, after their overlaps have been settled.
+void settle_solid_contacts(PhysicsWorld2D& world, float contact_offset, std::vector<Contact2D>& touching);
+// Adds the pairs with a trigger that overlap.
+void find_trigger_contacts(const PhysicsWorld2D& world, std::vector<Contact2D>& touching);
 
 }  // namespace engine

@@ -26,16 +26,19 @@ struct ContactEvent2D {
 
 class ContactTracker2D {
   public:
-    // Takes this step's touching pairs, in the order they were found. Gives
-    // the exits of pairs that no longer touch (in their earlier order), then
-    // an enter or a stay for each pair given. A pair that turns from trigger
-    // to solid (or back) ends and begins again.
-    std::vector<ContactEvent2D> update(std::vector<Contact2D> touching);
+    // Takes this step's touching pairs, in the order they were found (and
+    // hands back the last step's in their place, for their room). Gives the
+    // exits of pairs that no longer touch (in their earlier order), then an
+    // enter or a stay for each pair given. A pair that turns from trigger to
+    // solid (or back) ends and begins again. The events stay valid until the
+    // next update.
+    const std::vector<ContactEvent2D>& update(std::vector<Contact2D>& touching);
     // Drops every pair with this collider and gives their exits.
     std::vector<ContactEvent2D> forget(const Collider2D& collider);
 
   private:
     std::vector<Contact2D> touching_;
+    std::vector<ContactEvent2D> events_;
 };
 
 }  // namespace engine

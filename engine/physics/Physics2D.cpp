@@ -90,12 +90,12 @@ void Physics2D::physics_step() {
     const float seconds = engine_.clock().delta_time();
     if (seconds <= 0) return;
     run_step_handlers();
-    PhysicsWorld2D world = PhysicsWorld2D::gather(registry_.in_draw_order(engine_));
-    world.integrate(gravity, seconds);
-    auto touching = settle_solid_contacts(world, contact_offset);
-    auto triggers = find_trigger_contacts(world);
-    touching.insert(touching.end(), triggers.begin(), triggers.end());
-    for (const auto& event : contacts_.update(std::move(touching))) deliver(event);
+    world_.gather_unplaced(registry_.in_draw_order(engine_));
+    world_.integrate(gravity, seconds);
+    touching_.clear();
+    settle_solid_contacts(world_, contact_offset, touching_);
+    find_trigger_contacts(world_, touching_);
+    for (const auto& event : contacts_.update(touching_)) deliver(event);
 }
 
 void Physics2D::run_step_handlers() {

@@ -22,6 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/ContactTracker2D.h"
 #include "engine/physics/PhysicsRegistry2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
 
 namespace engine {
 
@@ -64,6 +65,9 @@ class Physics2D : public EngineModule {
     Engine& engine_;
     PhysicsRegistry2D registry_;
     ContactTracker2D contacts_;
+    // A step's world and touching pairs, kept so that their room lasts from step to step.
+    PhysicsWorld2D world_;
+    std::vector<Contact2D> touching_;
 };
 
 // The current engine's 2-D physics.

@@ -17,33 +17,56 @@ constexpr float least_mass = 1e-6f;
 
 PhysicsWorld2D PhysicsWorld2D::gather(const std::vector<PhysicsRegistry2D::Member>& members) {
     PhysicsWorld2D world;
-    std::vector<Rigidbody2D*> nearest;  // beside world.colliders
-    for (const auto& member : members) {
-        if (!member.component->is_active_and_enabled()) continue;
-        if (Rigidbody2D* body = member.body) {
-            const bool dynamic = body->body_type == BodyType2D::dynamic;
-            world.bodies.push_back({body, dynamic ? 1 / std::max(body->mass, least_mass) : 0, {}});
-        } else if (member.collider) {
-            world.colliders.push_back({member.collider, {}, -1});
-            nearest.push_back(member.nearest_body && member.nearest_body->enabled() ? member.nearest_body
-                                                                                    : nullptr);
-        }
-    }
-    for (size_t c = 0; c < world.colliders.size(); ++c) {
-        if (!nearest[c]) continue;
-        for (size_t b = 0; b < world.bodies.size(); ++b) {
-            if (world.bodies[b].body != nearest[c]) continue;
-            world.colliders[c].body = static_cast<int>(b);
-            world.bodies[b].colliders.push_back(c);
-            break;
-        }
-    }
+    world.gather_unplaced(members);
     world.place_colliders();
     return world;
 }
 
+void PhysicsWorld2D::gather_unplaced(const std::vector<PhysicsRegistry2D::Member>& members) {
+    bodies.clear();
+    colliders.clear();
+    nearest_.clear();  // beside colliders
+    for (const auto& member : members) {
+        if (!member.component->is_active_and_enabled()) continue;
+        if (Rigidbody2D* body = member.body) {
+            const bool dynamic = body->body_type == BodyType2D::dynamic;
+            bodies.push_back({body, dynamic ? 1 / std::max(body->mass, least_mass) : 0, {}});
+        } else if (member.collider) {
+            colliders.push_back({member.collider, {}, -1, {}, member.collider->is_trigger, false});
+            nearest_.push_back(member.nearest_body && member.nearest_body->enabled() ? member.nearest_body
+                                                                                     : nullptr);
+        }
+    }
+    for (size_t c = 0; c < colliders.size(); ++c) {
+        if (!nearest_[c]) continue;
+        for (size_t b = 0; b < bodies.size(); ++b) {
+            if (bodies[b].body != nearest_[c]) continue;
+            colliders[c].body = static_cast<int>(b);
+            colliders[c].moves = bodies[b].inverse_mass != 0;
+            bodies[b].colliders.push_back(c);
+            break;
+        }
+    }
+    every.clear();
+    solid.clear();
+    moving.clear();
+    triggers.clear();
+    for (size_t c = 0; c < colliders.size(); ++c) {
+        every.push_back(c);
+        if (colliders[c].trigger) {
+            triggers.push_back(c);
+            continue;
+        }
+        solid.push_back(c);
+        if (colliders[c].moves) moving.push_back(c);
+    }
+}
+
 void PhysicsWorld2D::place_colliders() {
-    for (auto& placed : colliders) placed.shape = placed.collider->world_shape();
+    for (auto& placed : colliders) {
+        placed.shape = placed.collider->world_shape();
+        placed.extent = placed.shape.extent();
+    }
 }
 
 void PhysicsWorld2D::integrate(Vec2 gravity, float seconds) {

@@ -29,11 +29,12 @@ Shape2D Shape2D::box(Vec2 center, Vec2 axis_x, Vec2 half_size) {
 
 Vec2 Shape2D::bounds_min() const { return center - (bounds_max() - center); }
 
-Vec2 Shape2D::bounds_max() const {
-    if (kind == Kind::circle) return center + Vec2{radius, radius};
-    const Vec2 extent{half_size.x * std::abs(axis_x.x) + half_size.y * std::abs(axis_y.x),
-                      half_size.x * std::abs(axis_x.y) + half_size.y * std::abs(axis_y.y)};
-    return center + extent;
+Vec2 Shape2D::bounds_max() const { return center + extent(); }
+
+Vec2 Shape2D::extent() const {
+    if (kind == Kind::circle) return {radius, radius};
+    return {half_size.x * std::abs(axis_x.x) + half_size.y * std::abs(axis_y.x),
+            half_size.x * std::abs(axis_x.y) + half_size.y * std::abs(axis_y.y)};
 }
 
 bool Shape2D::contains(Vec2 point) const {

@@ -23,6 +23,8 @@ struct Shape2D {
     // The axis-aligned rectangle around the shape.
     Vec2 bounds_min() const;
     Vec2 bounds_max() const;
+    // Half that rectangle's size, which moving the shape does not change.
+    Vec2 extent() const;
     bool contains(Vec2 point) const;
 };
 

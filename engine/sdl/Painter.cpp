@@ -213,7 +213,7 @@ void Painter::draw_image(const DrawCommand& c, const CanvasView& view) {
     if (c.filled && c.fill_amount < 1) {
         draw_mesh(image_mesh(SliceGrid::whole(min, max), region), c, view, texture, frame, c.color);
     } else {
-        draw_quad(c, view, min, max, texture, frame, c.color);
+        draw_quad(c, view, min, max, texture, frame, c.color, cut.copies_unblended);
     }
 }
 
@@ -331,7 +331,7 @@ void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 
 }
 
 void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
-                        SDL_Texture* texture, SDL_Rect frame, Color color) {
+                        SDL_Texture* texture, SDL_Rect frame, Color color, bool opaque_frame) {
     const Transform2D& t = c.transform;
     if (t.b != 0 || t.c != 0 || t.a == 0 || t.d == 0) {
         draw_mesh(image_mesh(SliceGrid::whole(min, max), fill_region({}, min, max)), c, view, texture, frame,
@@ -348,7 +348,12 @@ void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, 
     SDL_SetTextureAlphaMod(texture, tint.a);
     // A plain copy scales straight onto the target; the turning copy goes through a turned image first.
     if (flip == 0) {
+        // An opaque frame in its own colours covers what is under it whether blended or not.
+        const bool unblended =
+            opaque_frame && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(renderer_, texture, &frame, &target);
+        if (unblended) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
         SDL_RenderCopyExF(renderer_, texture, &frame, &target, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));

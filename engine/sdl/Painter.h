@@ -52,9 +52,10 @@ class Painter {
     // A plain unturned rectangle in its colour, blended.
     void draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max);
     // A whole textured rectangle; unrotated ones are copied, which filters
-    // scaled textures even in the software renderer.
+    // scaled textures even in the software renderer. An opaque frame (a
+    // region that copies unblended) in an untinted copy is not blended.
     void draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max, SDL_Texture* texture,
-                   SDL_Rect frame, Color color);
+                   SDL_Rect frame, Color color, bool opaque_frame = false);
     bool clip_to(const DrawCommand& c, const CanvasView& view, const std::optional<PixelRect>& part);
 
     SDL_Renderer* renderer_;

@@ -37,6 +37,11 @@ Uint32 native_format_of(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // Whether every pixel of the rectangle of a 32-bit surface is fully opaque.
 bool fully_opaque(SDL_Surface& surface, SDL_Rect rect) {
     const Uint32 alpha_mask = surface.format->Amask;
@@ -60,7 +65,7 @@ bool fully_opaque(SDL_Surface& surface, SDL_Rect rect) {
 }  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer)
-    : renderer_(renderer), native_format_(native_format_of(renderer)) {
+    : renderer_(renderer), native_format_(native_format_of(renderer)), software_(is_software(renderer)) {
     // Set the PNG decoder up here, before any decode runs on another thread.
     IMG_Init(IMG_INIT_PNG);
     // The decoding threads share the one allocator pool, so what a freed
@@ -168,6 +173,7 @@ void TextureStore::keep(const std::vector<Key>& keys, Decoded decoded) {
             SDL_FreeSurface(decoded.cuts[i].surface);
         }
         if (region.texture) {
+            region.copies_unblended = region.opaque && software_;
             SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeLinear);
         } else if (!decoded.error.empty() && unreadable_.insert(std::get<0>(keys[i])).second) {

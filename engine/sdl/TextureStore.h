@@ -30,6 +30,10 @@ class TextureStore {
         SDL_Texture* texture = nullptr;  // null (reported once) when the atlas cannot be read
         SDL_Rect frame{};                // the sprite's pixels within the texture
         bool opaque = false;             // every pixel of the frame fully opaque
+        // An opaque frame that the renderer copies reading only the frame's own pixels: such a copy
+        // needs no blending while its tint is opaque, and the software renderer then scales it
+        // straight onto the target instead of through two images of its own.
+        bool copies_unblended = false;
     };
     const Region& region(const SpriteData& sprite);
     // Loads the regions not loaded yet; atlases that must be decoded are
@@ -62,6 +66,7 @@ class TextureStore {
 
     SDL_Renderer* renderer_;
     Uint32 native_format_;
+    bool software_;  // reads only a copy's source rectangle, never the border around it
     std::map<Key, Region> regions_;
     std::set<std::string, std::less<>> unreadable_;  // atlases reported once
     SDL_Texture* card_face_ = nullptr;

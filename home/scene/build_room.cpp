@@ -59,13 +59,13 @@ struct Anchor {
 };
 // Where the pets stand for each activity (the edit mode's anchors 0 to 14).
 constexpr Anchor anchors[] = {
-    {"dog_sleep_space", 0, {0, 20}},       {"dog_bowl_food_space", 1, {0, 95}},
-    {"dog_toilet_space_0", 2, {-50, 30}},  {"dog_toilet_space_1", 2, {0, 30}},
-    {"dog_toilet_space_2", 2, {50, 30}},   {"ball_space", 3, {40, 60}},
-    {"dog_bbok_space", 4, {-60, 60}},      {"dog_basic_space", 5, {-190, 160}},
-    {"cat_sleep_space", 7, {0, 240}},      {"cat_toilet_space_0", 8, {-50, 30}},
-    {"cat_toilet_space_1", 8, {0, 30}},    {"cat_toilet_space_2", 8, {50, 30}},
-    {"cat_bbok_space", 4, {60, 60}},       {"cat_basic_space", 5, {390, 160}},
+    {"dog_sleep_space", 0, {0, 20}},      {"dog_bowl_food_space", 1, {0, 95}},
+    {"dog_toilet_space_0", 2, {-50, 30}}, {"dog_toilet_space_1", 2, {0, 30}},
+    {"dog_toilet_space_2", 2, {50, 30}},  {"ball_space", 3, {40, 60}},
+    {"dog_bbok_space", 4, {-60, 60}},     {"dog_basic_space", 5, {-190, 160}},
+    {"cat_sleep_space", 7, {0, 240}},     {"cat_toilet_space_0", 8, {-50, 30}},
+    {"cat_toilet_space_1", 8, {0, 30}},   {"cat_toilet_space_2", 8, {50, 30}},
+    {"cat_bbok_space", 4, {60, 60}},      {"cat_basic_space", 5, {390, 160}},
     {"cat_bowl_food_space", 1, {0, 95}},
 };
 

@@ -59,6 +59,10 @@ void FaultTable::clear(const std::string& call) {
 
 void FaultTable::clear_all() { database_.db().execute_script("DELETE FROM faults"); }
 
+bool FaultTable::has(const std::string& call) {
+    return database_.db().prepare("SELECT 1 FROM faults WHERE call = ?").bind(call).step();
+}
+
 std::optional<Fault> FaultTable::take(const std::string& call) {
     auto find = [&]() -> std::optional<Fault> {
         auto select =

@@ -30,6 +30,8 @@ class FaultTable {
     void clear_all();
     // The rule for this call, counting one use of it.
     std::optional<Fault> take(const std::string& call);
+    // Whether a rule is set for this call; no use of it is counted.
+    bool has(const std::string& call);
     std::vector<std::pair<std::string, Fault>> all();
 
     // "none", "missing", "delay", or a three-digit status code.

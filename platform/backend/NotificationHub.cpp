@@ -12,13 +12,20 @@ void NotificationHub::register_calls(CallTable& table) {
     });
     calls.add("poll_notifications", Access::signed_in, [this](const CallContext& c, const auto&) {
         auto found = listeners_.find(c.connection);
-        if (found == listeners_.end() || found->second.account != c.account)
-            return ok({{"events", nlohmann::json::array()}});
+        if (found == listeners_.end() || found->second.account != c.account) return empty_poll();
         nlohmann::json events = std::move(found->second.waiting);
         found->second.waiting = nlohmann::json::array();
         return ok({{"events", std::move(events)}});
     });
     table.add_guarded(std::move(calls), mutex_);
+}
+
+Reply NotificationHub::empty_poll() { return ok({{"events", nlohmann::json::array()}}); }
+
+bool NotificationHub::nothing_waiting(ConnectionId connection) {
+    std::lock_guard held(mutex_);
+    auto found = listeners_.find(connection);
+    return found == listeners_.end() || found->second.waiting.empty();
 }
 
 void NotificationHub::disconnect(ConnectionId connection) {

@@ -15,6 +15,7 @@
 // a fault of the service itself, and each one is written to the engine log.
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "platform/backend/AccountStore.h"
 #include "platform/backend/CallTable.h"
@@ -41,6 +42,11 @@ class Service {
     // Ends the connection's matches and notifications.
     void disconnect(ConnectionId connection);
     Reply handle(ConnectionId connection, const Request& request);
+    // The answer to a notification poll that can only find nothing (no event waits for the connection
+    // and no failure is set for the call), given without signing the call in; nothing for any other
+    // request. Signing in could only turn that answer into a refusal, which a poller takes as nothing
+    // new either, so a caller that polls often in the same process asks this first.
+    std::optional<Reply> quiet_poll(ConnectionId connection, const Request& request);
     // Runs a call as the account, standing in for that player's own device (the operator's other
     // players).
     Reply act_as(const std::string& account, const std::string& call, const nlohmann::json& args);

@@ -2,9 +2,51 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace backend {
+
+// Statements prepared once and kept for their next use: the same few calls run many times a second
+// (the notification poll, the send queue, sign-in), and compiling their SQL cost more than running it.
+// Each is reset and unbound before it is lent again; one lent out twice at once is prepared twice.
+class SqliteDatabase::StatementCache {
+  public:
+    struct Lent {
+        sqlite3_stmt* statement;
+        std::vector<sqlite3_stmt*>* idle;  // where it goes back to
+    };
+    ~StatementCache() {
+        for (auto& [sql, idle] : idle_)
+            for (sqlite3_stmt* statement : idle) sqlite3_finalize(statement);
+    }
+    Lent lend(sqlite3* db, const std::string& sql) {
+        std::vector<sqlite3_stmt*>& idle = idle_[sql];
+        if (!idle.empty()) {
+            sqlite3_stmt* statement = idle.back();
+            idle.pop_back();
+            return {statement, &idle};
+        }
+        sqlite3_stmt* statement = nullptr;
+        const int code = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (code != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            throw DatabaseError(sqlite3_errmsg(db));
+        }
+        return {statement, &idle};
+    }
+    static void give_back(const Lent& lent) {
+        sqlite3_reset(lent.statement);
+        sqlite3_clear_bindings(lent.statement);
+        lent.idle->push_back(lent.statement);
+    }
+
+  private:
+    // Nodes stay where they are as the map grows, so a lent statement keeps its way back.
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
+};
 
 namespace {
 void check(sqlite3* db, int code) {
@@ -16,13 +58,12 @@ void check(sqlite3* db, int code) {
 // connection's next write transaction fail at once instead of waiting its turn.
 class SqliteStatement : public StatementEngine {
   public:
-    SqliteStatement(sqlite3* db, const std::string& sql) : db_(db) {
-        check(db_, sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr));
-    }
+    SqliteStatement(sqlite3* db, SqliteDatabase::StatementCache& cache, const std::string& sql)
+        : db_(db), lent_(cache.lend(db, sql)), stmt_(lent_.statement) {}
     ~SqliteStatement() override {
         for (auto& row : rows_)
             for (sqlite3_value* value : row) sqlite3_value_free(value);
-        sqlite3_finalize(stmt_);
+        SqliteDatabase::StatementCache::give_back(lent_);
     }
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -85,6 +126,7 @@ class SqliteStatement : public StatementEngine {
     }
 
     sqlite3* db_;
+    SqliteDatabase::StatementCache::Lent lent_;
     sqlite3_stmt* stmt_ = nullptr;
     int next_parameter_ = 1;
     bool ran_ = false;
@@ -94,7 +136,10 @@ class SqliteStatement : public StatementEngine {
 }  // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::string_view today)
-    : file_(file), recovery_(engine::recover_database(file, today)), writer_(std::make_shared<std::mutex>()) {
+    : file_(file),
+      recovery_(engine::recover_database(file, today)),
+      writer_(std::make_shared<std::mutex>()),
+      statements_(std::make_unique<StatementCache>()) {
     open(file);
     try {
         engine::keep_last_good_copy(db_, file);
@@ -105,7 +150,7 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::string_vi
 }
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, std::shared_ptr<std::mutex> writer)
-    : file_(file), writer_(std::move(writer)) {
+    : file_(file), writer_(std::move(writer)), statements_(std::make_unique<StatementCache>()) {
     open(file);
 }
 
@@ -125,7 +170,10 @@ void SqliteDatabase::open(const std::filesystem::path& file) {
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { sqlite3_close(db_); }
+SqliteDatabase::~SqliteDatabase() {
+    statements_.reset();
+    sqlite3_close(db_);
+}
 
 std::unique_ptr<SqliteDatabase> SqliteDatabase::another_connection() const {
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(file_, writer_));
@@ -141,7 +189,7 @@ void SqliteDatabase::execute_script(const std::string& sql) {
 }
 
 Statement SqliteDatabase::prepare(const std::string& sql) {
-    return Statement(std::make_unique<SqliteStatement>(db_, sql));
+    return Statement(std::make_unique<SqliteStatement>(db_, *statements_, sql));
 }
 
 int64_t SqliteDatabase::changes() const { return sqlite3_changes64(db_); }

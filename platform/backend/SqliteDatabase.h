@@ -38,6 +38,9 @@ class SqliteDatabase : public Database {
     // What the open did to a damaged file; nothing when it was sound.
     const std::optional<engine::DatabaseRecovery>& recovery() const { return recovery_; }
 
+    // The connection's prepared statements, kept between uses.
+    class StatementCache;
+
   protected:
     void begin() override;
     void commit() override;
@@ -52,6 +55,7 @@ class SqliteDatabase : public Database {
     sqlite3* db_ = nullptr;
     std::shared_ptr<std::mutex> writer_;
     std::unique_lock<std::mutex> writing_;
+    std::unique_ptr<StatementCache> statements_;
 };
 
 }  // namespace backend

@@ -44,6 +44,24 @@ TEST_F(ProfileValueTest, ValuesReadAndWriteLikePlainValues) {
     EXPECT_EQ(logo::coin.get(), 10);
 }
 
+TEST_F(ProfileValueTest, AnUnchangedValueIsNotWrittenAgainUnlessItsTagIsBroken) {
+    logo::feel = 0.5f;
+    logo::coin = 40;
+    const uint64_t written = store.revision();
+    logo::feel.set_if_changed(0.5f);
+    logo::coin.set_if_changed(40);
+    EXPECT_EQ(store.revision(), written);
+
+    logo::feel.set_if_changed(0.25f);
+    EXPECT_NE(store.revision(), written);
+    EXPECT_EQ(logo::feel, 0.25f);
+    // A hand edit reads as the default, and the default set again is written with a sound tag.
+    store.set_string("Feel_encryption_check", "edited");
+    EXPECT_EQ(EncryptedPlayerPrefs::GetFloat("Feel", -1.0f), -1.0f);
+    logo::feel.set_if_changed(0.0f);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetFloat("Feel", -1.0f), 0.0f);
+}
+
 TEST_F(ProfileValueTest, BoolsAreStoredAsTextAndReadByTheirRule) {
     logo::sound = false;
     EXPECT_EQ(EncryptedPlayerPrefs::GetString("Sound"), "False");

@@ -50,6 +50,27 @@ TEST_F(FriendsTest, RequestIsNotifiedAcceptedByTheOtherAccountAndNotifiedBack) {
     EXPECT_EQ(ann.break_friend(ben_key).status_code, "404");
 }
 
+// A poll with nothing waiting is answered without a sign-in, yet a failure set for the poll still
+// meets it, so that the next poll delivers what arrived in between.
+TEST_F(FriendsTest, AQuietPollStillMeetsTheFailureSetForItAndTheNextOneDelivers) {
+    Client& ann = player("Ann");
+    Client& ben = player("Ben");
+    std::vector<std::string> ben_heard;
+    ben.notifications().friend_request_received +=
+        [&](const Notice& n) { ben_heard.push_back("request " + n.nickname); };
+    ASSERT_TRUE(ben.notifications().connect().is_success());
+    ben.notifications().poll();
+    service_->faults().set("poll_notifications", Fault{Fault::Mode::error, "503", 0, 1});
+
+    ben.notifications().poll();
+    EXPECT_TRUE(service_->faults().all().empty());
+    ASSERT_TRUE(ann.send_friend_request(ann.get_user_by_nickname("Ben").json["row"]["inDate"]).is_success());
+    ben.notifications().poll();
+    EXPECT_EQ(ben_heard, std::vector<std::string>{"request Ann"});
+    ben.notifications().poll();
+    EXPECT_EQ(ben_heard.size(), 1u);
+}
+
 TEST_F(FriendsTest, MissingRequestsAndPlayersAnswerNotFound) {
     Client& ann = player("Ann");
     Client& ben = player("Ben");
