@@ -54,8 +54,8 @@ TEST(GameProcessLifetime, TheGameEndsWhenItsDriverIsKilledMidCommand) {
     TempFolder data;
     {
         std::ofstream script(data / "long.script");
-        // An hour of the room takes the game many seconds, far longer than the check below waits.
-        script << "wait 3600\n";
+        // A month of the room takes the game minutes, far longer than the check below waits.
+        for (int hour = 0; hour < 24 * 30; ++hour) script << "wait 3600\n";
     }
     std::string data_dir = (data / "game").string(), script_path = (data / "long.script").string();
     std::vector<std::string> args{FENLOWE_GAME, "--headless", "--first-scene", "home",
