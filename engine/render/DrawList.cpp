@@ -80,7 +80,9 @@ void Image::draw_frame(DrawList& list) const {
         for (int column = 0; column < 3; ++column) {
             DrawCommand part = c;
             part.kind = DrawCommand::Kind::image;
-            part.sprite = cut.parts[static_cast<size_t>(row * 3 + column)];
+            // The middle, the largest part, is plain white in a frame: filled in the tint, not copied.
+            const bool middle = row == 1 && column == 1;
+            if (!middle) part.sprite = cut.parts[static_cast<size_t>(row * 3 + column)];
             part.rect_min = {xs[column], ys[row + 1]};
             part.rect_max = {xs[column + 1], ys[row]};
             if (part.rect_max.x > part.rect_min.x && part.rect_max.y > part.rect_min.y)

@@ -27,7 +27,8 @@ class Image : public Graphic {
     bool blank_without_sprite = false;
     // A panel without a sprite draws this frame instead of its flat rectangle, when it has one: the
     // frame's corners and edges keep their size (`frame_border` pixels of it at each side) and its middle
-    // stretches, so a rounded outline stays round on a panel of any size. A filled image stays flat.
+    // stretches, so a rounded outline stays round on a panel of any size. The frame's middle is plain
+    // white, so it is filled in the panel's colour rather than copied. A filled image stays flat.
     Sprite frame;
     int frame_border = 0;
 
