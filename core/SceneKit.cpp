@@ -26,6 +26,12 @@ void follow_language(engine::Text& label) {
     words.thailand = wording->english;
 }
 
+// Pressable things are round and outlined, as the room's art is; so are the plates that hold a label.
+void round_frame(engine::Image& image) {
+    image.frame = scene_kit::art("ui", "round_button", {96, 100});
+    image.frame_border = round_button_border;
+}
+
 }  // namespace
 
 engine::Sprite art(const std::string& atlas, const std::string& name, engine::Vec2 size) {
@@ -56,6 +62,13 @@ engine::Image& Kit::panel(const std::string& name, engine::GameObject* parent, P
     auto& image = object(name, parent, place, shown).add_component<engine::Image>();
     image.color = colour;
     image.raycast_target = false;
+    return image;
+}
+
+engine::Image& Kit::plate(const std::string& name, engine::GameObject* parent, Place place,
+                          engine::Color colour) {
+    engine::Image& image = panel(name, parent, place, colour);
+    round_frame(image);
     return image;
 }
 
@@ -96,11 +109,8 @@ engine::Button& Kit::button(const std::string& name, engine::GameObject* parent,
                             std::function<void(engine::GameObject&)> pressed, const std::string& label,
                             engine::Color colour, bool shown) {
     engine::Image& image = cover(name, parent, place, colour, shown);
-    // Pressable things are round and outlined, as the room's art is; an unseen tap area stays unseen.
-    if (colour.a > 0) {
-        image.frame = scene_kit::art("ui", "round_button", {96, 100});
-        image.frame_border = round_button_border;
-    }
+    // An unseen tap area stays unseen.
+    if (colour.a > 0) round_frame(image);
     auto& b = image.game_object().add_component<engine::Button>();
     if (pressed) b.add_listener(std::move(pressed));
     if (!label.empty()) {

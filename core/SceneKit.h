@@ -89,6 +89,9 @@ class Kit {
                                   engine::Sprite sprite = {}, bool shown = true);
     engine::Text& text(const std::string& name, engine::GameObject* parent, Place place, std::string content,
                        int size = 40, engine::Color colour = palette::ink);
+    // A panel in the buttons' round outlined frame, taking no taps: it keeps a label readable over busy art.
+    engine::Image& plate(const std::string& name, engine::GameObject* parent, Place place,
+                         engine::Color colour = palette::cream);
     // A tappable panel with an optional label; `pressed` gets the button's own object.
     engine::Button& button(const std::string& name, engine::GameObject* parent, Place place,
                            std::function<void(engine::GameObject&)> pressed, const std::string& label = "",

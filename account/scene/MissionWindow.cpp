@@ -29,7 +29,7 @@ void build_line(Kit& kit, mission& missions, GameObject& page, const std::string
     line.video =
         &kit.button(
                 pet + "_mission_video", &page, video_place,
-                [&missions, pet](GameObject&) { missions.watch_video(pet); }, "Video", row_colour, false)
+                [&missions, pet](GameObject&) { missions.watch_video(pet); }, "동영상", row_colour, false)
              .game_object();
 }
 

@@ -40,6 +40,8 @@ const Place coin_icon_place{{-460, 880}, {90, 90}};
 const Place coin_txt_place{{-270, 880}, {260, 80}};
 const Place ruby_icon_place{{20, 880}, {90, 90}};
 const Place ruby_txt_place{{200, 880}, {240, 80}};
+// The spot count and its clock sit on a plate of their own: the park's flowers scroll under them.
+const Place counter_plate_place{{-195, 760}, {530, 96}};
 const Place num_txt_place{{-330, 760}, {240, 80}};
 const Place time_txt_place{{-60, 760}, {260, 80}};
 const Place plus_place{{160, 760}, {100, 100}};
@@ -173,6 +175,7 @@ void build_walk_scene(Scene& scene) {
     walk.coin_txt = &kit.text("coin_txt", &root, coin_txt_place, "0", 52);
     walk.ruby_icon = &kit.picture("ruby_icon", &root, ruby_icon_place, "ruby").game_object();
     walk.ruby_txt = &kit.text("ruby_txt", &root, ruby_txt_place, "0", 52);
+    kit.plate("counter_plate", &root, counter_plate_place);
     walk.num_txt = &kit.text("num_txt", &root, num_txt_place, "5/5", 52);
     walk.time_txt = &kit.text("time_txt", &root, time_txt_place, "00:00", 52);
 

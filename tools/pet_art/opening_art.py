@@ -87,11 +87,19 @@ def car_side(door_open):
     return document(560, 340, "0 0 560 340", "".join(items))
 
 
-def backdrop(sky_top, sky_bottom, items):
+# The rescue stories zoom their backdrops to three times their size: rasterised at three times the
+# pixels they cover in a 540 x 960 window (the roadside is placed wider than the screen), they stay
+# sharp at the close-up.
+ZOOMED_ROADSIDE_PIXELS = (1980, 3520)
+ZOOMED_ALLEY_PIXELS = (1620, 2880)
+
+
+def backdrop(sky_top, sky_bottom, items, pixels=(540, 960)):
+    """A full-screen backdrop; `pixels` is its raster size, larger where a story zooms into it."""
     sky = ['<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
            f'<stop offset="0" stop-color="{sky_top}"/><stop offset="1" stop-color="{sky_bottom}"/>'
            '</linearGradient></defs>', '<rect width="1080" height="1920" fill="url(#sky)"/>']
-    return document(540, 960, "0 0 1080 1920", "".join(sky + items))
+    return document(pixels[0], pixels[1], "0 0 1080 1920", "".join(sky + items))
 
 
 def highway():
@@ -106,7 +114,7 @@ def highway():
         items.append(path(f"M{x} 1400 h130 v20 h-130z", "#fff3a0", 0))
     for x in (120, 560, 980):
         items.append(line(f"M{x} 1140 V720", 14, INK) + circle(x + 26, 720, 26, "#ffd966", 8))
-    return backdrop("#2f3866", "#6a78b0", items)
+    return backdrop("#2f3866", "#6a78b0", items, ZOOMED_ROADSIDE_PIXELS)
 
 
 def alley():
@@ -125,7 +133,7 @@ def alley():
         items.append(line(f"M-40 {y} H1120", 6, "#bfb3a8"))
     items.append(path(f"M420 {ground - 80} h100 v80 h-100z", "#8fd07a", 8))
     items.append(circle(470, ground - 100, 44, "#8fd07a", 8))
-    return backdrop("#ffc8a8", "#fff0dc", items)
+    return backdrop("#ffc8a8", "#fff0dc", items, ZOOMED_ALLEY_PIXELS)
 
 
 def office():
