@@ -87,11 +87,11 @@ def car_side(door_open):
     return document(560, 340, "0 0 560 340", "".join(items))
 
 
-# The rescue stories zoom their backdrops to three times their size: rasterised at three times the
-# pixels they cover in a 540 x 960 window (the roadside is placed wider than the screen), they stay
-# sharp at the close-up.
-ZOOMED_ROADSIDE_PIXELS = (1980, 3520)
-ZOOMED_ALLEY_PIXELS = (1620, 2880)
+# The rescue stories zoom their backdrops to three times their size. Rasterised at twice the pixels
+# they cover in a 540 x 960 window (the roadside is placed wider than the screen), they keep a crisp
+# outline at the close-up, and the texture the window keeps for them stays a fraction of its memory.
+ZOOMED_ROADSIDE_PIXELS = (1320, 2347)
+ZOOMED_ALLEY_PIXELS = (1080, 1920)
 
 
 def backdrop(sky_top, sky_bottom, items, pixels=(540, 960)):
