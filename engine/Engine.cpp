@@ -399,7 +399,27 @@ void Engine::dont_destroy_on_load(GameObject& object) {
 void Engine::open_scene_now(int build_index) { replace_active_scene(build_index); }
 
 void Engine::replace_active_scene(int build_index) {
-    for (GameObject* root : active_scene_->root_objects()) destroy_now(*root);
+    // Going may make objects of the scene (a sound played as something goes): they go too, before the
+    // scene itself, so that nothing it held is left to the frame's lists. A few rounds settle it.
+    for (int round = 0; round < 8; ++round) {
+        const std::vector<GameObject*> roots = active_scene_->root_objects();
+        if (roots.empty()) break;
+        for (GameObject* root : roots) destroy_now(*root);
+    }
+    // What is still made after that goes without being told, so that nothing can go on making more.
+    for (GameObject* root : active_scene_->root_objects()) {
+        root->visit_depth_first([&](const GameObject& o) {
+            for (auto& c : o.components_) {
+                routines_.stop_owned_by(c.get());
+                c->destroyed_ = true;
+                for_each_module([&](EngineModule& module) { module.component_destroyed(*c); });
+                forget(*c);
+                std::erase(waking_, c.get());
+            }
+            return true;
+        });
+    }
+    activity_changed();
     const std::string* name = scenes_.name_of(build_index);
     active_scene_ = std::make_unique<Scene>(name ? *name : "", build_index);
     tree_order_changed();

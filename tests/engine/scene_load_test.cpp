@@ -70,3 +70,35 @@ TEST(SceneNames, AWindowGameLogsTheClashAndGoesOn) {
               lines.end());
     EXPECT_TRUE(engine.take_faults().empty());
 }
+
+namespace {
+
+// Counts its updates; as it goes, it leaves a sound behind in the scene, as a closing click does.
+struct Leaver : Component {
+    int* updates = nullptr;
+    void update() override { ++*updates; }
+    void on_destroy() override {
+        auto& echo = Engine::current().create_object("echo").add_component<Leaver>();
+        echo.updates = updates;
+    }
+};
+
+}  // namespace
+
+TEST(SceneChange, WhatTheGoingSceneMakesAsItGoesGoesWithIt) {
+    Engine engine;
+    int updates = 0;
+    engine.scenes().register_scene(
+        1, "home", [&](Scene& s) { s.create("door").add_component<Leaver>().updates = &updates; });
+    engine.scenes().register_scene(2, "walk", [](Scene& s) { s.create("walk"); });
+    engine.open_scene_now(1);
+    engine.step();
+    ASSERT_EQ(updates, 1);
+    engine.open_scene_now(2);
+    EXPECT_EQ(engine.find_any("echo"), nullptr);
+    for (int k = 0; k < 3; ++k) engine.step();
+    EXPECT_EQ(updates, 1) << "a component of the scene gone still updates";
+    engine.open_scene_now(1);
+    engine.step();
+    EXPECT_EQ(updates, 2);
+}
