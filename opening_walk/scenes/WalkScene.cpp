@@ -4,6 +4,7 @@
 #include "core/SceneKit.h"
 #include "core/SharedServices.h"
 #include "core/fall_sc.h"
+#include "home/PetLooks.h"
 #include "opening_walk/scenes/OpeningWalkScenes.h"
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/view/HoldButton.h"
@@ -121,7 +122,12 @@ void build_walk_scene(Scene& scene) {
 
     GameObject& marks = kit.object("place_marks", &root, full_screen);
     GameObject& flat_spots = kit.object("place_easy", &root, full_screen);
-    GameObject& pet = picture(kit, "take_a_walk", &root, pet_place).game_object();
+    // The walker shows its skin's frames once the walk starts; the frames are the room's, loaded here too
+    // for a walk opened on its own.
+    pet_looks::load_skins();
+    pet_looks::dress(PetKind::dog);
+    pet_looks::dress(PetKind::cat);
+    GameObject& pet = kit.sprite_picture("take_a_walk", &root, pet_place).game_object();
     auto& walk = pet.add_component<take_a_walk>();
     walk.camera = &main_camera;
     walk.back_group = &background.game_object();
@@ -153,9 +159,9 @@ void build_walk_scene(Scene& scene) {
         walk.place_easy[i] = &flat;
     }
 
-    walk.clothes = &picture(kit, "clothes", &pet, worn_place);
-    walk.neck = &picture(kit, "neck", &pet, worn_place);
-    walk.hat = &picture(kit, "hat", &pet, worn_place);
+    walk.clothes = &kit.sprite_picture("clothes", &pet, worn_place);
+    walk.neck = &kit.sprite_picture("neck", &pet, worn_place);
+    walk.hat = &kit.sprite_picture("hat", &pet, worn_place);
     walk.dust = &kit.picture("dust", &pet, dust_place).game_object();
     walk.dust->set_active(false);
 
