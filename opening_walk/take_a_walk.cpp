@@ -3,7 +3,7 @@
 
 #include "core/ButtonPulse.h"
 #include "core/GameClock.h"
-#include "core/WornItems.h"
+#include "core/PetFrame.h"
 #include "core/back_check.h"
 #include "core/logo.h"
 #include "core/seams/HouseAd.h"
@@ -73,13 +73,7 @@ void take_a_walk::awake() {
     PoolObjs_cashani.fill(PoolAmount_cashani);
 
     const bool is_dog = dog();
-    const int worn[3] = {is_dog ? WornItems::clothes_select : WornItems::cat_clothes_select,
-                         is_dog ? WornItems::neck_select : WornItems::cat_neck_select,
-                         is_dog ? WornItems::hat_select : WornItems::cat_hat_select};
-    engine::Image* layers[3] = {clothes, neck, hat};
-    for (int i = 0; i < 3; ++i) {
-        if (layers[i]) layers[i]->game_object().set_active(worn[i] != 0);
-    }
+    show_worn_layers({clothes, neck, hat}, is_dog);
     if (std::string since = video_time(); since != "") start_routine(video_timer(since));
     catch_up();
     sit = start_routine(is_dog ? sit_ani() : cat_sit_ani());

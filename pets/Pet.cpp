@@ -84,10 +84,11 @@ void Pet::end_action() {
 }
 
 void Pet::show_worn_overlays() {
-    bool dog = kind() == PetKind::dog;
-    if ((dog ? WornItems::clothes_select : WornItems::cat_clothes_select) != 0) show_object(clothes, true);
-    if ((dog ? WornItems::neck_select : WornItems::cat_neck_select) != 0) show_object(neck, true);
-    if ((dog ? WornItems::hat_select : WornItems::cat_hat_select) != 0) show_object(hat, true);
+    const std::array<int, 3> worn = WornItems::of(kind() == PetKind::dog);
+    engine::Image* const layers[] = {clothes, neck, hat};
+    for (size_t slot = 0; slot < worn.size(); ++slot) {
+        if (worn[slot] != 0) show_object(layers[slot], true);
+    }
 }
 
 // Idle, tint, bath pose, tap ------------------------------------------------------

@@ -1,8 +1,6 @@
 #include "pets/PetFigure.h"
 
 #include "core/PetFrame.h"
-#include "core/WornItems.h"
-#include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "pets/PetArt.h"
 
@@ -41,16 +39,7 @@ void PetFigure::show_overlays(std::string_view suffix, int frame) const {
     }
 }
 
-void PetFigure::show_worn() const {
-    const bool dog = pet_prefix == "dog_";
-    const std::array<std::pair<engine::Image*, int>, 3> slots{
-        {{clothes, dog ? WornItems::clothes_select : WornItems::cat_clothes_select},
-         {neck, dog ? WornItems::neck_select : WornItems::cat_neck_select},
-         {hat, dog ? WornItems::hat_select : WornItems::cat_hat_select}}};
-    for (auto [image, worn] : slots) {
-        if (image) image->game_object().set_active(worn != 0);
-    }
-}
+void PetFigure::show_worn() const { show_worn_layers({clothes, neck, hat}, pet_prefix == "dog_"); }
 
 bool PetFigure::tint_by_cleanliness(float c) const {
     float g = c < 0.1f ? 0.8f : c < 0.25f ? 0.85f : c < 0.5f ? 0.9f : 1.0f;

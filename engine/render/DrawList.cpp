@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/ImageMesh.h"
 #include "engine/sprite/SpriteSlices.h"
 #include "engine/ui/Mask.h"
 
@@ -65,26 +66,20 @@ const Image::FrameParts& Image::frame_parts() const {
 void Image::draw_frame(DrawList& list) const {
     const SpriteData& whole = *frame.data();
     const DrawCommand c = base_command(*this, list);
-    const Vec2 lo = c.rect_min, hi = c.rect_max;
     // The corners keep their size on a panel large enough; on a smaller one they shrink to meet halfway.
     const float to_canvas = whole.native_size.x / static_cast<float>(std::max(1, whole.width));
-    const float corner = static_cast<float>(frame_border) * to_canvas;
-    const float corner_x = std::min(corner, (hi.x - lo.x) / 2),
-                corner_y = std::min(corner, (hi.y - lo.y) / 2);
-    if (corner_x <= 0 || corner_y <= 0) return;
+    const SliceGrid grid =
+        SliceGrid::nine(c.rect_min, c.rect_max, static_cast<float>(frame_border) * to_canvas, 0);
     const FrameParts& cut = frame_parts();
-    // Canvas y grows upwards while the parts run from the texture's top.
-    const float xs[] = {lo.x, lo.x + corner_x, hi.x - corner_x, hi.x};
-    const float ys[] = {hi.y, hi.y - corner_y, lo.y + corner_y, lo.y};
+    // The grid runs up from the bottom while the parts run down from the texture's top.
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             DrawCommand part = c;
-            part.kind = DrawCommand::Kind::image;
             // The middle, the largest part, is plain white in a frame: filled in the tint, not copied.
             const bool middle = row == 1 && column == 1;
             if (!middle) part.sprite = cut.parts[static_cast<size_t>(row * 3 + column)];
-            part.rect_min = {xs[column], ys[row + 1]};
-            part.rect_max = {xs[column + 1], ys[row]};
+            part.rect_min = {grid.xs[static_cast<size_t>(column)], grid.ys[static_cast<size_t>(2 - row)]};
+            part.rect_max = {grid.xs[static_cast<size_t>(column + 1)], grid.ys[static_cast<size_t>(3 - row)]};
             if (part.rect_max.x > part.rect_min.x && part.rect_max.y > part.rect_min.y)
                 list.add(std::move(part));
         }

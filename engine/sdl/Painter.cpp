@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/CoverMap.h"
+#include "engine/render/TextPlacement.h"
 
 namespace engine {
 
@@ -38,9 +39,6 @@ const Color& pastel_for(const std::string& name) {
     for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
     return pastels[hash % std::size(pastels)];
 }
-
-int horizontal_of(TextAlign a) { return static_cast<int>(a) % 3; }
-int vertical_of(TextAlign a) { return static_cast<int>(a) / 3; }
 
 }  // namespace
 
@@ -296,13 +294,9 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
     const TextBlock& block = text_.block(request);
     if (!block.texture) return;
 
-    Vec2 box{block.box_width / k, block.box_height / k};
-    float mid_x = (c.rect_min.x + c.rect_max.x) / 2, mid_y = (c.rect_min.y + c.rect_max.y) / 2;
-    float left = request.horizontal == 0   ? c.rect_min.x
-                 : request.horizontal == 1 ? mid_x - box.x / 2
-                                           : c.rect_max.x - box.x;
-    int v = vertical_of(c.alignment);
-    float top = v == 0 ? c.rect_max.y : v == 1 ? mid_y + box.y / 2 : c.rect_min.y + box.y;
+    const Vec2 box{block.box_width / k, block.box_height / k};
+    const Vec2 corner_at = aligned_block_corner(c.rect_min, c.rect_max, c.alignment, box);
+    const float left = corner_at.x, top = corner_at.y;
     Vec2 lo{left + block.texture_x / k, top - (block.texture_y + block.texture_height) / k};
     Vec2 hi{lo.x + block.texture_width / k, top - block.texture_y / k};
     const Transform2D& t = c.transform;

@@ -15,6 +15,7 @@
 #include "app/SceneTable.h"
 #include "app/driver/CommandRunner.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextPlacement.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/TextRaster.h"
@@ -90,13 +91,8 @@ Placed placed_rectangle(const engine::DrawCommand& c) {
 // the masks above it.
 Placed placed_lines(const engine::DrawCommand& c, const engine::TextMeasure& m, float k) {
     const engine::Vec2 box{m.box_width / k, m.box_height / k};
-    const int horizontal = static_cast<int>(c.alignment) % 3, vertical = static_cast<int>(c.alignment) / 3;
-    const float left = horizontal == 0   ? c.rect_min.x
-                       : horizontal == 1 ? (c.rect_min.x + c.rect_max.x - box.x) / 2
-                                         : c.rect_max.x - box.x;
-    const float top = vertical == 0   ? c.rect_max.y
-                      : vertical == 1 ? (c.rect_min.y + c.rect_max.y + box.y) / 2
-                                      : c.rect_min.y + box.y;
+    const engine::Vec2 corner = engine::aligned_block_corner(c.rect_min, c.rect_max, c.alignment, box);
+    const float left = corner.x, top = corner.y;
     const engine::Vec2 a = c.transform.apply({left, top - box.y}), b = c.transform.apply({left + box.x, top});
     return clipped(
         {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, "", c.text}, c);
