@@ -14,8 +14,12 @@ inline int vertical_of(TextAlign alignment) { return static_cast<int>(alignment)
 // rectangle from `rect_min` to `rect_max`.
 inline Vec2 aligned_block_corner(Vec2 rect_min, Vec2 rect_max, TextAlign alignment, Vec2 box) {
     const int h = horizontal_of(alignment), v = vertical_of(alignment);
-    const float left = h == 0 ? rect_min.x : h == 1 ? (rect_min.x + rect_max.x - box.x) / 2 : rect_max.x - box.x;
-    const float top = v == 0 ? rect_max.y : v == 1 ? (rect_min.y + rect_max.y + box.y) / 2 : rect_min.y + box.y;
+    const float left = h == 0   ? rect_min.x
+                       : h == 1 ? (rect_min.x + rect_max.x - box.x) / 2
+                                : rect_max.x - box.x;
+    const float top = v == 0   ? rect_max.y
+                      : v == 1 ? (rect_min.y + rect_max.y + box.y) / 2
+                               : rect_min.y + box.y;
     return {left, top};
 }
 
