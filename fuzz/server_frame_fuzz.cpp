@@ -1,5 +1,5 @@
 // What a backend server reads from a game's line: any bytes are refused with a status or taken as a frame
-// with a kind; a taken frame's call, answer and operator answer read without a fault, and the frame
+// with a kind; a taken frame's call, answer and operator answer read without a fault or an exception, and the frame
 // encodes back to bytes that read as the same frame.
 #include <cstdint>
 #include <cstdio>
@@ -25,13 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (!decoded.frame.is_object() || !decoded.frame["kind"].is_string()) fail("taken without a kind");
+    // A member of the wrong type or out of range reads as its fallback: no exception, no undefined
+    // conversion.
     (void)request_of(decoded.frame);
-    try {
-        (void)reply_of(decoded.frame);
-        (void)operator_answer_of(decoded.frame);
-    } catch (const nlohmann::json::exception&) {
-        // A member of the wrong type: the game's line takes that for no answer.
-    }
+    (void)reply_of(decoded.frame);
+    (void)operator_answer_of(decoded.frame);
     const Bytes again = encode(decoded.frame);
     const Decoded back = decode(std::string_view(reinterpret_cast<const char*>(again.data()), again.size()));
     // Compared as bytes: a NaN inside is the same frame though it equals nothing.

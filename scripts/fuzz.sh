@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (clang 16, libFuzzer) and runs each for FUZZ_SECONDS (30 by default), after
-# replaying every input kept under fuzz/regressions/TARGET/. A crash fails the run and names the file
-# that holds its input: copy that file into fuzz/regressions/TARGET/ to keep it as a test.
+# Builds the fuzz targets (clang 16, libFuzzer), replays every input kept under fuzz/regressions/TARGET/,
+# then fuzzes each target. By default (the test command) each target runs a fixed number of inputs from
+# a fixed seed, FUZZ_RUNS (default 200000), so two runs from a clean clone execute the same inputs and
+# agree; scripts/fuzz-long.sh sets FUZZ_SECONDS instead and fuzzes that long from a random seed, to find
+# new faults. A crash fails the run and names the file that holds its input: copy that file into
+# fuzz/regressions/TARGET/ to keep it as a test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-30}"
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  budget=(-max_total_time="$FUZZ_SECONDS")
+  what="for $FUZZ_SECONDS s from a random seed"
+else
+  budget=(-seed=1 -runs="${FUZZ_RUNS:-200000}")
+  what="${FUZZ_RUNS:-200000} inputs from seed 1"
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 export FENLOWE_ASSET_DIR="$PWD/assets"
@@ -46,8 +55,8 @@ for target in list_text integrity_tag time_text catalog_xml prefs_file relay_mes
       continue
     fi
   fi
-  echo "== $target: ${seconds} s"
-  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  echo "== $target: $what"
+  if ! "$binary" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then
     tail -40 "$work/$target.log"
     for input in "$crashes"/*; do
@@ -62,4 +71,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz: failed: ${failed[*]}"
   exit 1
 fi
-echo "fuzz: every target ran ${seconds} s without a crash"
+echo "fuzz: every target ran $what without a crash"
