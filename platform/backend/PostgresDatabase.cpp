@@ -98,6 +98,10 @@ template <typename Work>
 auto translated(Work&& work) -> decltype(work()) {
     try {
         return work();
+    } catch (const pqxx::serialization_failure& e) {
+        throw TransactionConflict(e.what());
+    } catch (const pqxx::deadlock_detected& e) {
+        throw TransactionConflict(e.what());
     } catch (const pqxx::failure& e) {
         throw DatabaseError(e.what());
     }
@@ -123,6 +127,7 @@ PostgresDatabase::PostgresDatabase(const std::string& connection, const std::str
     if (schema_.empty()) throw DatabaseError("a PostgreSQL store needs a schema name");
     connect();
     in_transaction([&] {
+        hold_schema_lock();
         run("CREATE SCHEMA IF NOT EXISTS " + connection_->quote_name(schema_), {});
         execute_script(json_extract_function);
     });
@@ -179,13 +184,16 @@ void PostgresDatabase::begin() {
     translated([&] {
         reopen_if_dropped();
         try {
-            transaction_ = std::make_unique<pqxx::work>(*connection_);
-            transaction_->exec_params("SELECT pg_advisory_xact_lock(hashtext($1))", schema_);
+            transaction_ = std::make_unique<Transaction>(*connection_);
         } catch (...) {
             transaction_.reset();
             throw;
         }
     });
+}
+
+void PostgresDatabase::hold_schema_lock() {
+    translated([&] { transaction_->exec_params("SELECT pg_advisory_xact_lock(hashtext($1))", schema_); });
 }
 
 void PostgresDatabase::commit() {
