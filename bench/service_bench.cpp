@@ -5,9 +5,9 @@
 // FENLOWE_BENCH_POSTGRES names a server); and a leaderboard page of a board of 100,000 players.
 #include <benchmark/benchmark.h>
 
-#include <boost/asio/strand.hpp>
 #include <algorithm>
 #include <atomic>
+#include <boost/asio/strand.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -62,7 +62,8 @@ struct TempFolder {
 // The baseline: Beast's WebSocket on Asio, answering each call frame with an empty answer at once.
 class BareAnswerServer {
   public:
-    BareAnswerServer() : context_(network_threads), acceptor_(context_, {asio::ip::make_address("127.0.0.1"), 0}) {
+    BareAnswerServer()
+        : context_(network_threads), acceptor_(context_, {asio::ip::make_address("127.0.0.1"), 0}) {
         accept();
         for (int i = 0; i < network_threads; ++i) threads_.emplace_back([this] { context_.run(); });
     }
@@ -101,10 +102,11 @@ class BareAnswerServer {
         backend::wire::Bytes answer;
     };
     void accept() {
-        acceptor_.async_accept(asio::make_strand(context_), [this](beast::error_code failed, tcp::socket socket) {
-            if (!failed) std::make_shared<Line>(std::move(socket))->start();
-            accept();
-        });
+        acceptor_.async_accept(asio::make_strand(context_),
+                               [this](beast::error_code failed, tcp::socket socket) {
+                                   if (!failed) std::make_shared<Line>(std::move(socket))->start();
+                                   accept();
+                               });
     }
 
     asio::io_context context_;
@@ -161,8 +163,8 @@ void BM_SignedInReadsAgainstABareBeastServer(benchmark::State& state) {
         std::vector<std::unique_ptr<backend::Client>> players;
         const double served_rate = calls_a_second(reading_lines, 2.0, [&](int line) {
             devices.push_back(std::make_unique<backend::MemoryCredentialStore>());
-            players.push_back(std::make_unique<backend::Client>(std::make_unique<backend::WebSocketTransport>(at),
-                                                                *devices.back()));
+            players.push_back(std::make_unique<backend::Client>(
+                std::make_unique<backend::WebSocketTransport>(at), *devices.back()));
             auto* player = players.back().get();
             player->custom_sign_up("reader-" + std::to_string(line), player->install_secret());
             return std::function<bool()>([player] { return player->get_user_info().is_success(); });
@@ -172,8 +174,8 @@ void BM_SignedInReadsAgainstABareBeastServer(benchmark::State& state) {
         state.counters["served_calls_per_s"] = served_rate;
         bench::record({"bare Beast server, calls a second", bare_rate, "/s", "reported", true});
         bench::record({"signed-in reads served, calls a second", served_rate, "/s", "reported", true});
-        bench::record_against("bare Beast server over served reads", served_rate > 0 ? bare_rate / served_rate : 1e9,
-                              "x", 4);
+        bench::record_against("bare Beast server over served reads",
+                              served_rate > 0 ? bare_rate / served_rate : 1e9, "x", 4);
     }
 }
 BENCHMARK(BM_SignedInReadsAgainstABareBeastServer)->Unit(benchmark::kSecond)->Iterations(1);
@@ -254,7 +256,8 @@ void BM_SaveAgainstABarePostgresSave(benchmark::State& state) {
             setup.exec("INSERT INTO " + bare.quote_name(schema) + ".rows VALUES ('row', '{}')");
             setup.commit();
         }
-        const std::string update = "UPDATE " + bare.quote_name(schema) + ".rows SET columns = $1 WHERE in_date = 'row'";
+        const std::string update =
+            "UPDATE " + bare.quote_name(schema) + ".rows SET columns = $1 WHERE in_date = 'row'";
         const double bare_us = median_save_us([&](int n) {
             pqxx::work save(bare);
             save.exec_params(update, "{\"value\":{\"N\":\"" + std::to_string(n) + "\"}}");
@@ -291,7 +294,9 @@ void BM_LeaderboardPageOf100000Players(benchmark::State& state) {
                 file.prepare("INSERT INTO boards VALUES ('deco_board', 'Ranking', 'deco')").run();
                 for (int p = 0; p < players; ++p) {
                     const std::string key = "player-" + std::to_string(p);
-                    file.prepare("INSERT INTO accounts (in_date, seq, uid, nickname, created_at) VALUES (?, ?, ?, ?, 0)")
+                    file.prepare(
+                            "INSERT INTO accounts (in_date, seq, uid, nickname, created_at) VALUES (?, ?, ?, "
+                            "?, 0)")
                         .bind(key)
                         .bind(p)
                         .bind("UID" + std::to_string(p))
@@ -319,7 +324,8 @@ void BM_LeaderboardPageOf100000Players(benchmark::State& state) {
             }
         }
         record_load("the leaderboard pages");
-        bench::record_against("leaderboard page of 100,000 players, median", median(first_page) / 1000, "ms", 1);
+        bench::record_against("leaderboard page of 100,000 players, median", median(first_page) / 1000, "ms",
+                              1);
         bench::record_against("its tenth page, median", median(last_page) / 1000, "ms", 1);
     }
 }

@@ -1,5 +1,8 @@
 #include "platform/backend/Client.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/backend/Secrets.h"
 
 namespace backend {
@@ -108,12 +111,22 @@ std::string Client::install_secret() {
     return secret;
 }
 
+Result Client::password_call(const std::string& name, const nlohmann::json& args) {
+    constexpr int most_tries = 30;
+    Result result = call(name, args);
+    for (int tried = 1; result.status_code == "503" && tried < most_tries; ++tried) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        result = call(name, args);
+    }
+    return result;
+}
+
 Result Client::custom_sign_up(const std::string& id, const std::string& password) {
-    return signed_in(call("custom_sign_up", {{"id", id}, {"password", password}}));
+    return signed_in(password_call("custom_sign_up", {{"id", id}, {"password", password}}));
 }
 
 Result Client::custom_login(const std::string& id, const std::string& password) {
-    return signed_in(call("custom_login", {{"id", id}, {"password", password}}));
+    return signed_in(password_call("custom_login", {{"id", id}, {"password", password}}));
 }
 
 Result Client::login_with_token() {

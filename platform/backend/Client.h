@@ -50,7 +50,8 @@ class Client {
     Result get_latest_version();
     Result get_server_time();
 
-    // Accounts.
+    // Accounts. A server busy hashing other players' passwords answers "503": these two ask again a
+    // moment later, for at most a few seconds.
     Result custom_sign_up(const std::string& id, const std::string& password);
     Result custom_login(const std::string& id, const std::string& password);
     // Logs in with the stored token ("401" without one or when it expired).
@@ -139,6 +140,8 @@ class Client {
         Reply reply;
     };
     Result call(const std::string& name, nlohmann::json args = nlohmann::json::object());
+    // A call that makes a password hash, asked again while the server is busy with others.
+    Result password_call(const std::string& name, const nlohmann::json& args);
     void call_later(const std::string& name, nlohmann::json args, Callback done);
     // Takes the token and the account out of a sign-in answer.
     Result signed_in(Result result);

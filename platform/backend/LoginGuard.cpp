@@ -29,7 +29,8 @@ void LoginGuard::check(const std::string& id, const std::string& address) {
 void LoginGuard::count(std::map<std::string, Count>& counts, const std::string& key, const Limits& limits,
                        int64_t now) {
     if (counts.size() >= max_keys && !counts.count(key)) {
-        std::erase_if(counts, [&](const auto& entry) { return now - entry.second.last > limits.forget_after_seconds; });
+        std::erase_if(
+            counts, [&](const auto& entry) { return now - entry.second.last > limits.forget_after_seconds; });
         // Still full: the key failed longest ago makes room.
         if (counts.size() >= max_keys)
             counts.erase(std::min_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {

@@ -40,9 +40,10 @@ class LoginGuard {
         int failures = 0;
         int64_t last = 0;
     };
-    int64_t wait_left(const std::map<std::string, Count>& counts, const std::string& key, const Limits& limits,
-                      int64_t now) const;
-    void count(std::map<std::string, Count>& counts, const std::string& key, const Limits& limits, int64_t now);
+    int64_t wait_left(const std::map<std::string, Count>& counts, const std::string& key,
+                      const Limits& limits, int64_t now) const;
+    void count(std::map<std::string, Count>& counts, const std::string& key, const Limits& limits,
+               int64_t now);
 
     const Clock& clock_;
     std::mutex lock_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <future>
+#include <memory>
 
 #include "platform/backend/CallError.h"
 
@@ -37,13 +38,15 @@ void PasswordHasher::serve() {
 }
 
 void PasswordHasher::run(const std::function<void()>& work) {
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
+    // Shared with the worker, which may still be leaving it when the answer is already here.
+    auto task = std::make_shared<std::packaged_task<void()>>(work);
+    std::future<void> done = task->get_future();
     {
         std::lock_guard held(lock_);
-        if (in_flight_ >= most_in_flight_) throw CallError("503", "the server is busy with logins: try again");
+        if (in_flight_ >= most_in_flight_)
+            throw CallError("503", "the server is busy with logins: try again");
         ++in_flight_;
-        queue_.emplace_back([&task] { task(); });
+        queue_.emplace_back([task] { (*task)(); });
     }
     wake_.notify_one();
     done.wait();
