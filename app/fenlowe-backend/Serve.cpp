@@ -15,6 +15,8 @@ namespace fenlowe_backend {
 
 namespace {
 
+constexpr int default_threads = 4;
+
 // "ROWS,BYTES,LOGS": an account's row writes, bytes of rows and game logs a minute (0: no bound).
 bool read_quotas(const std::string& text, backend::Quotas& quotas) {
     const size_t first = text.find(','), second = text.find(',', first + 1);
@@ -76,6 +78,9 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
 int serve(const std::filesystem::path& data, const backend::Clock& clock, const backend::StoreChoice& store,
           const std::vector<std::string>& args, std::string& why) {
     backend::ServerSettings settings;
+    // Half of them make password hashes (below), so two players signing in at once are hashed side by
+    // side while two threads answer everyone else.
+    settings.threads = default_threads;
     // The server's operator commands arrive over its own lines, so its failure rules live in memory.
     backend::ServiceSettings service_settings;
     service_settings.faults_changed_elsewhere = false;
