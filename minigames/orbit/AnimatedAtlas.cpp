@@ -23,5 +23,6 @@ void AnimatedAtlas::show(int tile) {
     const float width = 1.0f / static_cast<float>(tileX), height = 1.0f / static_cast<float>(tileY);
     const float left = static_cast<float>(tile % tileX) * width;
     const float top = static_cast<float>(tile / tileX) * height;
-    renderer_->mesh.uvs = {{left, top}, {left + width, top}, {left, top + height}, {left + width, top + height}};
+    renderer_->mesh.uvs = {
+        {left, top}, {left + width, top}, {left, top + height}, {left + width, top + height}};
 }

@@ -26,10 +26,10 @@ TEST(FrameRate, MiniGamesRunAtSixtyFramesASecondTheRoomAndTheRacesAtFifty) {
         int index;
         int frames;
     } cases[] = {
-        {home, 50},         {dog_race, 50},     {cat_race, 50},        {poo_dodge, 60},       {card_match, 60},
-        {whack_a_mole, 60}, {match_three, 60},  {tunnel, 60},          {bullet_dodge, 60},    {left_right_sort, 60},
-        {stacking, 60},     {car_chase, 60},    {orbit, 60},           {ice_cup, 60},         {game_2048, 60},
-        {example_game, 60},
+        {home, 50},         {dog_race, 50},        {cat_race, 50},    {poo_dodge, 60},
+        {card_match, 60},   {whack_a_mole, 60},    {match_three, 60}, {tunnel, 60},
+        {bullet_dodge, 60}, {left_right_sort, 60}, {stacking, 60},    {car_chase, 60},
+        {orbit, 60},        {ice_cup, 60},         {game_2048, 60},   {example_game, 60},
     };
     test::TempFolder data;
     app::Options options;
