@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/BoundedSum.h"
 #include "core/File_Load.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneIndex.h"
@@ -91,7 +92,7 @@ void game_manager::game_value(const std::string& /*game*/, int num, engine::Text
     coin = static_cast<float>(credited);
     coin_txt.text = std::to_string(credited);
     logo::coin += credited;
-    logo::achievement_num[1] += credited;
+    add_bounded(logo::achievement_num[1], credited);
     logo::achievement_set();
 
     coin_sound = std::move(sound);
@@ -164,7 +165,7 @@ engine::Routine game_manager::coin_ani() {
     const float total = std::nearbyint(coin * rand_coin);
     const int bonus = static_cast<int>(total - credited);
     logo::coin += bonus;
-    logo::achievement_num[1] += bonus;
+    add_bounded(logo::achievement_num[1], bonus);
     logo::achievement_set();
     float next_tick = credited + 1;
     const float tick_step = total < 20 ? 1.0f : total / 20;
