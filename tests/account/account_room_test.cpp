@@ -13,6 +13,7 @@
 #include "pets/Dog.h"
 #include "platform/signin/LocalSignInKit.h"
 #include "platform/signin/SignInWindow.h"
+#include "tests/support/Answered.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ TEST_F(AccountRoomTest, ANewServerDayOffersTheUsedUpVideosAgain) {
     open_shop();
     EXPECT_EQ(text("video_count"), "0/12");
     EXPECT_EQ(text("video2_count"), "0/2");
+    messages();
     press("video");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(logo::oneday_video, 1);
@@ -87,7 +89,7 @@ TEST_F(SignInWindowTest, AGuestLinksGoogleWithTheAccountNameTyped) {
     EXPECT_TRUE(is_shown(SignInWindow::object_name)) << "no name, no sign-in";
     const std::string guest_uid = backend.client().uid();
     sign_in_as("  bori.owner ");
-    frames(1);
+    frames(login_frames);
     EXPECT_FALSE(is_shown(SignInWindow::object_name));
     EXPECT_EQ(std::string(logo::login_type), "google");
     EXPECT_FALSE(is_shown("login_win"));
@@ -106,9 +108,13 @@ TEST_F(SignInWindowTest, AGuestLinksGoogleWithTheAccountNameTyped) {
     ASSERT_EQ(tokens.size(), 3u);
     EXPECT_EQ(tokens[0], tokens[1]);
     EXPECT_NE(tokens[0], tokens[2]);
-    EXPECT_EQ(backend.client().check_federation_account(tokens[0], backend::Provider::google).status_code,
+    EXPECT_EQ(settled(backend.client(),
+                      backend.client().check_federation_account(tokens[0], backend::Provider::google))
+                  .status_code,
               "200");
-    EXPECT_EQ(backend.client().check_federation_account(tokens[2], backend::Provider::google).status_code,
+    EXPECT_EQ(settled(backend.client(),
+                      backend.client().check_federation_account(tokens[2], backend::Provider::google))
+                  .status_code,
               "204");
 }
 
@@ -123,7 +129,7 @@ TEST_F(SignInWindowTest, CancellingLeavesTheGuestAsItWas) {
 }
 
 // OK on the question whether to load the saved data starts the load at once: the record's values come
-// back, a negative balance too, and the question closes.
+// back, a negative balance too, and the question closes as the load goes on.
 TEST_F(AccountRoomTest, OkOnTheFirstLoadQuestionLoadsTheSavedRecord) {
     open_as_guest([] {
         logo::coin = -5;
@@ -132,12 +138,14 @@ TEST_F(AccountRoomTest, OkOnTheFirstLoadQuestionLoadsTheSavedRecord) {
     const cloud_record::Texts texts = cloud_record::write_profile();
     backend::Param values = nlohmann::json::object();
     for (size_t c = 0; c < texts.size(); ++c) values[cloud_record::columns[c]] = texts[c];
-    ASSERT_TRUE(backend.client().insert_row(cloud_record::table, values).is_success());
+    ASSERT_TRUE(
+        settled(backend.client(), backend.client().insert_row(cloud_record::table, values)).is_success());
     logo::coin = 100;
     logo::ruby = 3;
     google::scrip->alram_win_open("load_first");
     press("load_first");
     EXPECT_FALSE(is_shown("alram_win"));
+    seconds(0.5);
     EXPECT_TRUE(is_shown("wait_win"));
     EXPECT_EQ(logo::coin, -5);
     EXPECT_EQ(logo::ruby, 12);
