@@ -27,6 +27,7 @@
 #include "platform/backend/net/Protocol.h"
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/WebSocketTransport.h"
+#include "tests/support/Answered.h"
 
 namespace {
 
@@ -144,7 +145,9 @@ void BM_SignedInReadsAgainstABareBeastServer(benchmark::State& state) {
         const double bare_rate = calls_a_second(reading_lines, 2.0, [&](int) {
             bare_lines.push_back(std::make_unique<backend::WebSocketTransport>(bare_at));
             auto* line = bare_lines.back().get();
-            return std::function<bool()>([line] { return line->send({"get_user_info", {}, "t"}).answered; });
+            return std::function<bool()>([line] {
+                return answered(*line, {"get_user_info", nlohmann::json::object(), "t"}).answered;
+            });
         });
 
         TempFolder folder;
@@ -166,8 +169,10 @@ void BM_SignedInReadsAgainstABareBeastServer(benchmark::State& state) {
             players.push_back(std::make_unique<backend::Client>(
                 std::make_unique<backend::WebSocketTransport>(at), *devices.back()));
             auto* player = players.back().get();
-            player->custom_sign_up("reader-" + std::to_string(line), player->install_secret());
-            return std::function<bool()>([player] { return player->get_user_info().is_success(); });
+            settled(*player,
+                    player->custom_sign_up("reader-" + std::to_string(line), player->install_secret()));
+            return std::function<bool()>(
+                [player] { return settled(*player, player->get_user_info()).is_success(); });
         });
         record_load("the signed-in reads");
         state.counters["bare_calls_per_s"] = bare_rate;
@@ -202,11 +207,11 @@ double service_save_us(const std::filesystem::path& folder, const backend::Store
     backend::Service service(folder, clock, store, settings);
     backend::MemoryCredentialStore device;
     backend::Client player(std::make_unique<backend::InProcessTransport>(service), device);
-    player.custom_sign_up("saver", player.install_secret());
-    const std::string row = player.insert_row("save_data", {{"value", 0}}).row_in_date();
+    settled(player, player.custom_sign_up("saver", player.install_secret()));
+    const std::string row = settled(player, player.insert_row("save_data", {{"value", 0}})).row_in_date();
     return median_save_us([&](int n) {
         clock.advance(1);  // a save a second, within the quota
-        player.update_row("save_data", row, player.account_in_date(), {{"value", n}});
+        settled(player, player.update_row("save_data", row, player.account_in_date(), {{"value", n}}));
     });
 }
 
@@ -313,12 +318,12 @@ void BM_LeaderboardPageOf100000Players(benchmark::State& state) {
         backend::Service service(folder.path, clock);
         backend::MemoryCredentialStore device;
         backend::Client viewer(std::make_unique<backend::InProcessTransport>(service), device);
-        viewer.custom_sign_up("viewer", viewer.install_secret());
+        settled(viewer, viewer.custom_sign_up("viewer", viewer.install_secret()));
         std::vector<double> first_page, last_page;
         for (int round = 0; round < 200; ++round) {
             for (auto [offset, spent] : {std::pair{0, &first_page}, std::pair{54, &last_page}}) {
                 const auto start = Steady::now();
-                if (viewer.get_leaderboard("deco_board", 6, offset).rows().size() != 6)
+                if (settled(viewer, viewer.get_leaderboard("deco_board", 6, offset)).rows().size() != 6)
                     state.SkipWithError("a page came back short");
                 spent->push_back(std::chrono::duration<double, std::micro>(Steady::now() - start).count());
             }

@@ -183,7 +183,6 @@ std::string AccountStore::new_account(int64_t now) {
 std::string AccountStore::issue_token(const std::string& account) {
     std::string token = random_hex(32);
     auto& db = database_.db();
-    db.prepare("DELETE FROM tokens WHERE expires_at <= ?").bind(clock_.now() - refresh_window_seconds).run();
     db.prepare("INSERT INTO tokens (token_hash, account, expires_at) VALUES (?, ?, ?)")
         .bind(token_hash(token))
         .bind(account)
@@ -205,6 +204,18 @@ nlohmann::json AccountStore::user_json(const std::string& account) {
             {"nickname", or_null(select.optional_text(1))},
             {"countryCode", or_null(select.optional_text(2))},
             {"federation", or_null(select.optional_text(3))}};
+}
+
+void AccountStore::forget_expired_tokens() {
+    // At most once a minute, and on its own: inside the sign-in's transaction its sweep over every
+    // token would meet each other sign-in's new token and make them wait for, or undo, each other.
+    const int64_t now = clock_.now();
+    int64_t last = last_sweep_.load();
+    if (now - last < 60 || !last_sweep_.compare_exchange_strong(last, now)) return;
+    database_.db()
+        .prepare("DELETE FROM tokens WHERE expires_at <= ?")
+        .bind(now - refresh_window_seconds)
+        .run();
 }
 
 Reply AccountStore::signed_in(const std::string& account, const std::string& status_code) {
@@ -242,6 +253,7 @@ Reply AccountStore::custom_login(const CallContext& context, const nlohmann::jso
     std::string id = text_arg(args, "id", 64);
     std::string password = text_arg(args, "password", 128);
     guard_.check(id, context.peer);
+    forget_expired_tokens();
     auto select = database_.db().prepare(
         "SELECT in_date, password_salt, password_hash, withdrawn FROM accounts WHERE custom_id = ?");
     select.bind(id);
@@ -276,6 +288,7 @@ Reply AccountStore::custom_login(const CallContext& context, const nlohmann::jso
 
 Reply AccountStore::login_with_token(const nlohmann::json& args, bool refreshing) {
     std::string token = text_arg(args, "token", 128);
+    forget_expired_tokens();
     std::string account = authenticate(token, refreshing);
     // Either way the token presented is spent and a new one issued, so a token seen by someone else
     // stops working at its owner's next login or refresh.
@@ -330,6 +343,7 @@ Reply AccountStore::change_custom_to_federation(const CallContext& context, cons
 
 Reply AccountStore::authorize_federation(const nlohmann::json& args) {
     Identity id = identity(args);
+    forget_expired_tokens();
     return database_.db().in_transaction([&] {
         if (auto account = account_of(id)) {
             refuse_if_blocked(*account);

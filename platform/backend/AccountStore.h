@@ -24,6 +24,7 @@
 //   "409"  the nickname is taken
 //   "410"  the stored token has expired; refresh_token renews it within the refresh window
 // login_with_token and refresh_token both answer a new token and spend the one presented.
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ class AccountStore {
     nlohmann::json user_json(const std::string& account);
     Reply signed_in(const std::string& account, const std::string& status_code);
     std::string issue_token(const std::string& account);
+    // Deletes the tokens past their refresh window; called outside any transaction.
+    void forget_expired_tokens();
     std::string token_hash(const std::string& token) const;
     void refuse_if_blocked(const std::string& account);
     Identity identity(const nlohmann::json& args);
@@ -104,6 +107,7 @@ class AccountStore {
     const std::string pepper_;
     LoginGuard guard_;
     PasswordHasher hasher_;
+    std::atomic<int64_t> last_sweep_ = 0;
 };
 
 // "400" unless the nickname is 1 to 20 characters without surrounding

@@ -100,11 +100,14 @@ template <typename Work>
 auto translated(Work&& work) -> decltype(work()) {
     try {
         return work();
-    } catch (const pqxx::serialization_failure& e) {
-        throw TransactionConflict(e.what());
-    } catch (const pqxx::deadlock_detected& e) {
-        throw TransactionConflict(e.what());
+    } catch (const pqxx::sql_error& e) {
+        // 40001: a serialization failure; 40P01: a deadlock. Either changed nothing and may run again.
+        if (e.sqlstate() == "40001" || e.sqlstate() == "40P01") throw TransactionConflict(e.what());
+        throw DatabaseError(e.what());
     } catch (const pqxx::failure& e) {
+        // A commit the server refused for a conflict reaches the library as a plain failure.
+        if (std::string_view(e.what()).find("could not serialize access") != std::string_view::npos)
+            throw TransactionConflict(e.what());
         throw DatabaseError(e.what());
     }
 }
