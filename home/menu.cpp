@@ -9,6 +9,7 @@
 #include "core/safearea.h"
 #include "core/seams/Ads.h"
 #include "engine/Engine.h"
+#include "engine/render/CanvasView.h"
 #include "engine/ui/Image.h"
 #include "home/PetProfile.h"
 #include "home/Reminder.h"
@@ -61,6 +62,9 @@ void menu::start() {
     if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
         Ads::has_banner() && ad_position && ad_no_position) {
         Ads::banner_to_top();
+        const engine::Vec2 screen = engine::Engine::current().screen_size();
+        if (screen.x > 0 && screen.y > 0)
+            canvas_scale = engine::CanvasView(static_cast<int>(screen.x), static_cast<int>(screen.y)).scale();
         engine::Vec3 p = ad_position->local_position();
         p.y -= Ads::banner_height_px() / canvas_scale;
         ad_position->set_local_position(p);

@@ -2,6 +2,7 @@
 // and own buttons, the side menu, the bar of the hub's main buttons, and the buttons beside a tapped pet.
 #include <string>
 
+#include "core/safearea.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -59,8 +60,12 @@ const char* bar_buttons[][3] = {{"food", "가방", "hungry_icon"},
                                 {"game", "게임", "game_icon"},
                                 {"pet_sports", "운동회", "race_icon"}};
 const Place ui_toggle{{478, -640}, {90, 60}};
+// The edit mode's buttons take the place of the bar of main buttons along the bottom, clear of the
+// furniture being moved and of the display along the top.
+const Place edit_panel{{0, -825}, {1080, 270}};
 const Place choice_place{{0, 0}, {320, 130}};
-const Place tricks_place{{0, 380}, {1040, 200}};
+// Above the bar of main buttons, clear of the share button and the decoration score along the wall.
+const Place tricks_place{{0, -560}, {860, 190}};
 // Name (the trick it asks for), label.
 const char* tricks[][2] = {{"sitdown", "앉아"}, {"hand", "손"}, {"lie", "엎드려"}, {"barking", "짖어"}};
 
@@ -90,7 +95,7 @@ void build_hud(HomeBuild& b) {
     UI& ui = *b.ui;
     menu& hub = *b.hub;
     auto hub_button = [&hub](GameObject& o) { on_hub(&hub, o); };
-    GameObject& hud = kit.object("hud", b.canvas);
+    GameObject& hud = kit.object("hud", b.canvas, scene_kit::full_screen);
     b.hud = &hud;
 
     kit.picture("level_heart_back", &hud, heart_place, "level_heart").color = {1, 1, 1, 0.35f};
@@ -194,6 +199,22 @@ void build_hud(HomeBuild& b) {
         if (name == "game") hub.main_group[main_control::game] = &button.game_object();
         if (name == "pet_sports") hub.main_group[main_control::pet_sports] = &button.game_object();
     }
+    // The room's edit mode.
+    GameObject& edit =
+        kit.panel("interior_win", &hud, edit_panel, {0.98f, 0.97f, 0.95f, 1}, false).game_object();
+    // The main buttons under it wait until the edit ends.
+    edit.get_component<engine::Image>()->raycast_target = true;
+    b.interior->win = &edit;
+    // Name, the action it sends, label.
+    const char* edit_buttons[][3] = {{"interior_done", "done", "완료"},
+                                     {"interior_close", "close", "취소"},
+                                     {"interior_reset", "reset", "초기화"}};
+    for (int k = 0; k < 3; ++k) {
+        std::string action = edit_buttons[k][1];
+        kit.button(
+            edit_buttons[k][0], &edit, {{-340.0f + 340 * k, 30}, {300, 120}},
+            [room = b.interior, action](GameObject&) { room->btn_click(action); }, edit_buttons[k][2]);
+    }
     hub.ui = &kit.picture("ui", &hud, ui_toggle, "ui_shown");
     hub.ui->raycast_target = true;
     hub.ui->game_object().add_component<engine::Button>().add_listener(hub_button);
@@ -224,14 +245,28 @@ void build_hud(HomeBuild& b) {
     hub.training_G = &trick_bar;
     Dog& dog = *b.dog;
     for (size_t k = 0; k < 4; ++k) {
-        Vec2 at{-390.0f + 260 * static_cast<float>(k), 20};
+        Vec2 at{-315.0f + 210 * static_cast<float>(k), 15};
         kit.button(
-            tricks[k][0], &trick_bar, {at, {220, 110}}, [&dog](GameObject& o) { dog.training(o); },
+            tricks[k][0], &trick_bar, {at, {190, 110}}, [&dog](GameObject& o) { dog.training(o); },
             tricks[k][1]);
-        dog.training_lock[k] =
-            &kit.picture("training_lock_" + std::to_string(k), &trick_bar, {at, {60, 60}}, "training_lock")
-                 .game_object();
+        // The lock hangs on the button's corner, so that the trick's name still reads.
+        dog.training_lock[k] = &kit.picture("training_lock_" + std::to_string(k), &trick_bar,
+                                            {at + Vec2{80, 50}, {48, 48}}, "training_lock")
+                                    .game_object();
         dog.training_fill[k] = &kit.bar("training_fill_" + std::to_string(k), &trick_bar,
-                                        {{at.x, -65}, {200, 18}}, need_colours[1]);
+                                        {{at.x, -65}, {170, 18}}, need_colours[1]);
     }
+}
+
+void hang_hud_top_from_top_edge(HomeBuild& b) {
+    GameObject& hud = *b.hud;
+    const std::vector<GameObject*> parts = hud.children();
+    GameObject& top = b.kit.object("hud_top", &hud, scene_kit::full_screen);
+    top.set_pivot({0.5f, 1});
+    top.set_local_position({0, scene_kit::full_screen.size.y / 2});
+    top.set_as_first_sibling();
+    for (GameObject* part : parts) {
+        if (part->local_position().y > 0) part->set_parent(&top, true);
+    }
+    top.add_component<safearea>();
 }

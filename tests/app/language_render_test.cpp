@@ -3,6 +3,7 @@
 // name meant for the code: an object's or a sprite's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
@@ -14,11 +15,13 @@
 #include "app/GameHost.h"
 #include "app/SceneTable.h"
 #include "app/driver/CommandRunner.h"
+#include "platform/ads/FakeAds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextPlacement.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/TextRaster.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -102,34 +105,155 @@ Placed placed_lines(const engine::DrawCommand& c, const engine::TextMeasure& m, 
 constexpr float overlap_slack = 4;
 // A panel this solid hides what lies under it.
 constexpr float opaque = 0.8f;
+// A label keeps this far inside the button it sits on, across and up and down, clear of its round ends.
+constexpr engine::Vec2 label_margin{12, 4};
+// What spans the canvas across is the scene's ground (a backdrop, a veil, a bar), not a control on it.
+constexpr float canvas_width = 1080;
+const engine::Vec2 canvas_min{-540, -960}, canvas_max{540, 960};
 
+float overlap_across(const Placed& a, const Placed& b) {
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+}
+float overlap_up(const Placed& a, const Placed& b) {
+    return std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+}
 bool overlap(const Placed& a, const Placed& b) {
-    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > overlap_slack &&
-           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > overlap_slack;
+    return overlap_across(a, b) > overlap_slack && overlap_up(a, b) > overlap_slack;
+}
+bool inside(const Placed& inner, engine::Vec2 min, engine::Vec2 max) {
+    return inner.min.x >= min.x - slack && inner.min.y >= min.y - slack && inner.max.x <= max.x + slack &&
+           inner.max.y <= max.y + slack;
+}
+bool empty(const Placed& p) { return p.max.x <= p.min.x || p.max.y <= p.min.y; }
+bool spans_canvas(const Placed& p) { return p.max.x - p.min.x >= canvas_width - slack; }
+
+// Markup the renderer draws is taken out of the text it is given; a tag left in it would show as written.
+bool holds_tag(const std::string& text) {
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        size_t at = open + 1;
+        if (at < text.size() && text[at] == '/') ++at;
+        const size_t name_begin = at;
+        while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) ++at;
+        if (at == name_begin) continue;
+        const size_t close = text.find('>', at);
+        if (close != std::string::npos && text.find('<', at) > close) return true;
+    }
+    return false;
 }
 
-// Each text shown fits its box, and no two shown texts run into each other.
-void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts) {
+// Whether a part is drawn as part of another: the object itself or one below it.
+bool on(const engine::GameObject& part, const engine::GameObject& whole) {
+    return &part == &whole || part.is_descendant_of(whole);
+}
+
+const engine::GameObject& object_of(const engine::DrawCommand& c) {
+    return static_cast<const engine::Graphic*>(c.source)->game_object();
+}
+
+// A control the player taps: a button's own picture (a veil over the whole screen is no control).
+struct Control {
+    Placed place;
+    const engine::GameObject* object;
+};
+
+// Where a banner ad stands over the scene, when one shows.
+struct BannerStrip {
+    engine::Vec2 min, max;
+};
+
+// Each text shown fits its box with its words whole and shows no markup; no two shown texts run into
+// each other; no two buttons lie over each other, nor a text over a button it is not on; a button's
+// label keeps clear of its edges; no text or button runs off the screen; nothing but the scene's ground
+// lies under a banner.
+void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
+                     std::optional<BannerStrip> banner = std::nullopt) {
     const engine::DrawList list = engine::build_draw_list(engine);
     std::vector<Placed> placed;
+    std::vector<const engine::GameObject*> text_objects;
+    std::vector<Control> controls;
+    auto under_banner = [&](const Placed& p) {
+        return banner && !spans_canvas(p) && overlap(p, {banner->min, banner->max, "", ""});
+    };
     for (const engine::DrawCommand& c : list.commands()) {
         if (c.kind == engine::DrawCommand::Kind::image && c.color.a >= opaque) {
-            // A panel drawn over texts hides them: a popup over the room is no overlap.
+            // A panel drawn over texts and buttons hides them: a popup over the room is no overlap.
             const Placed cover = placed_rectangle(c);
-            std::erase_if(placed, [&](const Placed& p) { return overlap(p, cover); });
+            std::vector<size_t> hidden;
+            for (size_t i = 0; i < placed.size(); ++i) {
+                if (overlap(placed[i], cover) && !on(object_of(c), *text_objects[i]))
+                    hidden.push_back(i);
+            }
+            for (size_t k = hidden.size(); k-- > 0;) {
+                placed.erase(placed.begin() + static_cast<long>(hidden[k]));
+                text_objects.erase(text_objects.begin() + static_cast<long>(hidden[k]));
+            }
+            std::erase_if(controls, [&](const Control& b) {
+                return overlap(b.place, cover) && !on(object_of(c), *b.object);
+            });
+        }
+        if (c.kind == engine::DrawCommand::Kind::image && c.color.a > 0 && !empty(placed_rectangle(c))) {
+            const engine::GameObject& o = object_of(c);
+            Placed p = placed_rectangle(c);
+            p.name = o.name();
+            // A round button is drawn in pieces; as a control it is its whole rectangle.
+            engine::DrawCommand whole = c;
+            whole.transform = o.world_transform();
+            whole.rect_min = o.rect_min();
+            whole.rect_max = o.rect_max();
+            const Placed button_place = placed_rectangle(whole);
+            EXPECT_FALSE(under_banner(p)) << p.name << " lies under the banner";
+            const bool seen = std::any_of(controls.begin(), controls.end(),
+                                          [&](const Control& b) { return b.object == &o; });
+            if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen) {
+                EXPECT_TRUE(inside(button_place, canvas_min, canvas_max)) << p.name << ": a button runs off the screen";
+                for (const Control& other : controls) {
+                    if (on(o, *other.object) || on(*other.object, o)) continue;
+                    EXPECT_FALSE(overlap(button_place, other.place))
+                        << p.name << " lies over the button " << other.object->name();
+                }
+                for (size_t i = 0; i < placed.size(); ++i) {
+                    EXPECT_TRUE(on(*text_objects[i], o) || !overlap(button_place, placed[i]))
+                        << p.name << " lies over " << placed[i].name << ": \"" << placed[i].text << "\"";
+                }
+                controls.push_back({button_place, &o});
+            }
         }
         if (c.kind != engine::DrawCommand::Kind::text || c.text.empty() || c.color.a <= 0) continue;
         const float k = std::abs(c.transform.scale().y);
         if (std::lround(c.font_size * k) < 1) continue;
         const engine::TextMeasure m = engine::measure_text(fonts, engine::text_request(c, k));
         const float width = (c.rect_max.x - c.rect_min.x) * k, height = (c.rect_max.y - c.rect_min.y) * k;
-        const std::string name = static_cast<const engine::Graphic*>(c.source)->game_object().name();
+        const engine::GameObject& o = object_of(c);
+        const std::string name = o.name();
         EXPECT_TRUE(m.every_letter_drawn) << name << ": a letter no face has in \"" << c.text << "\"";
+        EXPECT_TRUE(m.every_word_whole) << name << ": a line of \"" << c.text << "\" breaks a word";
+        EXPECT_FALSE(holds_tag(c.text)) << name << ": \"" << c.text << "\" shows its markup";
         EXPECT_LE(m.box_width, width + slack) << name << ": \"" << c.text << "\" is wider than its box";
         EXPECT_LE(m.box_height, height + slack) << name << ": \"" << c.text << "\" is taller than its box";
         Placed p = placed_lines(c, m, k);
         p.name = name;
+        // A row scrolled out of its list's view shows nothing; one at the view's edge shows in part.
+        if (empty(p)) continue;
+        engine::DrawCommand unclipped = c;
+        unclipped.clip.reset();
+        const bool cut = c.clip && !inside(placed_lines(unclipped, m, k), p.min, p.max);
+        EXPECT_FALSE(under_banner(p)) << name << ": \"" << c.text << "\" lies under the banner";
+        EXPECT_TRUE(inside(p, canvas_min, canvas_max)) << name << ": \"" << c.text << "\" runs off the screen";
+        for (const Control& button : controls) {
+            if (!on(o, *button.object)) {
+                // A label laid on a button whole (a price on its buy button) is meant; one across its edge is not.
+                EXPECT_TRUE(!overlap(p, button.place) || inside(p, button.place.min, button.place.max))
+                    << name << ": \"" << c.text << "\" lies over the button " << button.object->name();
+            } else if (!cut) {
+                EXPECT_TRUE(inside(p, button.place.min + label_margin, button.place.max - label_margin))
+                    << name << ": \"" << c.text << "\" touches the edge of its button " << button.object->name()
+                    << " (" << p.min.x << "," << p.min.y << " " << p.max.x << "," << p.max.y << " in "
+                    << button.place.min.x << "," << button.place.min.y << " " << button.place.max.x << ","
+                    << button.place.max.y << ")";
+            }
+        }
         placed.push_back(p);
+        text_objects.push_back(&o);
     }
     // What no later panel hides is seen together.
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -139,6 +263,15 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts) {
                 << placed[i].text << "\"";
         }
     }
+}
+
+// The banner the scene shows, from the ads the game was given.
+std::optional<BannerStrip> banner_of(app::GameHost& host) {
+    const auto& banner = host.platform().fakes()->ads->banner;
+    if (!banner.exists || !banner.visible) return std::nullopt;
+    if (banner.position == platform::BannerPosition::top)
+        return BannerStrip{{canvas_min.x, canvas_max.y - banner.height}, canvas_max};
+    return BannerStrip{canvas_min, {canvas_max.x, canvas_min.y + banner.height}};
 }
 
 const char* const languages[] = {"Korean", "English", "Japanese", "Thai"};
@@ -187,7 +320,7 @@ TEST(LanguageRender, EveryScenesTextsAreDrawnWholeInEveryLanguage) {
             options.language = language;
             app::GameHost host(options);
             host.engine().run_frames(100);
-            check_texts_fit(host.engine(), fonts);
+            check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
         }
     }
@@ -214,7 +347,7 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
             for (const std::string& tab : group) {
                 SCOPED_TRACE(tab);
                 run_commands(runner, {"tap " + tab, "wait 1"});
-                check_texts_fit(host.engine(), fonts);
+                check_texts_fit(host.engine(), fonts, banner_of(host));
                 check_labels_are_words(host.engine());
             }
         }
@@ -238,7 +371,7 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             app::CommandRunner runner(host);
             run_commands(runner, {"wait 2", "tap title", "wait 1"});
             run_commands(runner, {std::string("tap ") + opener, "wait 1"});
-            check_texts_fit(host.engine(), fonts);
+            check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
         }
     }
