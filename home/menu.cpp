@@ -71,7 +71,7 @@ void menu::start() {
         temp_y = ad_no_position->local_position().y - p.y;
         if (p.y <= ad_no_position->local_position().y) {
             move_ad_top = true;
-            if (safearea::scrip) safearea::scrip->ad_set(temp_y);
+            safearea::ad_set_all(temp_y);
         }
     }
     room::set_shown(side_menubar, std::string(logo::side_menu) == "true");

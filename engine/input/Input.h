@@ -13,7 +13,17 @@ namespace engine {
 
 struct InputEvent {
     // composition: the text an input method is still composing (empty once it is committed or dropped)
-    enum class Type { pointer_down, pointer_move, pointer_up, key_down, key_up, text, composition, back, scroll };
+    enum class Type {
+        pointer_down,
+        pointer_move,
+        pointer_up,
+        key_down,
+        key_up,
+        text,
+        composition,
+        back,
+        scroll
+    };
     Type type;
     Vec2 position{};   // canvas units, for pointer events
     std::string key;   // key name for key events ("Escape", "Space", "Left", "a", ...)

@@ -104,8 +104,9 @@ class Layout {
             if (at <= start) continue;
             if (!fits(start, at) && last > start) {
                 emit(start, last);
-                lines.back().breaks_word = !breaks_anywhere(code_point_at(text_, last)) &&
-                                           !breaks_anywhere(code_point_at(text_, code_point_before(text_, last)));
+                lines.back().breaks_word =
+                    !breaks_anywhere(code_point_at(text_, last)) &&
+                    !breaks_anywhere(code_point_at(text_, code_point_before(text_, last)));
                 start = last;
             }
             last = at;

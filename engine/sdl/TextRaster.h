@@ -20,7 +20,7 @@ struct TextRequest {
     bool wrap = true;
     int wrap_width = 0;  // pixels
     float line_spacing = 1;
-    int horizontal = 1;  // lines aligned 0 left, 1 centre, 2 right
+    int horizontal = 1;            // lines aligned 0 left, 1 centre, 2 right
     std::vector<ColorSpan> spans;  // letters drawn in their own colour
     auto operator<=>(const TextRequest&) const = default;
 };

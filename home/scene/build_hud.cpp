@@ -43,7 +43,8 @@ const Vec2 face_at{-150, 18}, face_size{110, 96};
 const Vec2 name_at{-150, -62};
 const float bar_x = 70, bar_width = 190, bar_height = 22;
 const float bar_rows[4] = {54, 18, -18, -54};
-const float pet_button_y = 565;
+// Tall enough for the tallest face's line clear of the pill's edges.
+const float pet_button_y = 560, pet_button_height = 64;
 const Place side_bar{{495, 590}, {70, 410}};
 const char* side_buttons[] = {"mission", "skin", "interior", "help", "rank", "friends"};
 const Place side_toggle{{495, 352}, {60, 60}};
@@ -142,11 +143,12 @@ void build_hud(HomeBuild& b) {
         }
         float x = card_places[p].at.x;
         GameObject& shower =
-            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, 54}}, hub_button, "목욕")
+            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, pet_button_height}},
+                       hub_button, "목욕")
                 .game_object();
-        GameObject& walk =
-            kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "산책")
-                .game_object();
+        GameObject& walk = kit.button(prefix + "_take_a_walk", &hud,
+                                      {{x + 90, pet_button_y}, {160, pet_button_height}}, hub_button, "산책")
+                               .game_object();
         const bool dog = p == 0;
         hub.main_group[dog ? main_control::dog_card : main_control::cat_card] = &card;
         hub.main_group[dog ? main_control::dog_shower : main_control::cat_shower] = &shower;
@@ -258,15 +260,26 @@ void build_hud(HomeBuild& b) {
     }
 }
 
+namespace {
+
+// A holder that draws nothing of its own stands where its parts stand.
+bool stands_in_upper_half(const GameObject& o) {
+    if (o.get_component<engine::Graphic>()) return o.local_position().y > 0;
+    for (const GameObject* part : o.children()) {
+        if (part->local_position().y + o.local_position().y > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void hang_hud_top_from_top_edge(HomeBuild& b) {
     GameObject& hud = *b.hud;
     const std::vector<GameObject*> parts = hud.children();
     GameObject& top = b.kit.object("hud_top", &hud, scene_kit::full_screen);
-    top.set_pivot({0.5f, 1});
-    top.set_local_position({0, scene_kit::full_screen.size.y / 2});
     top.set_as_first_sibling();
     for (GameObject* part : parts) {
-        if (part->local_position().y > 0) part->set_parent(&top, true);
+        if (stands_in_upper_half(*part)) part->set_parent(&top);
     }
-    top.add_component<safearea>();
+    hang_from_top_edge(top);
 }

@@ -132,16 +132,19 @@ void build_pools(ShopBuild& b) {
     b.pools = &pools;
 
     pools.PoolObj_item = {"shop_row", build_shop_row};
-    pools.PoolObj_friends = {"friend_row", [](GameObject& o) {
-                                 build_friend_row(o, {{"nick", -90}, {"spacer", -45}, {"visit", 0}, {"message", 45}, {"delete", 90}});
-                             }};
+    pools.PoolObj_friends = {
+        "friend_row", [](GameObject& o) {
+            build_friend_row(o,
+                             {{"nick", -90}, {"spacer", -45}, {"visit", 0}, {"message", 45}, {"delete", 90}});
+        }};
     pools.PoolObj_re_friends = {"request_row", [](GameObject& o) {
                                     // The sender's name inside the row, and the two answers well apart.
                                     build_friend_row(o, {{"label", -55}, {"accept", 30}, {"reject", 85}});
                                 }};
-    pools.PoolObj_message = {"message_row", [](GameObject& o) {
-                                 build_friend_row(o, {{"spacer", -90}, {"nick", -45}, {"talk", 0}, {"reply", 45}, {"delete", 90}});
-                             }};
+    pools.PoolObj_message = {
+        "message_row", [](GameObject& o) {
+            build_friend_row(o, {{"spacer", -90}, {"nick", -45}, {"talk", 0}, {"reply", 45}, {"delete", 90}});
+        }};
     pools.PoolObj_grade =
         picture_effect("sparkle", {60, 60}, [](GameObject& o) { o.add_component<grade_alone_ani>(); });
     pools.PoolObj_touch_heart =

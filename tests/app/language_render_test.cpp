@@ -15,7 +15,6 @@
 #include "app/GameHost.h"
 #include "app/SceneTable.h"
 #include "app/driver/CommandRunner.h"
-#include "platform/ads/FakeAds.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextPlacement.h"
 #include "engine/sdl/FontLibrary.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/FakeAds.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -141,9 +141,23 @@ bool holds_tag(const std::string& text) {
     return false;
 }
 
+// What play puts in place stands where it was put, over another or at the screen's edge: the room's
+// furniture and pets where the player moved them, the walk's dig spots where the draw put them.
+bool placed_in_play(const engine::GameObject& o) {
+    for (const engine::GameObject* up = o.parent(); up; up = up->parent()) {
+        if (up->name() == "room" || up->name() == "place_easy") return true;
+    }
+    return false;
+}
+
 // Whether a part is drawn as part of another: the object itself or one below it.
 bool on(const engine::GameObject& part, const engine::GameObject& whole) {
     return &part == &whole || part.is_descendant_of(whole);
+}
+
+// A button's label: its own text or a text right on it (a badge's mark sits on the badge instead).
+bool labels(const engine::GameObject& text, const engine::GameObject& button) {
+    return &text == &button || text.parent() == &button;
 }
 
 const engine::GameObject& object_of(const engine::DrawCommand& c) {
@@ -180,8 +194,7 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
             const Placed cover = placed_rectangle(c);
             std::vector<size_t> hidden;
             for (size_t i = 0; i < placed.size(); ++i) {
-                if (overlap(placed[i], cover) && !on(object_of(c), *text_objects[i]))
-                    hidden.push_back(i);
+                if (overlap(placed[i], cover) && !on(object_of(c), *text_objects[i])) hidden.push_back(i);
             }
             for (size_t k = hidden.size(); k-- > 0;) {
                 placed.erase(placed.begin() + static_cast<long>(hidden[k]));
@@ -204,8 +217,11 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
             EXPECT_FALSE(under_banner(p)) << p.name << " lies under the banner";
             const bool seen = std::any_of(controls.begin(), controls.end(),
                                           [&](const Control& b) { return b.object == &o; });
-            if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen) {
-                EXPECT_TRUE(inside(button_place, canvas_min, canvas_max)) << p.name << ": a button runs off the screen";
+            if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen &&
+                !placed_in_play(o)) {
+                EXPECT_TRUE(inside(button_place, canvas_min, canvas_max))
+                    << p.name << ": a button runs off the screen (" << button_place.min.x << ","
+                    << button_place.min.y << " " << button_place.max.x << "," << button_place.max.y << ")";
                 for (const Control& other : controls) {
                     if (on(o, *other.object) || on(*other.object, o)) continue;
                     EXPECT_FALSE(overlap(button_place, other.place))
@@ -238,18 +254,20 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
         unclipped.clip.reset();
         const bool cut = c.clip && !inside(placed_lines(unclipped, m, k), p.min, p.max);
         EXPECT_FALSE(under_banner(p)) << name << ": \"" << c.text << "\" lies under the banner";
-        EXPECT_TRUE(inside(p, canvas_min, canvas_max)) << name << ": \"" << c.text << "\" runs off the screen";
+        EXPECT_TRUE(inside(p, canvas_min, canvas_max))
+            << name << ": \"" << c.text << "\" runs off the screen";
         for (const Control& button : controls) {
             if (!on(o, *button.object)) {
-                // A label laid on a button whole (a price on its buy button) is meant; one across its edge is not.
+                // A label laid on a button whole (a price on its buy button) is meant; one across its edge is
+                // not.
                 EXPECT_TRUE(!overlap(p, button.place) || inside(p, button.place.min, button.place.max))
                     << name << ": \"" << c.text << "\" lies over the button " << button.object->name();
-            } else if (!cut) {
+            } else if (!cut && labels(o, *button.object)) {
                 EXPECT_TRUE(inside(p, button.place.min + label_margin, button.place.max - label_margin))
-                    << name << ": \"" << c.text << "\" touches the edge of its button " << button.object->name()
-                    << " (" << p.min.x << "," << p.min.y << " " << p.max.x << "," << p.max.y << " in "
-                    << button.place.min.x << "," << button.place.min.y << " " << button.place.max.x << ","
-                    << button.place.max.y << ")";
+                    << name << ": \"" << c.text << "\" touches the edge of its button "
+                    << button.object->name() << " (" << p.min.x << "," << p.min.y << " " << p.max.x << ","
+                    << p.max.y << " in " << button.place.min.x << "," << button.place.min.y << " "
+                    << button.place.max.x << "," << button.place.max.y << ")";
             }
         }
         placed.push_back(p);
@@ -295,14 +313,29 @@ void run_commands(app::CommandRunner& runner, std::initializer_list<std::string>
 }
 
 // A returning guest with a dog, the day's card stamped and the mission drawn: nothing opens over the room.
+// The first start writes the new player's defaults (a fed and rested dog, that can go for a walk).
 void make_returning_player(const test::TempFolder& data, const std::string& language) {
-    app::GameHost host(game_options(data, "driver_test", language));
+    app::GameHost host(game_options(data, "", language));
     app::CommandRunner runner(host);
     run_commands(runner, {"pref-set int Dog_First 1", "pref-set string Login_type uuid",
                           "pref-set string Nickname Bori", "pref-set int Level 2",
                           "pref-set string daily_check_date 2026-03-01-09-00-00",
                           "pref-set string Dog_mission_date 2026-03-01-09-00-00",
                           "pref-set string Dog_mission multi_run", "pref-set int Dog_mission_num 5"});
+}
+
+// From the boot, as a player starts: the room opens under its title, which a tap takes away. The ads
+// start once the consent is answered, after the room has started; so the player walks the dog and
+// comes home to a room that shows the banner at its top, walks again under the banner at the bottom of
+// the screen, and comes home again.
+void reach_the_room_under_its_banner(app::GameHost& host, app::CommandRunner& runner,
+                                     engine::FontLibrary& fonts) {
+    run_commands(runner, {"wait 2", "tap title", "wait 1", "tap dog_take_a_walk", "wait 3", "tap return",
+                          "wait 3", "tap dog_take_a_walk", "wait 3"});
+    ASSERT_TRUE(banner_of(host));
+    check_texts_fit(host.engine(), fonts, banner_of(host));
+    run_commands(runner, {"tap return", "wait 3"});
+    ASSERT_TRUE(banner_of(host));
 }
 
 }  // namespace
@@ -326,16 +359,18 @@ TEST(LanguageRender, EveryScenesTextsAreDrawnWholeInEveryLanguage) {
     }
 }
 
-// The shop's windows open only when tapped: each tab is opened as a returning player opens it.
+// The shop's windows open only when tapped: each tab is opened as a returning player opens it, from the
+// boot, so that the room's banner shows over the shop too.
 TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
     engine::FontLibrary fonts;
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         test::TempFolder data;
         make_returning_player(data, language);
-        app::GameHost host(game_options(data, "home", language));
+        app::GameHost host(game_options(data, "", language));
         app::CommandRunner runner(host);
-        run_commands(runner, {"wait 2", "tap shop"});
+        reach_the_room_under_its_banner(host, runner, fonts);
+        run_commands(runner, {"tap shop"});
         // Each main tab, then each of its sub-tabs.
         const std::vector<std::vector<std::string>> tabs = {
             {"food_tab", "biscuit_sub_tab", "food_sub_tab"},
@@ -358,18 +393,18 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
 TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
     engine::FontLibrary fonts;
     // The side menu's own tap folds the side buttons away, and the room keeps that: it goes last.
-    const char* const openers[] = {"setting",  "game", "pet_sports", "food",    "mission",  "skin",
-                                   "interior", "help", "rank",       "friends", "side_menu"};
+    const char* const openers[] = {"setting",   "game",       "pet_sports", "food", "mission",
+                                   "skin",      "interior",   "help",       "rank", "friends",
+                                   "cat_adopt", "dog_shower", "side_menu"};
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         test::TempFolder data;
         make_returning_player(data, language);
         for (const char* opener : openers) {
             SCOPED_TRACE(opener);
-            // From the boot, as a player starts: the room opens under its title, which a tap takes away.
             app::GameHost host(game_options(data, "", language));
             app::CommandRunner runner(host);
-            run_commands(runner, {"wait 2", "tap title", "wait 1"});
+            reach_the_room_under_its_banner(host, runner, fonts);
             run_commands(runner, {std::string("tap ") + opener, "wait 1"});
             check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());

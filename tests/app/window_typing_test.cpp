@@ -32,10 +32,10 @@ void make_new_player(const test::TempFolder& data) {
     options.first_scene = "driver_test";
     app::GameHost host(options);
     app::CommandRunner runner(host);
-    for (const char* command :
-         {"pref-set int Dog_First 1", "pref-set int Ruby 50", "pref-set string daily_check_date 2026-03-01-09-00-00",
-          "pref-set string Dog_mission_date 2026-03-01-09-00-00", "pref-set string Dog_mission multi_run",
-          "pref-set int Dog_mission_num 5"}) {
+    for (const char* command : {"pref-set int Dog_First 1", "pref-set int Ruby 50",
+                                "pref-set string daily_check_date 2026-03-01-09-00-00",
+                                "pref-set string Dog_mission_date 2026-03-01-09-00-00",
+                                "pref-set string Dog_mission multi_run", "pref-set int Dog_mission_num 5"}) {
         ASSERT_NE(runner.run(command).kind, app::Reply::Kind::error) << command;
     }
 }

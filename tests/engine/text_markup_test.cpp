@@ -13,7 +13,8 @@ TEST(TextMarkup, TakesColourTagsOutIntoSpansAndLeavesTheRestAsWritten) {
         {"<color=#ff0000>보상받으세요!</color>", "보상받으세요!", {{0, 19, 0xFF0000FF}}},
         {"Get <color=#FF000080>25</color> rubies", "Get 25 rubies", {{4, 6, 0xFF000080}}},
         // The inner colour wins where spans nest; the outer one goes on after it.
-        {"<color=#000000>a<color=#ff0000>b</color>c</color>", "abc",
+        {"<color=#000000>a<color=#ff0000>b</color>c</color>",
+         "abc",
          {{0, 1, 0x000000FF}, {1, 2, 0xFF0000FF}, {2, 3, 0x000000FF}}},
         {"<color=#000000></color>", "", {}},
         // Unpaired or unknown tags are shown, so that a check can catch them.
