@@ -1,6 +1,7 @@
 // Every registered scene, opened in each language the game ships, draws its texts whole: some face has
-// every letter (no empty boxes), each text's lines fit the box it is laid out in, and no label shows a
-// name meant for the code: an object's or a sprite's.
+// every letter (no empty boxes), each text's lines fit the box it is laid out in with its words whole
+// and no markup left in it, and no label shows a name meant for the code: an object's or a sprite's.
+// Nothing runs into anything the layout does not lay it on, nor off the screen, nor under the banner.
 #include <gtest/gtest.h>
 
 #include <algorithm>

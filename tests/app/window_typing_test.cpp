@@ -13,6 +13,7 @@
 #include "app/driver/ObjectLookup.h"
 #include "engine/render/CanvasView.h"
 #include "engine/sdl/WindowRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -54,6 +55,17 @@ class WindowPlayer {
     bool shown(const std::string& name) {
         engine::GameObject* o = app::object_named(host_.engine(), name);
         return o && o->active_in_hierarchy();
+    }
+
+    // Whether a click on the object's middle reaches it, and not something drawn over it.
+    bool on_top(const std::string& name) {
+        engine::GameObject* o = app::object_named(host_.engine(), name);
+        if (!o || !o->active_in_hierarchy()) return false;
+        for (engine::GameObject* hit = host_.engine().events().raycast(o->world_center()); hit;
+             hit = hit->parent()) {
+            if (hit == o) return true;
+        }
+        return false;
     }
 
     // The left button pressed and released over the object's middle, in window coordinates.
@@ -122,6 +134,14 @@ TEST(WindowTyping, ANewPlayerNamesThemselfWithTheMouseAndKeyboardAndReachesTheRo
     player.click("guest_login");
     player.frames(5);
     ASSERT_TRUE(player.shown("nickname_win"));
+    // The first nickname has no way out but a name; Escape asks whether to quit the game, over the window,
+    // and the question's cancel leaves the window as it was.
+    EXPECT_FALSE(player.shown("nickname_exit"));
+    player.key(SDLK_ESCAPE);
+    EXPECT_TRUE(player.on_top("alram_close"));
+    player.click("alram_close");
+    EXPECT_FALSE(player.shown("alram_win"));
+    EXPECT_TRUE(player.on_top("nickname_input"));
 
     // Keys typed before the field is clicked go nowhere; the system's text input is off until then.
     player.text(SDL_TEXTINPUT, "x");
