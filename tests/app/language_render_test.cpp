@@ -406,7 +406,8 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             app::GameHost host(game_options(data, "", language));
             app::CommandRunner runner(host);
             reach_the_room_under_its_banner(host, runner, fonts);
-            run_commands(runner, {std::string("tap ") + opener, "wait 1"});
+            // A window that loads from the backend is drawn once its answers are in.
+            run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
             check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
         }
