@@ -2,6 +2,7 @@
 // The seam between the client and the service: one request, one reply, both
 // plain JSON (relay bytes travel as JSON binary values). In-process today; a
 // later server process can take the same requests over loopback.
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -26,10 +27,21 @@ struct Reply {
     bool is_success() const { return answered && !status_code.empty() && status_code[0] == '2'; }
 };
 
+// Something the service sends without being asked: a relay message, a match-making event, a friend
+// notice, and (made by the transport itself) the line lost / the line back.
+struct Pushed {
+    std::string kind;
+    nlohmann::json body = nlohmann::json::object();
+};
+
 class Transport {
   public:
     virtual ~Transport() = default;
     virtual Reply send(const Request& request) = 0;
+    // INTERIM until the queued seam lands.
+    virtual void submit(Request, std::function<void(Reply)>) {}
+    virtual void drain() {}
+    virtual void on_pushed(std::function<void(const Pushed&)>) {}
 };
 
 }  // namespace backend

@@ -141,6 +141,18 @@ Reply reply_of(const json& frame) {
     return reply;
 }
 
+json pushed_frame(const Pushed& pushed) {
+    return {{"kind", "pushed"}, {"event", pushed.kind}, {"body", pushed.body}};
+}
+
+std::optional<Pushed> pushed_of(const json& frame) {
+    if (text_member(frame, "kind") != "pushed") return std::nullopt;
+    const auto event = frame.find("event"), body = frame.find("body");
+    if (event == frame.end() || !event->is_string() || body == frame.end() || !body->is_object())
+        return std::nullopt;
+    return Pushed{event->get<std::string>(), *body};
+}
+
 json refused_frame(const json& id, const std::string& status, const std::string& message) {
     json frame = {{"kind", "refused"}, {"status", status}, {"message", message}};
     if (id.is_number_integer()) frame["id"] = id;
@@ -161,7 +173,8 @@ json operator_answer_frame(int64_t id, const OperatorAnswer& answer) {
 
 OperatorAnswer operator_answer_of(const json& frame) {
     const std::string kind = text_member(frame, "kind");
-    if (kind == "refused") return {1, "", text_member(frame, "status") + " " + text_member(frame, "message") + "\n"};
+    if (kind == "refused")
+        return {1, "", text_member(frame, "status") + " " + text_member(frame, "message") + "\n"};
     if (kind != "operator_answer") return {1, "", "no answer from the server\n"};
     // An exit code is a byte to the shell that prints it.
     return {static_cast<int>(whole_member(frame, "code", 1, 0, 255)), text_member(frame, "out"),
