@@ -48,7 +48,8 @@ class Pair : public std::enable_shared_from_this<Pair> {
 
     void read(Way& way) {
         way.from.async_read_some(asio::buffer(way.chunk), [self = shared_from_this(), &way](
-                                                              boost::system::error_code failed, std::size_t got) {
+                                                              boost::system::error_code failed,
+                                                              std::size_t got) {
             // Whether it ended cleanly or broke, the other side learns of it as late as of a chunk.
             if (failed) return self->hold(way, {});
             self->hold(way, std::vector<char>(way.chunk.begin(), way.chunk.begin() + static_cast<long>(got)));
@@ -103,10 +104,9 @@ tcp::endpoint loopback_target(const backend::Endpoint& target) {
 
 }  // namespace
 
-LatencyProxy::LatencyProxy(const backend::Endpoint& target, std::chrono::milliseconds delay, const Bounds& bounds)
-    : target_(loopback_target(target)),
-      delay_(delay),
-      listener_(bounds, [this](tcp::socket game) {
+LatencyProxy::LatencyProxy(const backend::Endpoint& target, std::chrono::milliseconds delay,
+                           const Bounds& bounds)
+    : target_(loopback_target(target)), delay_(delay), listener_(bounds, [this](tcp::socket game) {
           std::make_shared<Pair>(std::move(game), delay_)->start(target_);
       }) {}
 

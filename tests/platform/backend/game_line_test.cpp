@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "BackendFixture.h"
+#include "LatencyProxy.h"
 #include "SilentServer.h"
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/ServerGate.h"
@@ -114,9 +115,11 @@ TEST_F(GameLineTest, PushedEventsComeInOrderAndACallsOwnEventBeforeItsAnswer) {
 
     // Sent without waiting for their answers, as a race sends its moves: they arrive in their order.
     b.bodies.clear();
-    for (uint8_t move = 0; move < 50; ++move) a.submit("send_to_game_room", {{"bytes", nlohmann::json::binary({move})}});
+    for (uint8_t move = 0; move < 50; ++move)
+        a.submit("send_to_game_room", {{"bytes", nlohmann::json::binary({move})}});
     ASSERT_TRUE(b.until([&] { return b.count("relay relay") == 50; }));
-    for (uint8_t move = 0; move < 50; ++move) EXPECT_EQ(b.bodies[move]["bytes"], nlohmann::json::binary({move}));
+    for (uint8_t move = 0; move < 50; ++move)
+        EXPECT_EQ(b.bodies[move]["bytes"], nlohmann::json::binary({move}));
 }
 
 TEST_F(GameLineTest, AServerThatGoesIsOneLossAndOneReturnAndCallsMeanwhileGoUnansweredAtOnce) {
@@ -139,6 +142,21 @@ TEST_F(GameLineTest, AServerThatGoesIsOneLossAndOneReturnAndCallsMeanwhileGoUnan
     EXPECT_EQ(game.count("line back"), 1u);
 }
 
+// Through a slow network a call's answer takes its round trip, and the game's thread still never waits.
+TEST_F(GameLineTest, ThroughASlowNetworkAnAnswerTakesItsRoundTripAndTheGameNeverWaits) {
+    const milliseconds each_way{50};
+    rig::LatencyProxy slow(endpoint_, each_way);
+    Game game(slow.endpoint());
+    ASSERT_TRUE(game.call("get_server_status").is_success());
+    const auto asked = Clock::now();
+    game.submit("get_server_status");
+    game.line.drain();
+    EXPECT_LT(Clock::now() - asked, milliseconds(5));
+    ASSERT_TRUE(game.until([&] { return game.count("answer get_server_status 200") == 2; }));
+    EXPECT_GE(Clock::now() - asked, 2 * each_way);
+    EXPECT_LT(Clock::now() - asked, 4 * each_way);
+}
+
 // Each step a game's frame takes with the line stays far below a frame's time, whatever the server does.
 TEST(GameLine, ASilentServerNeverHoldsTheGameAndItsCallsGoUnansweredInBoundedTime) {
     rig::SilentServer silent;
@@ -151,12 +169,15 @@ TEST(GameLine, ASilentServerNeverHoldsTheGameAndItsCallsGoUnansweredInBoundedTim
     game->line.drain();
     EXPECT_LT(Clock::now() - asked, milliseconds(20));
     milliseconds slowest_drain{0};
-    ASSERT_TRUE(game->until([&] {
-        const auto before = Clock::now();
-        game->line.drain();
-        slowest_drain = std::max(slowest_drain, std::chrono::duration_cast<milliseconds>(Clock::now() - before));
-        return game->count("answer get_server_status none") == 1;
-    }, WebSocketTransport::open_timeout + milliseconds(1000)));
+    ASSERT_TRUE(game->until(
+        [&] {
+            const auto before = Clock::now();
+            game->line.drain();
+            slowest_drain =
+                std::max(slowest_drain, std::chrono::duration_cast<milliseconds>(Clock::now() - before));
+            return game->count("answer get_server_status none") == 1;
+        },
+        WebSocketTransport::open_timeout + milliseconds(1000)));
     EXPECT_LT(slowest_drain, milliseconds(5));
     EXPECT_EQ(game->count("line lost"), 1u);
 

@@ -66,8 +66,8 @@ class PushesTest : public BackendFixture {
             std::string room;
             for (const auto& body : line->bodies)
                 if (body["type"] == "match_making_response") room = body["room"]["token"];
-            line->call("join_in_game_server", {{"address", MatchServer::server_address},
-                                               {"port", MatchServer::server_port}});
+            line->call("join_in_game_server",
+                       {{"address", MatchServer::server_address}, {"port", MatchServer::server_port}});
             line->call("join_game_room", {{"token", room}});
             for (const auto& body : line->bodies)
                 if (body["type"] == "in_game_server_joined") line->session = body["session_id"];
@@ -81,9 +81,9 @@ TEST_F(PushesTest, MatchEventsAndRelayMessagesArriveInOrderAndACallsOwnEventsBef
     Line a(*service_, "Bori", true), b(*service_, "Nabi", true);
     a.call("join_match_making_server");
     a.call("create_match_room");
-    EXPECT_EQ(a.forget(), (std::vector<std::string>{"match match_making_server_joined",
-                                                    "answer join_match_making_server",
-                                                    "match match_room_created", "answer create_match_room"}));
+    EXPECT_EQ(a.forget(),
+              (std::vector<std::string>{"match match_making_server_joined", "answer join_match_making_server",
+                                        "match match_room_created", "answer create_match_room"}));
     a.call("leave_match_making_server");
     a.forget();
 
@@ -135,7 +135,8 @@ TEST_F(PushesTest, AFriendsNoticeReachesEveryConnectedLineOfTheAccountByItsSinkO
     pushed.call("accept_friend_request", {{"inDate", asker.account}});
     asker.call("send_message", {{"inDate", pushed.account}, {"content", "hello"}});
     EXPECT_EQ(pushed.polled("poll_notifications").size(), 1u);
-    EXPECT_EQ(pushed.forget(), (std::vector<std::string>{"answer accept_friend_request", "answer poll_notifications"}));
+    EXPECT_EQ(pushed.forget(),
+              (std::vector<std::string>{"answer accept_friend_request", "answer poll_notifications"}));
 }
 
 }  // namespace
