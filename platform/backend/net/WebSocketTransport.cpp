@@ -282,16 +282,6 @@ void WebSocketTransport::drain() {
     }
 }
 
-Reply WebSocketTransport::send(const Request& request) {  // INTERIM
-    std::optional<Reply> got;
-    submit(request, [&](Reply r) { got = std::move(r); });
-    while (!got) {
-        drain();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return *got;
-}
-
 void WebSocketTransport::on_pushed(std::function<void(const Pushed&)> handler) {
     pushed_ = std::move(handler);
 }

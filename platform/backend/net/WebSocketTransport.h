@@ -27,7 +27,7 @@ namespace backend {
 
 class WebSocketTransport : public Transport {
   public:
-    static constexpr std::chrono::seconds answer_timeout{10};
+    static constexpr std::chrono::seconds answer_timeout{6};
     // How long connecting and the WebSocket handshake may take before the line counts as lost.
     static constexpr std::chrono::seconds open_timeout{3};
     static constexpr std::chrono::milliseconds first_retry{100};
@@ -42,7 +42,6 @@ class WebSocketTransport : public Transport {
     void submit(Request request, std::function<void(Reply)> done) override;
     void drain() override;
     void on_pushed(std::function<void(const Pushed&)> handler) override;
-    Reply send(const Request& request) override;  // INTERIM
 
     // These two wait for their answer, so they are for the operator tool and tests, never the game.
     // An operator command run by the server, with the server's operator key.
