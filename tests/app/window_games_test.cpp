@@ -80,6 +80,8 @@ class WindowPlayer {
 
   private:
     static constexpr int frame_limit = 50 * 90;
+    // The room's first two seconds pass before the first tap, and a second between taps of one button.
+    static constexpr int settle_frames = 100, retap_frames = 50;
 
     engine::GameObject* shown(const char* name) {
         engine::GameObject* found = engine_.find(name);
@@ -97,11 +99,17 @@ class WindowPlayer {
     void play() {
         const std::string scene(engine_.active_scene().name());
         if (scene != "multi") {
-            static constexpr const char* way_to_the_race[] = {"title", "pet_sports", "mult_dog"};
-            if (next_button_ >= std::size(way_to_the_race)) return;
-            if (engine::GameObject* button = shown(way_to_the_race[next_button_])) {
-                stage_ = way_to_the_race[next_button_++];
-                tap(*button);
+            // A button is tapped again now and then until the next one shows: a tap that lands while the
+            // room is still busy (its title going, a message coming) is lost, as a player's would be.
+            // The title covers the room until it goes; then the button furthest along is the one to tap.
+            static constexpr const char* way_to_the_race[] = {"title", "mult_dog", "pet_sports"};
+            if (scene != "home" || ++frames_in_room_ < settle_frames) return;
+            for (size_t step = 0; step < std::size(way_to_the_race); ++step) {
+                engine::GameObject* button = shown(way_to_the_race[step]);
+                if (!button) continue;
+                stage_ = way_to_the_race[step];
+                if (frames_in_room_ % retap_frames == 0) tap(*button);
+                return;
             }
             return;
         }
@@ -127,8 +135,7 @@ class WindowPlayer {
 
     engine::Engine& engine_;
     const Racer& racer_;
-    int frames_ = 0, tapped_ = 0;
-    size_t next_button_ = 0;
+    int frames_ = 0, tapped_ = 0, frames_in_room_ = 0;
     bool releasing_ = false;
     engine::Vec2 at_;
     std::string stage_;
