@@ -11,8 +11,8 @@
 
 #include "Goals.h"
 #include "LatencyProxy.h"
+#include "RoomSetup.h"
 #include "app/GameHost.h"
-#include "core/EncryptedPlayerPrefs.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/ScriptedOpponent.h"
 #include "platform/backend/Service.h"
@@ -97,18 +97,7 @@ std::unique_ptr<app::GameHost> returning_player(const std::filesystem::path& dat
     {
         app::GameHost first(served_options(data, server));
         run_paced(first, 3);
-        EncryptedPlayerPrefs::SetInt("Dog_First", 1);
-        EncryptedPlayerPrefs::SetInt("Cat_First", 1);
-        EncryptedPlayerPrefs::SetString("Dogname", "Bori");
-        EncryptedPlayerPrefs::SetString("Catname", "Nabi");
-        EncryptedPlayerPrefs::SetString("Login_type", "uuid");
-        EncryptedPlayerPrefs::SetString("Nickname", "Bori");
-        EncryptedPlayerPrefs::SetString("daily_check_date", "2026-03-01-09-00-00");
-        for (const std::string pet : {"Dog", "Cat"}) {
-            EncryptedPlayerPrefs::SetString(pet + "_mission_date", "2026-03-01-09-00-00");
-            EncryptedPlayerPrefs::SetString(pet + "_mission", "multi_run");
-            EncryptedPlayerPrefs::SetInt(pet + "_mission_num", 5);
-        }
+        write_returning_player();
     }
     auto host = std::make_unique<app::GameHost>(served_options(data, server));
     run_paced(*host, 3);

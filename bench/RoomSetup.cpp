@@ -24,11 +24,7 @@ app::Options options_for(const std::filesystem::path& folder, const std::string&
 
 }  // namespace
 
-RoomSetup::RoomSetup()
-    : folder_(std::filesystem::temp_directory_path() / ("fenlowe-bench-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(folder_);
-    app::GameHost boot(options_for(folder_, "", 1080, 1920));
-    boot.engine().run_seconds(2);
+void write_returning_player() {
     // Written through their tags as the game writes them: a value without its tag reads as unset, and
     // the room would open as a first start's, with no pets and the login over it. The day's
     // attendance and missions are settled, so no card opens over the room.
@@ -45,6 +41,14 @@ RoomSetup::RoomSetup()
         EncryptedPlayerPrefs::SetString(prefix + "_mission", "multi_run");
         EncryptedPlayerPrefs::SetInt(prefix + "_mission_num", 5);
     }
+}
+
+RoomSetup::RoomSetup()
+    : folder_(std::filesystem::temp_directory_path() / ("fenlowe-bench-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(folder_);
+    app::GameHost boot(options_for(folder_, "", 1080, 1920));
+    boot.engine().run_seconds(2);
+    write_returning_player();
 }
 
 RoomSetup::~RoomSetup() {
