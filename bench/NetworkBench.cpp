@@ -18,6 +18,7 @@
 #include "platform/backend/Service.h"
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/WebSocketTransport.h"
+#include "tests/support/Answered.h"
 
 namespace bench {
 
@@ -130,8 +131,8 @@ BENCHMARK(BM_SignedInRoomWithFriendsOverSlowNetwork)->Iterations(1)->Unit(benchm
 struct Rival {
     explicit Rival(const backend::Endpoint& server)
         : client(std::make_unique<backend::WebSocketTransport>(server), store), opponent(client, "dog") {
-        client.custom_sign_up("bench-rival", client.install_secret());
-        client.create_nickname("Rival");
+        settled(client, client.custom_sign_up("bench-rival", client.install_secret()));
+        settled(client, client.create_nickname("Rival"));
         opponent.start();
     }
     backend::MemoryCredentialStore store;

@@ -1,5 +1,6 @@
 // frames N, wait SECONDS, until NAME active|inactive SECONDS, until NAME text SECONDS TEXT
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "app/GameHost.h"
@@ -17,19 +18,33 @@ const std::string frames_usage = "frames takes a whole number from 0 to " + std:
 const std::string seconds_range = "seconds from 0 to " + std::to_string(max_seconds);
 const std::string until_usage =
     "until takes NAME active|inactive SECONDS or NAME text SECONDS TEXT, " + seconds_range;
+
+// What a served game waits for comes from other processes and the network, which run in real time: its
+// frames keep pace with real time, so a wait or a limit means the same to every process.
+bool served(CommandRunner& runner) { return runner.host().backend().local_service() == nullptr; }
+
+void run_frames(CommandRunner& runner, long long frames) {
+    if (!served(runner)) return runner.host().engine().run_frames(static_cast<int>(frames));
+    for (long long frame = 0; frame < frames && !runner.host().engine().quit_requested(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        runner.host().engine().step();
+    }
+}
+
 }  // namespace
 
 void add_frame_commands(CommandRunner& runner) {
     runner.add("frames", [&runner](const Command& c) {
         auto n = parse_whole(c.word(1));
         if (!n || *n < 0 || *n > max_frames) return Reply::error(frames_usage);
-        runner.host().engine().run_frames(static_cast<int>(*n));
+        run_frames(runner, *n);
         return Reply::ok();
     });
     runner.add("wait", [&runner](const Command& c) {
         auto s = parse_decimal(c.word(1));
         if (!s || !(*s >= 0 && *s <= max_seconds)) return Reply::error("wait takes " + seconds_range);
-        runner.host().engine().run_seconds(*s);
+        // Whole frames of game time, rounded up, as the engine counts them.
+        run_frames(runner, static_cast<long long>(std::ceil(*s * engine::Clock::frames_per_second - 1e-9)));
         return Reply::ok();
     });
     runner.add("until", [&runner](const Command& c) {
@@ -49,17 +64,13 @@ void add_frame_commands(CommandRunner& runner) {
             bool active = o && o->active_in_hierarchy();
             return active == (state == "active");
         };
-        // What a served game waits for comes from other processes, which run in real time: such a wait
-        // lets real time keep up with the game's, so the limit means the same to every process.
-        const bool served = runner.host().backend().local_service() == nullptr;
         const double deadline = engine.clock().time() + *limit;
         while (!reached()) {
             if (engine.clock().time() >= deadline) {
                 const std::string wanted = by_text ? "showing " + wanted_text : state;
                 return Reply::error(name + " is not " + wanted + " after " + c.word(3) + " s");
             }
-            if (served) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            engine.step();
+            run_frames(runner, 1);
             if (engine.quit_requested()) return Reply::quit();
         }
         return Reply::ok();

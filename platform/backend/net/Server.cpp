@@ -50,8 +50,16 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
     void accepted(beast::error_code failed) {
         if (failed) return;
-        // The game's client polls for its events until it reads pushed ones: no sink yet.
-        id_ = gate_.open({});
+        // The sink runs under the service's locks, on any thread: it only hands the frame to this line's
+        // strand (at once when the service is answering this very line's call, so before its answer). A
+        // server that is stopping writes nothing more.
+        id_ = gate_.open(
+            [weak = weak_from_this(), strand = ws_.get_executor(), serving = serving_](const Pushed& pushed) {
+                if (!*serving) return;
+                asio::dispatch(strand, [weak, frame = wire::encode(wire::pushed_frame(pushed))]() mutable {
+                    if (auto self = weak.lock()) self->send(std::move(frame), false);
+                });
+            });
         read();
     }
     void read() { ws_.async_read(buffer_, beast::bind_front_handler(&Connection::got, shared_from_this())); }

@@ -88,6 +88,40 @@ class GameLineTest : public BackendFixture {
     Endpoint endpoint_;
 };
 
+TEST_F(GameLineTest, PushedEventsComeInOrderAndACallsOwnEventBeforeItsAnswer) {
+    Game a(endpoint_), b(endpoint_);
+    sign_up(a, "Bori");
+    sign_up(b, "Nabi");
+    a.heard.clear();
+    a.call("join_match_making_server");
+    EXPECT_EQ(a.heard, (std::vector<std::string>{"match match_making_server_joined",
+                                                 "answer join_match_making_server 204"}));
+
+    b.call("join_match_making_server");
+    for (Game* game : {&a, &b}) {
+        game->call("create_match_room");
+        game->call("request_match_making", {{"type", "random"}, {"mode", "one_on_one"}, {"card", "dog"}});
+    }
+    for (Game* game : {&a, &b}) {
+        ASSERT_TRUE(game->until([&] { return game->count("match match_making_response") == 1; }));
+        std::string room;
+        for (const auto& body : game->bodies)
+            if (body["type"] == "match_making_response") room = body["room"]["token"];
+        game->call("join_in_game_server",
+                   {{"address", MatchServer::server_address}, {"port", MatchServer::server_port}});
+        game->call("join_game_room", {{"token", room}});
+    }
+    ASSERT_TRUE(a.until([&] { return a.count("match in_game_start") == 1; }));
+
+    // Sent without waiting for their answers, as a race sends its moves: they arrive in their order.
+    b.bodies.clear();
+    for (uint8_t move = 0; move < 50; ++move)
+        a.submit("send_to_game_room", {{"bytes", nlohmann::json::binary({move})}});
+    ASSERT_TRUE(b.until([&] { return b.count("relay relay") == 50; }));
+    for (uint8_t move = 0; move < 50; ++move)
+        EXPECT_EQ(b.bodies[move]["bytes"], nlohmann::json::binary({move}));
+}
+
 TEST_F(GameLineTest, AServerThatGoesIsOneLossAndOneReturnAndCallsMeanwhileGoUnansweredAtOnce) {
     Game game(endpoint_);
     ASSERT_TRUE(game.call("get_server_status").is_success());
