@@ -11,7 +11,6 @@
 
 #include "Goals.h"
 #include "LatencyProxy.h"
-#include "RoomSetup.h"
 #include "app/GameHost.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/ScriptedOpponent.h"
@@ -19,6 +18,7 @@
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/WebSocketTransport.h"
 #include "tests/support/Answered.h"
+#include "tests/support/ReturningPlayer.h"
 
 namespace bench {
 
@@ -82,25 +82,16 @@ void tap(app::GameHost& host, const char* name) {
     engine.step();
 }
 
-app::Options served_options(const std::filesystem::path& data, const backend::Endpoint& server) {
-    app::Options options;
-    options.headless = true;
-    options.data_dir = data;
-    options.device_time = engine::DateTime{2026, 3, 1, 10, 0, 0};
-    options.backend = server;
-    return options;
-}
-
 // A returning guest's game on the slow server: its first start signs it up, then the profile is set as
 // a player who has adopted both pets finds it, and the game starts again into the room.
 std::unique_ptr<app::GameHost> returning_player(const std::filesystem::path& data,
                                                 const backend::Endpoint& server) {
     {
-        app::GameHost first(served_options(data, server));
+        app::GameHost first(headless_game(data, server));
         run_paced(first, 3);
         write_returning_player();
     }
-    auto host = std::make_unique<app::GameHost>(served_options(data, server));
+    auto host = std::make_unique<app::GameHost>(headless_game(data, server));
     run_paced(*host, 3);
     tap(*host, "title");
     run_paced(*host, 1);

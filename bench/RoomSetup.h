@@ -25,10 +25,6 @@ class RoomSetup {
     std::filesystem::path folder_;
 };
 
-// Writes, into the running game's profile, a player who has adopted both pets and settled the day's
-// cards.
-void write_returning_player();
-
 // Counts of the room's object tree, to show what was measured.
 struct TreeCounts {
     int objects = 0, active = 0, components = 0;

@@ -63,19 +63,23 @@ void add_frame_commands(CommandRunner& runner) {
             const std::string text = c.rest_from(3);
             reached = [&engine, text] {
                 const auto& lines = engine.log().all_lines();
-                return std::any_of(lines.begin(), lines.end(),
-                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+                return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                    return line.find(text) != std::string::npos;
+                });
             };
             missed = "no log line holds " + text;
         } else if (c.word(1) == "pref" && c.size() >= 5) {
             limit_word = c.word(3);
             const std::string key = c.word(2), text = c.rest_from(4);
-            reached = [key, text] { return EncryptedPlayerPrefs::GetString(key).find(text) != std::string::npos; };
+            reached = [key, text] {
+                return EncryptedPlayerPrefs::GetString(key).find(text) != std::string::npos;
+            };
             missed = key + " does not hold " + text;
         } else {
             const std::string name = c.word(1), state = c.word(2);
             const bool by_text = state == "text";
-            if (name.empty() || (state != "active" && state != "inactive" && !by_text) || (by_text && c.size() < 5))
+            if (name.empty() || (state != "active" && state != "inactive" && !by_text) ||
+                (by_text && c.size() < 5))
                 return Reply::error(until_usage);
             limit_word = c.word(3);
             const std::string wanted_text = by_text ? c.rest_from(4) : "";
@@ -91,7 +95,8 @@ void add_frame_commands(CommandRunner& runner) {
         if (!limit || !(*limit >= 0 && *limit <= max_seconds)) return Reply::error(until_usage);
         const double deadline = engine.clock().time() + *limit;
         while (!reached()) {
-            if (engine.clock().time() >= deadline) return Reply::error(missed + " after " + limit_word + " s");
+            if (engine.clock().time() >= deadline)
+                return Reply::error(missed + " after " + limit_word + " s");
             run_frames(runner, 1);
             if (engine.quit_requested()) return Reply::quit();
         }

@@ -37,7 +37,6 @@ void run_window_loop(Engine& engine, WindowRenderer& window, WindowLoopOptions o
             continue;
         }
         for (int64_t i = 0; i < frames && !engine.quit_requested(); ++i) {
-            if (options.before_each_frame) options.before_each_frame();
             engine.step();
             owed_us -= Clock::frame_us;
         }

@@ -4,8 +4,6 @@
 // so a stall (a dragged window, a slow frame) slows the game rather than
 // making it race. Time the game could not catch up, and time spent
 // minimised, still passes on the device clock.
-#include <functional>
-
 #include "engine/sdl/WindowRenderer.h"
 
 namespace engine {
@@ -14,8 +12,6 @@ class Engine;
 
 struct WindowLoopOptions {
     int max_frames_per_render = 4;
-    // Runs before each engine frame, after the window's events: where a test plays the player.
-    std::function<void()> before_each_frame;
 };
 
 // Runs until the engine asks to quit or the window is closed.

@@ -11,7 +11,7 @@
 #include "SilentServer.h"
 #include "app/GameHost.h"
 #include "app/driver/ObjectLookup.h"
-#include "core/EncryptedPlayerPrefs.h"
+#include "tests/support/ReturningPlayer.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -19,27 +19,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-app::Options options_on(const std::filesystem::path& data, const std::optional<backend::Endpoint>& server) {
-    app::Options options;
-    options.headless = true;
-    options.data_dir = data;
-    options.device_time = engine::DateTime{2026, 3, 1, 10, 0, 0};
-    options.backend = server;
-    return options;
-}
-
-// The profile of a player who has adopted the dog and settled the day's cards.
+// A player who has adopted the pets and settled the day's cards, after a first start on the server.
 void make_returning_player(const std::filesystem::path& data,
                            const std::optional<backend::Endpoint>& server) {
-    app::GameHost first(options_on(data, server));
+    app::GameHost first(headless_game(data, server));
     first.engine().run_seconds(2);
-    EncryptedPlayerPrefs::SetInt("Dog_First", 1);
-    EncryptedPlayerPrefs::SetString("Login_type", "uuid");
-    EncryptedPlayerPrefs::SetString("Nickname", "Bori");
-    EncryptedPlayerPrefs::SetString("daily_check_date", "2026-03-01-09-00-00");
-    EncryptedPlayerPrefs::SetString("Dog_mission_date", "2026-03-01-09-00-00");
-    EncryptedPlayerPrefs::SetString("Dog_mission", "multi_run");
-    EncryptedPlayerPrefs::SetInt("Dog_mission_num", 5);
+    write_returning_player();
 }
 
 // Real time from the game's start to the room's first frame, the frames run back to back.
@@ -55,7 +40,7 @@ Clock::duration embedded_time_to_room() {
     TempFolder data;
     make_returning_player(data.path(), std::nullopt);
     std::unique_ptr<app::GameHost> host;
-    return time_to_room(host, options_on(data.path(), std::nullopt));
+    return time_to_room(host, headless_game(data.path(), std::nullopt));
 }
 
 TEST(SilentServer, TheRoomComesUpAsOnTheEmbeddedServiceTellsOfTheNetworkAndNoFrameWaits) {
@@ -66,27 +51,35 @@ TEST(SilentServer, TheRoomComesUpAsOnTheEmbeddedServiceTellsOfTheNetworkAndNoFra
     make_returning_player(data.path(), silent.endpoint());
 
     std::unique_ptr<app::GameHost> game;
-    EXPECT_LT(time_to_room(game, options_on(data.path(), silent.endpoint())), embedded + milliseconds(1000));
+    EXPECT_LT(time_to_room(game, headless_game(data.path(), silent.endpoint())),
+              embedded + milliseconds(1000));
     app::GameHost& host = *game;
     ASSERT_EQ(host.engine().active_scene().name(), "home");
 
-    // Frames at a window's pace, until the player has been told and a little after.
+    // Frames at a window's pace, until the player has been told and a little after. The room's first
+    // frame starts its parts and a frame that opens the message or the dialog lays it out, on the
+    // embedded service too; any other slow frame would be a wait for the server.
     Clock::duration slowest{};
+    auto shown = [&](const char* name) {
+        engine::GameObject* found = app::object_named(host.engine(), name);
+        return found && found->active_in_hierarchy() ? found : nullptr;
+    };
     engine::GameObject* message = nullptr;
+    bool popup_was_shown = false;
     for (int frame = 0; frame < 50 * 8; ++frame) {
         const auto before = Clock::now();
         host.engine().step();
-        slowest = std::max(slowest, Clock::now() - before);
-        if (!message) {
-            engine::GameObject* window = app::object_named(host.engine(), "alram_win");
-            if (window && window->active_in_hierarchy()) message = window;
-        }
+        const Clock::duration took = Clock::now() - before;
+        const bool opens = (!message && shown("alram_win")) || (!popup_was_shown && shown("message_box"));
+        if (!message) message = shown("alram_win");
+        popup_was_shown = popup_was_shown || shown("message_box");
+        if (frame > 0 && !opens) slowest = std::max(slowest, took);
         std::this_thread::sleep_until(before + milliseconds(20));
     }
     EXPECT_LT(slowest, milliseconds(20));
     ASSERT_NE(message, nullptr) << "no network message";
     EXPECT_EQ(app::shown_text(*message).value_or(""),
-              "네트워크 연결이 되어있지 않습니다.연결 후 다시 접속해주세요.");
+              "There is no network connection.Please again after connecting.");
 }
 
 }  // namespace
