@@ -60,7 +60,7 @@ struct SlowServer {
 
 // Frames paced at the engine's rate; the update time of each, in microseconds, when asked for.
 void run_paced(app::GameHost& host, double seconds, std::vector<double>* frame_us = nullptr) {
-    const int frames = static_cast<int>(seconds * engine::Clock::frames_per_second);
+    const int frames = static_cast<int>(seconds * engine::Clock::default_frames_per_second);
     auto next = Clock::now();
     for (int i = 0; i < frames; ++i) {
         const auto before = Clock::now();
@@ -142,7 +142,7 @@ void BM_OnlineRaceOverSlowNetwork(benchmark::State& state) {
     // Until the race is on, both sides find each other.
     for (int frame = 0; frame < 50 * 30 && !rival.opponent.started(); ++frame) {
         rival.opponent.step();
-        run_paced(*host, 1.0 / engine::Clock::frames_per_second);
+        run_paced(*host, 1.0 / engine::Clock::default_frames_per_second);
     }
     if (!rival.opponent.started()) {
         state.SkipWithError("the game and its rival were not matched");
@@ -154,7 +154,7 @@ void BM_OnlineRaceOverSlowNetwork(benchmark::State& state) {
         for (int frame = 0; frame < 50 * 30; ++frame) {
             rival.opponent.step();
             if (frame % 15 == 0) tap(*host, frame % 30 == 0 ? "left" : "right");
-            run_paced(*host, 1.0 / engine::Clock::frames_per_second, &frame_us);
+            run_paced(*host, 1.0 / engine::Clock::default_frames_per_second, &frame_us);
         }
     }
     record_frames("online race, 100 ms round trip", std::move(frame_us));

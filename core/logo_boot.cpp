@@ -10,6 +10,7 @@
 #include "core/sound_script.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Image.h"
 #include "platform/Services.h"
 
@@ -40,6 +41,16 @@ void move_skin(ProfileInt& skin, ProfileInt& grade, const std::array<SkinMove, N
     }
 }
 
+// The names the player typed travel to the backend (the room snapshot, the record) and into the
+// reminder notification, which take valid UTF-8 only; a name stored broken (an older game, an edit, a
+// record) is repaired where the boot finds it.
+void repair_typed_names() {
+    for (ProfileText* name : {&logo::dog_name, &logo::cat_name, &logo::nickcname}) {
+        const std::string stored = *name;
+        if (!engine::is_valid_utf8(stored)) *name = engine::repaired_utf8(stored);
+    }
+}
+
 }  // namespace
 
 std::optional<int> logo::api_level_of(std::string_view os_text) {
@@ -60,7 +71,6 @@ void logo::awake() {
     if (std::string(uuid) == "") uuid = std::string(uuid_old);
     multi_mode = "";
     engine.vsync_count = 0;
-    engine.target_frame_rate = 50;
     LocalPushManager::CancelAllNotifications();
     width = static_cast<int>(engine.screen_size().x);
     height = static_cast<int>(engine.screen_size().y);
@@ -79,6 +89,7 @@ void logo::awake() {
     multi_event = "";
     if (std::string(side_menu) == "") side_menu = "true";
     migrate_skins();
+    repair_typed_names();
     if (EncryptedPlayerPrefs::GetString("achievement_lv") == "") {
         achievement_lv.fill(0);
         achievement_num.fill(0);

@@ -31,7 +31,6 @@ void log_adoption(int rubies) { Account::game_log("adopt_ruby", {{"cat", rubies}
 void opening::start() {
     auto& engine = engine::Engine::current();
     engine.vsync_count = 0;
-    engine.target_frame_rate = 50;
     sound_script::PlayAudioClip(background_sound, background_sound.name(), "bgm", 1.0f, true);
     if (date) date->text = engine.device_clock().now_local().date_text();
 
@@ -129,9 +128,9 @@ void opening::confirm_name(engine::GameObject& btn) {
     }
     // The price and the adopted pet are one change.
     logo::transaction([&] {
-        if (ruby_price != 0) logo::ruby = logo::ruby - ruby_price;
+        if (ruby_price != 0) logo::ruby -= ruby_price;
         logo::temp_ruby = 0;
-        if (coin_price != 0) logo::coin = logo::coin - coin_price;
+        if (coin_price != 0) logo::coin -= coin_price;
         logo::temp_coin = 0;
 
         if (logo::pet == "dog") {

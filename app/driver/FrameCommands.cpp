@@ -17,8 +17,6 @@ namespace {
 // One hour of game time at most per command: a script that means more says so in several steps, and a
 // mistyped count answers at once instead of running for days.
 constexpr long long max_seconds = 3600;
-constexpr long long max_frames = max_seconds * 50;
-const std::string frames_usage = "frames takes a whole number from 0 to " + std::to_string(max_frames);
 const std::string seconds_range = "seconds from 0 to " + std::to_string(max_seconds);
 const std::string until_usage =
     "until takes NAME active|inactive SECONDS, NAME text SECONDS TEXT, log SECONDS TEXT or pref KEY SECONDS "
@@ -29,28 +27,34 @@ const std::string until_usage =
 // frames keep pace with real time, so a wait or a limit means the same to every process.
 bool served(CommandRunner& runner) { return runner.host().backend().local_service() == nullptr; }
 
-void run_frames(CommandRunner& runner, long long frames) {
-    if (!served(runner)) return runner.host().engine().run_frames(static_cast<int>(frames));
-    for (long long frame = 0; frame < frames && !runner.host().engine().quit_requested(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        runner.host().engine().step();
-    }
+// One frame, after a frame's real time on a served game.
+void step(CommandRunner& runner) {
+    engine::Engine& engine = runner.host().engine();
+    if (served(runner))
+        std::this_thread::sleep_for(std::chrono::microseconds(engine.clock().next_frame_us()));
+    engine.step();
 }
 
 }  // namespace
 
 void add_frame_commands(CommandRunner& runner) {
     runner.add("frames", [&runner](const Command& c) {
+        // Frames of the active scene's rate: an hour is 180000 of the room's and 216000 of a mini-game's.
+        engine::Engine& engine = runner.host().engine();
+        const long long max_frames = max_seconds * engine.clock().frames_per_second();
         auto n = parse_whole(c.word(1));
-        if (!n || *n < 0 || *n > max_frames) return Reply::error(frames_usage);
-        run_frames(runner, *n);
+        if (!n || *n < 0 || *n > max_frames)
+            return Reply::error("frames takes a whole number from 0 to " + std::to_string(max_frames));
+        for (long long frame = 0; frame < *n && !engine.quit_requested(); ++frame) step(runner);
         return Reply::ok();
     });
     runner.add("wait", [&runner](const Command& c) {
         auto s = parse_decimal(c.word(1));
         if (!s || !(*s >= 0 && *s <= max_seconds)) return Reply::error("wait takes " + seconds_range);
-        // Whole frames of game time, rounded up, as the engine counts them.
-        run_frames(runner, static_cast<long long>(std::ceil(*s * engine::Clock::frames_per_second - 1e-9)));
+        // Whole frames until the time has run, at whatever rate each frame's scene asks for.
+        engine::Engine& engine = runner.host().engine();
+        const int64_t until_us = engine.clock().real_us() + std::llround(*s * 1e6);
+        while (engine.clock().real_us() < until_us && !engine.quit_requested()) step(runner);
         return Reply::ok();
     });
     runner.add("until", [&runner](const Command& c) {
@@ -97,7 +101,7 @@ void add_frame_commands(CommandRunner& runner) {
         while (!reached()) {
             if (engine.clock().time() >= deadline)
                 return Reply::error(missed + " after " + limit_word + " s");
-            run_frames(runner, 1);
+            step(runner);
             if (engine.quit_requested()) return Reply::quit();
         }
         return Reply::ok();
