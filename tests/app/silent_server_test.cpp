@@ -16,6 +16,14 @@
 
 namespace {
 
+// A sanitized build runs every frame several times slower: there the bound only tells a frame that
+// waited for the server (whose timeouts are seconds) from one that did not.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr auto frame_budget = std::chrono::milliseconds(1000);
+#else
+constexpr auto frame_budget = std::chrono::milliseconds(20);
+#endif
+
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
@@ -76,7 +84,7 @@ TEST(SilentServer, TheRoomComesUpAsOnTheEmbeddedServiceTellsOfTheNetworkAndNoFra
         if (frame > 0 && !opens) slowest = std::max(slowest, took);
         std::this_thread::sleep_until(before + milliseconds(20));
     }
-    EXPECT_LT(slowest, milliseconds(20));
+    EXPECT_LT(slowest, frame_budget);
     ASSERT_NE(message, nullptr) << "no network message";
     EXPECT_EQ(app::shown_text(*message).value_or(""),
               "There is no network connection.Please again after connecting.");
