@@ -4,7 +4,9 @@
 // paired into a room; each then joins the in-game server at the room's
 // address and port and the room with its token, and the room starts once
 // both are in. Relay bytes go to the room's other sessions with the
-// sender's session id. Events wait per connection until it polls.
+// sender's session id. Events go to the connection's push sink as they happen ("relay" for relay
+// messages, "match" for the others, each the event a poll would list), or wait for its poll when it
+// has none.
 //
 // The server decides a room's result, not the first report: a report that
 // concedes (the reporter loses, the other wins) ends the room at once; else
@@ -31,6 +33,7 @@
 #include "platform/backend/AccountStore.h"
 #include "platform/backend/CallTable.h"
 #include "platform/backend/LeaderboardStore.h"
+#include "platform/backend/PushSinks.h"
 
 namespace backend {
 
@@ -49,8 +52,8 @@ class MatchServer {
     // How long the game searches before it races the computer instead.
     static constexpr int64_t ai_fallback_seconds = 10;
 
-    MatchServer(AccountStore& accounts, LeaderboardStore& leaderboards)
-        : accounts_(accounts), leaderboards_(leaderboards) {}
+    MatchServer(AccountStore& accounts, LeaderboardStore& leaderboards, PushSinks& sinks)
+        : accounts_(accounts), leaderboards_(leaderboards), sinks_(sinks) {}
     void register_calls(CallTable& calls);
     void disconnect(ConnectionId connection);
 
@@ -97,6 +100,7 @@ class MatchServer {
 
     AccountStore& accounts_;
     LeaderboardStore& leaderboards_;
+    PushSinks& sinks_;
     std::mutex mutex_;
     std::map<ConnectionId, Player> players_;
     std::map<std::string, Room> rooms_;

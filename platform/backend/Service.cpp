@@ -24,8 +24,9 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
       tables_(database_, clock_, settings.quotas),
       leaderboards_(database_, tables_),
       mail_(database_, clock_, accounts_),
+      notifications_(sinks_),
       friends_(database_, clock_, accounts_, notifications_),
-      matches_(accounts_, leaderboards_),
+      matches_(accounts_, leaderboards_, sinks_),
       faults_(database_, settings.faults_changed_elsewhere) {
     info_.register_calls(calls_);
     accounts_.register_calls(calls_);
@@ -52,6 +53,7 @@ void Service::disconnect(ConnectionId connection) {
         peers_.erase(connection);
     }
     auto held = database_.lease();
+    sinks_.set(connection, {});
     matches_.disconnect(connection);
     notifications_.disconnect(connection);
 }

@@ -28,8 +28,9 @@ class ServerGate {
 
     ServerGate(Service& service, std::string operator_key);
 
-    // peer: the address the connection came from, for the service's login limits ("" when unknown).
-    ConnectionId open(const std::string& peer = "");
+    // A new connection, whose events the service hands to `pushes` (which must only queue them). peer: the
+    // address the connection came from, for the service's login limits ("" when unknown).
+    ConnectionId open(PushSink pushes, const std::string& peer = "");
     // Ends the connection's matches and notifications and frees its tokens.
     void close(ConnectionId connection);
     wire::Bytes take(ConnectionId connection, std::string_view frame);
