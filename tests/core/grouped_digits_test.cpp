@@ -1,12 +1,12 @@
 // Counters group their digits by thousands; the sign stays outside the groups.
+#include "core/grouped_digits.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "core/grouped_digits.h"
 
 TEST(GroupedDigits, GroupsThousandsWithTheSignOutside) {
     const std::vector<std::pair<long long, std::string>> cases{
