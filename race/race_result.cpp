@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/BoundedSum.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneKit.h"
 #include "core/grouped_digits.h"
@@ -30,7 +31,7 @@ float needs_step(float value, float change) { return std::clamp(value + change, 
 
 void credit_coins(int coins) {
     logo::coin += coins;
-    logo::achievement_num[1] += coins;
+    add_bounded(logo::achievement_num[1], coins);
     logo::achievement_set();
 }
 
