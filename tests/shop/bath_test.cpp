@@ -14,8 +14,21 @@ namespace {
 
 class BathTest : public ShopRoomTest {
   protected:
+    // A returning player's room with a settled dog: no first-run help over the bath's buttons; the dog
+    // fed, rested and content (a first run's needs at a half send it to its toy), level 2, and idle once
+    // the room starts: it looks at its energy first, finds it fine and sits, then rests a minute. Only
+    // its cleanliness is the test's.
     void open_dirty(float dirty = 0.5f) {
-        open_room([dirty] { logo::dirty = dirty; });
+        open_room([this, dirty] {
+            logo::help_status = false;
+            for (ProfileFloat* need : {&logo::hungry, &logo::energy, &logo::feel}) *need = 0.9f;
+            logo::dirty = dirty;
+            logo::level = 2;
+            logo::temp_level = 2;
+            Dog::dog_status = "basic";
+            engine.random().queue_next(1);
+            engine.random().queue_next(60);
+        });
     }
     engine::GameObject& object(std::string_view name) {
         engine::GameObject* o = engine.find_any(name);
