@@ -1,0 +1,145 @@
+#include "engine/sdl/RegionDecoder.h"
+
+#include <SDL_image.h>
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/sprite/RegionCut.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int decoding_threads = 2;
+
+// Whether every pixel of the rectangle of a 32-bit surface is fully opaque.
+bool fully_opaque(SDL_Surface& surface, SDL_Rect rect) {
+    const Uint32 alpha_mask = surface.format->Amask;
+    if (alpha_mask == 0) return true;
+    if (SDL_LockSurface(&surface) != 0) return false;
+    bool opaque = true;
+    for (int y = rect.y; opaque && y < rect.y + rect.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                          static_cast<ptrdiff_t>(y) * surface.pitch);
+        for (int x = rect.x; x < rect.x + rect.w; ++x) {
+            if ((row[x] & alpha_mask) != alpha_mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
+// The frame at (x, y, w, h) of an image, with its border, as a surface of its own in the format.
+RegionDecoder::Cut cut_from(SDL_Surface& image, int x, int y, int w, int h, Uint32 format) {
+    RegionDecoder::Cut out;
+    const RegionCut cut = region_cut(x, y, w, h, image.w, image.h);
+    out.frame = {cut.frame_x, cut.frame_y, cut.frame_width, cut.frame_height};
+    if (cut.frame_width <= 0 || cut.frame_height <= 0) return out;
+    out.surface = SDL_CreateRGBSurfaceWithFormat(0, cut.width, cut.height, 32, format);
+    if (!out.surface) return out;
+    SDL_SetSurfaceBlendMode(&image, SDL_BLENDMODE_NONE);
+    SDL_Rect source{cut.x, cut.y, cut.width, cut.height};
+    SDL_Rect to{0, 0, cut.width, cut.height};
+    SDL_BlitSurface(&image, &source, out.surface, &to);
+    out.opaque = fully_opaque(*out.surface, out.frame);
+    return out;
+}
+
+// The frame from its own file, which holds it with the same border it has in the sheet; nothing when
+// the file is missing or is not that frame's.
+RegionDecoder::Cut cut_from_own_file(const RegionDecoder::Ask& ask, Uint32 format) {
+    SDL_Surface* image = IMG_Load(ask.region_file.c_str());
+    if (!image) return {};
+    // Within its file the frame starts after the border, which it has where the sheet has one.
+    const int x = ask.x > 0 ? 1 : 0, y = ask.y > 0 ? 1 : 0;
+    const RegionCut cut = region_cut(x, y, ask.width, ask.height, image->w, image->h);
+    RegionDecoder::Cut out;
+    if (cut.frame_width == ask.width && cut.frame_height == ask.height)
+        out = cut_from(*image, x, y, ask.width, ask.height, format);
+    SDL_FreeSurface(image);
+    return out;
+}
+
+}  // namespace
+
+RegionDecoder::RegionDecoder(Uint32 pixel_format) : format_(pixel_format) {}
+
+RegionDecoder::~RegionDecoder() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queued_.clear();
+    }
+    wake_.notify_all();
+    for (auto& thread : threads_) thread.join();
+    for (Job& job : done_) {
+        for (Cut& cut : job.cuts) SDL_FreeSurface(cut.surface);
+    }
+}
+
+void RegionDecoder::add(Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        queued_.push_back(std::move(job));
+        if (threads_.empty()) {
+            for (int i = 0; i < decoding_threads; ++i) threads_.emplace_back([this] { work(); });
+        }
+    }
+    wake_.notify_one();
+}
+
+std::vector<RegionDecoder::Job> RegionDecoder::take_finished(bool wait_for_all) {
+    std::unique_lock lock(mutex_);
+    if (wait_for_all) finished_.wait(lock, [this] { return queued_.empty() && running_ == 0; });
+    return std::exchange(done_, {});
+}
+
+bool RegionDecoder::idle() const {
+    std::lock_guard lock(mutex_);
+    return queued_.empty() && running_ == 0 && done_.empty();
+}
+
+void RegionDecoder::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+        if (stopping_) return;
+        Job job = std::move(queued_.front());
+        queued_.pop_front();
+        ++running_;
+        lock.unlock();
+        decode(job);
+        lock.lock();
+        --running_;
+        done_.push_back(std::move(job));
+        finished_.notify_all();
+    }
+}
+
+void RegionDecoder::decode(Job& job) const {
+    job.cuts.assign(job.asks.size(), Cut{});
+    bool sheet_needed = false;
+    for (size_t i = 0; i < job.asks.size(); ++i) {
+        if (!job.asks[i].region_file.empty()) job.cuts[i] = cut_from_own_file(job.asks[i], format_);
+        sheet_needed = sheet_needed || !job.cuts[i].surface;
+    }
+    if (!sheet_needed) return;
+    // Regions without a sound file of their own are cut from the whole sheet.
+    SDL_Surface* sheet = IMG_Load(job.sheet.c_str());
+    if (!sheet) {
+        job.error = IMG_GetError();
+        return;
+    }
+    for (size_t i = 0; i < job.asks.size(); ++i) {
+        if (job.cuts[i].surface) continue;
+        const Ask& ask = job.asks[i];
+        job.cuts[i] = cut_from(*sheet, ask.x, ask.y, ask.width, ask.height, format_);
+    }
+    SDL_FreeSurface(sheet);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// Decodes sprite regions on two threads of its own, off the frame: each job reads one source (a
+// region's own file, or a whole atlas sheet for several regions when they have none) and cuts its
+// regions, converted to one pixel format. Jobs end in the order they finish; the caller takes the
+// finished ones when it likes, or waits for them.
+//
+// It touches no renderer, so what it gives is surfaces; making textures of them is the caller's.
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class RegionDecoder {
+  public:
+    // What to cut: a frame of the sheet, and the file that holds that frame alone (empty: none).
+    struct Ask {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::string region_file;
+    };
+    struct Cut {
+        SDL_Surface* surface = nullptr;  // owned by the taker; null when nothing could be read
+        SDL_Rect frame{};                // the frame's pixels within the surface
+        bool opaque = false;             // every pixel of the frame fully opaque
+    };
+    struct Job {
+        std::string sheet;
+        std::vector<Ask> asks;
+        // Filled by the decoder, one for each ask in order.
+        std::vector<Cut> cuts;
+        std::string error;  // why the sheet could not be read, if it had to be
+    };
+
+    explicit RegionDecoder(Uint32 pixel_format);
+    ~RegionDecoder();  // drops what is still queued and frees what was not taken
+    RegionDecoder(const RegionDecoder&) = delete;
+    RegionDecoder& operator=(const RegionDecoder&) = delete;
+
+    void add(Job job);
+    // The jobs finished since the last take; waits for every job added when `wait_for_all`.
+    std::vector<Job> take_finished(bool wait_for_all);
+    bool idle() const;
+
+  private:
+    void work();
+    void decode(Job& job) const;
+
+    const Uint32 format_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_, finished_;
+    std::deque<Job> queued_;
+    std::vector<Job> done_;
+    int running_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;  // started with the first job
+};
+
+}  // namespace engine
