@@ -2,10 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <utility>
-
-#include "engine/sprite/RegionCut.h"
 
 namespace engine {
 
@@ -49,13 +49,14 @@ RegionDecoder::Cut cut_from(SDL_Surface& image, int x, int y, int w, int h, Uint
     return out;
 }
 
-// The frame from its own file, which holds it with the same border it has in the sheet; nothing when
-// the file is missing or is not that frame's.
-RegionDecoder::Cut cut_from_own_file(const RegionDecoder::Ask& ask, Uint32 format) {
-    SDL_Surface* image = IMG_Load(ask.region_file.c_str());
+// The part of a frame from the frame's own file, which holds the frame with the border it has in the
+// sheet; nothing when the file cannot be read or does not hold the part.
+RegionDecoder::Cut cut_from_frame_file(const std::filesystem::path& file, const FrameBox& frame,
+                                       const RegionDecoder::Ask& ask, Uint32 format) {
+    SDL_Surface* image = IMG_Load(file.c_str());
     if (!image) return {};
     // Within its file the frame starts after the border, which it has where the sheet has one.
-    const int x = ask.x > 0 ? 1 : 0, y = ask.y > 0 ? 1 : 0;
+    const int x = ask.x - frame.x + (frame.x > 0 ? 1 : 0), y = ask.y - frame.y + (frame.y > 0 ? 1 : 0);
     const RegionCut cut = region_cut(x, y, ask.width, ask.height, image->w, image->h);
     RegionDecoder::Cut out;
     if (cut.frame_width == ask.width && cut.frame_height == ask.height)
@@ -82,14 +83,27 @@ RegionDecoder::~RegionDecoder() {
 }
 
 void RegionDecoder::add(Job job) {
+    // A region that a frame's file holds is a job of its own, ready as soon as it is decoded; the rest
+    // of the sheet's regions share one decode of the whole sheet.
+    const std::vector<FrameBox>& files = frame_files(job.sheet);
+    std::vector<Job> jobs;
+    Job rest{job.sheet, {}, {}, {}};
+    for (const Ask& ask : job.asks) {
+        if (std::any_of(files.begin(), files.end(), [&](const FrameBox& f) { return f.holds(ask); })) {
+            jobs.push_back({job.sheet, {ask}, {}, {}});
+        } else {
+            rest.asks.push_back(ask);
+        }
+    }
+    if (!rest.asks.empty()) jobs.push_back(std::move(rest));
     {
         std::lock_guard lock(mutex_);
-        queued_.push_back(std::move(job));
+        for (Job& one : jobs) queued_.push_back(std::move(one));
         if (threads_.empty()) {
             for (int i = 0; i < decoding_threads; ++i) threads_.emplace_back([this] { work(); });
         }
     }
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 std::vector<RegionDecoder::Job> RegionDecoder::take_finished(bool wait_for_all) {
@@ -120,11 +134,28 @@ void RegionDecoder::work() {
     }
 }
 
-void RegionDecoder::decode(Job& job) const {
+const std::vector<FrameBox>& RegionDecoder::frame_files(const std::string& sheet) {
+    std::lock_guard lock(listing_mutex_);
+    auto [it, first] = listed_.try_emplace(sheet);
+    if (!first) return it->second;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(region_folder_of(sheet), failed)) {
+        if (auto frame = frame_of_region_file(entry.path().filename().string())) it->second.push_back(*frame);
+    }
+    return it->second;
+}
+
+void RegionDecoder::decode(Job& job) {
     job.cuts.assign(job.asks.size(), Cut{});
+    const std::vector<FrameBox>& files = frame_files(job.sheet);
     bool sheet_needed = false;
     for (size_t i = 0; i < job.asks.size(); ++i) {
-        if (!job.asks[i].region_file.empty()) job.cuts[i] = cut_from_own_file(job.asks[i], format_);
+        const Ask& ask = job.asks[i];
+        auto holder = std::find_if(files.begin(), files.end(), [&](const FrameBox& f) { return f.holds(ask); });
+        if (holder != files.end()) {
+            const auto file = region_folder_of(job.sheet) / region_file_name(*holder);
+            job.cuts[i] = cut_from_frame_file(file, *holder, ask, format_);
+        }
         sheet_needed = sheet_needed || !job.cuts[i].surface;
     }
     if (!sheet_needed) return;

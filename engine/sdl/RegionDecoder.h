@@ -1,28 +1,28 @@
 #pragma once
-// Decodes sprite regions on two threads of its own, off the frame: each job reads one source (a
-// region's own file, or a whole atlas sheet for several regions when they have none) and cuts its
-// regions, converted to one pixel format. Jobs end in the order they finish; the caller takes the
-// finished ones when it likes, or waits for them.
+// Decodes sprite regions on two threads of its own, off the frame: each job cuts its regions of one
+// atlas sheet from the files of the sheet's frames that hold them (RegionCut.h; a folder's names are
+// read once), or from the whole sheet for those no file holds, converted to one pixel format. Jobs
+// end in the order they finish; the caller takes the finished ones when it likes, or waits for them.
 //
 // It touches no renderer, so what it gives is surfaces; making textures of them is the caller's.
 #include <SDL.h>
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/sprite/RegionCut.h"
+
 namespace engine {
 
 class RegionDecoder {
   public:
-    // What to cut: a frame of the sheet, and the file that holds that frame alone (empty: none).
-    struct Ask {
-        int x = 0, y = 0, width = 0, height = 0;
-        std::string region_file;
-    };
+    // What to cut: a frame of the sheet, or a part of one.
+    using Ask = FrameBox;
     struct Cut {
         SDL_Surface* surface = nullptr;  // owned by the taker; null when nothing could be read
         SDL_Rect frame{};                // the frame's pixels within the surface
@@ -41,6 +41,7 @@ class RegionDecoder {
     RegionDecoder(const RegionDecoder&) = delete;
     RegionDecoder& operator=(const RegionDecoder&) = delete;
 
+    // Queues the job's regions, all of one sheet.
     void add(Job job);
     // The jobs finished since the last take; waits for every job added when `wait_for_all`.
     std::vector<Job> take_finished(bool wait_for_all);
@@ -48,7 +49,9 @@ class RegionDecoder {
 
   private:
     void work();
-    void decode(Job& job) const;
+    void decode(Job& job);
+    // The frames of the sheet that have a file of their own; listed once, then never changed.
+    const std::vector<FrameBox>& frame_files(const std::string& sheet);
 
     const Uint32 format_;
     mutable std::mutex mutex_;
@@ -58,6 +61,8 @@ class RegionDecoder {
     int running_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;  // started with the first job
+    std::mutex listing_mutex_;
+    std::map<std::string, std::vector<FrameBox>> listed_;  // by sheet
 };
 
 }  // namespace engine

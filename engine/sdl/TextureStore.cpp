@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/sprite/RegionCut.h"
 
 namespace engine {
 
@@ -101,20 +100,14 @@ bool TextureStore::mark_used(const std::vector<const SpriteData*>& sprites) {
 }
 
 void TextureStore::ask_for(const std::vector<const SpriteData*>& sprites) {
-    std::map<std::string, RegionDecoder::Job> by_sheet;  // the regions cut from a whole sheet
+    std::map<std::string, RegionDecoder::Job> by_sheet;
     for (const SpriteData* sprite : sprites) {
         Key key = key_of(*sprite);
         if (regions_.contains(key) || pending_.contains(key)) continue;
         pending_.insert(key);
-        RegionDecoder::Ask ask{sprite->x, sprite->y, sprite->width, sprite->height,
-                               region_file_of(sprite->texture, sprite->name)};
-        if (!ask.region_file.empty()) {
-            decoder_.add({sprite->texture, {std::move(ask)}, {}, {}});
-            continue;
-        }
         RegionDecoder::Job& job = by_sheet[sprite->texture];
         job.sheet = sprite->texture;
-        job.asks.push_back(std::move(ask));
+        job.asks.push_back({sprite->x, sprite->y, sprite->width, sprite->height});
     }
     for (auto& [sheet, job] : by_sheet) decoder_.add(std::move(job));
 }

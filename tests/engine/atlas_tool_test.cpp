@@ -66,8 +66,8 @@ TEST(AtlasTool, PacksDrawingsWithStraightAlpha) {
     // Each frame also has a file of its own: the sheet's pixels of the frame and of the pixel around it.
     for (const auto& [name, f] : frames) {
         engine::RgbaImage alone;
-        ASSERT_TRUE(engine::read_png(engine::region_file_of((out / "test.png").string(), name), alone, error))
-            << error;
+        const auto file = engine::region_folder_of(out / "test.png") / engine::region_file_name({f.x, f.y, f.w, f.h});
+        ASSERT_TRUE(engine::read_png(file, alone, error)) << error;
         const engine::RegionCut cut = engine::region_cut(f.x, f.y, f.w, f.h, png.width, png.height);
         ASSERT_EQ((std::pair{alone.width, alone.height}), (std::pair{cut.width, cut.height})) << name;
         EXPECT_EQ(cut.frame_x, f.x > 0 ? 1 : 0) << name;

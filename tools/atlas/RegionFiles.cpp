@@ -28,8 +28,7 @@ bool write_region_files(const engine::RgbaImage& sheet, const std::vector<PackIt
             std::copy(from, from + static_cast<ptrdiff_t>(cut.width) * 4,
                       region.pixels.begin() + static_cast<ptrdiff_t>(row) * cut.width * 4);
         }
-        const std::string file = engine::region_file_of((folder.string() + ".png"), frame.name);
-        if (file.empty()) continue;  // the sheet has it; the renderer cuts it from there
+        const auto file = folder / engine::region_file_name({frame.x, frame.y, frame.width, frame.height});
         if (!engine::write_png(file, region, error)) return false;
     }
     return true;

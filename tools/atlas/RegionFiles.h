@@ -1,7 +1,7 @@
 #pragma once
 // Every frame of a sheet written as a PNG of its own, cut as the renderer cuts it (RegionCut.h), into
-// a folder that holds nothing else: what was there is removed first, so a frame that left the atlas
-// leaves no file behind.
+// a folder that holds nothing else: what was there is removed first, so a frame that left the atlas or
+// moved in it leaves no file behind.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // <name>.json lists the frames (name, x, y, w, h, pivot) for the engine's
 // sprite library. Runs once at build time, so the game only loads PNGs.
 //
-// Each frame is also written alone, as <name>/<frame>.png with the pixel of
+// Each frame is also written alone, into the folder <name>/ with the pixel of
 // the sheet around it (engine/sprite/RegionCut.h): a window decodes only the frames it shows, never a
 // whole sheet of tens of megabytes on a frame.
 //
