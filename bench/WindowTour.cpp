@@ -154,8 +154,10 @@ WindowFigures run_tour(const std::string& folder) {
     game.frame();
     engine::Engine& engine = game.host->engine();
     for (const Stop& stop : tour) {
+        WindowFigures here;
         if (stop.scene >= 0 && engine.active_scene().build_index() != stop.scene) loading::open(stop.scene);
-        const bool plays = stop.scene != scene_index::home && stop.scene >= 0 && stop.scene != scene_index::walk;
+        const bool plays =
+            stop.scene != scene_index::home && stop.scene >= 0 && stop.scene != scene_index::walk;
         for (int i = 0; i < frames_a_stop; ++i) {
             if (stop.scene < 0 && i < 2) {
                 if (engine::GameObject* shop = engine.find("shop")) tap(engine, shop->world_center(), i);
@@ -164,8 +166,13 @@ WindowFigures run_tour(const std::string& folder) {
             }
             const auto before = Clock::now();
             game.frame();
-            count_frame(figures, ms_since(before), stop.name);
+            const double ms = ms_since(before);
+            count_frame(figures, ms, stop.name);
+            count_frame(here, ms, stop.name);
         }
+        // Each stop on the bench's standard error, to show where the slow frames were.
+        std::fprintf(stderr, "  %-16s slowest frame %7.1f ms, %4d of %d over 20 ms, resident %.0f MB\n",
+                     stop.name, here.worst_frame_ms, here.slow_frames, here.frames, resident_mb());
     }
     figures.resident_mb = resident_mb();
     return figures;
@@ -238,7 +245,9 @@ bool run_window_child(const std::string& kind, const std::string& display, const
 int window_child_main(const std::string& kind, const std::string& data_folder) {
     WindowFigures figures;
     try {
-        figures = kind == "bare" ? run_bare() : kind == "start" ? run_start(data_folder) : run_tour(data_folder);
+        figures = kind == "bare"    ? run_bare()
+                  : kind == "start" ? run_start(data_folder)
+                                    : run_tour(data_folder);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "window run: %s\n", e.what());
         return 1;

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     // The window runs start the bench again in a process of their own.
-    if (argc == 4 && std::string(argv[1]) == "--window-child") return bench::window_child_main(argv[2], argv[3]);
+    if (argc == 4 && std::string(argv[1]) == "--window-child")
+        return bench::window_child_main(argv[2], argv[3]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,13 +1,13 @@
 #include "engine/prefs/PreferenceStore.h"
 
-#include "engine/prefs/KillSafeCommits.h"
-
 #include <sqlite3.h>
 
 #include <atomic>
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include "engine/prefs/KillSafeCommits.h"
 
 namespace engine {
 

@@ -151,7 +151,8 @@ void RegionDecoder::decode(Job& job) {
     bool sheet_needed = false;
     for (size_t i = 0; i < job.asks.size(); ++i) {
         const Ask& ask = job.asks[i];
-        auto holder = std::find_if(files.begin(), files.end(), [&](const FrameBox& f) { return f.holds(ask); });
+        auto holder =
+            std::find_if(files.begin(), files.end(), [&](const FrameBox& f) { return f.holds(ask); });
         if (holder != files.end()) {
             const auto file = region_folder_of(job.sheet) / region_file_name(*holder);
             job.cuts[i] = cut_from_frame_file(file, *holder, ask, format_);

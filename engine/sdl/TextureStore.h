@@ -85,7 +85,7 @@ class TextureStore {
     bool software_;  // reads only a copy's source rectangle, never the border around it
     RegionDecoder decoder_;
     std::map<Key, Kept> regions_;
-    std::set<Key> pending_;                           // queued or being decoded
+    std::set<Key> pending_;                          // queued or being decoded
     std::set<std::string, std::less<>> unreadable_;  // atlases reported once
     uint64_t frame_ = 0;
     SDL_Texture* card_face_ = nullptr;

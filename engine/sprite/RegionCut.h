@@ -39,7 +39,8 @@ struct FrameBox {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const FrameBox&) const = default;
     bool holds(const FrameBox& part) const {
-        return part.x >= x && part.y >= y && part.x + part.width <= x + width && part.y + part.height <= y + height;
+        return part.x >= x && part.y >= y && part.x + part.width <= x + width &&
+               part.y + part.height <= y + height;
     }
 };
 

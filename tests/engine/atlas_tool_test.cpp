@@ -66,14 +66,16 @@ TEST(AtlasTool, PacksDrawingsWithStraightAlpha) {
     // Each frame also has a file of its own: the sheet's pixels of the frame and of the pixel around it.
     for (const auto& [name, f] : frames) {
         engine::RgbaImage alone;
-        const auto file = engine::region_folder_of(out / "test.png") / engine::region_file_name({f.x, f.y, f.w, f.h});
+        const auto file =
+            engine::region_folder_of(out / "test.png") / engine::region_file_name({f.x, f.y, f.w, f.h});
         ASSERT_TRUE(engine::read_png(file, alone, error)) << error;
         const engine::RegionCut cut = engine::region_cut(f.x, f.y, f.w, f.h, png.width, png.height);
         ASSERT_EQ((std::pair{alone.width, alone.height}), (std::pair{cut.width, cut.height})) << name;
         EXPECT_EQ(cut.frame_x, f.x > 0 ? 1 : 0) << name;
         for (int y = 0; y < cut.height; ++y) {
             for (int x = 0; x < cut.width; ++x) {
-                ASSERT_EQ(std::memcmp(alone.at(x, y), png.at(cut.x + x, cut.y + y), 4), 0) << name << " " << x;
+                ASSERT_EQ(std::memcmp(alone.at(x, y), png.at(cut.x + x, cut.y + y), 4), 0)
+                    << name << " " << x;
             }
         }
     }

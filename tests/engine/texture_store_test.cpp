@@ -66,7 +66,8 @@ TEST(TextureStore, FramesReadFromTheirOwnFilesLookAsCutFromTheSheet) {
         const char* what;
         bool sheet, frame_files;
     };
-    for (const Case& c : {Case{"the sheet alone", true, false}, Case{"the frames' files alone", false, true}}) {
+    for (const Case& c :
+         {Case{"the sheet alone", true, false}, Case{"the frames' files alone", false, true}}) {
         test::TempFolder folder;
         CopiedAtlas atlas(folder, c.sheet, c.frame_files);
         const test::Frame copied = ui_frame();
