@@ -8,6 +8,8 @@
 // earlier ones with it: a power cut may undo the latest of them, never part of one and never one
 // without those after it. So it fits only writes the game makes good anyway after such a loss (the
 // needs, caught up from the last time at every start); purchases, rewards and results stay outside.
+// Keep one to a block that does not wait: a routine suspended inside it would leave every later commit
+// of its thread without its sync.
 namespace engine {
 
 class KillSafeCommits {

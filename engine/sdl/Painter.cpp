@@ -49,6 +49,9 @@ Painter::Painter(SDL_Renderer* renderer, TextureStore::Wait wait)
 
 void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
     textures_.begin_frame();
+    // A window keeps only the detail it can show; an offscreen frame (a screenshot, a test) keeps all.
+    if (wait_ == TextureStore::Wait::for_none)
+        textures_.set_detail(CanvasView(pixel_width, pixel_height).scale());
     const DrawList* frame = &list;
     if (!load_textures(list, wait_)) {
         // The last frame drawn has every region it needs still loaded: none is let go before a frame

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <utility>
@@ -31,6 +32,30 @@ bool fully_opaque(SDL_Surface& surface, SDL_Rect rect) {
     }
     SDL_UnlockSurface(&surface);
     return opaque;
+}
+
+// A cut made smaller by the detail, the frame's place in it scaled alike.
+void scale_down(RegionDecoder::Cut& cut, float detail) {
+    if (detail >= 1 || !cut.surface) return;
+    const int w = cut.surface->w, h = cut.surface->h;
+    const int sw = std::max(1, static_cast<int>(std::lround(w * detail)));
+    const int sh = std::max(1, static_cast<int>(std::lround(h * detail)));
+    SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, cut.surface->format->format);
+    if (!smaller || SDL_SoftStretchLinear(cut.surface, nullptr, smaller, nullptr) != 0) {
+        SDL_FreeSurface(smaller);
+        return;  // kept whole
+    }
+    auto along = [](int at, int whole, int scaled) {
+        return static_cast<int>(std::lround(static_cast<double>(at) * scaled / whole));
+    };
+    const SDL_Rect f = cut.frame;
+    const int x0 = along(f.x, w, sw), y0 = along(f.y, h, sh);
+    cut.frame = {x0, y0, std::max(1, along(f.x + f.w, w, sw) - x0),
+                 std::max(1, along(f.y + f.h, h, sh) - y0)};
+    SDL_FreeSurface(cut.surface);
+    cut.surface = smaller;
+    // Its edge may now mix in the border's pixels.
+    cut.opaque = cut.opaque && fully_opaque(*cut.surface, cut.frame);
 }
 
 // The frame at (x, y, w, h) of an image, with its border, as a surface of its own in the format.
@@ -87,10 +112,10 @@ void RegionDecoder::add(Job job) {
     // of the sheet's regions share one decode of the whole sheet.
     const std::vector<FrameBox>& files = frame_files(job.sheet);
     std::vector<Job> jobs;
-    Job rest{job.sheet, {}, {}, {}};
+    Job rest{job.sheet, {}, job.detail, {}, {}};
     for (const Ask& ask : job.asks) {
         if (std::any_of(files.begin(), files.end(), [&](const FrameBox& f) { return f.holds(ask); })) {
-            jobs.push_back({job.sheet, {ask}, {}, {}});
+            jobs.push_back({job.sheet, {ask}, job.detail, {}, {}});
         } else {
             rest.asks.push_back(ask);
         }
@@ -159,7 +184,10 @@ void RegionDecoder::decode(Job& job) {
         }
         sheet_needed = sheet_needed || !job.cuts[i].surface;
     }
-    if (!sheet_needed) return;
+    if (!sheet_needed) {
+        for (Cut& cut : job.cuts) scale_down(cut, job.detail);
+        return;
+    }
     // Regions without a sound file of their own are cut from the whole sheet.
     SDL_Surface* sheet = IMG_Load(job.sheet.c_str());
     if (!sheet) {
@@ -172,6 +200,7 @@ void RegionDecoder::decode(Job& job) {
         job.cuts[i] = cut_from(*sheet, ask.x, ask.y, ask.width, ask.height, format_);
     }
     SDL_FreeSurface(sheet);
+    for (Cut& cut : job.cuts) scale_down(cut, job.detail);
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class RegionDecoder {
     struct Job {
         std::string sheet;
         std::vector<Ask> asks;
+        // The share of the sheet's pixels the regions keep on each side: below 1 for a window that
+        // shows the canvas smaller than its art, so a region costs only the memory it can show.
+        float detail = 1;
         // Filled by the decoder, one for each ask in order.
         std::vector<Cut> cuts;
         std::string error;  // why the sheet could not be read, if it had to be

@@ -61,8 +61,12 @@ TextureStore::~TextureStore() {
     if (card_ring_) SDL_DestroyTexture(card_ring_);
 }
 
-TextureStore::Key TextureStore::key_of(const SpriteData& sprite) {
-    return {sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height};
+TextureStore::Key TextureStore::key_of(const SpriteData& sprite) const {
+    return {sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, detail_quarters_};
+}
+
+void TextureStore::set_detail(float pixels_per_unit) {
+    detail_quarters_ = std::clamp(static_cast<int>(std::ceil(pixels_per_unit * 4 - 1e-3f)), 1, 4);
 }
 
 const TextureStore::Region& TextureStore::region(const SpriteData& sprite) {
@@ -108,6 +112,7 @@ void TextureStore::ask_for(const std::vector<const SpriteData*>& sprites) {
         RegionDecoder::Job& job = by_sheet[sprite->texture];
         job.sheet = sprite->texture;
         job.asks.push_back({sprite->x, sprite->y, sprite->width, sprite->height});
+        job.detail = static_cast<float>(detail_quarters_) / 4;
     }
     for (auto& [sheet, job] : by_sheet) decoder_.add(std::move(job));
 }
@@ -116,13 +121,14 @@ void TextureStore::keep_finished(bool wait_for_all) {
     std::vector<RegionDecoder::Job> finished = decoder_.take_finished(wait_for_all);
     if (finished.empty()) return;
     for (RegionDecoder::Job& job : finished) {
-        for (size_t i = 0; i < job.asks.size(); ++i) keep(job.sheet, job.asks[i], job.cuts[i], job.error);
+        for (size_t i = 0; i < job.asks.size(); ++i)
+            keep(job.sheet, job.asks[i], job.detail, job.cuts[i], job.error);
     }
     let_decoded_atlases_go();
 }
 
-void TextureStore::keep(const std::string& sheet, const RegionDecoder::Ask& ask, RegionDecoder::Cut& cut,
-                        const std::string& error) {
+void TextureStore::keep(const std::string& sheet, const RegionDecoder::Ask& ask, float detail,
+                        RegionDecoder::Cut& cut, const std::string& error) {
     Region region;
     if (cut.surface) {
         region.frame = cut.frame;
@@ -138,7 +144,7 @@ void TextureStore::keep(const std::string& sheet, const RegionDecoder::Ask& ask,
     } else if (!error.empty() && unreadable_.insert(sheet).second) {
         log("sprites: cannot load " + sheet + ": " + error);
     }
-    Key key{sheet, ask.x, ask.y, ask.width, ask.height};
+    Key key{sheet, ask.x, ask.y, ask.width, ask.height, static_cast<int>(std::lround(detail * 4))};
     pending_.erase(key);
     regions_.insert_or_assign(std::move(key), Kept{region, frame_});
 }

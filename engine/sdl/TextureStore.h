@@ -51,6 +51,11 @@ class TextureStore {
     // made textures of what has finished, and says whether every region asked for is ready.
     bool load_all(const std::vector<const SpriteData*>& sprites, Wait wait = Wait::for_all);
 
+    // How much of the art's detail regions decoded from now on keep: the pixels of the window a canvas
+    // unit fills, in quarters up to 1 (a region at another detail is decoded anew; the old one goes
+    // with the frames that no longer draw it).
+    void set_detail(float pixels_per_unit);
+
     // Starts the next frame: the regions it asks for are the ones it keeps.
     void begin_frame() { ++frame_; }
     // Lets go of every region not asked for in this frame or the `frames` before it.
@@ -64,19 +69,19 @@ class TextureStore {
     SDL_Texture* card_outline_ring();
 
   private:
-    using Key = std::tuple<std::string, int, int, int, int>;  // atlas path, frame
+    using Key = std::tuple<std::string, int, int, int, int, int>;  // atlas path, frame, detail in quarters
     struct Kept {
         Region region;
         uint64_t last_frame = 0;  // the last frame that asked for it
     };
-    static Key key_of(const SpriteData& sprite);
+    Key key_of(const SpriteData& sprite) const;
     // Queues the regions neither loaded nor on their way: a job of their own for those with a file,
     // one a sheet for the rest.
     void ask_for(const std::vector<const SpriteData*>& sprites);
     void keep_finished(bool wait_for_all);
     // Whether every region of the sprites is loaded; those loaded are kept by this frame.
     bool mark_used(const std::vector<const SpriteData*>& sprites);
-    void keep(const std::string& sheet, const RegionDecoder::Ask& ask, RegionDecoder::Cut& cut,
+    void keep(const std::string& sheet, const RegionDecoder::Ask& ask, float detail, RegionDecoder::Cut& cut,
               const std::string& error);
     static void let_decoded_atlases_go();
     SDL_Texture* make_card(bool ring);
@@ -88,6 +93,7 @@ class TextureStore {
     std::set<Key> pending_;                          // queued or being decoded
     std::set<std::string, std::less<>> unreadable_;  // atlases reported once
     uint64_t frame_ = 0;
+    int detail_quarters_ = 4;
     SDL_Texture* card_face_ = nullptr;
     SDL_Texture* card_ring_ = nullptr;
 };

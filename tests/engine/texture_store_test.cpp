@@ -17,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A software renderer on a surface of its own, as the offscreen renderer has.
+// A software renderer on a surface of its own, as the offscreen renderer has, at the canvas's size.
 struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ~SoftwareTarget() {
         SDL_DestroyRenderer(renderer);
@@ -83,20 +83,20 @@ TEST(TextureStore, AWindowShowsTheLastWholeFrameUntilANewFramesRegionsAreDecoded
     SoftwareTarget target;
     engine::Painter window(target.renderer, engine::TextureStore::Wait::for_none);
     const engine::DrawList first = engine::build_draw_list(e);
-    window.paint(first, 540, 960);  // nothing was shown before: it waits for its regions
+    window.paint(first, 1080, 1920);  // nothing was shown before: it waits for its regions
     const std::vector<uint8_t> shown_first = target.pixels();
 
     test::add_image(e, "button", {150, -200}, {500, 300}, library.sprite("ui", "round_button"));
     const engine::DrawList second = engine::build_draw_list(e);
     engine::Painter waiting(target.renderer);
-    waiting.paint(second, 540, 960);
+    waiting.paint(second, 1080, 1920);
     const std::vector<uint8_t> whole_second = target.pixels();
     ASSERT_NE(whole_second, shown_first);
 
     // Until the new region is decoded the window draws the first frame again, never the second without it.
     bool shown = false;
     for (int attempt = 0; attempt < 500 && !shown; ++attempt) {
-        window.paint(second, 540, 960);
+        window.paint(second, 1080, 1920);
         const std::vector<uint8_t> now = target.pixels();
         shown = now == whole_second;
         if (!shown) {
@@ -127,4 +127,25 @@ TEST(TextureStore, RegionsNoFrameHasDrawnForAWhileAreLetGo) {
     EXPECT_EQ(store.loaded_regions(), 1u);
     // One let go loads again when a frame asks for it.
     EXPECT_NE(store.region(*left.data()).texture, nullptr);
+}
+
+TEST(TextureStore, AWindowSmallerThanTheCanvasKeepsOnlyTheDetailItShows) {
+    engine::Engine e;
+    const engine::Sprite button = engine::SpriteLibrary::current().sprite("ui", "round_button");
+    SoftwareTarget target;
+    int whole_width = 0;
+    struct Case {
+        float pixels_per_unit;
+        float kept;  // of the whole region's width
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 1}, Case{0.5f, 0.5f}, Case{0.3f, 0.5f}, Case{0.1f, 0.25f}}) {
+        engine::TextureStore store(target.renderer);
+        store.set_detail(c.pixels_per_unit);
+        const engine::TextureStore::Region& region = store.region(*button.data());
+        int width = 0, height = 0;
+        ASSERT_EQ(SDL_QueryTexture(region.texture, nullptr, nullptr, &width, &height), 0);
+        if (whole_width == 0) whole_width = width;
+        EXPECT_NEAR(width, whole_width * c.kept, 1) << c.pixels_per_unit;
+        EXPECT_NEAR(region.frame.w, button.data()->width * c.kept, 1) << c.pixels_per_unit;
+    }
 }
