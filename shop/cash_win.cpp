@@ -22,7 +22,7 @@ void cash_win::game_down() {
         logo::game_down = true;
         if (buy_effect::current)
             buy_effect::current->effect_start(sp[1], std::to_string(install_reward) + "Ruby");
-        logo::ruby = logo::ruby + install_reward;
+        logo::ruby += install_reward;
     });
     if (game_obj) game_obj->set_active(!logo::game_down);
     if (platform::has_services() && platform::services().url) {
