@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -194,9 +195,13 @@ XvfbDisplay::XvfbDisplay() {
     close(ends[1]);
     // Xvfb writes the display number it took once it listens.
     char number[16] = {};
-    const ssize_t got = pid_ > 0 ? read(ends[0], number, sizeof number - 1) : -1;
+    ssize_t got = -1;
+    while (pid_ > 0 && (got = read(ends[0], number, sizeof number - 1)) < 0 && errno == EINTR) {
+    }
     close(ends[0]);
-    if (got > 0) display_ = ":" + std::string(number, static_cast<size_t>(got) - (number[got - 1] == '\n'));
+    // A server that could not take the display it named has gone already: the runs go without it.
+    if (got > 0 && number[got - 1] == '\n' && waitpid(pid_, nullptr, WNOHANG) == 0)
+        display_ = ":" + std::string(number, static_cast<size_t>(got) - 1);
 }
 
 XvfbDisplay::~XvfbDisplay() {
