@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -182,26 +182,33 @@ WindowFigures run_tour(const std::string& folder) {
 }  // namespace
 
 XvfbDisplay::XvfbDisplay() {
-    int ends[2];
-    if (pipe(ends) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-        close(ends[0]);
-        const std::string fd = std::to_string(ends[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
+    // A display no other server holds, from well above the ones people start by hand.
+    for (int number = 140; number < 200 && display_.empty(); ++number) {
+        const std::string name = ":" + std::to_string(number);
+        if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock")) continue;
+        pid_ = fork();
+        if (pid_ == 0) {
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid_ < 0) return;
+        // It listens once its socket is there; one that could not take the display has gone.
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        for (int wait = 0; wait < 100; ++wait) {
+            if (waitpid(pid_, nullptr, WNOHANG) != 0) break;
+            if (std::filesystem::exists(socket)) {
+                display_ = name;
+                break;
+            }
+            usleep(50'000);
+        }
+        if (display_.empty()) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
     }
-    close(ends[1]);
-    // Xvfb writes the display number it took once it listens.
-    char number[16] = {};
-    ssize_t got = -1;
-    while (pid_ > 0 && (got = read(ends[0], number, sizeof number - 1)) < 0 && errno == EINTR) {
-    }
-    close(ends[0]);
-    // A server that could not take the display it named has gone already: the runs go without it.
-    if (got > 0 && number[got - 1] == '\n' && waitpid(pid_, nullptr, WNOHANG) == 0)
-        display_ = ":" + std::string(number, static_cast<size_t>(got) - 1);
 }
 
 XvfbDisplay::~XvfbDisplay() {

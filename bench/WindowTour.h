@@ -7,8 +7,8 @@
 
 namespace bench {
 
-// An X server of the bench's own (Xvfb on a free display), stopped when this goes; empty when Xvfb
-// cannot be started.
+// An X server of the bench's own (Xvfb on a display no other server holds), stopped when this goes;
+// empty when Xvfb cannot be started.
 class XvfbDisplay {
   public:
     XvfbDisplay();
