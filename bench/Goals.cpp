@@ -1,8 +1,5 @@
 #include "Goals.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -48,10 +45,6 @@ double recorded(const std::string& name) {
 }
 
 void print_goals() {
-    double load[3] = {0, 0, 0};
-    if (getloadavg(load, 3) == 3)
-        std::printf("\nload average %.2f %.2f %.2f on %ld cores\n", load[0], load[1], load[2],
-                    sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("\n%-52s %14s   %-24s %s\n", "figure", "measured", "goal", "");
     for (const auto& f : figures()) {
         std::string measured = number(f.value) + " " + f.unit;
