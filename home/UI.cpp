@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "core/File_Load.h"
+#include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
@@ -46,9 +47,9 @@ const StoredCounters& stored_counters() {
     const uint64_t revision = engine::prefs().revision();
     if (counters.revision == revision) return counters;
     counters.revision = revision;
-    counters.coin = room_texts::grouped(logo::coin);
-    counters.ruby = room_texts::grouped(logo::ruby);
-    counters.ad_skip = room_texts::grouped(logo::ad_skip);
+    counters.coin = grouped_digits(logo::coin);
+    counters.ruby = grouped_digits(logo::ruby);
+    counters.ad_skip = grouped_digits(logo::ad_skip);
     counters.needs = {logo::hungry,     logo::energy,     logo::feel,     logo::dirty,
                       logo::cat_hungry, logo::cat_energy, logo::cat_feel, logo::cat_dirty};
     return counters;
