@@ -37,6 +37,8 @@ struct ServedPair {
     static backend::ServerSettings settings() {
         backend::ServerSettings loopback;
         loopback.port = 0;
+        // Every racer comes from loopback.
+        loopback.max_per_address = loopback.max_connections;
         return loopback;
     }
 

@@ -10,7 +10,8 @@
 // With `--serve-with TOOL` (the built fenlowe-backend) the players reach a
 // server instead, over WebSocket on loopback: `TOOL serve --port 0`, and
 // for the kill the server itself is killed mid-load and started again on
-// the same port while the players go on.
+// the same port while the players go on. `--tls-cert FILE --tls-key FILE`
+// serves it over TLS, and the players trust that certificate.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -49,6 +50,7 @@ struct Options {
     std::filesystem::path data;
     StoreChoice store;
     std::string tool;
+    std::string tls_certificate, tls_key;
 };
 
 // The operator tool serving the options' store until killed or stopped.
@@ -66,8 +68,12 @@ class Served {
             if (!options.store.postgres.empty())
                 words.insert(words.end(),
                              {"--store", options.store.postgres, "--schema", options.store.schema});
-            words.insert(words.end(),
-                         {"serve", "--port", std::to_string(port), "--threads", "4", "--quotas", "0,0,0"});
+            // Every player comes from loopback.
+            words.insert(words.end(), {"serve", "--port", std::to_string(port), "--threads", "4", "--quotas",
+                                       "0,0,0", "--per-address", "100000"});
+            if (!options.tls_certificate.empty())
+                words.insert(words.end(),
+                             {"--tls-cert", options.tls_certificate, "--tls-key", options.tls_key});
             std::vector<char*> argv;
             for (auto& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -81,6 +87,7 @@ class Served {
             std::string text(line);
             text = text.substr(0, text.find('\n'));
             endpoint = parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(Endpoint{});
+            endpoint.certificate_authority = options.tls_certificate;
         }
         fclose(printed);
     }
@@ -218,7 +225,7 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
 int refuse(const std::string& why) {
     std::cerr << "fenlowe-backend-load: " << why
               << "\nusage: fenlowe-backend-load [--clients N] [--seconds S] [--kill-after S] [--data FOLDER] "
-                 "[--store CONNECTION] [--serve-with TOOL]\n";
+                 "[--store CONNECTION] [--serve-with TOOL [--tls-cert FILE --tls-key FILE]]\n";
     return 2;
 }
 
@@ -243,6 +250,10 @@ int main(int argc, char** argv) {
                 options.store.postgres = value;
             else if (args[at] == "--serve-with")
                 options.tool = value;
+            else if (args[at] == "--tls-cert")
+                options.tls_certificate = value;
+            else if (args[at] == "--tls-key")
+                options.tls_key = value;
             else
                 return refuse("unknown option " + args[at]);
         } catch (const std::exception&) {
