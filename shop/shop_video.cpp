@@ -2,6 +2,7 @@
 // daily mission, four of them limited per day; the daily counters with their badges; the lotto's draw.
 #include <algorithm>
 
+#include "core/RewardWords.h"
 #include "core/buy_effect.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
@@ -73,7 +74,8 @@ void shop::close_ad() {
         switch (video_num) {
             case 0:
                 logo::ruby = logo::ruby + ruby_offer;
-                show_reward(sp[10], std::to_string(ruby_offer) + " Ruby");
+                show_reward(sp[10], reward_words::amount(ruby_offer, reward_words::Currency::ruby,
+                                                         logo::language, " Ruby"));
                 count_view(0);
                 set_video();
                 break;
