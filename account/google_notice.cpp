@@ -43,6 +43,7 @@ void google::Notice_get() {
         notice_content->text = s_text(newest, "content");
         notice_content->game_object().set_active(true);
     }
+    room::set_shown(notice_none, false);
     if (notice_title) notice_title->text = s_text(newest, "title");
     if (in_date.empty() || std::string(logo::notice) == in_date) return;
     room::set_shown(notice_win, true);

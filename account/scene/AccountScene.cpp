@@ -87,9 +87,16 @@ void build_nickname_window(Kit& kit, google& account, GameObject& canvas) {
 void build_notice_window(Kit& kit, google& account, GameObject& canvas) {
     GameObject& panel = window(kit, "notice_win", canvas, notice_panel);
     account.notice_win = panel.parent();
-    account.notice_title = &kit.text("notice_title", &panel, {{0, 460}, {760, 80}}, "", 44);
-    account.notice_content = &kit.text("notice_content", &panel, {{0, 60}, {800, 680}}, "", 34);
+    kit.picture("notice_badge", &panel, {{0, 340}, {120, 120}}, "notice_icon");
+    account.notice_title =
+        &kit.text("notice_title", &panel, {{0, 460}, {760, 80}}, words("공지사항", "お知らせ", "Notice"), 44);
+    account.notice_content = &kit.text("notice_content", &panel, {{0, 20}, {800, 600}}, "", 34);
     account.notice_content->game_object().set_active(false);
+    account.notice_none = &kit.text("notice_none", &panel, {{0, 20}, {760, 200}},
+                                    words("새로운 공지사항이 없어요.", "新しいお知らせはありません。",
+                                          "There is no new notice."),
+                                    40)
+                               .game_object();
     kit.button(
         "notice_close", &panel, {{0, -440}, {300, 100}}, [&account](GameObject&) { account.Notice_close(); },
         words("닫기", "閉じる", "Close"), row_colour);
