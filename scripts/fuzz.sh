@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang 16, libFuzzer), replays every input kept under fuzz/regressions/TARGET/,
 # then fuzzes each target. By default (the test command) each target runs a fixed number of inputs from
-# a fixed seed, FUZZ_RUNS (default 200000), so two runs from a clean clone execute the same inputs and
-# agree; scripts/fuzz-long.sh sets FUZZ_SECONDS instead and fuzzes that long from a random seed, to find
-# new faults. A crash fails the run and names the file that holds its input: copy that file into
+# a fixed seed (its count below, about 20 s on this project's machines; FUZZ_RUNS scales every count by a
+# factor), so two runs from a clean clone execute the same inputs and agree; scripts/fuzz-long.sh sets
+# FUZZ_SECONDS instead and fuzzes that long from a random seed, to find new faults. A crash fails the run and names the file that holds its input: copy that file into
 # fuzz/regressions/TARGET/ to keep it as a test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -n "${FUZZ_SECONDS:-}" ]; then
-  budget=(-max_total_time="$FUZZ_SECONDS")
-  what="for $FUZZ_SECONDS s from a random seed"
-else
-  budget=(-seed=1 -runs="${FUZZ_RUNS:-200000}")
-  what="${FUZZ_RUNS:-200000} inputs from seed 1"
-fi
+# Inputs a target runs in the repeatable pass: the slow ones write a database or read a catalog each run.
+declare -A runs=(
+  [list_text]=300000 [integrity_tag]=1000000 [time_text]=3000000 [catalog_xml]=6000 [prefs_file]=5000
+  [relay_message]=3000000 [post_items]=150000 [record_files]=300000 [server_frame]=250000
+)
+budget_of() {
+  if [ -n "${FUZZ_SECONDS:-}" ]; then
+    budget=(-max_total_time="$FUZZ_SECONDS")
+    what="for $FUZZ_SECONDS s from a random seed"
+  else
+    local count=$(( ${runs[$1]:-100000} * ${FUZZ_RUNS:-1} ))
+    budget=(-seed=1 -runs="$count")
+    what="$count inputs from seed 1"
+  fi
+}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 export FENLOWE_ASSET_DIR="$PWD/assets"
@@ -55,6 +63,7 @@ for target in list_text integrity_tag time_text catalog_xml prefs_file relay_mes
       continue
     fi
   fi
+  budget_of "$target"
   echo "== $target: $what"
   if ! "$binary" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then
@@ -71,4 +80,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz: failed: ${failed[*]}"
   exit 1
 fi
-echo "fuzz: every target ran $what without a crash"
+echo "fuzz: every target ran its inputs without a crash"

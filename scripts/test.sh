@@ -4,7 +4,7 @@
 # again under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), the backend's threaded tests
 # (its server, its store's connection pool, match-making) under ThreadSanitizer (build-tsan; the build
 # itself reports no races, as its art tool runs on uninstrumented system libraries), and runs every fuzz target
-# for 30 seconds (build-fuzz, scripts/fuzz.sh). Each step prints how long it took; on an 8-core
+# on a fixed count of inputs from a fixed seed (build-fuzz, scripts/fuzz.sh), so a run is repeatable. Each step prints how long it took; on an 8-core
 # machine the whole run, from empty build folders, takes about 20 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,13 +1,23 @@
 #include "platform/backend/Link.h"
 
+#include <optional>
+
 namespace backend {
 
 Reply Link::send(const std::string& call, nlohmann::json args) {
-    return transport_->send(Request{call, std::move(args), token_});
+    return exchange(Request{call, std::move(args), token_});
 }
 
 Reply Link::send_as(const std::string& token, const std::string& call, nlohmann::json args) {
-    return transport_->send(Request{call, std::move(args), token});
+    return exchange(Request{call, std::move(args), token});
+}
+
+Reply Link::exchange(Request request) {
+    // Until every caller awaits its answer, a call still drains the line until it is answered.
+    std::optional<Reply> answer;
+    transport_->submit(std::move(request), [&answer](Reply reply) { answer = std::move(reply); });
+    while (!answer) transport_->drain();
+    return *std::move(answer);
 }
 
 Result Link::to_result(const Reply& reply) {

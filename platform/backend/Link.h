@@ -26,6 +26,8 @@ class Link {
     void set_token(std::string token) { token_ = std::move(token); }
 
   private:
+    Reply exchange(Request request);
+
     std::unique_ptr<Transport> transport_;
     std::string token_;
 };

@@ -62,6 +62,17 @@ Reply WebSocketTransport::send(const Request& request) {
     }
 }
 
+void WebSocketTransport::submit(Request request, std::function<void(Reply)> done) {
+    answered_.emplace_back(std::move(done), send(request));
+}
+
+void WebSocketTransport::drain() {
+    auto batch = std::move(answered_);
+    answered_.clear();
+    for (auto& [done, reply] : batch)
+        if (done) done(std::move(reply));
+}
+
 wire::OperatorAnswer WebSocketTransport::run_operator(const std::string& key,
                                                       const std::vector<std::string>& args) {
     const auto answer = exchange(wire::operator_frame(0, key, args));

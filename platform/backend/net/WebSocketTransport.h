@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "platform/backend/Transport.h"
 #include "platform/backend/net/Endpoint.h"
@@ -24,7 +25,10 @@ class WebSocketTransport : public Transport {
     WebSocketTransport(const WebSocketTransport&) = delete;
     WebSocketTransport& operator=(const WebSocketTransport&) = delete;
 
-    Reply send(const Request& request) override;
+    // For now the call still goes out and is answered inside submit; only its handler waits for drain.
+    void submit(Request request, std::function<void(Reply)> done) override;
+    void drain() override;
+    void on_pushed(std::function<void(const Pushed&)>) override {}
     // An operator command run by the server, with the server's operator key.
     wire::OperatorAnswer run_operator(const std::string& key, const std::vector<std::string>& args);
     // Sends the bytes as one frame as they are and reads the answer: for tests of what the server
@@ -35,6 +39,7 @@ class WebSocketTransport : public Transport {
 
   private:
     struct Line;
+    Reply send(const Request& request);
     std::optional<nlohmann::json> exchange(nlohmann::json frame);
     std::optional<nlohmann::json> round_trip(const wire::Bytes& bytes, const nlohmann::json& id);
 
@@ -43,6 +48,7 @@ class WebSocketTransport : public Transport {
     std::unique_ptr<Line> line_;
     int64_t next_id_ = 1;
     int close_code_ = 0;
+    std::vector<std::pair<std::function<void(Reply)>, Reply>> answered_;
 };
 
 }  // namespace backend

@@ -14,6 +14,7 @@
 #include "platform/backend/ScriptedOpponent.h"
 #include "platform/backend/net/ServerGate.h"
 #include "platform/backend/net/WebSocketTransport.h"
+#include "tests/support/Answered.h"
 #include "tests/support/ServedBackend.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,10 +51,11 @@ TEST(ServerLine, GamesPastTheConnectionBoundAreTurnedAwayUntilALineCloses) {
     const Endpoint at{"127.0.0.1", server.port()};
     auto first = std::make_unique<WebSocketTransport>(at);
     WebSocketTransport second(at);
-    EXPECT_EQ(first->send(Request{"get_server_status"}).status_code, "200");
-    EXPECT_FALSE(second.send(Request{"get_server_status"}).answered);
+    EXPECT_EQ(answered(*first, Request{"get_server_status"}).status_code, "200");
+    EXPECT_FALSE(answered(second, Request{"get_server_status"}).answered);
     first.reset();
-    EXPECT_TRUE(eventually([] {}, [&] { return second.send(Request{"get_server_status"}).is_success(); }));
+    EXPECT_TRUE(
+        eventually([] {}, [&] { return answered(second, Request{"get_server_status"}).is_success(); }));
 }
 
 #ifdef FENLOWE_BACKEND_TOOL
@@ -187,7 +189,7 @@ TEST_F(ServerTest, RefusesBadFramesWithTheirCodesAndKeepsServing) {
         EXPECT_EQ(answer->value("status", ""), bad.status) << bad.what;
     }
     // The same line still carries calls.
-    EXPECT_EQ(line.send(Request{"get_server_status"}).status_code, "200");
+    EXPECT_EQ(answered(line, Request{"get_server_status"}).status_code, "200");
 
     // A frame over the bound is never read: the line is closed as too big.
     EXPECT_FALSE(line.exchange_raw(wire::Bytes(wire::max_frame_bytes + 1, 0x00)).has_value());
