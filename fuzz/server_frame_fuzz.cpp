@@ -1,6 +1,6 @@
 // What a backend server reads from a game's line: any bytes are refused with a status or taken as a frame
-// with a kind; a taken frame's call, answer and operator answer read without a fault or an exception, and the frame
-// encodes back to bytes that read as the same frame.
+// with a kind; a taken frame's call, answer and operator answer read without a fault or an exception, and the
+// frame encodes back to bytes that read as the same frame.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -161,7 +161,8 @@ json operator_answer_frame(int64_t id, const OperatorAnswer& answer) {
 
 OperatorAnswer operator_answer_of(const json& frame) {
     const std::string kind = text_member(frame, "kind");
-    if (kind == "refused") return {1, "", text_member(frame, "status") + " " + text_member(frame, "message") + "\n"};
+    if (kind == "refused")
+        return {1, "", text_member(frame, "status") + " " + text_member(frame, "message") + "\n"};
     if (kind != "operator_answer") return {1, "", "no answer from the server\n"};
     // An exit code is a byte to the shell that prints it.
     return {static_cast<int>(whole_member(frame, "code", 1, 0, 255)), text_member(frame, "out"),
