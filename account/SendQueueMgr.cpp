@@ -28,7 +28,11 @@ void SendQueueMgr::ExceptionEvent(const std::string& e) { engine::log("send queu
 
 void SendQueueMgr::update() {
     if (current != this) return;
-    if (backend::SendQueue* sending = queue(); sending && sending->is_started()) sending->poll();
+    backend::Backend* running = backend::current();
+    if (!running || !running->client().send_queue().is_started()) return;
+    // The queue's answers come in the client's poll, which every scene's frame needs.
+    running->client().poll();
+    running->client().send_queue().poll();
 }
 
 void SendQueueMgr::on_application_pause(bool paused) {

@@ -30,8 +30,14 @@ class Text;
 
 namespace backend {
 class Client;
+struct Result;
 enum class Provider;
+enum class PostKind;
 }  // namespace backend
+
+namespace post_rewards {
+enum class Box;
+}
 
 class google : public engine::Component, public Account, public GameClock {
   public:
@@ -78,7 +84,7 @@ class google : public engine::Component, public Account, public GameClock {
     void GoogleLogin();
     void StartAppleLogin();
     void uuid_login();
-    void login_after();
+    engine::Routine login_after();
     void connect_txt();
 
     // The system dialog.
@@ -113,7 +119,11 @@ class google : public engine::Component, public Account, public GameClock {
     // Starts finish(st) in place of the result that runs.
     void show_result(const std::string& st);
 
-    // Mail, notices and support links.
+    // Mail, notices and support links. A post of the mailbox as its list gives it:
+    struct Post {
+        std::string in_date, title, content;
+        nlohmann::json listed_items;
+    };
     engine::Routine Post_Get();
     void Notice_get();
     void NoticeOne();
@@ -129,11 +139,18 @@ class google : public engine::Component, public Account, public GameClock {
 
   private:
     void start_backend();
-    bool blocked_by_version(backend::Client& client);
+    engine::Routine start_sequence(backend::Client& client);
+    bool blocked_by_version(const backend::Result& latest);
+    engine::Routine guest_login();
     void federated_login(backend::Provider provider, const platform::SignInResult& result);
-    void offer_first_load(backend::Client& client);
+    engine::Routine federated_sign_in(backend::Provider provider, std::string token);
+    engine::Routine offer_first_load(backend::Client& client);
     void show_nickname(const std::string& nickname);
-    void sync_nickname(backend::Client& client);
+    engine::Routine sync_nickname(backend::Client& client);
+    engine::Routine create_nickname(std::string st);
+    engine::Routine load_cloud_record();
+    engine::Routine claim_post(backend::PostKind kind, post_rewards::Box box, Post post, std::string title);
+    engine::Routine newest_notice();
     void open_attendance_card_when_due(const std::string& now);
     void reboot(bool reset);
     void open_save_load_win(std::string_view warning, bool save, bool pop);

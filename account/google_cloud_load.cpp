@@ -34,41 +34,29 @@ std::optional<nlohmann::json> first_row(const backend::Result& read) {
     return rows->empty() ? nlohmann::json::object() : (*rows)[0];
 }
 
-// A dog or cat text of the older tables: the row of the id, else the player's newest row.
-std::optional<std::string> legacy_text(backend::Client& client, const char* table, const std::string& id) {
-    if (!id.empty()) {
-        const backend::Result read = client.get_my_row(table, id);
+// A dog or cat text of the older tables, from the read of the row of its id or of the player's newest.
+std::optional<std::string> legacy_text(const backend::Result& read, bool by_id) {
+    if (by_id) {
         if (!read.is_success()) return std::nullopt;
         return column_text(read.json.value("row", nlohmann::json()), "save_data");
     }
-    const auto row = first_row(client.get_my_rows(table, 1));
+    const auto row = first_row(read);
     return row ? column_text(*row, "save_data") : std::nullopt;
+}
+
+backend::Answer read_legacy(backend::Client& client, const char* table, const std::string& id) {
+    return id.empty() ? client.get_my_rows(table, 1) : client.get_my_row(table, id);
 }
 
 enum class Fetched { record, none, refused };
 
-// The three texts of the player's record, from "save_data" or else from the older tables.
-Fetched fetch_record(backend::Client& client, cloud_record::Texts& texts) {
-    const auto row = first_row(client.get_my_rows(cloud_record::table, 1));
-    if (!row) return Fetched::refused;
-    if (!row->empty()) {
-        for (std::size_t c = 0; c < texts.size(); ++c) {
-            auto text = column_text(*row, cloud_record::columns[c]);
-            if (!text) return Fetched::refused;
-            texts[c] = std::move(*text);
-        }
-        return Fetched::record;
+// The three texts of the record's row; refused when a column is missing.
+Fetched texts_of(const nlohmann::json& row, cloud_record::Texts& texts) {
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        auto text = column_text(row, cloud_record::columns[c]);
+        if (!text) return Fetched::refused;
+        texts[c] = std::move(*text);
     }
-    const auto general_row = first_row(client.get_my_rows("logo", 1));
-    if (!general_row) return Fetched::refused;
-    if (general_row->empty()) return Fetched::none;
-    auto general = column_text(*general_row, "save_data");
-    if (!general) return Fetched::refused;
-    const auto [dog_id, cat_id] = cloud_record::legacy_row_ids(*general);
-    auto dog = legacy_text(client, "dog", dog_id);
-    auto cat = legacy_text(client, "cat", cat_id);
-    if (!dog || !cat) return Fetched::refused;
-    texts = {std::move(*general), std::move(*dog), std::move(*cat)};
     return Fetched::record;
 }
 
@@ -100,16 +88,38 @@ void google::OnSavedGameDataRead() {
     } else {
         alram_win_open("load_first");
     }
+    start_routine(load_cloud_record());
+}
+
+// The three texts of the player's record, from "save_data" or else from the older tables; then the
+// restore.
+engine::Routine google::load_cloud_record() {
     backend::Client* client = signed_in_client();
-    if (!client) return log_load("Fail");
+    if (!client) co_return log_load("Fail");
 
     cloud_record::Texts texts;
-    const Fetched fetched = fetch_record(*client, texts);
-    if (fetched == Fetched::none) return room::show_message(no_saved_data_message);
+    Fetched fetched = Fetched::refused;
+    const auto row = first_row(co_await client->get_my_rows(cloud_record::table, 1));
+    if (row && !row->empty()) fetched = texts_of(*row, texts);
+    if (row && row->empty()) {
+        const auto general_row = first_row(co_await client->get_my_rows("logo", 1));
+        auto general = general_row ? column_text(*general_row, "save_data") : std::nullopt;
+        if (general_row && general_row->empty()) fetched = Fetched::none;
+        if (general) {
+            const auto [dog_id, cat_id] = cloud_record::legacy_row_ids(*general);
+            auto dog = legacy_text(co_await read_legacy(*client, "dog", dog_id), !dog_id.empty());
+            auto cat = legacy_text(co_await read_legacy(*client, "cat", cat_id), !cat_id.empty());
+            if (dog && cat) {
+                texts = {std::move(*general), std::move(*dog), std::move(*cat)};
+                fetched = Fetched::record;
+            }
+        }
+    }
+    if (fetched == Fetched::none) co_return room::show_message(no_saved_data_message);
     const auto restore = fetched == Fetched::record ? cloud_record::parse(texts) : std::nullopt;
     if (!restore) {
         engine::log("cloud load: the record is refused");
-        return log_load("Fail");
+        co_return log_load("Fail");
     }
 
     if (wait_txt) wait_txt->text = "Please wait";
@@ -127,7 +137,7 @@ void google::OnSavedGameDataRead() {
         logo::get_all();
         logo::load_pocket_cash();
         room::set_shown(wait_win, false);
-        return log_load("Fail");
+        co_return log_load("Fail");
     }
     log_load("Success");
     client->register_push_device();

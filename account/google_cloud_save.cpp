@@ -44,7 +44,7 @@ bool linked() {
     return type != "" && type != "uuid";
 }
 
-// The upload outlives the room that started it (the client answers in the next room's poll), so its state
+// The upload outlives the room that started it (the client may answer in the next room's poll), so its state
 // is the run's and its answers go to the account of the moment.
 struct Upload {
     bool in_flight = false;
@@ -69,7 +69,7 @@ void GameInfoInsert_gamedata(backend::Client& client, const cloud_record::Texts&
     upload().in_flight = true;
     backend::Param values = nlohmann::json::object();
     for (std::size_t c = 0; c < texts.size(); ++c) values[cloud_record::columns[c]] = texts[c];
-    client.get_my_rows(cloud_record::table, 1, [values](const backend::Result& read) {
+    client.get_my_rows(cloud_record::table, 1).then([values](const backend::Result& read) {
         backend::Client* signed_in = Account::client();
         const auto rows = read.json.find("rows");
         if (!signed_in || !read.is_success() || rows == read.json.end() || !rows->is_array()) {
@@ -78,7 +78,7 @@ void GameInfoInsert_gamedata(backend::Client& client, const cloud_record::Texts&
         }
         if (rows->empty()) {
             logo::save1_indate = "";
-            signed_in->insert_row(cloud_record::table, values, [](const backend::Result& inserted) {
+            signed_in->insert_row(cloud_record::table, values).then([](const backend::Result& inserted) {
                 const auto id = inserted.json.find("inDate");
                 if (inserted.is_success() && id != inserted.json.end() && id->is_string())
                     logo::save1_indate = id->get<std::string>();
@@ -90,12 +90,13 @@ void GameInfoInsert_gamedata(backend::Client& client, const cloud_record::Texts&
             (*rows)[0].value("inDate", nlohmann::json::object()).value("S", nlohmann::json());
         if (!id.is_string()) return upload_ended(false);
         logo::save1_indate = id.get<std::string>();
-        signed_in->update_row(cloud_record::table, id.get<std::string>(), signed_in->account_in_date(),
-                              values, [](const backend::Result& updated) {
-                                  if (!updated.is_success())
-                                      engine::log("cloud save: the update failed, " + updated.status_code);
-                                  upload_ended(updated.is_success());
-                              });
+        signed_in
+            ->update_row(cloud_record::table, id.get<std::string>(), signed_in->account_in_date(), values)
+            .then([](const backend::Result& updated) {
+                if (!updated.is_success())
+                    engine::log("cloud save: the update failed, " + updated.status_code);
+                upload_ended(updated.is_success());
+            });
     });
 }
 

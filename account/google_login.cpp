@@ -2,6 +2,7 @@
 #include "account/DayReset.h"
 #include "account/google.h"
 #include "core/logo.h"
+#include "core/network.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
@@ -51,23 +52,32 @@ void google::start_backend() {
     sdk_started_ = true;
     // Started here without an exception handler when the send-queue manager has not started it yet.
     if (!client.send_queue().is_started()) client.send_queue().start(true);
+    start_routine(start_sequence(client));
+}
 
-    const Result status = client.get_server_status();
-    if (text_of(status.json, "serverStatus") == "2") alram_win_open("check");
-    if (blocked_by_version(client)) return;
-
-    if (client.login_with_token().is_success()) {
-        engine::log("login: stored token");
-        login_after();
-        return;
+engine::Routine google::start_sequence(Client& client) {
+    const Result status = co_await client.get_server_status();
+    if (status.status_code == "408") {
+        // A server that does not answer is no better than no network.
+        engine::log("login: the service does not answer");
+        network::show_offline_message();
+        alram_win_open("network");
+        co_return;
     }
-    const Result refreshed = client.refresh_token();
+    if (text_of(status.json, "serverStatus") == "2") alram_win_open("check");
+    if (blocked_by_version(co_await client.get_latest_version())) co_return;
+
+    if ((co_await client.login_with_token()).is_success()) {
+        engine::log("login: stored token");
+        co_await login_after();
+        co_return;
+    }
+    const Result refreshed = co_await client.refresh_token();
     engine::log("login: token refresh answered " + refreshed.status_code);
     login_scrip();
 }
 
-bool google::blocked_by_version(Client& client) {
-    const Result latest = client.get_latest_version();
+bool google::blocked_by_version(const Result& latest) {
     // The app's own version, compared with the latest the backend knows.
     const std::string& app_version = platform::game_settings().app_version;
     std::string version = app_version, type = "1";
@@ -114,8 +124,12 @@ void google::StartAppleLogin() {
 
 void google::uuid_login() {
     close_login_win();
+    start_routine(guest_login());
+}
+
+engine::Routine google::guest_login() {
     backend::Backend* running = backend::current();
-    if (!running) return;
+    if (!running) co_return;
     Client& client = running->client();
     const std::string secret = client.install_secret();
     std::string id = logo::uuid;
@@ -124,30 +138,31 @@ void google::uuid_login() {
         id = new_guest_id();
         logo::uuid = id;
         logo::login_type = "uuid";
-        client.custom_sign_up(id, secret);
-        login = client.custom_login(id, secret);
+        co_await client.custom_sign_up(id, secret);
+        login = co_await client.custom_login(id, secret);
     } else {
-        login = client.custom_login(id, secret);
+        login = co_await client.custom_login(id, secret);
         if (login.status_code == "401") {
-            login = client.custom_sign_up(id, secret);
+            login = co_await client.custom_sign_up(id, secret);
             engine::log("login: guest signed up again, " + login.status_code);
         }
     }
     if (login.status_code == "403") {
         alram_win_open("account");
-        return;
+        co_return;
     }
     if (login.status_code == "410") {
-        client.refresh_token();
-        login = client.custom_login(id, secret);
+        co_await client.refresh_token();
+        login = co_await client.custom_login(id, secret);
     }
     if (!login.is_success()) {
         engine::log("login: guest login failed, " + login.status_code);
+        if (login.status_code == "408") network::show_offline_message();
         open_login_win(false);
-        return;
+        co_return;
     }
     alram_win_close();
-    login_after();
+    co_await login_after();
 }
 
 void google::federated_login(Provider provider, const platform::SignInResult& result) {
@@ -156,75 +171,83 @@ void google::federated_login(Provider provider, const platform::SignInResult& re
         engine::log("login: " + std::string(type_of(provider)) + " sign-in ended: " + result.error);
         return;
     }
+    start_routine(federated_sign_in(provider, result.token));
+}
+
+engine::Routine google::federated_sign_in(Provider provider, std::string token) {
     backend::Backend* running = backend::current();
-    if (!running) return;
+    if (!running) co_return;
     Client& client = running->client();
     const std::string type = type_of(provider);
     const std::string current = logo::login_type;
     const std::string earlier_session = client.session_token();
     bool give_up_earlier = false;
     if (current == "uuid") {
-        const Result check = client.check_federation_account(result.token, provider);
+        const Result check = co_await client.check_federation_account(token, provider);
         if (check.status_code == "204") {
-            if (client.change_custom_to_federation(result.token, provider).is_success())
+            if ((co_await client.change_custom_to_federation(token, provider)).is_success())
                 logo::login_type = type;
         } else if (check.status_code == "200") {
             give_up_earlier = true;
         } else {
             engine::log("login: account check failed, " + check.status_code);
+            if (check.status_code == "408") network::show_offline_message();
             open_login_win(false);
-            return;
+            co_return;
         }
     } else if (current == "google" || current == "apple") {
         give_up_earlier = current != type;
     }
-    const Result authorised = client.authorize_federation(result.token, provider);
+    const Result authorised = co_await client.authorize_federation(token, provider);
     if (authorised.status_code == "403") {
         alram_win_open("account");
-        return;
+        co_return;
     }
     if (!authorised.is_success()) {
         engine::log("login: " + type + " authorisation failed, " + authorised.status_code);
+        if (authorised.status_code == "408") network::show_offline_message();
         open_login_win(false);
-        return;
+        co_return;
     }
     // The account given up only now that the next one is in.
     if (give_up_earlier && !earlier_session.empty()) {
-        engine::log("login: earlier account withdrawn, " +
-                    client.withdraw_account(earlier_session).status_code);
+        const Result withdrawn = co_await client.withdraw_account(earlier_session);
+        engine::log("login: earlier account withdrawn, " + withdrawn.status_code);
     }
     alram_win_close();
     logo::login_type = type;
-    if (const auto& server_nickname = client.server_nickname()) {
-        if (std::string(logo::nickcname).empty()) offer_first_load(client);
+    if (const auto server_nickname = client.server_nickname()) {
+        if (std::string(logo::nickcname).empty()) co_await offer_first_load(client);
         if (std::string(logo::nickcname) != *server_nickname) logo::nickcname = *server_nickname;
         show_nickname(*server_nickname);
     }
-    login_after();
+    co_await login_after();
 }
 
-void google::offer_first_load(Client& client) {
-    const Result rows = client.get_my_rows("save_data", 1);
+engine::Routine google::offer_first_load(Client& client) {
+    const Result rows = co_await client.get_my_rows("save_data", 1);
     const auto found = rows.json.find("rows");
-    if (found == rows.json.end() || !found->is_array() || found->empty()) return;
+    if (found == rows.json.end() || !found->is_array() || found->empty()) co_return;
     load_win_first();
 }
 
-void google::login_after() {
+engine::Routine google::login_after() {
     backend::Backend* running = backend::current();
-    if (!running) return;
+    if (!running) co_return;
     Client& client = running->client();
     if (uid_text) uid_text->text = "UID : " + client.uid();
     logo::token_login_check = true;
     if (std::string(logo::nickcname).empty()) {
         const auto& server_nickname = client.server_nickname();
         if (server_nickname && !server_nickname->empty() && std::string(logo::login_type) != "uuid")
-            offer_first_load(client);
+            co_await offer_first_load(client);
         room::set_shown(nickname_win, true);
-        return;
+        co_return;
     }
     alram_win_close();
-    sync_nickname(client);
+    co_await sync_nickname(client);
+    // The game clock reads the server's time from here on.
+    co_await fetch_server_time();
     const std::string now = sever_time();
     connect_txt();
     if (std::string(logo::scene) == "logo") {
@@ -236,13 +259,13 @@ void google::login_after() {
     Account::send_game_logs();
 }
 
-void google::sync_nickname(Client& client) {
-    if (const auto& server_nickname = client.server_nickname()) {
+engine::Routine google::sync_nickname(Client& client) {
+    if (const auto server_nickname = client.server_nickname()) {
         if (std::string(logo::nickcname) != *server_nickname) logo::nickcname = *server_nickname;
         show_nickname(logo::nickcname);
-        return;
+        co_return;
     }
-    if (client.create_nickname(logo::nickcname).status_code == "409") {
+    if ((co_await client.create_nickname(logo::nickcname)).status_code == "409") {
         room::set_shown(nickname_win, true);
     } else {
         client.update_nickname(logo::nickcname);

@@ -15,20 +15,15 @@ namespace {
 
 using backend::PostKind;
 using post_rewards::Box;
-
-struct Post {
-    std::string in_date, title, content;
-    nlohmann::json listed_items;
-};
+using Post = google::Post;
 
 std::string text_of(const nlohmann::json& post, const char* key) {
     const auto found = post.find(key);
     return found != post.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-std::vector<Post> posts_of(backend::Client& client, PostKind kind, int limit) {
+std::vector<Post> posts_in(const backend::Result& listed) {
     std::vector<Post> posts;
-    const backend::Result listed = client.get_post_list(kind, limit);
     const auto list = listed.json.find("postList");
     if (!listed.is_success() || list == listed.json.end() || !list->is_array()) return posts;
     for (const nlohmann::json& post : *list) {
@@ -43,51 +38,53 @@ const char* box_name(Box box) { return box == Box::coupon ? "coupon" : box == Bo
 
 }  // namespace
 
+// Claims a post when the bag can take what it lists, and pays it; a post left unclaimed stays.
+engine::Routine google::claim_post(PostKind kind, Box box, Post post, std::string title) {
+    const auto listed = post_rewards::first_item(post.listed_items);
+    if (listed && !post_rewards::can_take(*listed)) {
+        engine::log(std::string("mail: ") + box_name(box) + " post kept, the bag is full");
+        co_return;
+    }
+    backend::Client* client = signed_in_client();
+    if (!client) co_return;
+    const backend::Result claimed = co_await client->receive_post_item(kind, post.in_date);
+    if (!claimed.is_success()) co_return;
+    const auto item = post_rewards::first_item(claimed.json.value("postItems", nlohmann::json()));
+    if (!item) {
+        engine::log(std::string("mail: ") + box_name(box) + " post without a readable item skipped");
+        co_return;
+    }
+    const post_rewards::Outcome paid = post_rewards::apply(box, *item, post.content, logo::language);
+    engine::log(std::string("mail: ") + box_name(box) + " " + item->name + " " + std::to_string(item->count));
+    if (paid.command_applied) {
+        Account::game_log("admin_command",
+                          {{"item", item->name}, {"count", item->count}, {"content", post.content}});
+    }
+    if (paid.popup) {
+        if (RoomShop::shop_scrip) RoomShop::shop_scrip->setting_item();
+        if (buy_effect::current)
+            buy_effect::current->effect_start(title, get_rubu_sp[paid.popup->first], paid.popup->second);
+    }
+    if (paid.then != post_rewards::Then::nothing) reboot(paid.then == post_rewards::Then::reset);
+}
+
 engine::Routine google::Post_Get() {
     if (menu::scrip) menu::scrip->click();
-    // Claims a post when the bag can take what it lists, and pays it; false when it was left unclaimed.
-    auto claim = [this](backend::Client& client, PostKind kind, Box box, const Post& post,
-                        const std::string& title) {
-        const auto listed = post_rewards::first_item(post.listed_items);
-        if (listed && !post_rewards::can_take(*listed)) {
-            engine::log(std::string("mail: ") + box_name(box) + " post kept, the bag is full");
-            return;
-        }
-        const backend::Result claimed = client.receive_post_item(kind, post.in_date);
-        if (!claimed.is_success()) return;
-        const auto item = post_rewards::first_item(claimed.json.value("postItems", nlohmann::json()));
-        if (!item) {
-            engine::log(std::string("mail: ") + box_name(box) + " post without a readable item skipped");
-            return;
-        }
-        const post_rewards::Outcome paid = post_rewards::apply(box, *item, post.content, logo::language);
-        engine::log(std::string("mail: ") + box_name(box) + " " + item->name + " " +
-                    std::to_string(item->count));
-        if (paid.command_applied) {
-            Account::game_log("admin_command",
-                              {{"item", item->name}, {"count", item->count}, {"content", post.content}});
-        }
-        if (paid.popup) {
-            if (RoomShop::shop_scrip) RoomShop::shop_scrip->setting_item();
-            if (buy_effect::current)
-                buy_effect::current->effect_start(title, get_rubu_sp[paid.popup->first], paid.popup->second);
-        }
-        if (paid.then != post_rewards::Then::nothing) reboot(paid.then == post_rewards::Then::reset);
-    };
-
     backend::Client* client = signed_in_client();
     if (!client) co_return;
     const std::string coupon_title(room_texts::by_language("쿠폰 보상", "クーポン報酬", "Coupon Rewards"));
-    for (const Post& post : posts_of(*client, PostKind::coupon, 10))
-        claim(*client, PostKind::coupon, Box::coupon, post, coupon_title);
-    for (const Post& post : posts_of(*client, PostKind::admin, 5)) {
-        if (!(client = signed_in_client())) co_return;
-        claim(*client, PostKind::admin, Box::admin, post, post.title);
+    const std::vector<Post> coupons = posts_in(co_await client->get_post_list(PostKind::coupon, 10));
+    for (const Post& post : coupons) co_await claim_post(PostKind::coupon, Box::coupon, post, coupon_title);
+    if (!(client = signed_in_client())) co_return;
+    const std::vector<Post> admin = posts_in(co_await client->get_post_list(PostKind::admin, 5));
+    for (const Post& post : admin) {
+        co_await claim_post(PostKind::admin, Box::admin, post, post.title);
         co_await engine::seconds(1);
     }
-    for (const Post& post : posts_of(*client, PostKind::rank, 5)) {
-        if (!(client = signed_in_client())) co_return;
-        claim(*client, PostKind::rank, Box::rank, post, post.title);
+    if (!(client = signed_in_client())) co_return;
+    const std::vector<Post> rank = posts_in(co_await client->get_post_list(PostKind::rank, 5));
+    for (const Post& post : rank) {
+        co_await claim_post(PostKind::rank, Box::rank, post, post.title);
         logo::sport_num = 0;
         co_await engine::seconds(1);
     }

@@ -42,16 +42,21 @@ void google::setNickname(const std::string& st) {
         room::show_message(refused);
         return;
     }
-    backend::Client* client = signed_in_client();
-    if (!client) {
+    if (!signed_in_client()) {
         room::show_message(no_network);
         return;
     }
-    const backend::Result created = client->create_nickname(st);
+    start_routine(create_nickname(st));
+}
+
+engine::Routine google::create_nickname(std::string st) {
+    backend::Client* client = signed_in_client();
+    if (!client) co_return;
+    const backend::Result created = co_await client->create_nickname(st);
     if (!created.is_success()) {
         engine::log("nickname refused, " + created.status_code);
         room::show_message(created.status_code == "408" ? no_network : nickname_rule::refused_taken);
-        return;
+        co_return;
     }
     logo::nickcname = st;
     show_nickname(st);
@@ -63,5 +68,5 @@ void google::setNickname(const std::string& st) {
     logo::ruby = std::max(0, logo::ruby - temp_ruby);
     temp_ruby = 0;
     room::set_shown(nickname_win, false);
-    login_after();
+    start_routine(login_after());
 }

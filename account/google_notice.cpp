@@ -31,13 +31,17 @@ void open_link(const std::string& url) {
 }  // namespace
 
 void google::Notice_get() {
+    if (signed_in_client()) start_routine(newest_notice());
+}
+
+engine::Routine google::newest_notice() {
     backend::Client* client = signed_in_client();
-    if (!client) return;
-    const backend::Result listed = client->get_notice_list(2);
+    if (!client) co_return;
+    const backend::Result listed = co_await client->get_notice_list(2);
     const auto rows = listed.json.find("rows");
-    if (!listed.is_success() || rows == listed.json.end() || !rows->is_array() || rows->empty()) return;
+    if (!listed.is_success() || rows == listed.json.end() || !rows->is_array() || rows->empty()) co_return;
     const nlohmann::json& newest = rows->front();
-    if (!newest.is_object()) return;
+    if (!newest.is_object()) co_return;
     const std::string in_date = s_text(newest, "inDate");
     if (notice_content) {
         notice_content->text = s_text(newest, "content");
@@ -45,7 +49,7 @@ void google::Notice_get() {
     }
     room::set_shown(notice_none, false);
     if (notice_title) notice_title->text = s_text(newest, "title");
-    if (in_date.empty() || std::string(logo::notice) == in_date) return;
+    if (in_date.empty() || std::string(logo::notice) == in_date) co_return;
     room::set_shown(notice_win, true);
     logo::notice = in_date;
     if (notice_win) start_routine(room::button_pulse(*notice_win, notice_pulse_));

@@ -13,6 +13,7 @@
 #include "platform/backend/Service.h"
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/WebSocketTransport.h"
+#include "tests/support/Answered.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ struct ServedPair {
     ServedPair() : service(folder.path, clock), gate(service, "bench"), server(gate, settings()) {
         server.start();
         for (auto* side : {&sender, &receiver}) {
-            side->client.custom_sign_up("bench-" + std::to_string(side == &sender),
-                                        side->client.install_secret());
-            side->client.create_nickname(side == &sender ? "Sender" : "Receiver");
+            settled(side->client, side->client.custom_sign_up("bench-" + std::to_string(side == &sender),
+                                                              side->client.install_secret()));
+            settled(side->client, side->client.create_nickname(side == &sender ? "Sender" : "Receiver"));
             side->opponent.start();
         }
         for (int round = 0; round < 1000 && !(sender.opponent.started() && receiver.opponent.started());
@@ -72,7 +73,7 @@ void BM_RelayOnLoopback(benchmark::State& state) {
     for (auto _ : state) {
         const size_t heard = pair.receiver.opponent.heard().size();
         const auto sent = Clock::now();
-        pair.sender.client.match().send_to_game_room(bytes);
+        settled(pair.sender.client, pair.sender.client.match().send_to_game_room(bytes));
         while (pair.receiver.opponent.heard().size() == heard) pair.receiver.opponent.step();
         latency_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }

@@ -7,8 +7,16 @@ bool network::reachable() {
     return platform::has_services() && platform::services().network && platform::services().network->online();
 }
 
+namespace {
+constexpr int no_network_message = 10;
+}
+
 bool network::check() {
     if (reachable()) return true;
-    if (alram::current) alram::current->alram_start(10);
+    show_offline_message();
     return false;
+}
+
+void network::show_offline_message() {
+    if (alram::current) alram::current->alram_start(no_network_message);
 }

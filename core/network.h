@@ -11,4 +11,7 @@ class network : public engine::Component {
     // The connection state alone, without the message. Without a platform to ask,
     // the game is offline.
     static bool reachable();
+    // Message 10, the connection lost: also where a backend call went unanswered ("408": the server is
+    // gone or silent).
+    static void show_offline_message();
 };

@@ -424,8 +424,14 @@ void menu::reset_account() {
     // Nothing is deleted offline or before the backend has let the account go.
     if (!network::check()) return;
     backend::Backend* server = backend::current();
-    if (!server || !server->client().withdraw_account().is_success()) return;
-    engine::Engine& engine = engine::Engine::current();
-    engine.prefs().delete_all();
-    engine.scenes().load("logo");
+    if (!server) return;
+    server->client().withdraw_account().then([](const backend::Result& withdrawn) {
+        if (!withdrawn.is_success()) {
+            if (withdrawn.status_code == "408") network::show_offline_message();
+            return;
+        }
+        engine::Engine& engine = engine::Engine::current();
+        engine.prefs().delete_all();
+        engine.scenes().load("logo");
+    });
 }

@@ -17,6 +17,8 @@ bool is_staff(const std::string& nickname);
 // Seconds a race waits for a match before it races the computer (a staff account waits longer).
 inline constexpr float match_wait_seconds = 10;
 inline constexpr float staff_match_wait_seconds = 180;
+// A started online race whose match service went away waits this long for it, then ends.
+inline constexpr float lost_service_seconds = 5;
 
 // Coins of a result at a household level: a win 350, a loss or a draw 150, raised by 1.1 % a level,
 // a single-precision product rounded half to even.

@@ -98,8 +98,12 @@ void multi_event::start() {
 }
 
 void multi_event::update() {
+    backend::Client* client = Account::client();
+    if (!client) return;
+    // What the race asked of the backend (the win's upload too) is answered in the client's poll.
+    client->poll();
     if (logo::Multi_mode != "Multi") return;
     race_controller* controller = live();
     if (!controller || !(controller->isConnectInGameServer || controller->isConnectMatchServer)) return;
-    if (backend::Client* client = Account::client()) client->match().poll();
+    client->match().poll();
 }

@@ -70,8 +70,10 @@ void race_controller::on_destroy() {
 }
 
 void race_controller::update() {
-    if (engine::Engine::current().input().key_down("Space") && my_status && !firs_win->active_self())
-        space_tap();
+    engine::Input& input = engine::Engine::current().input();
+    // The back key leaves the race as the scene's own leave control does, whatever state it is in.
+    if (input.back_pressed()) return leave();
+    if (input.key_down("Space") && my_status && !firs_win->active_self()) space_tap();
 }
 
 void race_controller::play(const char* clip, float volume) const {

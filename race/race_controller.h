@@ -194,6 +194,8 @@ class race_controller : public engine::Component {
 
   private:
     engine::Routine wait_timer();
+    // The end of a started race whose match service is gone: its own verdict, or a loss, and message 10.
+    engine::Routine end_without_service();
     engine::Routine time_ani();
     engine::Routine clock_steps(bool against_ai);
     engine::Routine op_time_ani();

@@ -4,6 +4,7 @@
 #include "core/SceneIndex.h"
 #include "core/loading.h"
 #include "core/logo.h"
+#include "core/network.h"
 #include "core/seams/Account.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -157,6 +158,17 @@ void race_controller::OnLeaveInGameServer() {
     engine::log("다시매칭");
     if (backend::MatchClient* service = match()) service->cancel_match_making();
     retry([this] { RandomMatch(); });
+    // A race under way cannot be matched again: unless the service answers meanwhile, it ends.
+    if (start_set && !outcome) start_routine(end_without_service());
+}
+
+engine::Routine race_controller::end_without_service() {
+    co_await engine::seconds(race_rules::lost_service_seconds);
+    if (outcome) co_return;
+    engine::log("race: the match service is gone, the race ends");
+    end_Match();
+    network::show_offline_message();
+    game_over(own_verdict().value_or(Outcome::lose));
 }
 
 void race_controller::OnSessionOffline() {

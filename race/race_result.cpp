@@ -40,6 +40,15 @@ void credit_coins(int coins) {
     logo::achievement_set();
 }
 
+// Lists the wins on the race leaderboard with the player's row, once it has one.
+void update_wins_board(const nlohmann::json& values) {
+    backend::Client* client = Account::client();
+    const std::string row = logo::sport_rank_indate;
+    if (client && !row.empty())
+        client->update_my_leaderboard_score(race_settings::wins_board, race_settings::wins_table, row,
+                                            values);
+}
+
 }  // namespace
 
 void race_controller::game_over(Outcome verdict) {
@@ -118,14 +127,12 @@ void race_controller::upload_win() {
             service->leaderboards().define(race_settings::wins_board, race_settings::wins_table,
                                            race_settings::wins_column);
     const nlohmann::json values{{race_settings::wins_column, static_cast<int>(logo::sport_num)}};
-    if (std::string(logo::sport_rank_indate).empty()) {
-        backend::Result made = client->insert_row(race_settings::wins_table, values);
+    if (!std::string(logo::sport_rank_indate).empty()) return update_wins_board(values);
+    // The answer may come after the race scene is gone: nothing of the race is kept for it.
+    client->insert_row(race_settings::wins_table, values).then([values](const backend::Result& made) {
         if (made.is_success()) logo::sport_rank_indate = made.row_in_date();
-    }
-    const std::string row = logo::sport_rank_indate;
-    if (!row.empty())
-        client->update_my_leaderboard_score(race_settings::wins_board, race_settings::wins_table, row,
-                                            values);
+        update_wins_board(values);
+    });
 }
 
 void race_controller::video_on() {

@@ -1,7 +1,9 @@
 #include "shop/DecoUpload.h"
 
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "core/WornItems.h"
 #include "core/list_text.h"
@@ -9,6 +11,7 @@
 #include "core/seams/Account.h"
 #include "engine/core/Log.h"
 #include "platform/backend/Backend.h"
+#include "platform/backend/OncePerClient.h"
 #include "shop/ShopSettings.h"
 
 namespace {
@@ -49,26 +52,48 @@ std::string each_followed_by_amp(const List& values) {
     return text;
 }
 
+// An upload that met a silent or lost service: the newest score waits and goes again, whole, once the
+// line is back (a later upload of its own takes its place).
+std::optional<int>& waiting_upload() {
+    static std::optional<int> deco;
+    return deco;
+}
+
+void send_again_when_back(Client& client) {
+    const auto token = backend::first_registration(client, "deco upload");
+    if (!token) return;
+    client.line_back() += [token] {
+        const std::optional<int> deco = std::exchange(waiting_upload(), std::nullopt);
+        if (deco) DecoUpload::upload(*deco);
+    };
+}
+
 // A refused step is logged (the table, the step and the service's answer) and otherwise left to the
-// steps above: the row data itself stays out of the log.
-bool refused(const Result& answer, const std::string& table, const char* step) {
+// steps above: the row data itself stays out of the log. Unanswered, the whole upload waits for the line.
+bool refused(const Result& answer, const std::string& table, const char* step, const Json& record) {
     if (answer.is_success()) return false;
     engine::log("deco upload: " + table + " " + step + " refused, " + answer.status_code + " " +
                 answer.message);
+    if (answer.status_code == "408" && record.contains(shop_settings::deco_column)) {
+        const Json& deco = record[shop_settings::deco_column];
+        if (deco.is_number_integer()) waiting_upload() = deco.get<int>();
+    }
     return true;
 }
 
 // Looks up the player's own row of a table; found(id) when there is one, else none().
-void find_row(Client& client, const std::string& table, std::function<void(const std::string&)> found,
-              std::function<void()> none) {
-    client.get_my_rows(table, 1, [found = std::move(found), none = std::move(none)](const Result& answer) {
-        std::string id = answer.is_success() ? answer.row_in_date() : "";
-        if (id.empty()) {
-            none();
-        } else {
-            found(id);
-        }
-    });
+void find_row(Client& client, const std::string& table, const Json& record,
+              std::function<void(const std::string&)> found, std::function<void()> none) {
+    client.get_my_rows(table, 1).then(
+        [table, record, found = std::move(found), none = std::move(none)](const Result& answer) {
+            if (answer.status_code == "408") return void(refused(answer, table, "look-up", record));
+            std::string id = answer.is_success() ? answer.row_in_date() : "";
+            if (id.empty()) {
+                none();
+            } else {
+                found(id);
+            }
+        });
 }
 
 void update_snapshot(Client& client, const std::string& id, const Json& record, bool look_again);
@@ -76,24 +101,26 @@ void update_snapshot(Client& client, const std::string& id, const Json& record, 
 // Finds the snapshot row, or inserts the record as a new one, and keeps its id.
 void place_snapshot(Client& client, const Json& record) {
     find_row(
-        client, shop_settings::snapshot_table,
+        client, shop_settings::snapshot_table, record,
         [&client, record](const std::string& id) {
             logo::rank_indate = id;
             update_snapshot(client, id, record, false);
         },
         [&client, record] {
-            Result made = client.insert_row(shop_settings::snapshot_table, record);
-            if (!refused(made, shop_settings::snapshot_table, "insert"))
-                logo::rank_indate = made.row_in_date();
+            client.insert_row(shop_settings::snapshot_table, record).then([record](const Result& made) {
+                if (!refused(made, shop_settings::snapshot_table, "insert", record))
+                    logo::rank_indate = made.row_in_date();
+            });
         });
 }
 
 void update_snapshot(Client& client, const std::string& id, const Json& record, bool look_again) {
-    client.update_row(shop_settings::snapshot_table, id, client.account_in_date(), record,
-                      [&client, record, look_again](const Result& answer) {
-                          if (refused(answer, shop_settings::snapshot_table, "update") && look_again)
-                              place_snapshot(client, record);
-                      });
+    client.update_row(shop_settings::snapshot_table, id, client.account_in_date(), record)
+        .then([&client, record, look_again](const Result& answer) {
+            if (refused(answer, shop_settings::snapshot_table, "update", record) && look_again &&
+                answer.status_code != "408")
+                place_snapshot(client, record);
+        });
 }
 
 void update_board(Client& client, const std::string& id, const Json& record, bool look_again);
@@ -101,25 +128,26 @@ void update_board(Client& client, const std::string& id, const Json& record, boo
 // Finds the score row, or inserts it, then lists the player on the leaderboard with it.
 void place_ranking(Client& client, const Json& record) {
     find_row(
-        client, shop_settings::ranking_table,
+        client, shop_settings::ranking_table, record,
         [&client, record](const std::string& id) {
             logo::ranking_indate = id;
             update_board(client, id, record, false);
         },
         [&client, record] {
-            client.insert_row(shop_settings::ranking_table, record, [&client, record](const Result& made) {
-                if (refused(made, shop_settings::ranking_table, "insert")) return;
-                logo::ranking_indate = made.row_in_date();
-                update_board(client, made.row_in_date(), record, false);
-            });
+            client.insert_row(shop_settings::ranking_table, record)
+                .then([&client, record](const Result& made) {
+                    if (refused(made, shop_settings::ranking_table, "insert", record)) return;
+                    logo::ranking_indate = made.row_in_date();
+                    update_board(client, made.row_in_date(), record, false);
+                });
         });
 }
 
 void update_board(Client& client, const std::string& id, const Json& record, bool look_again) {
-    client.update_my_leaderboard_score(
-        shop_settings::deco_board, shop_settings::ranking_table, id, record,
-        [&client, record, look_again](const Result& answer) {
-            if (refused(answer, shop_settings::deco_board, "score update") && look_again)
+    client.update_my_leaderboard_score(shop_settings::deco_board, shop_settings::ranking_table, id, record)
+        .then([&client, record, look_again](const Result& answer) {
+            if (refused(answer, shop_settings::deco_board, "score update", record) && look_again &&
+                answer.status_code != "408")
                 place_ranking(client, record);
         });
 }
@@ -158,6 +186,9 @@ void DecoUpload::upload(int deco) {
         return;
     }
     engine::log("deco upload " + std::to_string(deco));
+    // This upload carries the newest score: one still waiting for the line has nothing left to send.
+    waiting_upload().reset();
+    send_again_when_back(*client);
     const Json record = snapshot(deco);
     const std::string snapshot_id = logo::rank_indate;
     if (snapshot_id.empty()) {

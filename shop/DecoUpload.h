@@ -7,7 +7,9 @@
 // player's own row is looked up, and a row is inserted only when none exists; an update is sent only
 // with a known row id, and the leaderboard is updated only once the row exists. A failed update forgets
 // nothing but looks the row up again (inserting it when none exists) and sends the update once more.
-// Answers come through the backend client's result poll.
+// Answers come through the backend client's result poll. A step the service never answered (the server
+// gone or silent) is not dropped: the upload waits and goes again, with the newest score, once the line
+// to the service is back.
 #include <nlohmann/json.hpp>
 
 class DecoUpload {

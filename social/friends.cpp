@@ -5,6 +5,7 @@
 #include "core/GameClock.h"
 #include "core/alram.h"
 #include "core/logo.h"
+#include "core/network.h"
 #include "core/seams/Account.h"
 #include "core/sound_script.h"
 #include "engine/Engine.h"
@@ -37,8 +38,11 @@ void show(engine::GameObject* object, bool shown) {
     if (object) object->set_active(shown);
 }
 
-// The rows of a list answer; none when it failed.
-Json rows_of(const backend::Result& answer) { return answer.is_success() ? answer.rows() : Json::array(); }
+// The rows of a list answer; none when it failed (and the network message when it went unanswered).
+Json rows_of(const backend::Result& answer) {
+    if (answer.status_code == "408") network::show_offline_message();
+    return answer.is_success() ? answer.rows() : Json::array();
+}
 
 // The first `list_size` rows of a list.
 size_t shown_rows(const Json& rows) { return std::min(rows.size(), static_cast<size_t>(friends::list_size)); }
@@ -111,15 +115,15 @@ void friends::on_destroy() {
 }
 
 void friends::update() {
-    if (--frames_to_poll_ > 0) return;
-    frames_to_poll_ = frames_between_polls;
+    // The notices are connected once the player is signed in, which the login may finish after the
+    // room started: the first ask waits for it.
     backend::Client* client = Account::client();
     if (!client) return;
-    // The notices are connected once the player is signed in, which the login may finish after the
-    // room started.
-    if (!notices_connected_) {
+    if (--frames_to_poll_ > 0) return;
+    frames_to_poll_ = frames_between_polls;
+    if (!client->notifications().connected()) {
         register_notices(*client);
-        notices_connected_ = client->notifications().connect().is_success();
+        client->notifications().connect();
     }
     client->notifications().poll();
 }
@@ -130,7 +134,7 @@ void friends::on_notice(const std::string& kind) {
         return;
     }
     if (kind == "request") {
-        friends_list("re");
+        start_routine(friends_list("re"));
     } else {
         start_routine(message_ani());
     }
@@ -179,12 +183,16 @@ void friends::on_btn(const std::string& btn) {
 }
 
 void friends::Request_list() {
+    if (Account::client()) start_routine(withdraw_overdue_requests());
+}
+
+engine::Routine friends::withdraw_overdue_requests() {
     backend::Client* client = Account::client();
-    if (!client) return;
-    const Json rows = rows_of(client->get_sent_request_list());
+    if (!client) co_return;
+    const Json rows = rows_of(co_await client->get_sent_request_list());
     engine::log("send_friends" + std::to_string(rows.size()));
     const auto now = engine::DateTime::parse(GameClock::sever_time());
-    if (!now) return;
+    if (!now || !(client = Account::client())) co_return;
     for (const Json& row : rows) {
         if (request_overdue(column_text(row, "createdAt"), *now))
             client->revoke_sent_request(column_text(row, "inDate"));
@@ -196,16 +204,16 @@ engine::Routine friends::start_ani() {
     const int load = ++friend_loads_;
     if (ObjPooling::current) ObjPooling::current->friends_reset("all");
     co_await engine::seconds(1);
-    if (load == friend_loads_) friends_list("all");
+    if (load == friend_loads_) co_await friends_list("all");
 }
 
-void friends::friends_list(const std::string& status) {
+engine::Routine friends::friends_list(std::string status) {
     backend::Client* client = Account::client();
     ObjPooling* pools = ObjPooling::current;
-    if (!client || !pools) return;
+    if (!client || !pools) co_return;
     temp = true;
     if (status == "all") {
-        const Json rows = rows_of(client->get_friend_list());
+        const Json rows = rows_of(co_await client->get_friend_list());
         engine::log("friends_list");
         const int count = static_cast<int>(rows.size());
         logo::achievement_num[friends_achievement] = count;
@@ -219,17 +227,19 @@ void friends::friends_list(const std::string& status) {
         show(wait_txt_f, false);
         if (count >= list_size) {
             temp = false;
-            return;
+            co_return;
         }
     }
-    received_f();
+    co_await received_f();
     temp = false;
 }
 
-void friends::received_f() {
+engine::Routine friends::received_f() {
+    backend::Client* client = Account::client();
     ObjPooling* pools = ObjPooling::current;
+    if (!client || !pools) co_return;
     pools->friends_r_reset("all");
-    const Json rows = rows_of(Account::client()->get_received_request_list());
+    const Json rows = rows_of(co_await client->get_received_request_list());
     for (size_t i = 0; i < shown_rows(rows); ++i) {
         friends_re_indate[i] = column_text(rows[i], "inDate");
         show(pools->GetPooledObject_re_f(column_text(rows[i], "nickname")), true);
@@ -240,15 +250,16 @@ engine::Routine friends::message_ani() {
     const int load = ++message_loads_;
     if (ObjPooling::current) ObjPooling::current->message_reset("all");
     co_await engine::seconds(1);
-    if (load == message_loads_) message_list();
+    if (load == message_loads_) co_await message_list();
 }
 
-void friends::message_list() {
+engine::Routine friends::message_list() {
     temp = false;
     backend::Client* client = Account::client();
+    if (!client || !ObjPooling::current) co_return;
+    const Json rows = rows_of(co_await client->get_received_message_list());
     ObjPooling* pools = ObjPooling::current;
-    if (!client || !pools) return;
-    const Json rows = rows_of(client->get_received_message_list());
+    if (!pools) co_return;
     pools->message_reset("all");
     message_amount = static_cast<int>(shown_rows(rows));
     for (size_t i = 0; i < shown_rows(rows); ++i) {
@@ -267,12 +278,19 @@ void friends::request(const std::string& txt) {
         show_message(26);
         return;
     }
+    start_routine(ask_friend(nickname));
+}
+
+engine::Routine friends::ask_friend(std::string nickname) {
     int message = 37;
     backend::Client* client = Account::client();
-    if (client && client->check_nickname_duplication(nickname).status_code == "409") {
-        const std::string key = account_key(client->get_user_by_nickname(nickname));
+    backend::Result checked;
+    if (client) checked = co_await client->check_nickname_duplication(nickname);
+    if (checked.status_code == "408") network::show_offline_message();
+    if (client && checked.status_code == "409") {
+        const std::string key = account_key(co_await client->get_user_by_nickname(nickname));
         play_button_sound();
-        const backend::Result asked = client->send_friend_request(key);
+        const backend::Result asked = co_await client->send_friend_request(key);
         message = asked.status_code == "412" ? 39 : asked.is_success() ? 38 : 37;
     }
     show_message(message);
@@ -281,21 +299,25 @@ void friends::request(const std::string& txt) {
 
 void friends::apply(int num) {
     play_button_sound();
+    if (!slot_ok(num) || !Account::client()) return;
+    start_routine(accept(num));
+}
+
+engine::Routine friends::accept(int num) {
     backend::Client* client = Account::client();
-    if (!slot_ok(num) || !client) return;
     const backend::Result accepted =
-        client->accept_friend_request(friends_re_indate[static_cast<size_t>(num)]);
+        co_await client->accept_friend_request(friends_re_indate[static_cast<size_t>(num)]);
     if (accepted.status_code == "412") {
         show_message(33);
-        return;
+        co_return;
     }
-    if (!accepted.is_success()) return;
+    if (!accepted.is_success()) co_return;
     if (ObjPooling* pools = ObjPooling::current) {
         pools->friends_reset("all");
         pools->friends_r_reset(std::to_string(num));
     }
     show_message(34);
-    if (!temp) friends_list("all");
+    if (!temp) co_await friends_list("all");
 }
 
 void friends::reject(int num) {
@@ -311,13 +333,24 @@ void friends::breach(int num) {
     backend::Client* client = Account::client();
     if (!slot_ok(num) || !client) return;
     if (ObjPooling::current) ObjPooling::current->friends_reset(std::to_string(num));
-    if (client->break_friend(friends_indate[static_cast<size_t>(num)]).is_success()) show_message(35);
+    start_routine(break_friendship(friends_indate[static_cast<size_t>(num)]));
+}
+
+engine::Routine friends::break_friendship(std::string in_date) {
+    backend::Client* client = Account::client();
+    if (client && (co_await client->break_friend(in_date)).is_success()) show_message(35);
 }
 
 void friends::sand_message_befor(const std::string& nick, int message_num) {
     temp_meesage_num = message_num;
     play_button_sound();
-    temp_indate = Account::client() ? account_key(Account::client()->get_user_by_nickname(nick)) : "";
+    temp_indate.clear();
+    start_routine(open_message_to(nick));
+}
+
+engine::Routine friends::open_message_to(std::string nick) {
+    backend::Client* client = Account::client();
+    if (client) temp_indate = account_key(co_await client->get_user_by_nickname(nick));
     show(message_sand_win, true);
 }
 
@@ -341,8 +374,10 @@ void friends::sand_message_after(const std::string& txt) {
     // The answered message goes only once the answer is out.
     client->send_queue().enqueue(
         [receiver = temp_indate, txt, answered](backend::Client& sender) {
-            backend::Result sent = sender.send_message(receiver, txt);
-            if (sent.is_success() && !answered.empty()) sender.delete_received_message(answered);
+            backend::Answer sent = sender.send_message(receiver, txt);
+            sent.then([&sender, answered](const backend::Result& result) {
+                if (result.is_success() && !answered.empty()) sender.delete_received_message(answered);
+            });
             return sent;
         },
         [](const backend::Result& sent) { engine::log("message sent " + sent.status_code); });
@@ -362,12 +397,15 @@ void friends::del_message(int num) {
 
 void friends::miri_click(int num) {
     play_button_sound();
+    if (!slot_ok(num) || !Account::client() || !preview) return;
+    start_routine(visit(static_cast<size_t>(num)));
+}
+
+engine::Routine friends::visit(size_t slot) {
     backend::Client* client = Account::client();
-    if (!slot_ok(num) || !client || !preview) return;
-    const size_t slot = static_cast<size_t>(num);
-    const backend::Result answer =
-        client->get_rows(shop_settings::snapshot_table, {{"owner_inDate", friends_indate[slot]}}, 1);
-    if (!answer.is_success()) return;
+    const backend::Filter owner{{"owner_inDate", friends_indate[slot]}};
+    const backend::Result answer = co_await client->get_rows(shop_settings::snapshot_table, owner, 1);
+    if (!answer.is_success() || !preview) co_return;
     const std::optional<RoomSnapshot> room = first_snapshot(answer.json);
     if (!room) {
         // A friend who never furnished has no room to show yet: say so rather than do nothing.
@@ -375,7 +413,7 @@ void friends::miri_click(int num) {
             alram::current->alram_show(room_texts::by_language("아직 꾸민 방이 없는 친구예요.",
                                                                "まだお部屋を飾っていない友達です。",
                                                                "Your friend has not decorated a room yet."));
-        return;
+        co_return;
     }
     RoomPreview::Header header;
     header.nickname = friends_nickname[slot];

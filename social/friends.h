@@ -74,11 +74,17 @@ class friends : public engine::Component, public FriendsWindow {
 
   private:
     void Request_list();
+    engine::Routine withdraw_overdue_requests();
     engine::Routine start_ani();
-    void friends_list(const std::string& status);
-    void received_f();
+    engine::Routine friends_list(std::string status);
+    engine::Routine received_f();
     engine::Routine message_ani();
-    void message_list();
+    engine::Routine message_list();
+    engine::Routine ask_friend(std::string nickname);
+    engine::Routine accept(int num);
+    engine::Routine break_friendship(std::string in_date);
+    engine::Routine open_message_to(std::string nick);
+    engine::Routine visit(size_t slot);
     void play_button_sound();
     void show_message(int number);
     void show_count(engine::Text* label, int count);
@@ -88,5 +94,4 @@ class friends : public engine::Component, public FriendsWindow {
     // the newest ends at its wait, so two loads never fill the rows together.
     int friend_loads_ = 0, message_loads_ = 0;
     int frames_to_poll_ = 0;
-    bool notices_connected_ = false;
 };

@@ -154,12 +154,12 @@ engine::Routine rank::get_rank(int num) {
     for (int i = 0; i < page_size; ++i) show(another[static_cast<size_t>(i)].row, false);
     backend::Client* client = Account::client();
     if (client && !deco_board.read(num)) {
-        backend::Result answer = client->get_leaderboard(shop_settings::deco_board, page_size, num);
+        backend::Result answer = co_await client->get_leaderboard(shop_settings::deco_board, page_size, num);
         if (answer.is_success()) deco_board.store(num, answer.rows(), page_size);
     }
     draw_page(another, deco_board, num);
     if (client && my_rank.empty()) {
-        backend::Result own = client->get_my_leaderboard_rank(shop_settings::deco_board);
+        backend::Result own = co_await client->get_my_leaderboard_rank(shop_settings::deco_board);
         Slot& slot = another[6];
         bool drawn = false;
         if (own.status_code == "404") {
@@ -186,7 +186,7 @@ engine::Routine rank::get_dog_rank(int num) {
     for (int i = 0; i < page_size; ++i) show(sport[static_cast<size_t>(i)].row, false);
     backend::Client* client = Account::client();
     if (client && sport_my_rank.empty()) {
-        backend::Result own = client->get_my_leaderboard_rank(shop_settings::sport_board);
+        backend::Result own = co_await client->get_my_leaderboard_rank(shop_settings::sport_board);
         if (own.status_code == "404") {
             sport_my_rank = dog_score = "x";
         } else if (own.is_success() && !own.rows().empty()) {
@@ -211,7 +211,7 @@ engine::Routine rank::get_dog_rank(int num) {
     set_sprite(btn[2], btn_sp[1]);
     set_sprite(btn[3], btn_sp[0]);
     if (client && !sport_board.read(num)) {
-        backend::Result answer = client->get_leaderboard(shop_settings::sport_board, page_size, num);
+        backend::Result answer = co_await client->get_leaderboard(shop_settings::sport_board, page_size, num);
         if (answer.is_success()) sport_board.store(num, answer.rows(), page_size);
     }
     draw_page(sport, sport_board, num);
@@ -244,20 +244,26 @@ void rank::miri_sport_click(int row) { open_room(true, row); }
 
 void rank::open_room(bool sport_view, int row) {
     play_button_sound();
+    start_routine(show_room(sport_view, row));
+}
+
+engine::Routine rank::show_room(bool sport_view, int row) {
     const int place = row + rank_btn_num;
     const BoardCache& board = sport_view ? sport_board : deco_board;
     std::vector<std::optional<RoomSnapshot>>& rooms = sport_view ? sport_rooms : deco_rooms;
-    if (!preview || !board.read(place) || place >= static_cast<int>(rooms.size())) return;
-    std::optional<RoomSnapshot>& room = rooms[static_cast<size_t>(place)];
-    if (!room) {
+    if (!preview || !board.read(place) || place >= static_cast<int>(rooms.size())) co_return;
+    if (!rooms[static_cast<size_t>(place)]) {
         backend::Client* client = Account::client();
-        if (!client) return;
-        const backend::Result answer =
-            client->get_rows(shop_settings::snapshot_table, {{"owner_inDate", board.at(place).account}}, 1);
-        if (!answer.is_success()) return;
-        room = first_snapshot(answer.json);
-        if (!room) return;
+        if (!client) co_return;
+        const backend::Filter owner{{"owner_inDate", board.at(place).account}};
+        const backend::Result answer = co_await client->get_rows(shop_settings::snapshot_table, owner, 1);
+        if (!answer.is_success()) co_return;
+        // The lists may have been read again meanwhile.
+        if (!board.read(place) || place >= static_cast<int>(rooms.size())) co_return;
+        rooms[static_cast<size_t>(place)] = first_snapshot(answer.json);
     }
+    const std::optional<RoomSnapshot>& room = rooms[static_cast<size_t>(place)];
+    if (!room || !preview) co_return;
     const BoardPlace& player = board.at(place);
     const Slot& slot = (sport_view ? sport : another)[static_cast<size_t>(row)];
     preview->open(*room, {player.rank, player.nickname, player.score, "", sport_view}, slot.row);

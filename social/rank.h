@@ -88,4 +88,5 @@ class rank : public engine::Component, public RoomSocial {
     void draw_medal(Slot& slot, const std::string& rank_text);
     void play_button_sound();
     void open_room(bool sport_view, int row);
+    engine::Routine show_room(bool sport_view, int row);
 };

@@ -12,6 +12,7 @@
 
 #include "platform/backend/Client.h"
 #include "platform/backend/ScriptedOpponent.h"
+#include "tests/support/Answered.h"
 
 namespace backend::load {
 
@@ -35,12 +36,13 @@ class Pair {
     bool set_up(LoadStats& stats) {
         for (auto& player : players_) {
             Client& client = *player.client;
-            Result signed_up = client.custom_sign_up(player.id, client.install_secret());
+            Result signed_up = settled(client, client.custom_sign_up(player.id, client.install_secret()));
             if (!signed_up.is_success()) return failed(stats, "sign up " + signed_up.status_code);
-            player.row = client.insert_row("save_data", {{"value", 0}}).row_in_date();
-            std::string ranked = client.insert_row("Ranking", {{"deco", 0}}).row_in_date();
+            player.row = settled(client, client.insert_row("save_data", {{"value", 0}})).row_in_date();
+            std::string ranked = settled(client, client.insert_row("Ranking", {{"deco", 0}})).row_in_date();
             if (player.row.empty() || ranked.empty()) return failed(stats, "first rows");
-            client.update_my_leaderboard_score("load_board", "Ranking", ranked, {{"deco", player.id.size()}});
+            settled(client, client.update_my_leaderboard_score("load_board", "Ranking", ranked,
+                                                               {{"deco", player.id.size()}}));
             player.opponent = std::make_unique<ScriptedOpponent>(client, "card-" + name_);
             player.opponent->start();
         }
@@ -64,25 +66,28 @@ class Pair {
                         // A session's login kept alive with its token. (A password login spends a
                         // quarter second of one core on the password hash by design, and a new
                         // token each time would fill the connection's few session places.)
-                        return player.client->refresh_token().is_success();
+                        return settled(*player.client, player.client->refresh_token()).is_success();
                     });
                     break;
                 case 1:
                 case 2:
                     timed(stats, "save", [&] {
                         int value = player.saved + 1;
-                        bool saved = player.client
-                                         ->update_row("save_data", player.row,
-                                                      player.client->account_in_date(), {{"value", value}})
-                                         .is_success();
+                        bool saved =
+                            settled(*player.client, player.client->update_row(
+                                                        "save_data", player.row,
+                                                        player.client->account_in_date(), {{"value", value}}))
+                                .is_success();
                         if (saved) acknowledge(ack_fd, player.row, player.saved = value);
                         return saved;
                     });
                     break;
                 case 3:
                 case 4:
-                    timed(stats, "leaderboard",
-                          [&] { return player.client->get_leaderboard("load_board", 10, 0).is_success(); });
+                    timed(stats, "leaderboard", [&] {
+                        return settled(*player.client, player.client->get_leaderboard("load_board", 10, 0))
+                            .is_success();
+                    });
                     break;
                 default:
                     timed(stats, "relay", [&] { return relay(*player.opponent, *other.opponent); });

@@ -19,10 +19,9 @@ std::deque<GameLog>& outbox() {
     return waiting;
 }
 
-// Unreachable, or the session ended before the log went out: it is sent again later.
-bool worth_again(const backend::Result& result) {
-    return result.status_code == "408" || result.status_code == "401";
-}
+// The session ended before the log went out: it is sent again once signed in. (An unanswered one the
+// send queue itself keeps until the service answers.)
+bool worth_again(const backend::Result& result) { return result.status_code == "401"; }
 
 }  // namespace
 

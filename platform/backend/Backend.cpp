@@ -10,7 +10,7 @@ Backend* running = nullptr;
 }
 
 Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock,
-                 const std::optional<Endpoint>& server)
+                 const std::optional<Endpoint>& server, const LineWrap& wrap)
     : credentials_(std::make_unique<FileCredentialStore>(data_folder, clock.today())) {
     auto reachable = [this] { return !network_ || network_->online(); };
     std::unique_ptr<Transport> transport;
@@ -20,6 +20,7 @@ Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock,
         service_ = std::make_unique<Service>(data_folder, clock);
         transport = std::make_unique<InProcessTransport>(*service_, reachable);
     }
+    if (wrap) transport = wrap(std::move(transport));
     client_ = std::make_unique<Client>(std::move(transport), *credentials_);
 }
 

@@ -5,6 +5,7 @@
 // folder either way). Game code reaches the running one through
 // backend::current(); the app sets it up, tests make their own.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,8 +20,11 @@ namespace backend {
 
 class Backend {
   public:
+    // What the client's line passes through on its way (a test's slow or silent network); none: the line.
+    using LineWrap = std::function<std::unique_ptr<Transport>(std::unique_ptr<Transport>)>;
+
     Backend(const std::filesystem::path& data_folder, const Clock& clock,
-            const std::optional<Endpoint>& server = std::nullopt);
+            const std::optional<Endpoint>& server = std::nullopt, const LineWrap& wrap = {});
     ~Backend();
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;

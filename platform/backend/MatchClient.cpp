@@ -2,51 +2,82 @@
 
 namespace backend {
 
-Result MatchClient::join_match_making_server() { return link_.call("join_match_making_server"); }
-Result MatchClient::leave_match_making_server() { return link_.call("leave_match_making_server"); }
-Result MatchClient::create_match_room() { return link_.call("create_match_room"); }
-Result MatchClient::cancel_match_making() { return link_.call("cancel_match_making"); }
-Result MatchClient::join_game_room(const std::string& room_token) {
-    return link_.call("join_game_room", {{"token", room_token}});
+MatchClient::MatchClient(Link& link) : link_(link) {
+    link_.pushed += [this](const Pushed& event) {
+        if ((event.kind == "match" || event.kind == "relay") && event.body.is_object()) dispatch(event.body);
+    };
+    link_.line_lost += [this] { lost(); };
 }
 
-Result MatchClient::request_match_making(MatchType, MatchMode, const std::string& match_card) {
-    return link_.call("request_match_making",
-                      {{"type", "random"}, {"mode", "one_on_one"}, {"card", match_card}});
+Answer MatchClient::call(const std::string& name, nlohmann::json args) {
+    return link_.call(name, std::move(args), [this](Result& result) {
+        if (result.status_code == "408") lost();
+    });
 }
 
-Result MatchClient::join_in_game_server(const std::string& address, int port, bool reconnect) {
-    return link_.call("join_in_game_server",
-                      {{"address", address}, {"port", port}, {"reconnect", reconnect}});
-}
-
-Result MatchClient::leave_in_game_server() {
+void MatchClient::lost() {
+    if (own_session_id_ == 0) return;
     own_session_id_ = 0;
-    return link_.call("leave_in_game_server");
+    events_.in_game_server_left.fire(1);
 }
 
-Result MatchClient::send_to_game_room(const std::vector<uint8_t>& bytes) {
-    return link_.call("send_to_game_room", {{"bytes", nlohmann::json::binary(bytes)}});
+Answer MatchClient::join_match_making_server() { return call("join_match_making_server"); }
+Answer MatchClient::leave_match_making_server() { return call("leave_match_making_server"); }
+Answer MatchClient::create_match_room() { return call("create_match_room"); }
+Answer MatchClient::cancel_match_making() { return call("cancel_match_making"); }
+Answer MatchClient::join_game_room(const std::string& room_token) {
+    return call("join_game_room", {{"token", room_token}});
 }
 
-Result MatchClient::report_match_end(const MatchResult& result) {
+Answer MatchClient::request_match_making(MatchType, MatchMode, const std::string& match_card) {
+    return call("request_match_making", {{"type", "random"}, {"mode", "one_on_one"}, {"card", match_card}});
+}
+
+Answer MatchClient::join_in_game_server(const std::string& address, int port, bool reconnect) {
+    return call("join_in_game_server", {{"address", address}, {"port", port}, {"reconnect", reconnect}});
+}
+
+Answer MatchClient::leave_in_game_server() {
+    own_session_id_ = 0;
+    return call("leave_in_game_server");
+}
+
+Answer MatchClient::send_to_game_room(const std::vector<uint8_t>& bytes) {
+    return call("send_to_game_room", {{"bytes", nlohmann::json::binary(bytes)}});
+}
+
+Answer MatchClient::report_match_end(const MatchResult& result) {
     nlohmann::json args = nlohmann::json::object();
     // Lists the verdict does not use stay absent.
     if (!result.winners.empty()) args["winners"] = result.winners;
     if (!result.losers.empty()) args["losers"] = result.losers;
     if (!result.draws.empty()) args["draws"] = result.draws;
-    return link_.call("report_match_end", args);
+    return call("report_match_end", args);
 }
 
 void MatchClient::poll() {
-    Result result = link_.call("poll_match_events");
+    if (asking_) return;
+    asking_ = true;
+    call("poll_match_events").then([this](const Result& result) {
+        asking_ = false;
+        take_events(result);
+    });
+}
+
+void MatchClient::take_events(const Result& result) {
     if (!result.is_success()) {
-        if (result.status_code != "401")
-            events_.exception.fire("match events: " + result.status_code + " " + result.message);
+        if (result.status_code != "401") failed("match events: " + result.status_code + " " + result.message);
         return;
     }
+    failing_ = false;
     if (!result.json.contains("events") || !result.json["events"].is_array()) return;
     for (const auto& event : result.json["events"]) dispatch(event);
+}
+
+void MatchClient::failed(const std::string& what) {
+    if (failing_) return;
+    failing_ = true;
+    events_.exception.fire(what);
 }
 
 void MatchClient::dispatch(const nlohmann::json& event) {

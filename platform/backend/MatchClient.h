@@ -1,8 +1,10 @@
 #pragma once
-// The client's side of match-making and the in-game relay. Calls return at
-// once; what they lead to arrives as events, and events are handled only
-// inside poll(), on the calling thread. Codes: 0 success, 1 failure, 9
-// invalid operation, 10009 match-making cancelled.
+// The client's side of match-making and the in-game relay. Calls are queued and return at once; what
+// they lead to arrives as events, handled only inside the client's poll, on the game thread. poll()
+// asks for the events that waited since the last answer (one ask at a time). A line lost while the
+// in-game server is joined is that server left (code 1); the service's failures fire `exception` once
+// until an answer comes through again. Codes: 0 success, 1 failure, 9 invalid operation, 10009
+// match-making cancelled.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,30 +51,36 @@ class MatchClient {
         Event<const std::string&> exception;
     };
 
-    explicit MatchClient(Link& link) : link_(link) {}
+    explicit MatchClient(Link& link);
     Events& events() { return events_; }
 
-    Result join_match_making_server();
-    Result leave_match_making_server();
-    Result create_match_room();
-    Result request_match_making(MatchType type, MatchMode mode, const std::string& match_card);
-    Result cancel_match_making();
-    Result join_in_game_server(const std::string& address, int port, bool reconnect);
-    Result join_game_room(const std::string& room_token);
-    Result leave_in_game_server();
-    Result send_to_game_room(const std::vector<uint8_t>& bytes);
-    Result report_match_end(const MatchResult& result);
+    Answer join_match_making_server();
+    Answer leave_match_making_server();
+    Answer create_match_room();
+    Answer request_match_making(MatchType type, MatchMode mode, const std::string& match_card);
+    Answer cancel_match_making();
+    Answer join_in_game_server(const std::string& address, int port, bool reconnect);
+    Answer join_game_room(const std::string& room_token);
+    Answer leave_in_game_server();
+    Answer send_to_game_room(const std::vector<uint8_t>& bytes);
+    Answer report_match_end(const MatchResult& result);
     // 0 until the in-game server is joined.
     int64_t own_session_id() const { return own_session_id_; }
 
     void poll();
 
   private:
+    // A match call; an unanswered one while in game is the in-game server lost.
+    Answer call(const std::string& name, nlohmann::json args = nlohmann::json::object());
+    void lost();
     void dispatch(const nlohmann::json& event);
+    void take_events(const Result& result);
+    void failed(const std::string& what);
 
     Link& link_;
     Events events_;
     int64_t own_session_id_ = 0;
+    bool asking_ = false, failing_ = false;
 };
 
 }  // namespace backend

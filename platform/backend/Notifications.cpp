@@ -2,23 +2,45 @@
 
 namespace backend {
 
-Result Notifications::connect() {
-    Result result = link_.call("connect_notifications");
-    connected_ = connected_ || result.is_success();
-    return result;
+Notifications::Notifications(Link& link) : link_(link) {
+    link_.pushed += [this](const Pushed& event) {
+        if (event.kind == "notification" && event.body.is_object()) dispatch(event.body);
+    };
+    // A line that comes back is a new connection, which hears nothing until it connects again.
+    link_.line_lost += [this] {
+        connected_ = false;
+        connecting_.reset();
+    };
+}
+
+Answer Notifications::connect() {
+    if (connecting_) return *connecting_;
+    connecting_ = link_.call("connect_notifications", nlohmann::json::object(), [this](Result& result) {
+        connected_ = result.is_success();
+        // A failed connect is asked again at the next connect.
+        if (!connected_) connecting_.reset();
+    });
+    return *connecting_;
 }
 
 void Notifications::poll() {
-    if (!connected_) return;
-    Result result = link_.call("poll_notifications");
-    if (!result.is_success() || !result.json.contains("events") || !result.json["events"].is_array()) return;
-    for (const auto& event : result.json["events"]) {
-        Notice notice{event.value("from", ""), event.value("nickname", "")};
-        std::string type = event.value("type", "");
-        if (type == "friend_request_received") friend_request_received.fire(notice);
-        if (type == "friend_request_accepted") friend_request_accepted.fire(notice);
-        if (type == "message_received") message_received.fire(notice);
-    }
+    if (!connected_ || asking_) return;
+    asking_ = true;
+    link_.call("poll_notifications").then([this](const Result& result) {
+        asking_ = false;
+        if (!result.is_success() || !result.json.contains("events") || !result.json["events"].is_array())
+            return;
+        for (const auto& event : result.json["events"])
+            if (event.is_object()) dispatch(event);
+    });
+}
+
+void Notifications::dispatch(const nlohmann::json& event) {
+    Notice notice{event.value("from", ""), event.value("nickname", "")};
+    std::string type = event.value("type", "");
+    if (type == "friend_request_received") friend_request_received.fire(notice);
+    if (type == "friend_request_accepted") friend_request_accepted.fire(notice);
+    if (type == "message_received") message_received.fire(notice);
 }
 
 }  // namespace backend

@@ -1,6 +1,8 @@
 #pragma once
-// The client's side of the real-time notifications: once connected, each
-// poll runs the handlers of the events that arrived since the last one.
+// The client's side of the real-time notifications: once connected, the friends' notices (a friend
+// request, an accepted request, a message) run their handlers inside the client's poll, pushed by the
+// service or asked for by poll() (one ask at a time). A lost line ends the connection: connect again.
+#include <optional>
 #include <string>
 
 #include "platform/backend/Event.h"
@@ -15,18 +17,23 @@ struct Notice {
 
 class Notifications {
   public:
-    explicit Notifications(Link& link) : link_(link) {}
+    explicit Notifications(Link& link);
 
     Event<const Notice&> friend_request_received;
     Event<const Notice&> friend_request_accepted;
     Event<const Notice&> message_received;
 
-    Result connect();
+    // Connects once: while a connect is on its way, or once one succeeded, the same answer again.
+    Answer connect();
+    bool connected() const { return connected_; }
     void poll();
 
   private:
+    void dispatch(const nlohmann::json& event);
+
     Link& link_;
-    bool connected_ = false;
+    std::optional<Answer> connecting_;
+    bool connected_ = false, asking_ = false;
 };
 
 }  // namespace backend

@@ -18,7 +18,7 @@ class ScriptedOpponent {
     ScriptedOpponent(Client& client, std::string match_card);
 
     void start();
-    // One frame: polls the match service and follows the flow.
+    // One frame: takes what the client received, follows the flow and asks for the next events.
     void step();
     void say(const std::string& text);
     // Reports this side as the winner (or the loser) of the match.

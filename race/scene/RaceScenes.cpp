@@ -3,6 +3,7 @@
 #include "race/scene/RaceScenes.h"
 
 #include "core/SceneKit.h"
+#include "core/SharedServices.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -191,6 +192,8 @@ void build_dog_race_scene(engine::Scene& scene) {
     }
     build_common(kit, canvas, race);
     build_result(kit, canvas, race);
+    // Where a lost match service says so.
+    build_message_popup(scene, canvas);
     kit.object("multi_event", &canvas).add_component<multi_event>();
 }
 
@@ -215,5 +218,7 @@ void build_cat_race_scene(engine::Scene& scene) {
         "tap_pad"));
     build_common(kit, canvas, race);
     build_result(kit, canvas, race);
+    // Where a lost match service says so.
+    build_message_popup(scene, canvas);
     kit.object("multi_event", &canvas).add_component<multi_event>();
 }

@@ -12,11 +12,15 @@ class AccountRoomTest : public ShopRoomTest {
     AccountRoomTest() { account_scene::extend_home_scene(); }
 
     // A player who chose the guest account and the nickname "Bori" opens the room after the boot.
+    // The login's calls are answered one frame after another, as over any line: the room is handed
+    // over once they are.
     void open_as_guest(const std::function<void()>& profile = {}) {
         open_room([&] {
             logo::login_type = "uuid";
             logo::nickcname = "Bori";
             if (profile) profile();
         });
+        frames(login_frames);
     }
+    static constexpr int login_frames = 10;
 };

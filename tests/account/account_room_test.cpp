@@ -11,6 +11,7 @@
 #include "pets/Dog.h"
 #include "platform/signin/LocalSignInKit.h"
 #include "platform/signin/SignInWindow.h"
+#include "tests/support/Answered.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST_F(AccountRoomTest, ANewServerDayOffersTheUsedUpVideosAgain) {
     open_shop();
     EXPECT_EQ(text("video_count"), "0/12");
     EXPECT_EQ(text("video2_count"), "0/2");
+    messages();
     press("video");
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(logo::oneday_video, 1);
@@ -85,7 +87,7 @@ TEST_F(SignInWindowTest, AGuestLinksGoogleWithTheAccountNameTyped) {
     EXPECT_TRUE(is_shown(SignInWindow::object_name)) << "no name, no sign-in";
     const std::string guest_uid = backend.client().uid();
     sign_in_as("  bori.owner ");
-    frames(1);
+    frames(login_frames);
     EXPECT_FALSE(is_shown(SignInWindow::object_name));
     EXPECT_EQ(std::string(logo::login_type), "google");
     EXPECT_FALSE(is_shown("login_win"));
@@ -104,9 +106,13 @@ TEST_F(SignInWindowTest, AGuestLinksGoogleWithTheAccountNameTyped) {
     ASSERT_EQ(tokens.size(), 3u);
     EXPECT_EQ(tokens[0], tokens[1]);
     EXPECT_NE(tokens[0], tokens[2]);
-    EXPECT_EQ(backend.client().check_federation_account(tokens[0], backend::Provider::google).status_code,
+    EXPECT_EQ(settled(backend.client(),
+                      backend.client().check_federation_account(tokens[0], backend::Provider::google))
+                  .status_code,
               "200");
-    EXPECT_EQ(backend.client().check_federation_account(tokens[2], backend::Provider::google).status_code,
+    EXPECT_EQ(settled(backend.client(),
+                      backend.client().check_federation_account(tokens[2], backend::Provider::google))
+                  .status_code,
               "204");
 }
 

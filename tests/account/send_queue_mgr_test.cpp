@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "platform/backend/Backend.h"
 #include "tests/engine/temp_folder.h"
+#include "tests/support/Answered.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ TEST_F(SendQueueMgrTest, TheFirstManagerStartsAndPollsTheQueueAndALaterCopyGoesA
     manager("second");
     EXPECT_EQ(engine.find("second"), nullptr);
     queue_call();
-    engine.run_frames(1);
+    // Sent in one frame, answered in the next.
+    engine.run_frames(2);
     EXPECT_EQ(answered, 1) << "polled once a frame, by one manager";
 }
 
@@ -55,7 +57,7 @@ TEST_F(SendQueueMgrTest, InTheBackgroundCallsWaitAndAreSentOnReturn) {
     EXPECT_EQ(answered, 0);
     EXPECT_EQ(queue().waiting(), 1u);
     engine.set_application_paused(false);
-    engine.run_frames(1);
+    engine.run_frames(2);
     EXPECT_EQ(answered, 1);
 }
 
@@ -64,6 +66,6 @@ TEST_F(SendQueueMgrTest, AQueueTheLoginStartedIsLeftAsItIs) {
     manager("first");
     EXPECT_TRUE(queue().is_started());
     queue_call();
-    engine.run_frames(1);
+    engine.run_frames(2);
     EXPECT_EQ(answered, 1);
 }

@@ -298,7 +298,8 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             app::GameHost host(game_options(data, "", language));
             app::CommandRunner runner(host);
             run_commands(runner, {"wait 2", "tap title", "wait 1"});
-            run_commands(runner, {std::string("tap ") + opener, "wait 1"});
+            // A window that loads from the backend is drawn once its answers are in.
+            run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
             check_texts_fit(host.engine(), fonts);
             check_labels_are_words(host.engine());
             check_nothing_stands_in(host.engine());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/routine/Later.h"
 #include "frame_recorder.h"
 
 using namespace engine;
@@ -148,4 +149,36 @@ TEST_F(RoutineTest, StoppingARoutineEndsTheRoutineItAwaitsToo) {
     EXPECT_EQ(engine.routines().live_count(), 0u);
     engine.run_frames(20);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"0:frame 0", "5:frame 1"}));
+}
+
+// A slot filled later: an awaiting routine goes on in the frame it is filled, takes the value, and one
+// whose object went away meanwhile is not resumed; a value awaited once filled does not wait at all.
+TEST_F(RoutineTest, ASlotFilledLaterResumesItsAwaiterWithTheValue) {
+    auto body = [](Recorder& r, Later<std::string> answer) -> Routine {
+        r.note("asked");
+        const std::string value = co_await answer;
+        r.note("got " + value);
+        r.note("again " + co_await answer);
+    };
+    Later<std::string> answer;
+    recorder.start_routine(body(recorder, answer));
+    engine.run_frames(3);
+    answer.fill("yes");
+    answer.fill("ignored");
+    engine.run_frames(2);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"0:asked", "4:got yes", "4:again yes"}));
+
+    auto hidden = [](Recorder& r, Later<std::string> answer) -> Routine {
+        r.note("late " + co_await answer);
+    };
+    Later<std::string> never_heard;
+    recorder.start_routine(hidden(recorder, never_heard));
+    recorder.game_object().set_active(false);
+    never_heard.fill("nobody");
+    engine.run_frames(2);
+    EXPECT_EQ(recorder.events.size(), 3u);
+
+    std::vector<std::string> called;
+    never_heard.then([&](const std::string& value) { called.push_back(value); });
+    EXPECT_EQ(called, std::vector<std::string>{"nobody"}) << "a callback on a filled slot runs at once";
 }

@@ -15,6 +15,7 @@
 #include "core/logo.h"
 #include "core/seams/Account.h"
 #include "engine/object/GameObject.h"
+#include "platform/backend/Backend.h"
 #include "platform/backend/Clock.h"
 #include "platform/backend/InProcessTransport.h"
 #include "platform/backend/ScriptedOpponent.h"
@@ -22,6 +23,8 @@
 #include "race/RaceRules.h"
 #include "race/scene/RaceScenes.h"
 #include "tests/minigames/support/MiniGameTest.h"
+#include "tests/support/Answered.h"
+#include "tests/support/LaggyLine.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ class RaceMatchTest : public MiniGameTest {
         std::random_device seed;
         folder_ = std::filesystem::temp_directory_path() / ("fenlowe-race-" + std::to_string(seed()));
         service_ = std::make_unique<backend::Service>(folder_, clock_);
-        me_ = signed_up("Bori");
+        me_ = signed_up("Bori", LaggyLine::wrap(my_line_));
         rival_client_ = signed_up("Rival");
         account_ = std::make_unique<SignedIn>(*me_);
         Account::scrip = account_.get();
@@ -59,12 +62,15 @@ class RaceMatchTest : public MiniGameTest {
         std::filesystem::remove_all(folder_);
     }
 
-    std::unique_ptr<backend::Client> signed_up(const std::string& nickname) {
+    std::unique_ptr<backend::Client> signed_up(const std::string& nickname,
+                                               const backend::Backend::LineWrap& wrap = {}) {
         stores_.push_back(std::make_unique<backend::MemoryCredentialStore>());
-        auto client = std::make_unique<backend::Client>(
-            std::make_unique<backend::InProcessTransport>(*service_), *stores_.back());
-        EXPECT_TRUE(client->custom_sign_up("guest-" + nickname, client->install_secret()).is_success());
-        EXPECT_TRUE(client->create_nickname(nickname).is_success());
+        std::unique_ptr<backend::Transport> line = std::make_unique<backend::InProcessTransport>(*service_);
+        if (wrap) line = wrap(std::move(line));
+        auto client = std::make_unique<backend::Client>(std::move(line), *stores_.back());
+        EXPECT_TRUE(settled(*client, client->custom_sign_up("guest-" + nickname, client->install_secret()))
+                        .is_success());
+        EXPECT_TRUE(settled(*client, client->create_nickname(nickname)).is_success());
         return client;
     }
 
@@ -84,10 +90,12 @@ class RaceMatchTest : public MiniGameTest {
                   });
     }
 
-    // Frames of both games.
+    // Frames of both games. The race's client is polled once a frame after the race too, as the room
+    // the race goes back to polls it.
     void run(double duration) {
         for (int frame = 0; frame < static_cast<int>(duration * 50 + 0.5); ++frame) {
             frames(1);
+            me_->poll();
             if (rival_) rival_->step();
         }
     }
@@ -111,6 +119,8 @@ class RaceMatchTest : public MiniGameTest {
     int64_t rival_session() { return rival_client_->match().own_session_id(); }
 
     backend::ManualClock clock_{1741608000};
+    // The race's own line, which a test may silence.
+    std::shared_ptr<LaggyLine::Knobs> my_line_ = std::make_shared<LaggyLine::Knobs>();
     std::filesystem::path folder_;
     std::unique_ptr<backend::Service> service_;
     std::vector<std::unique_ptr<backend::MemoryCredentialStore>> stores_;
@@ -229,6 +239,56 @@ TEST_F(RaceMatchTest, LeavingAfterTheOwnVerdictKeepsItAndReportsNothingAgain) {
     EXPECT_EQ(rival_->heard().size(), heard_before);  // no "over&1000000"
     EXPECT_EQ(rival_->result()->winners, reported->winners);
     EXPECT_EQ(logo::sport_num, 1);
+    EXPECT_EQ(logo::day_dog_sport, 1);
+}
+
+// The match service falls silent in the middle of the race: the race learns it as its calls are given
+// up, asks for a match again, and ends within fifteen seconds with its own verdict (none yet: a loss) and
+// the network message; it pays once, and the room opens from it as ever.
+TEST_F(RaceMatchTest, ARaceWhoseServerFallsSilentEndsWithinFifteenSecondsAndPaysOnce) {
+    open_race(true);
+    run(0.5);
+    ASSERT_TRUE(rival_->started());
+    run_to_start();
+    dog_steps(10);
+    const int coins_before = logo::coin;
+    new_log("");
+    my_line_->silent = true;
+    double waited = 0;
+    for (; waited < 15 && !is_shown("over_win"); waited += 0.1) run(0.1);
+    ASSERT_TRUE(is_shown("over_win")) << "still racing after " << waited << " s";
+    EXPECT_TRUE(is_shown("lose_img"));
+    const std::vector<std::string> said = new_log("");
+    auto times = [](const std::vector<std::string>& lines, const std::string& line) {
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    EXPECT_EQ(times(said, "message 10"), 1);
+    EXPECT_EQ(times(said, "다시매칭"), 1) << "asked again first";
+    EXPECT_EQ(times(said, "backend: the line to the service is lost"), 1) << "one log line for the outage";
+    const int paid = logo::coin - coins_before;
+    EXPECT_EQ(std::to_string(paid), text("coin_text"));
+    EXPECT_EQ(logo::day_dog_sport, 1);
+    run(20);
+    EXPECT_EQ(logo::coin - coins_before, paid) << "paid once";
+    EXPECT_EQ(logo::day_dog_sport, 1);
+    EXPECT_EQ(times(new_log(""), "backend: the line to the service is lost"), 0);
+    tap("exit");
+    run(1);
+    EXPECT_EQ(scene(), "home");
+}
+
+// The back key is a way out of a running online race too: the same leave as the scene's own control.
+TEST_F(RaceMatchTest, TheBackKeyLeavesARunningOnlineRaceAsALoss) {
+    open_race(true);
+    run(0.5);
+    run_to_start();
+    dog_steps(5);
+    engine.input().back();
+    run(0.5);
+    EXPECT_EQ(scene(), "home");
+    EXPECT_TRUE(heard("over&1000000"));
+    ASSERT_TRUE(rival_->result().has_value());
+    EXPECT_EQ(rival_->result()->winners, std::vector<int64_t>{rival_session()});
     EXPECT_EQ(logo::day_dog_sport, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "shop/ShopSettings.h"
 #include "shop/shop.h"
 #include "tests/shop/shop_room.h"
+#include "tests/support/Answered.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ void own(const char* kind, int index, const char* state = "buy") {
 class DecoTest : public ShopRoomTest {
   protected:
     Json rows(const char* table) { return backend.service().tables().all_rows(table); }
-    Json board() { return backend.client().get_leaderboard(shop_settings::deco_board, 10, 0).rows(); }
+    Json board() {
+        return settled(backend.client(), backend.client().get_leaderboard(shop_settings::deco_board, 10, 0))
+            .rows();
+    }
     void close_shop() {
         press("back");
         frames(3);  // the backend's answers come through its poll

@@ -1,10 +1,11 @@
 #pragma once
 // The home room with the shop, headless: a fresh profile as the boot writes it on a first run, with the
 // dog adopted (and the cat where a test says so), fake platform seams, a local backend in a temporary
-// folder and a guest signed in on it (SignedInAccount). Tests drive it as a player does: taps on named
-// objects or at places, the clock and the scripted ads.
+// folder and a guest signed in on it (SignedInAccount), over a line a test can slow or silence. Tests drive
+// it as a player does: taps on named objects or at places, the clock and the scripted ads.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "platform/FakeServices.h"
 #include "platform/backend/Backend.h"
+#include "tests/support/LaggyLine.h"
 #include "tests/support/TempFolder.h"
 
 class ShopRoomTest : public testing::Test {
@@ -47,7 +49,9 @@ class ShopRoomTest : public testing::Test {
     platform::FakeServices fakes;
     platform::UseServices use_fakes{fakes.services};
     backend::ManualClock server_clock{1772359200};  // 2026-03-01 10:00 UTC
-    backend::Backend backend{folder.path(), server_clock};
+    // The client's line, as quick as the embedded service until a test slows it or silences it.
+    std::shared_ptr<LaggyLine::Knobs> line = std::make_shared<LaggyLine::Knobs>();
+    backend::Backend backend{folder.path(), server_clock, std::nullopt, LaggyLine::wrap(line)};
 
   private:
     size_t log_read_ = 0;

@@ -2,14 +2,16 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/crypto/Digest.h"
+#include "tests/support/Answered.h"
 
 namespace {
 
 bool sign_in_as_guest(backend::Client& client) {
-    if (client.is_signed_in() || client.login_with_token().is_success()) return true;
+    if (client.is_signed_in() || settled(client, client.login_with_token()).is_success()) return true;
     const std::string secret = client.install_secret();
     const std::string id = "guest-" + platform::sha256_hex("guest id", secret).substr(0, 20);
-    return client.custom_login(id, secret).is_success() || client.custom_sign_up(id, secret).is_success();
+    return settled(client, client.custom_login(id, secret)).is_success() ||
+           settled(client, client.custom_sign_up(id, secret)).is_success();
 }
 
 }  // namespace

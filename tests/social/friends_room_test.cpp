@@ -1,51 +1,16 @@
 // Two players on one backend, the second one made by the operator's commands acting for it: requests
 // and their limit, and each player seeing the other's room as it was stored.
-#include <sstream>
-
-#include "account/mission.h"
 #include "core/GameClock.h"
-#include "core/seams/Missions.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "home/seams/RoomShop.h"
-#include "platform/backend/OperatorCommands.h"
-#include "shop/ShopSettings.h"
 #include "social/RoomSnapshot.h"
-#include "social/scene/SocialScene.h"
-#include "tests/account/account_room.h"
+#include "tests/social/social_room.h"
 
 namespace {
 
-class FriendsRoomTest : public AccountRoomTest {
+class FriendsRoomTest : public SocialRoomTest {
   protected:
-    FriendsRoomTest() { social_scene::extend_home_scene(); }
-
-    // Today's attendance card and missions are already seen, so the room opens with no window over it.
-    void open_room_of_bori(const std::function<void()>& profile = {}) {
-        open_as_guest([&] {
-            logo::daily_date = "2026-03-01-09-00-00";
-            mission::dog_mission_date = "2026-03-01-09-00-00";
-            Missions::dog_mission = "multi_run";
-            Missions::dog_mission_num = 5;
-            if (profile) profile();
-        });
-        // The room's help opens on a first start; the player closes it.
-        if (is_shown("help_win")) {
-            engine.input().back();
-            frames(2);
-        }
-    }
-
-    // An operator's command on the room's service; its printed answer.
-    std::string operate(const std::vector<std::string>& args) {
-        std::ostringstream out, err;
-        EXPECT_EQ(backend::run_operator_command(backend.service(), args, out, err), 0) << err.str();
-        return out.str();
-    }
-    std::string seed(const std::string& nickname) {
-        std::string key = operate({"seed", shop_settings::deco_board, nickname, "500"});
-        return key.substr(0, key.find('\n'));
-    }
     void open_friends() {
         tap("friends");
         seconds(1.5);
@@ -55,7 +20,10 @@ class FriendsRoomTest : public AccountRoomTest {
     void request(const std::string& nickname) {
         engine.find("friend_nickname")->get_component<engine::InputField>()->type_and_confirm(nickname);
         press("friend_request");
+        answers();
     }
+    // The window's calls answered, one frame after another.
+    void answers() { frames(4); }
 };
 
 }  // namespace
@@ -96,6 +64,7 @@ TEST_F(FriendsRoomTest, EachPlayerSeesTheOtherOnesRoomAsStored) {
     operate({"request", "Mimi", "Bori"});
     open_friends();
     tap("accept_0request");
+    answers();
 
     // Mimi's device reads Bori's public row.
     const backend::Reply read = backend.service().act_as(
@@ -116,6 +85,7 @@ TEST_F(FriendsRoomTest, EachPlayerSeesTheOtherOnesRoomAsStored) {
 
     // Bori visits Mimi: every piece at its stored place, the cat Mimi does not keep left out.
     tap("visit_0friend");
+    answers();
     ASSERT_TRUE(is_shown("see_rank_win"));
     for (int k = 0; k < 10; ++k) {
         engine::GameObject* piece = engine.find("miri_interiol_" + std::to_string(k));
@@ -165,6 +135,7 @@ void FriendsRoomTest::visit_graded_friend(bool effects) {
     operate({"request", "Mimi", "Bori"});
     open_friends();
     tap("accept_0request");
+    answers();
     tap("visit_0friend");
     seconds(1.2);
 }

@@ -12,6 +12,7 @@
 #include "platform/backend/InProcessTransport.h"
 #include "platform/backend/Service.h"
 #include "tests/platform/backend/TestStore.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 
@@ -20,8 +21,9 @@ constexpr int64_t start_time = 1741608000;
 
 // Signs the client up as a guest with its install secret and gives it the nickname.
 inline Client& signed_up(Client& client, const std::string& nickname) {
-    EXPECT_TRUE(client.custom_sign_up("guest-" + nickname, client.install_secret()).is_success());
-    EXPECT_TRUE(client.create_nickname(nickname).is_success());
+    EXPECT_TRUE(
+        settled(client, client.custom_sign_up("guest-" + nickname, client.install_secret())).is_success());
+    EXPECT_TRUE(settled(client, client.create_nickname(nickname)).is_success());
     return client;
 }
 

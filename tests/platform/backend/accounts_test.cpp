@@ -6,6 +6,7 @@
 #include "BackendFixture.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/ServerTime.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -18,15 +19,15 @@ TEST_F(AccountsTest, GuestIsUnknownUntilSignedUpThenLogsInWithItsInstallSecret) 
     EXPECT_EQ(secret, client.install_secret());
     EXPECT_NE(secret, new_client().install_secret());
 
-    EXPECT_EQ(client.custom_login("device-1", secret).status_code, "401");
-    Result signed_up = client.custom_sign_up("device-1", secret);
+    EXPECT_EQ(settled(client, client.custom_login("device-1", secret)).status_code, "401");
+    Result signed_up = settled(client, client.custom_sign_up("device-1", secret));
     ASSERT_TRUE(signed_up.is_success());
     EXPECT_EQ(signed_up.status_code, "201");
     EXPECT_FALSE(signed_up.json.contains("token"));
-    EXPECT_EQ(client.custom_sign_up("device-1", secret).status_code, "409");
+    EXPECT_EQ(settled(client, client.custom_sign_up("device-1", secret)).status_code, "409");
 
-    EXPECT_EQ(client.custom_login("device-1", "not the secret").status_code, "401");
-    Result login = client.custom_login("device-1", secret);
+    EXPECT_EQ(settled(client, client.custom_login("device-1", "not the secret")).status_code, "401");
+    Result login = settled(client, client.custom_login("device-1", secret));
     ASSERT_TRUE(login.is_success());
     EXPECT_FALSE(client.uid().empty());
     EXPECT_FALSE(client.account_in_date().empty());
@@ -40,35 +41,37 @@ TEST_F(AccountsTest, StoredTokenLogsInAfterARestartUntilItExpires) {
     restart_service();
 
     Client later(std::make_unique<InProcessTransport>(*service_), device);
-    ASSERT_TRUE(later.login_with_token().is_success());
+    ASSERT_TRUE(settled(later, later.login_with_token()).is_success());
     EXPECT_EQ(later.account_in_date(), account);
     EXPECT_EQ(later.server_nickname(), "Mori");
-    ASSERT_TRUE(later.refresh_token().is_success());
+    ASSERT_TRUE(settled(later, later.refresh_token()).is_success());
 
     clock_.advance(AccountStore::token_lifetime_seconds + 1);
-    EXPECT_EQ(later.get_user_info().status_code, "410");
-    EXPECT_EQ(later.login_with_token().status_code, "410");
-    ASSERT_TRUE(later.refresh_token().is_success());
-    EXPECT_TRUE(later.login_with_token().is_success());
+    EXPECT_EQ(settled(later, later.get_user_info()).status_code, "410");
+    EXPECT_EQ(settled(later, later.login_with_token()).status_code, "410");
+    ASSERT_TRUE(settled(later, later.refresh_token()).is_success());
+    EXPECT_TRUE(settled(later, later.login_with_token()).is_success());
 
     clock_.advance(AccountStore::token_lifetime_seconds + AccountStore::refresh_window_seconds + 1);
-    EXPECT_EQ(later.login_with_token().status_code, "401");
-    EXPECT_EQ(later.refresh_token().status_code, "401");
+    EXPECT_EQ(settled(later, later.login_with_token()).status_code, "401");
+    EXPECT_EQ(settled(later, later.refresh_token()).status_code, "401");
 
     Client fresh(std::make_unique<InProcessTransport>(*service_),
                  *stores_.emplace_back(std::make_unique<MemoryCredentialStore>()));
-    EXPECT_EQ(fresh.login_with_token().status_code, "401");
+    EXPECT_EQ(settled(fresh, fresh.login_with_token()).status_code, "401");
 }
 
 TEST_F(AccountsTest, AnEarlierSessionIsWithdrawnOnlyWithItsOwnTokenAndTheCurrentOneStays) {
     Client& client = player("Bora");
     const std::string guest_session = client.session_token();
     const std::string guest = client.account_in_date();
-    EXPECT_EQ(client.withdraw_account(guest_session).status_code, "400") << "not an earlier session";
-    ASSERT_TRUE(client.authorize_federation("google-subject", Provider::google).is_success());
+    EXPECT_EQ(settled(client, client.withdraw_account(guest_session)).status_code, "400")
+        << "not an earlier session";
+    ASSERT_TRUE(
+        settled(client, client.authorize_federation("google-subject", Provider::google)).is_success());
     ASSERT_NE(client.account_in_date(), guest);
-    ASSERT_TRUE(client.withdraw_account(guest_session).is_success());
-    EXPECT_TRUE(client.get_user_info().is_success()) << "the new account is still signed in";
+    ASSERT_TRUE(settled(client, client.withdraw_account(guest_session)).is_success());
+    EXPECT_TRUE(settled(client, client.get_user_info()).is_success()) << "the new account is still signed in";
     EXPECT_FALSE(service_->accounts().is_live(guest));
 }
 
@@ -76,65 +79,83 @@ TEST_F(AccountsTest, SuspensionRefusesLoginAndAWithdrawnAccountAnswersItsOwnCode
     Client& client = player("Suzu");
     std::string secret = client.install_secret();
     ASSERT_TRUE(service_->accounts().set_suspended(client.account_in_date(), true));
-    EXPECT_EQ(client.get_server_time().status_code, "200");  // needs no account
-    EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "403");
-    EXPECT_EQ(client.custom_login("guest-Suzu", secret).status_code, "403");
-    EXPECT_EQ(client.login_with_token().status_code, "403");
+    EXPECT_EQ(settled(client, client.get_server_time()).status_code, "200");  // needs no account
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 1)).status_code, "403");
+    EXPECT_EQ(settled(client, client.custom_login("guest-Suzu", secret)).status_code, "403");
+    EXPECT_EQ(settled(client, client.login_with_token()).status_code, "403");
 
     service_->accounts().set_suspended(client.account_in_date(), false);
-    ASSERT_TRUE(client.custom_login("guest-Suzu", secret).is_success());
-    ASSERT_TRUE(client.withdraw_account().is_success());
+    ASSERT_TRUE(settled(client, client.custom_login("guest-Suzu", secret)).is_success());
+    ASSERT_TRUE(settled(client, client.withdraw_account()).is_success());
     EXPECT_FALSE(client.is_signed_in());
-    EXPECT_EQ(client.custom_login("guest-Suzu", secret).status_code, "406");
+    EXPECT_EQ(settled(client, client.custom_login("guest-Suzu", secret)).status_code, "406");
     // The nickname is free again.
-    EXPECT_TRUE(player("Other").update_nickname("Suzu").is_success());
+    EXPECT_TRUE(
+        settled_on(player("Other"), [&](Client& c) { return c.update_nickname("Suzu"); }).is_success());
 }
 
 TEST_F(AccountsTest, NicknamesAreUniqueAndChecked) {
     Client& taken = player("Hana");
     Client& client = new_client();
-    ASSERT_TRUE(client.custom_sign_up("someone", client.install_secret()).is_success());
-    EXPECT_EQ(client.create_nickname("Hana").status_code, "409");
-    EXPECT_EQ(client.check_nickname_duplication("Hana").status_code, "409");
-    EXPECT_EQ(client.check_nickname_duplication("Free").status_code, "204");
+    ASSERT_TRUE(settled(client, client.custom_sign_up("someone", client.install_secret())).is_success());
+    EXPECT_EQ(settled(client, client.create_nickname("Hana")).status_code, "409");
+    EXPECT_EQ(settled(client, client.check_nickname_duplication("Hana")).status_code, "409");
+    EXPECT_EQ(settled(client, client.check_nickname_duplication("Free")).status_code, "204");
     for (const char* bad : {"", " Hana2", "Hana2 ", "abcdefghijklmnopqrstu", "tab\tname"})
-        EXPECT_EQ(client.create_nickname(bad).status_code, "400") << bad;
-    ASSERT_TRUE(client.create_nickname("하나 둘").is_success());
+        EXPECT_EQ(settled(client, client.create_nickname(bad)).status_code, "400") << bad;
+    ASSERT_TRUE(settled(client, client.create_nickname("하나 둘")).is_success());
     EXPECT_EQ(client.server_nickname(), "하나 둘");
-    EXPECT_TRUE(taken.update_nickname("Hana").is_success());  // one's own nickname again
+    EXPECT_TRUE(settled(taken, taken.update_nickname("Hana")).is_success());  // one's own nickname again
 
-    Result found = client.get_user_by_nickname("Hana");
+    Result found = settled(client, client.get_user_by_nickname("Hana"));
     ASSERT_TRUE(found.is_success());
     EXPECT_EQ(found.json["row"]["inDate"], taken.account_in_date());
-    EXPECT_EQ(client.get_user_by_nickname("Nobody").status_code, "404");
+    EXPECT_EQ(settled(client, client.get_user_by_nickname("Nobody")).status_code, "404");
 }
 
 TEST_F(AccountsTest, GuestConvertsToFederatedAccountAndAFederatedSignInFindsIt) {
     Client& guest = player("Kiko");
     std::string account = guest.account_in_date();
-    EXPECT_EQ(guest.check_federation_account("google-token-kiko", Provider::google).status_code, "204");
-    ASSERT_TRUE(guest.change_custom_to_federation("google-token-kiko", Provider::google).is_success());
-    EXPECT_EQ(guest.check_federation_account("google-token-kiko", Provider::google).status_code, "200");
-    EXPECT_EQ(guest.check_federation_account("google-token-kiko", Provider::apple).status_code, "204");
+    EXPECT_EQ(
+        settled(guest, guest.check_federation_account("google-token-kiko", Provider::google)).status_code,
+        "204");
+    ASSERT_TRUE(settled(guest, guest.change_custom_to_federation("google-token-kiko", Provider::google))
+                    .is_success());
+    EXPECT_EQ(
+        settled(guest, guest.check_federation_account("google-token-kiko", Provider::google)).status_code,
+        "200");
+    EXPECT_EQ(
+        settled(guest, guest.check_federation_account("google-token-kiko", Provider::apple)).status_code,
+        "204");
 
     Client& other_device = new_client();
-    Result again = other_device.authorize_federation("google-token-kiko", Provider::google);
+    Result again =
+        settled(other_device, other_device.authorize_federation("google-token-kiko", Provider::google));
     EXPECT_EQ(again.status_code, "200");
     EXPECT_EQ(other_device.account_in_date(), account);
 
     Client& newcomer = new_client();
-    EXPECT_EQ(newcomer.authorize_federation("apple-token-new", Provider::apple).status_code, "201");
-    EXPECT_EQ(newcomer.change_custom_to_federation("google-token-kiko", Provider::google).status_code, "409");
+    EXPECT_EQ(
+        settled(newcomer, newcomer.authorize_federation("apple-token-new", Provider::apple)).status_code,
+        "201");
+    EXPECT_EQ(settled(newcomer, newcomer.change_custom_to_federation("google-token-kiko", Provider::google))
+                  .status_code,
+              "409");
 
     service_->accounts().set_suspended(account, true);
-    EXPECT_EQ(new_client().authorize_federation("google-token-kiko", Provider::google).status_code, "403");
+    EXPECT_EQ(
+        settled_on(new_client(),
+                   [&](Client& c) { return c.authorize_federation("google-token-kiko", Provider::google); })
+            .status_code,
+        "403");
 }
 
 TEST_F(AccountsTest, SecretsNeverReachTheDatabaseInTheClear) {
     Client& client = new_client();
     std::string secret = client.install_secret();
-    ASSERT_TRUE(client.custom_sign_up("device-x", secret).is_success());
-    ASSERT_TRUE(client.authorize_federation("federated-sign-in-token", Provider::google).is_success());
+    ASSERT_TRUE(settled(client, client.custom_sign_up("device-x", secret)).is_success());
+    ASSERT_TRUE(settled(client, client.authorize_federation("federated-sign-in-token", Provider::google))
+                    .is_success());
     std::string token = *stores_.back()->get("session_token");
     restart_service();
     std::string bytes;
@@ -161,20 +182,21 @@ TEST_F(AccountsTest, FileCredentialStoreKeepsTheInstallSecretAcrossRuns) {
 
 TEST_F(AccountsTest, ServerReportsStatusVersionAndItsOwnMovableTime) {
     Client& client = new_client();
-    EXPECT_EQ(client.get_server_status().json["serverStatus"], "0");
+    EXPECT_EQ(settled(client, client.get_server_status()).json["serverStatus"], "0");
     service_->info().set_status("2");
-    EXPECT_EQ(client.get_server_status().json["serverStatus"], "2");
+    EXPECT_EQ(settled(client, client.get_server_status()).json["serverStatus"], "2");
     service_->info().set_latest_version("1.2.0", "2");
-    Result version = client.get_latest_version();
+    Result version = settled(client, client.get_latest_version());
     EXPECT_EQ(version.json["version"], "1.2.0");
     EXPECT_EQ(version.json["type"], "2");
 
-    EXPECT_EQ(client.get_server_time().json["utcTime"], "2025-03-10T12:00:00.000Z");
+    EXPECT_EQ(settled(client, client.get_server_time()).json["utcTime"], "2025-03-10T12:00:00.000Z");
     ASSERT_TRUE(service_->server_clock().add(90));
     clock_.advance(10);
-    EXPECT_EQ(client.get_server_time().json["utcTime"], "2025-03-10T12:01:40.000Z");
+    EXPECT_EQ(settled(client, client.get_server_time()).json["utcTime"], "2025-03-10T12:01:40.000Z");
     restart_service();
-    EXPECT_EQ(new_client().get_server_time().json["utcTime"], "2025-03-10T12:01:40.000Z");
+    EXPECT_EQ(settled_on(new_client(), [&](Client& c) { return c.get_server_time(); }).json["utcTime"],
+              "2025-03-10T12:01:40.000Z");
     auto parsed = parse_utc_time("2025-03-10T12:01:40.000Z");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->to_text(), "2025-03-10-12-01-40");

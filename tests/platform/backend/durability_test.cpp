@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "BackendFixture.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -30,18 +31,22 @@ constexpr int acks_before_kill = 120;
         running.emplace_back([&service, ack_pipe, w] {
             MemoryCredentialStore device;
             Client client(std::make_unique<InProcessTransport>(service), device);
-            if (!client.custom_sign_up("writer-" + std::to_string(w), client.install_secret()).is_success())
+            if (!settled(client,
+                         client.custom_sign_up("writer-" + std::to_string(w), client.install_secret()))
+                     .is_success())
                 _exit(3);
             auto ack = [&](const std::string& row, int value) {
                 std::string line = row + " " + std::to_string(value) + "\n";
                 if (write(ack_pipe, line.data(), line.size()) != static_cast<ssize_t>(line.size())) _exit(4);
             };
             for (;;) {
-                std::string row = client.insert_row("save_data", {{"value", 0}}).row_in_date();
+                std::string row =
+                    settled(client, client.insert_row("save_data", {{"value", 0}})).row_in_date();
                 if (row.empty()) _exit(5);
                 ack(row, 0);
                 for (int value = 1; value <= 3; ++value) {
-                    if (!client.update_row("save_data", row, client.account_in_date(), {{"value", value}})
+                    if (!settled(client, client.update_row("save_data", row, client.account_in_date(),
+                                                           {{"value", value}}))
                              .is_success())
                         _exit(6);
                     ack(row, value);

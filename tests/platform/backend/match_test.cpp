@@ -5,6 +5,7 @@
 
 #include "BackendFixture.h"
 #include "platform/backend/ScriptedOpponent.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -19,21 +20,22 @@ struct Racer {
         auto& events = client.match().events();
         events.match_making_server_joined += [this](int code) {
             log.push_back("joined " + std::to_string(code));
-            this->client.match().create_match_room();
+            settled(this->client, this->client.match().create_match_room());
         };
         events.match_room_created += [this](int code) {
             log.push_back("room " + std::to_string(code));
-            this->client.match().request_match_making(MatchType::random, MatchMode::one_on_one, this->card);
+            settled(this->client, this->client.match().request_match_making(
+                                      MatchType::random, MatchMode::one_on_one, this->card));
         };
         events.match_making_response += [this](int code, const RoomInfo& room) {
             log.push_back("response " + std::to_string(code));
             if (code != 0) return;
             token = room.token;
-            this->client.match().join_in_game_server(room.address, room.port, false);
+            settled(this->client, this->client.match().join_in_game_server(room.address, room.port, false));
         };
         events.in_game_server_joined += [this](int code) {
             log.push_back("in-game " + std::to_string(code));
-            if (code == 0) this->client.match().join_game_room(token);
+            if (code == 0) settled(this->client, this->client.match().join_game_room(token));
         };
         events.session_list += [this](int, const std::vector<SessionInfo>& list) {
             for (const auto& s : list)
@@ -65,11 +67,11 @@ TEST_F(MatchTest, TwoClientsPairRelayWithSenderSessionAndShareTheResult) {
         if (text == "nickname&Dog owner") rival.say("nickname&Rival");
     };
 
-    dog.client.match().join_match_making_server();
+    settled(dog.client, dog.client.match().join_match_making_server());
     rival.start();
     EXPECT_TRUE(dog.log.empty());  // events wait for the poll
     for (int frame = 0; frame < 10 && !(rival.started() && !dog.sessions.empty()); ++frame) {
-        dog.client.match().poll();
+        match_frame(dog.client);
         rival.step();
     }
     ASSERT_TRUE(rival.started());
@@ -82,15 +84,18 @@ TEST_F(MatchTest, TwoClientsPairRelayWithSenderSessionAndShareTheResult) {
     EXPECT_EQ(dog.sessions.front(), rival_session);
     EXPECT_EQ(rival.opponent_session(), dog_session);
 
-    ASSERT_TRUE(dog.client.match().send_to_game_room(bytes_of("nickname&Dog owner")).is_success());
+    ASSERT_TRUE(settled(dog.client, dog.client.match().send_to_game_room(bytes_of("nickname&Dog owner")))
+                    .is_success());
     rival.step();
     ASSERT_EQ(rival.heard(), std::vector<std::string>{"nickname&Dog owner"});
-    dog.client.match().poll();
+    rival.step();  // its answer goes out in its next frame
+    match_frame(dog.client);
     EXPECT_EQ(dog.received, std::vector<std::string>{std::to_string(rival_session) + ":nickname&Rival"});
 
     rival.report(true);
-    dog.client.match().report_match_end(MatchResult{{dog_session}, {rival_session}, {}});
-    dog.client.match().poll();
+    rival.step();
+    settled(dog.client, dog.client.match().report_match_end(MatchResult{{dog_session}, {rival_session}, {}}));
+    match_frame(dog.client);
     rival.step();
     ASSERT_EQ(dog.results.size(), 1u);  // the first report ends the room for both
     EXPECT_EQ(dog.results[0].winners, std::vector<int64_t>{rival_session});
@@ -102,27 +107,31 @@ TEST_F(MatchTest, TwoClientsPairRelayWithSenderSessionAndShareTheResult) {
 TEST_F(MatchTest, OnlySameCardsPairAndOutOfOrderCallsAnswerWithCodes) {
     Racer dog(player("Dog"), "dog_card");
     Racer cat(player("Cat"), "cat_card");
-    dog.client.match().join_match_making_server();
-    cat.client.match().join_match_making_server();
+    settled(dog.client, dog.client.match().join_match_making_server());
+    settled(cat.client, cat.client.match().join_match_making_server());
     for (int frame = 0; frame < 5; ++frame) {
-        dog.client.match().poll();
-        cat.client.match().poll();
+        match_frame(dog.client);
+        match_frame(cat.client);
     }
     EXPECT_EQ(dog.log, (std::vector<std::string>{"joined 0", "room 0"}));
     EXPECT_TRUE(dog.token.empty());
 
-    dog.client.match().cancel_match_making();
-    dog.client.match().poll();
+    settled(dog.client, dog.client.match().cancel_match_making());
+    match_frame(dog.client);
     EXPECT_EQ(dog.log.back(), "response 10009");
-    EXPECT_EQ(dog.client.match().join_in_game_server("127.0.0.1", 37100, false).status_code, "204");
-    dog.client.match().poll();
+    EXPECT_EQ(
+        settled(dog.client, dog.client.match().join_in_game_server("127.0.0.1", 37100, false)).status_code,
+        "204");
+    match_frame(dog.client);
     EXPECT_EQ(dog.log.back(), "in-game 1");
-    EXPECT_EQ(dog.client.match().send_to_game_room(bytes_of("score&1")).status_code, "403");
-    EXPECT_EQ(dog.client.match().report_match_end({}).status_code, "403");
+    EXPECT_EQ(settled(dog.client, dog.client.match().send_to_game_room(bytes_of("score&1"))).status_code,
+              "403");
+    EXPECT_EQ(settled(dog.client, dog.client.match().report_match_end({})).status_code, "403");
 
     Racer late(player("Late"), "dog_card");
-    late.client.match().request_match_making(MatchType::random, MatchMode::one_on_one, "dog_card");
-    late.client.match().poll();
+    settled(late.client,
+            late.client.match().request_match_making(MatchType::random, MatchMode::one_on_one, "dog_card"));
+    match_frame(late.client);
     EXPECT_EQ(late.log, std::vector<std::string>{"response 9"});  // not on the match-making server
 }
 
@@ -130,20 +139,21 @@ TEST_F(MatchTest, LeavingOrDroppingTellsTheOtherSessionItWentOffline) {
     Racer dog(player("Dog"), "card");
     auto rival_client =
         std::make_unique<Client>(std::make_unique<InProcessTransport>(*service_), *stores_.back());
-    ASSERT_TRUE(rival_client->custom_sign_up("rival", rival_client->install_secret()).is_success());
+    ASSERT_TRUE(settled(*rival_client, rival_client->custom_sign_up("rival", rival_client->install_secret()))
+                    .is_success());
     ScriptedOpponent rival(*rival_client, "card");
-    dog.client.match().join_match_making_server();
+    settled(dog.client, dog.client.match().join_match_making_server());
     rival.start();
     for (int frame = 0; frame < 10 && !rival.started(); ++frame) {
-        dog.client.match().poll();
+        match_frame(dog.client);
         rival.step();
     }
     ASSERT_TRUE(rival.started());
     int64_t rival_session = rival_client->match().own_session_id();
     rival_client.reset();  // the other game quits
-    dog.client.match().poll();
+    match_frame(dog.client);
     EXPECT_EQ(dog.log.back(), "offline " + std::to_string(rival_session));
-    ASSERT_TRUE(dog.client.match().leave_in_game_server().is_success());
+    ASSERT_TRUE(settled(dog.client, dog.client.match().leave_in_game_server()).is_success());
     EXPECT_EQ(dog.client.match().own_session_id(), 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "BackendFixture.h"
 #include "platform/backend/OperatorCommands.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -65,15 +66,15 @@ TEST_F(OperatorTest, BadArgumentsSayWhyAndChangeNothing) {
         EXPECT_FALSE(err.empty());
     }
     EXPECT_EQ(snapshot(*service_), before);
-    EXPECT_EQ(client.get_post_list(PostKind::admin, 5).status_code, "204");
-    EXPECT_EQ(client.get_notice_list(5).status_code, "204");
+    EXPECT_EQ(settled(client, client.get_post_list(PostKind::admin, 5)).status_code, "204");
+    EXPECT_EQ(settled(client, client.get_notice_list(5)).status_code, "204");
 }
 
 TEST_F(OperatorTest, SeedSuspendFailAndDelayReachTheClients) {
     Client& client = player("Kai");
     ASSERT_EQ(run(*service_, {"board", "deco_board", "Ranking", "deco"}), 0);
     ASSERT_EQ(run(*service_, {"seed", "deco_board", "Top dog", "900"}), 0);
-    Result page = client.get_leaderboard("deco_board", 6, 0);
+    Result page = settled(client, client.get_leaderboard("deco_board", 6, 0));
     ASSERT_EQ(page.rows().size(), 1u);
     EXPECT_EQ(page.rows()[0]["nickname"]["S"], "Top dog");
     EXPECT_EQ(page.rows()[0]["score"]["N"], "900");
@@ -82,18 +83,18 @@ TEST_F(OperatorTest, SeedSuspendFailAndDelayReachTheClients) {
     EXPECT_NE(players.find("\"Top dog\""), std::string::npos);
 
     ASSERT_EQ(run(*service_, {"fail", "get_notice_list", "503", "1"}), 0);
-    EXPECT_EQ(client.get_notice_list(2).status_code, "503");
-    EXPECT_EQ(client.get_notice_list(2).status_code, "204");
+    EXPECT_EQ(settled(client, client.get_notice_list(2)).status_code, "503");
+    EXPECT_EQ(settled(client, client.get_notice_list(2)).status_code, "204");
     ASSERT_EQ(run(*service_, {"fail", "get_server_time", "none"}), 0);
-    EXPECT_EQ(client.get_server_time().status_code, "408");
+    EXPECT_EQ(settled(client, client.get_server_time()).status_code, "408");
     ASSERT_EQ(run(*service_, {"fail", "get_server_time", "ok"}), 0);
-    EXPECT_TRUE(client.get_server_time().is_success());
+    EXPECT_TRUE(settled(client, client.get_server_time()).is_success());
 
     ASSERT_EQ(run(*service_, {"delay", "insert_game_log", "3", "1"}), 0);
     int answered = 0;
-    client.insert_game_log("skin", {{"dog_ruby", 31}}, [&](const Result&) {
+    client.insert_game_log("skin", {{"dog_ruby", 31}}).then([&](const Result&) {
         ++answered;
-        client.insert_game_log("grade", {{"dog_grade", 300}}, [&](const Result&) { ++answered; });
+        client.insert_game_log("grade", {{"dog_grade", 300}}).then([&](const Result&) { ++answered; });
     });
     for (int poll = 0; poll < 3; ++poll) client.poll();
     EXPECT_EQ(answered, 0);
@@ -103,9 +104,9 @@ TEST_F(OperatorTest, SeedSuspendFailAndDelayReachTheClients) {
     EXPECT_EQ(answered, 2);
 
     ASSERT_EQ(run(*service_, {"suspend", client.uid()}), 0);
-    EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "403");
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 1)).status_code, "403");
     ASSERT_EQ(run(*service_, {"unsuspend", "Kai"}), 0);
-    EXPECT_TRUE(client.get_my_rows("save_data", 1).is_success());
+    EXPECT_TRUE(settled(client, client.get_my_rows("save_data", 1)).is_success());
 }
 
 TEST_F(OperatorTest, ASeededPlayerActsOnAnotherPlayersDeviceAndHasARoomToChange) {
@@ -118,7 +119,7 @@ TEST_F(OperatorTest, ASeededPlayerActsOnAnotherPlayersDeviceAndHasARoomToChange)
     std::string out;
     ASSERT_EQ(run(*service_, {"request", "Mimi", "Bori"}, &out), 0);
     EXPECT_EQ(out, "204\n");
-    const Result received = bori.get_received_request_list();
+    const Result received = settled(bori, bori.get_received_request_list());
     ASSERT_EQ(received.rows().size(), 1u);
     EXPECT_EQ(received.rows()[0]["nickname"]["S"], "Mimi");
     ASSERT_EQ(run(*service_, {"request", "Mimi", "Bori"}, &out), 0);
@@ -126,17 +127,18 @@ TEST_F(OperatorTest, ASeededPlayerActsOnAnotherPlayersDeviceAndHasARoomToChange)
     ASSERT_EQ(run(*service_, {"request", "Toto", "Mimi"}), 0);
     ASSERT_EQ(run(*service_, {"accept", "Mimi", "Toto"}, &out), 0);
     EXPECT_EQ(out, "204\n");
-    EXPECT_TRUE(bori.accept_friend_request(received.rows()[0]["inDate"]["S"]).is_success());
+    EXPECT_TRUE(settled(bori, bori.accept_friend_request(received.rows()[0]["inDate"]["S"])).is_success());
     ASSERT_EQ(run(*service_, {"message", "Mimi", "Bori", "Hello Bori"}), 0);
-    const Result box = bori.get_received_message_list();
+    const Result box = settled(bori, bori.get_received_message_list());
     ASSERT_EQ(box.rows().size(), 1u);
     EXPECT_EQ(box.rows()[0]["content"]["S"], "Hello Bori");
-    EXPECT_EQ(bori.get_friend_list().rows().size(), 1u);
+    EXPECT_EQ(settled(bori, bori.get_friend_list()).rows().size(), 1u);
 
     // One column of the seeded room: a number stays a number, anything else is a text.
     ASSERT_EQ(run(*service_, {"room", "Mimi", "level", "7"}), 0);
     ASSERT_EQ(run(*service_, {"room", "Mimi", "dog", "Choco"}), 0);
-    const Result room = bori.get_rows("rank_Info", {{"owner_inDate", received.rows()[0]["inDate"]["S"]}}, 1);
+    const Result room =
+        settled(bori, bori.get_rows("rank_Info", {{"owner_inDate", received.rows()[0]["inDate"]["S"]}}, 1));
     ASSERT_EQ(room.rows().size(), 1u);
     EXPECT_EQ(room.rows()[0]["level"]["N"], "7");
     EXPECT_EQ(room.rows()[0]["dog"]["S"], "Choco");
@@ -156,7 +158,7 @@ TEST_F(OperatorTest, ASeededPlayerActsOnAnotherPlayersDeviceAndHasARoomToChange)
         EXPECT_FALSE(err.empty());
     }
     EXPECT_EQ(snapshot(*service_), before);
-    EXPECT_EQ(bori.get_received_message_list().rows().size(), 1u);
+    EXPECT_EQ(settled(bori, bori.get_received_message_list()).rows().size(), 1u);
 }
 
 TEST_F(OperatorTest, ServerClockSetAndMovedStaysAcrossRestarts) {
@@ -167,7 +169,8 @@ TEST_F(OperatorTest, ServerClockSetAndMovedStaysAcrossRestarts) {
     EXPECT_EQ(now, "2026-01-01T00:01:00.000Z\n");
     restart_service();
     clock_.advance(5);
-    EXPECT_EQ(new_client().get_server_time().json["utcTime"], "2026-01-01T00:01:05.000Z");
+    EXPECT_EQ(settled_on(new_client(), [&](Client& c) { return c.get_server_time(); }).json["utcTime"],
+              "2026-01-01T00:01:05.000Z");
 }
 
 TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
@@ -180,8 +183,9 @@ TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
         Service service(folder_, clock_, store_.choice());
         FileCredentialStore device(folder_);
         Client client(std::make_unique<InProcessTransport>(service), device);
-        client.custom_sign_up("killed", client.install_secret());
-        std::string row = client.insert_row("save_data", {{"save_data_1", "kept"}}).row_in_date();
+        settled(client, client.custom_sign_up("killed", client.install_secret()));
+        std::string row =
+            settled(client, client.insert_row("save_data", {{"save_data_1", "kept"}})).row_in_date();
         std::string post = service.mail().post(client.account_in_date(), Mail{"admin", "t", "", "coin", 5});
         std::string ack = row + "\n" + post;
         if (write(pipe_ends[1], ack.data(), ack.size()) < 0) _exit(3);
@@ -205,8 +209,8 @@ TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
     EXPECT_EQ(rows[0]["save_data_1"]["S"], "kept");
     FileCredentialStore device(folder_);
     Client again(std::make_unique<InProcessTransport>(*service_), device);
-    ASSERT_TRUE(again.custom_login("killed", again.install_secret()).is_success());
-    Result posts = again.get_post_list(PostKind::admin, 5);
+    ASSERT_TRUE(settled(again, again.custom_login("killed", again.install_secret())).is_success());
+    Result posts = settled(again, again.get_post_list(PostKind::admin, 5));
     ASSERT_EQ(posts.json["postList"].size(), 1u);
     EXPECT_EQ(posts.json["postList"][0]["inDate"], ack.substr(ack.find('\n') + 1));
 }

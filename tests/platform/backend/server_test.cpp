@@ -34,8 +34,8 @@ TEST(ServerLine, AGameWithoutItsServerGetsNoAnswerAndTriesAgainOnTheNextCall) {
     MemoryCredentialStore store;
     // Port 1 on loopback: nothing listens there.
     Client client(std::make_unique<WebSocketTransport>(Endpoint{"127.0.0.1", 1}), store);
-    EXPECT_EQ(client.get_server_status().status_code, "408");
-    EXPECT_EQ(client.custom_login("guest", "secret").status_code, "408");
+    EXPECT_EQ(settled(client, client.get_server_status()).status_code, "408");
+    EXPECT_EQ(settled(client, client.custom_login("guest", "secret")).status_code, "408");
 }
 
 TEST(ServerLine, GamesPastTheConnectionBoundAreTurnedAwayUntilALineCloses) {
@@ -75,7 +75,10 @@ class ServerTest : public ::testing::Test {
     }
     Client& player(const std::string& nickname) { return signed_up(new_client(), nickname); }
     // The server still answers a game that connects now.
-    bool still_serving() { return served_.running() && new_client().get_server_status().is_success(); }
+    bool still_serving() {
+        return served_.running() &&
+               settled_on(new_client(), [&](Client& c) { return c.get_server_status(); }).is_success();
+    }
 
     TestStore store_;
     ServedBackend served_{FENLOWE_BACKEND_TOOL, store_.tool_options()};
@@ -86,25 +89,28 @@ class ServerTest : public ::testing::Test {
 TEST_F(ServerTest, TwoGamesBefriendEachOtherAndVisitTheirRooms) {
     Client& bori = player("Bori");
     Client& nabi = player("Nabi");
-    ASSERT_TRUE(nabi.notifications().connect().is_success());
+    ASSERT_TRUE(settled(nabi, nabi.notifications().connect()).is_success());
     std::vector<std::string> asked;
     nabi.notifications().friend_request_received +=
         [&](const Notice& notice) { asked.push_back(notice.nickname); };
 
-    const std::string nabi_key = bori.get_user_by_nickname("Nabi").json["row"]["inDate"].get<std::string>();
-    ASSERT_TRUE(bori.send_friend_request(nabi_key).is_success());
-    ASSERT_TRUE(eventually([&] { nabi.notifications().poll(); }, [&] { return !asked.empty(); }));
+    const std::string nabi_key =
+        settled(bori, bori.get_user_by_nickname("Nabi")).json["row"]["inDate"].get<std::string>();
+    ASSERT_TRUE(settled(bori, bori.send_friend_request(nabi_key)).is_success());
+    ASSERT_TRUE(eventually([&] { notice_frame(nabi); }, [&] { return !asked.empty(); }));
     EXPECT_EQ(asked, std::vector<std::string>{"Bori"});
-    ASSERT_TRUE(nabi.accept_friend_request(bori.account_in_date()).is_success());
-    ASSERT_EQ(bori.get_friend_list().rows().size(), 1u);
+    ASSERT_TRUE(settled(nabi, nabi.accept_friend_request(bori.account_in_date())).is_success());
+    ASSERT_EQ(settled(bori, bori.get_friend_list()).rows().size(), 1u);
 
     // Each room is the owner's public snapshot; the other reads it by its owner.
-    ASSERT_TRUE(nabi.insert_row("rank_Info", {{"deco", 120}, {"dog", "Coco"}}).is_success());
-    ASSERT_TRUE(bori.insert_row("rank_Info", {{"deco", 40}, {"dog", "Bori's dog"}}).is_success());
-    Result visit = bori.get_rows("rank_Info", {{"owner_inDate", nabi.account_in_date()}}, 1);
+    ASSERT_TRUE(settled(nabi, nabi.insert_row("rank_Info", {{"deco", 120}, {"dog", "Coco"}})).is_success());
+    ASSERT_TRUE(
+        settled(bori, bori.insert_row("rank_Info", {{"deco", 40}, {"dog", "Bori's dog"}})).is_success());
+    Result visit = settled(bori, bori.get_rows("rank_Info", {{"owner_inDate", nabi.account_in_date()}}, 1));
     ASSERT_EQ(visit.rows().size(), 1u);
     EXPECT_EQ(visit.rows()[0]["dog"]["S"], "Coco");
-    Result return_visit = nabi.get_rows("rank_Info", {{"owner_inDate", bori.account_in_date()}}, 1);
+    Result return_visit =
+        settled(nabi, nabi.get_rows("rank_Info", {{"owner_inDate", bori.account_in_date()}}, 1));
     ASSERT_EQ(return_visit.rows().size(), 1u);
     EXPECT_EQ(return_visit.rows()[0]["deco"]["N"], "40");
 }
@@ -116,8 +122,9 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
         // The other side, a process of its own with its own line to the server.
         MemoryCredentialStore store;
         Client client(std::make_unique<WebSocketTransport>(served_.endpoint), store);
-        if (!client.custom_sign_up("guest-rival", client.install_secret()).is_success()) _exit(2);
-        client.create_nickname("Rival");
+        if (!settled(client, client.custom_sign_up("guest-rival", client.install_secret())).is_success())
+            _exit(2);
+        settled(client, client.create_nickname("Rival"));
         ScriptedOpponent opponent(client, "dog_card");
         opponent.on_heard = [&](const std::string& text) {
             if (text == "nickname&Dog owner") opponent.say("nickname&Rival");
@@ -148,14 +155,14 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
         if (sender != match.own_session_id()) heard.emplace_back(bytes.begin(), bytes.end());
     };
     match.join_match_making_server();
-    ASSERT_TRUE(eventually([&] { match.poll(); }, [&] { return started; }));
-    ASSERT_TRUE(match
-                    .send_to_game_room({'n', 'i', 'c', 'k', 'n', 'a', 'm', 'e', '&', 'D', 'o', 'g', ' ', 'o',
-                                        'w', 'n', 'e', 'r'})
+    ASSERT_TRUE(eventually([&] { match_frame(dog); }, [&] { return started; }));
+    ASSERT_TRUE(settled(dog, match.send_to_game_room({'n', 'i', 'c', 'k', 'n', 'a', 'm', 'e', '&', 'D', 'o',
+                                                      'g', ' ', 'o', 'w', 'n', 'e', 'r'}))
                     .is_success());
-    ASSERT_TRUE(eventually([&] { match.poll(); }, [&] { return !heard.empty(); }));
+    ASSERT_TRUE(eventually([&] { match_frame(dog); }, [&] { return !heard.empty(); }));
     EXPECT_EQ(heard, std::vector<std::string>{"nickname&Rival"});
-    ASSERT_TRUE(match.report_match_end(MatchResult{{match.own_session_id()}, {}, {}}).is_success());
+    ASSERT_TRUE(
+        settled(dog, match.report_match_end(MatchResult{{match.own_session_id()}, {}, {}})).is_success());
     int status = -1;
     waitpid(rival, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rival's process ended with " << status;
@@ -200,8 +207,9 @@ TEST_F(ServerTest, RefusesBadFramesWithTheirCodesAndKeepsServing) {
 TEST_F(ServerTest, RefusesOtherPlayersRowsSessionsAndTablesOutsideTheList) {
     Client& owner = player("Owner");
     Client& other = player("Other");
-    const std::string room = owner.insert_row("rank_Info", {{"deco", 10}}).row_in_date();
-    const std::string save = owner.insert_row("save_data", {{"save_data_1", "1&2&"}}).row_in_date();
+    const std::string room = settled(owner, owner.insert_row("rank_Info", {{"deco", 10}})).row_in_date();
+    const std::string save =
+        settled(owner, owner.insert_row("save_data", {{"save_data_1", "1&2&"}})).row_in_date();
     ASSERT_FALSE(room.empty());
     ASSERT_FALSE(save.empty());
     const struct {
@@ -211,33 +219,37 @@ TEST_F(ServerTest, RefusesOtherPlayersRowsSessionsAndTablesOutsideTheList) {
     } cases[] = {
         {"writing another player's row",
          [&] {
-             return other.update_row("rank_Info", room, owner.account_in_date(), {{"deco", 999}});
+             return settled(other,
+                            other.update_row("rank_Info", room, owner.account_in_date(), {{"deco", 999}}));
          },
          "403"},
         {"writing it under one's own key",
          [&] {
-             return other.update_row("rank_Info", room, other.account_in_date(), {{"deco", 999}});
+             return settled(other,
+                            other.update_row("rank_Info", room, other.account_in_date(), {{"deco", 999}}));
          },
          "403"},
-        {"reading another player's row as one's own", [&] { return other.get_my_row("save_data", save); },
-         "404"},
+        {"reading another player's row as one's own",
+         [&] { return settled(other, other.get_my_row("save_data", save)); }, "404"},
         {"reading another player's private table",
          [&] {
-             return other.get_rows("save_data", {{"owner_inDate", owner.account_in_date()}}, 1);
+             return settled(other,
+                            other.get_rows("save_data", {{"owner_inDate", owner.account_in_date()}}, 1));
          },
          "403"},
         {"writing a table outside the list",
          [&] {
-             return other.insert_row("secrets", {{"x", 1}});
+             return settled(other, other.insert_row("secrets", {{"x", 1}}));
          },
          "403"},
-        {"reading a table outside the list", [&] { return other.get_my_rows("accounts", 1); }, "403"},
-        {"using another connection's session", [&] { return other.withdraw_account(owner.session_token()); },
+        {"reading a table outside the list", [&] { return settled(other, other.get_my_rows("accounts", 1)); },
          "403"},
+        {"using another connection's session",
+         [&] { return settled(other, other.withdraw_account(owner.session_token())); }, "403"},
     };
     for (const auto& refused : cases) EXPECT_EQ(refused.call().status_code, refused.status) << refused.what;
-    EXPECT_EQ(owner.get_my_row("rank_Info", room).json["row"]["deco"]["N"], "10");
-    EXPECT_TRUE(owner.get_user_info().is_success());
+    EXPECT_EQ(settled(owner, owner.get_my_row("rank_Info", room)).json["row"]["deco"]["N"], "10");
+    EXPECT_TRUE(settled(owner, owner.get_user_info()).is_success());
     EXPECT_TRUE(still_serving());
 }
 
@@ -245,7 +257,7 @@ TEST_F(ServerTest, TheOperatorToolRunsItsCommandsOnTheRunningServer) {
     Client& sol = player("Sol");
     std::string printed;
     ASSERT_EQ(served_.tool("post admin Sol Gift skin 2", printed), 0) << printed;
-    EXPECT_EQ(sol.get_post_list(PostKind::admin, 5).json["postList"].size(), 1u);
+    EXPECT_EQ(settled(sol, sol.get_post_list(PostKind::admin, 5)).json["postList"].size(), 1u);
     printed.clear();
     ASSERT_EQ(served_.tool("players", printed), 0) << printed;
     EXPECT_NE(printed.find("Sol"), std::string::npos) << printed;
@@ -257,9 +269,9 @@ TEST_F(ServerTest, TheOperatorToolRunsItsCommandsOnTheRunningServer) {
 TEST_F(ServerTest, APlayerWhoLogsInAgainAndAgainKeepsPlayingOnItsLine) {
     Client& bori = player("Bori");
     for (size_t login = 0; login < 2 * ServerGate::max_tokens; ++login)
-        ASSERT_TRUE(bori.login_with_token().is_success()) << "login " << login;
-    EXPECT_TRUE(bori.get_user_info().is_success());
-    EXPECT_TRUE(bori.insert_row("rank_Info", {{"deco", 3}}).is_success());
+        ASSERT_TRUE(settled(bori, bori.login_with_token()).is_success()) << "login " << login;
+    EXPECT_TRUE(settled(bori, bori.get_user_info()).is_success());
+    EXPECT_TRUE(settled(bori, bori.insert_row("rank_Info", {{"deco", 3}})).is_success());
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "BackendFixture.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -30,13 +31,13 @@ bool end_the_services_connections(const StoreChoice& store) {
 TEST_F(StoreReconnectTest, CallsAfterTheServerEndedTheConnectionsAreAnswered) {
     if (!store_.is_postgres()) GTEST_SKIP() << "a SQLite store has no server to lose";
     Client& bori = player("Bori");
-    ASSERT_TRUE(bori.insert_row("save_data", {{"value", 1}}).is_success());
+    ASSERT_TRUE(settled(bori, bori.insert_row("save_data", {{"value", 1}})).is_success());
     ASSERT_TRUE(end_the_services_connections(store_.choice()));
 
     // A read on its own, then a write transaction, each the first on its connection since.
-    EXPECT_EQ(bori.get_user_by_nickname("Bori").status_code, "200");
+    EXPECT_EQ(settled(bori, bori.get_user_by_nickname("Bori")).status_code, "200");
     ASSERT_TRUE(end_the_services_connections(store_.choice()));
-    Result written = bori.insert_row("save_data", {{"value", 2}});
+    Result written = settled(bori, bori.insert_row("save_data", {{"value", 2}}));
     EXPECT_TRUE(written.is_success()) << written.status_code << " " << written.message;
     EXPECT_EQ(service_->tables().all_rows("save_data").size(), 2u);
 }

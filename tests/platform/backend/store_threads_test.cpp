@@ -11,6 +11,7 @@
 
 #include "BackendFixture.h"
 #include "platform/backend/CallError.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -47,25 +48,28 @@ TEST_F(StoreThreadsTest, ConcurrentCallsKeepEveryAcknowledgedWriteAndRaceNoCheck
             };
             ++ready;
             while (ready < threads) std::this_thread::yield();
-            Result signed_up = client.custom_sign_up("player-" + std::to_string(i), client.install_secret());
+            Result signed_up = settled(
+                client, client.custom_sign_up("player-" + std::to_string(i), client.install_secret()));
             if (!signed_up.is_success()) return fail("sign up", signed_up);
             out.account = client.account_in_date();
-            Result named = client.create_nickname("Twin");
+            Result named = settled(client, client.create_nickname("Twin"));
             out.got_nickname = named.is_success();
             if (!named.is_success() && named.status_code != "409") fail("nickname", named);
             for (int n = 0; n < rows_per_thread; ++n) {
-                Result inserted = client.insert_row("save_data", {{"value", n}});
+                Result inserted = settled(client, client.insert_row("save_data", {{"value", n}}));
                 if (!inserted.is_success()) return fail("insert", inserted);
                 out.rows[inserted.row_in_date()] = n;
             }
             for (auto& [row, value] : out.rows) {
                 value += 100 * (i + 1);
-                Result updated = client.update_row("save_data", row, out.account, {{"value", value}});
+                Result updated =
+                    settled(client, client.update_row("save_data", row, out.account, {{"value", value}}));
                 if (!updated.is_success()) return fail("update", updated);
             }
-            Result ranked = client.insert_row("Ranking", {{"deco", i}});
-            Result scored = client.update_my_leaderboard_score("deco_board", "Ranking", ranked.row_in_date(),
-                                                               {{"deco", i}});
+            Result ranked = settled(client, client.insert_row("Ranking", {{"deco", i}}));
+            Result scored =
+                settled(client, client.update_my_leaderboard_score("deco_board", "Ranking",
+                                                                   ranked.row_in_date(), {{"deco", i}}));
             if (!scored.is_success()) fail("score", scored);
             auto held = service_->lease_store();
             try {
@@ -98,7 +102,8 @@ TEST_F(StoreThreadsTest, ConcurrentCallsKeepEveryAcknowledgedWriteAndRaceNoCheck
     for (const Outcome& out : outcomes)
         for (const auto& [row, value] : out.rows)
             EXPECT_EQ(stored[row], std::pair(out.account, std::to_string(value))) << row;
-    Result page = player("Viewer").get_leaderboard("deco_board", 20, 0);
+    Result page =
+        settled_on(player("Viewer"), [&](Client& c) { return c.get_leaderboard("deco_board", 20, 0); });
     ASSERT_EQ(page.rows().size(), static_cast<size_t>(threads));
     for (int rank = 0; rank < threads; ++rank)
         EXPECT_EQ(page.rows()[static_cast<size_t>(rank)]["score"]["N"], std::to_string(threads - 1 - rank));

@@ -10,6 +10,7 @@
 #include "platform/backend/Secrets.h"
 #include "platform/backend/SqliteDatabase.h"
 #include "platform/backend/Statement.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -45,17 +46,21 @@ TEST_F(StoredSecretsTest, FilesWithSecretsAreTheOwnersOnlyEvenWhenTheyWereOpenBe
 
 TEST_F(StoredSecretsTest, PasswordsAreStoredThroughPbkdf2WithManyRounds) {
     Client& client = new_client();
-    ASSERT_TRUE(client.custom_sign_up("device-x", "secret-1").is_success());
+    ASSERT_TRUE(settled(client, client.custom_sign_up("device-x", "secret-1")).is_success());
     const std::string hash = stored_hash(folder_, "device-x");
     EXPECT_EQ(hash.rfind("pbkdf2-sha256$600000$", 0), 0u) << hash;
     EXPECT_EQ(hash.size(), std::string("pbkdf2-sha256$600000$").size() + 64);
-    EXPECT_TRUE(new_client().custom_login("device-x", "secret-1").is_success());
-    EXPECT_EQ(new_client().custom_login("device-x", "secret-2").status_code, "401");
+    EXPECT_TRUE(settled_on(new_client(), [&](Client& c) {
+                    return c.custom_login("device-x", "secret-1");
+                }).is_success());
+    EXPECT_EQ(settled_on(new_client(), [&](Client& c) { return c.custom_login("device-x", "secret-2"); })
+                  .status_code,
+              "401");
 }
 
 TEST_F(StoredSecretsTest, AnOlderHashLogsInOnceAndIsRewritten) {
     Client& client = new_client();
-    ASSERT_TRUE(client.custom_sign_up("device-x", "secret-1").is_success());
+    ASSERT_TRUE(settled(client, client.custom_sign_up("device-x", "secret-1")).is_success());
     {
         SqliteDatabase database(folder_ / "backend.sqlite", "2026-03-01");
         database.prepare("UPDATE accounts SET password_salt = 'salt', password_hash = ? WHERE custom_id = ?")
@@ -63,13 +68,19 @@ TEST_F(StoredSecretsTest, AnOlderHashLogsInOnceAndIsRewritten) {
             .bind("device-x")
             .run();
     }
-    EXPECT_EQ(new_client().custom_login("device-x", "secret-2").status_code, "401");
+    EXPECT_EQ(settled_on(new_client(), [&](Client& c) { return c.custom_login("device-x", "secret-2"); })
+                  .status_code,
+              "401");
     EXPECT_EQ(stored_hash(folder_, "device-x"), salted_hash("salt", "secret-1"))
         << "a wrong password rewrites nothing";
-    EXPECT_TRUE(new_client().custom_login("device-x", "secret-1").is_success());
+    EXPECT_TRUE(settled_on(new_client(), [&](Client& c) {
+                    return c.custom_login("device-x", "secret-1");
+                }).is_success());
     const std::string rewritten = stored_hash(folder_, "device-x");
     EXPECT_EQ(rewritten, password_hash("salt", "secret-1"));
-    EXPECT_TRUE(new_client().custom_login("device-x", "secret-1").is_success());
+    EXPECT_TRUE(settled_on(new_client(), [&](Client& c) {
+                    return c.custom_login("device-x", "secret-1");
+                }).is_success());
 }
 
 TEST(PasswordCheck, ReadsBothFormsAndRefusesDamage) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -12,28 +13,32 @@ using TablesTest = BackendFixture;
 
 TEST_F(TablesTest, OwnRowsComeBackTypedNewestFirstWithinTheLimit) {
     Client& client = player("Bo");
-    ASSERT_TRUE(client.get_my_rows("save_data", 1).is_success());
-    EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "204");
-    EXPECT_EQ(client.get_my_rows("save_data", 1).row_in_date(), "");
+    ASSERT_TRUE(settled(client, client.get_my_rows("save_data", 1)).is_success());
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 1)).status_code, "204");
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 1)).row_in_date(), "");
 
     std::string first =
-        client.insert_row("save_data", {{"save_data_1", "1&2&"}, {"deco", 102}}).row_in_date();
+        settled(client, client.insert_row("save_data", {{"save_data_1", "1&2&"}, {"deco", 102}}))
+            .row_in_date();
     std::string second =
-        client.insert_row("save_data", {{"save_data_1", "later"}, {"half", 0.5}}).row_in_date();
+        settled(client, client.insert_row("save_data", {{"save_data_1", "later"}, {"half", 0.5}}))
+            .row_in_date();
     ASSERT_FALSE(first.empty());
     EXPECT_LT(first, second);
-    player("Other").insert_row("save_data", {{"save_data_1", "not mine"}});
+    settled_on(player("Other"), [&](Client& c) {
+        return c.insert_row("save_data", {{"save_data_1", "not mine"}});
+    });
 
-    Result rows = client.get_my_rows("save_data", 1);
+    Result rows = settled(client, client.get_my_rows("save_data", 1));
     ASSERT_EQ(rows.rows().size(), 1u);
     EXPECT_EQ(rows.row_in_date(), second);
     EXPECT_EQ(rows.rows()[0]["save_data_1"]["S"], "later");
     EXPECT_EQ(rows.rows()[0]["half"]["N"], "0.5");
     EXPECT_EQ(rows.rows()[0]["owner_inDate"]["S"], client.account_in_date());
-    EXPECT_EQ(client.get_my_rows("save_data", 10).rows().size(), 2u);
-    EXPECT_EQ(client.get_my_rows("save_data", 10, {{"deco", 102}}).row_in_date(), first);
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 10)).rows().size(), 2u);
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 10, {{"deco", 102}})).row_in_date(), first);
 
-    Result by_id = client.get_my_row("save_data", first);
+    Result by_id = settled(client, client.get_my_row("save_data", first));
     EXPECT_EQ(by_id.json["row"]["deco"]["N"], "102");
     EXPECT_EQ(by_id.row_in_date(), first);
 }
@@ -41,10 +46,12 @@ TEST_F(TablesTest, OwnRowsComeBackTypedNewestFirstWithinTheLimit) {
 TEST_F(TablesTest, UpdateMergesColumnsAndRefusesEmptyUnknownOrForeignRows) {
     Client& owner = player("Owner");
     Client& other = player("Other");
-    std::string row = owner.insert_row("rank_Info", {{"deco", 10}, {"dog", "Bo"}}).row_in_date();
+    std::string row =
+        settled(owner, owner.insert_row("rank_Info", {{"deco", 10}, {"dog", "Bo"}})).row_in_date();
 
-    ASSERT_TRUE(owner.update_row("rank_Info", row, owner.account_in_date(), {{"deco", 20}}).is_success());
-    Result read = owner.get_my_row("rank_Info", row);
+    ASSERT_TRUE(settled(owner, owner.update_row("rank_Info", row, owner.account_in_date(), {{"deco", 20}}))
+                    .is_success());
+    Result read = settled(owner, owner.get_my_row("rank_Info", row));
     EXPECT_EQ(read.json["row"]["deco"]["N"], "20");
     EXPECT_EQ(read.json["row"]["dog"]["S"], "Bo");
 
@@ -58,43 +65,48 @@ TEST_F(TablesTest, UpdateMergesColumnsAndRefusesEmptyUnknownOrForeignRows) {
         {&other, row, owner.account_in_date(), "403"},
     };
     for (const auto& c : cases) {
-        Result refused = c.client->update_row("rank_Info", c.in_date, c.owner_key, {{"deco", 99}});
+        Result refused =
+            settled(*c.client, c.client->update_row("rank_Info", c.in_date, c.owner_key, {{"deco", 99}}));
         EXPECT_FALSE(refused.is_success());
         EXPECT_EQ(refused.status_code, c.code) << c.in_date;
     }
-    EXPECT_EQ(owner.get_my_row("rank_Info", row).json["row"]["deco"]["N"], "20");
-    EXPECT_EQ(other.get_my_row("rank_Info", row).status_code, "404");
+    EXPECT_EQ(settled(owner, owner.get_my_row("rank_Info", row)).json["row"]["deco"]["N"], "20");
+    EXPECT_EQ(settled(other, other.get_my_row("rank_Info", row)).status_code, "404");
 }
 
 TEST_F(TablesTest, PublicRowsAreFoundByOwnerAndOtherPlayersTextStaysData) {
     Client& writer = player("Writer");
     std::string hostile = "x'); DROP TABLE rows; --";
-    writer.insert_row("rank_Info", {{"dog", hostile}, {"level", 7}});
+    settled(writer, writer.insert_row("rank_Info", {{"dog", hostile}, {"level", 7}}));
     Client& reader = player("Reader");
-    Result found = reader.get_rows("rank_Info", {{"owner_inDate", writer.account_in_date()}}, 1);
+    Result found =
+        settled(reader, reader.get_rows("rank_Info", {{"owner_inDate", writer.account_in_date()}}, 1));
     ASSERT_EQ(found.rows().size(), 1u);
     EXPECT_EQ(found.rows()[0]["dog"]["S"], hostile);
-    EXPECT_EQ(reader.get_rows("rank_Info", {{"dog", hostile}}, 5).rows().size(), 1u);
-    EXPECT_EQ(reader.get_rows("rank_Info", {{"owner_inDate", reader.account_in_date()}}, 1).status_code,
+    EXPECT_EQ(settled(reader, reader.get_rows("rank_Info", {{"dog", hostile}}, 5)).rows().size(), 1u);
+    EXPECT_EQ(settled(reader, reader.get_rows("rank_Info", {{"owner_inDate", reader.account_in_date()}}, 1))
+                  .status_code,
               "204");
 
     for (const Param& bad : std::vector<Param>{
              Param::object(), {{"inDate", "forged"}}, {{"bad name", 1}}, {{"list", Param::array({1, 2})}}})
-        EXPECT_EQ(writer.insert_row("rank_Info", bad).status_code, "400") << bad.dump();
-    EXPECT_EQ(writer.insert_row("../etc", {{"a", 1}}).status_code, "400");
-    EXPECT_EQ(writer.get_my_rows("rank_Info", 0).status_code, "400");
+        EXPECT_EQ(settled(writer, writer.insert_row("rank_Info", bad)).status_code, "400") << bad.dump();
+    EXPECT_EQ(settled(writer, writer.insert_row("../etc", {{"a", 1}})).status_code, "400");
+    EXPECT_EQ(settled(writer, writer.get_my_rows("rank_Info", 0)).status_code, "400");
 }
 
 TEST_F(TablesTest, CallbackCallsAnswerInsideALaterPoll) {
     Client& client = player("Poll");
     std::vector<std::string> answers;
-    client.insert_row("save_data", {{"save_data_1", "a"}},
-                      [&](const Result& r) { answers.push_back(r.row_in_date()); });
-    client.get_my_rows("save_data", 1, [&](const Result& r) {
+    client.insert_row("save_data", {{"save_data_1", "a"}}).then([&](const Result& r) {
+        answers.push_back(r.row_in_date());
+    });
+    client.get_my_rows("save_data", 1).then([&](const Result& r) {
         answers.push_back("read " + r.status_code);
         // A call made from a callback answers in a poll after this one.
-        client.insert_game_log("load_data", {{"load", "Success"}},
-                               [&](const Result& log) { answers.push_back("log " + log.status_code); });
+        client.insert_game_log("load_data", {{"load", "Success"}}).then([&](const Result& log) {
+            answers.push_back("log " + log.status_code);
+        });
     });
     EXPECT_TRUE(answers.empty());
     client.poll();
@@ -108,33 +120,39 @@ TEST_F(TablesTest, CallbackCallsAnswerInsideALaterPoll) {
 
 TEST_F(TablesTest, InjectedFaultsShapeTheAnswers) {
     Client& client = player("Faulty");
-    client.insert_row("save_data", {{"save_data_1", "a"}});
+    settled(client, client.insert_row("save_data", {{"save_data_1", "a"}}));
 
     service_->faults().set("get_my_rows", Fault{Fault::Mode::error, "500", 0, 1});
-    EXPECT_EQ(client.get_my_rows("save_data", 1).status_code, "500");
-    EXPECT_TRUE(client.get_my_rows("save_data", 1).is_success());  // the rule was for one call
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 1)).status_code, "500");
+    EXPECT_TRUE(
+        settled(client, client.get_my_rows("save_data", 1)).is_success());  // the rule was for one call
 
     service_->faults().set("get_my_rows", Fault{Fault::Mode::missing_members, "", 0, 1});
-    Result bare = client.get_my_rows("save_data", 1);
+    Result bare = settled(client, client.get_my_rows("save_data", 1));
     EXPECT_TRUE(bare.is_success());
     EXPECT_FALSE(bare.json.contains("rows"));
 
     service_->faults().set("insert_row", Fault{Fault::Mode::no_answer, "", 0, 0});
-    EXPECT_EQ(client.insert_row("save_data", {{"save_data_1", "b"}}).status_code, "408");
-    int answered = 0;
-    client.insert_row("save_data", {{"save_data_1", "c"}}, [&](const Result&) { ++answered; });
-    for (int i = 0; i < 3; ++i) client.poll();
-    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(settled(client, client.insert_row("save_data", {{"save_data_1", "b"}})).status_code, "408");
+    // An unanswered call still answers, as "408", once its line gives it up.
+    std::vector<std::string> answered;
+    client.insert_row("save_data", {{"save_data_1", "c"}}).then([&](const Result& r) {
+        answered.push_back(r.status_code);
+    });
+    client.poll();
+    EXPECT_EQ(answered, std::vector<std::string>{"408"});
     service_->faults().clear("insert_row");
-    EXPECT_EQ(client.get_my_rows("save_data", 10).rows().size(), 1u);  // unanswered calls did nothing
+    EXPECT_EQ(settled(client, client.get_my_rows("save_data", 10)).rows().size(),
+              1u);  // unanswered calls did nothing
 
     service_->faults().set("get_my_rows", Fault{Fault::Mode::delay, "", 2, 1});
-    client.get_my_rows("save_data", 1, [&](const Result&) { ++answered; });
+    answered.clear();
+    client.get_my_rows("save_data", 1).then([&](const Result& r) { answered.push_back(r.status_code); });
     client.poll();
     client.poll();
-    EXPECT_EQ(answered, 0);
+    EXPECT_TRUE(answered.empty());
     client.poll();
-    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(answered, std::vector<std::string>{"200"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/backend/RequestTexts.h"
 #include "platform/backend/SqliteDatabase.h"
 #include "platform/backend/Statement.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -46,14 +47,14 @@ TEST(Utf8, ValidFormsPassAndEveryMalformedOneIsRefused) {
 
 TEST_F(TextInputTest, AnInvalidNicknameIsRefusedAndThePlayerListStillPrints) {
     Client& client = new_client();
-    ASSERT_TRUE(client.custom_sign_up("guest-1", client.install_secret()).is_success());
+    ASSERT_TRUE(settled(client, client.custom_sign_up("guest-1", client.install_secret())).is_success());
     engine::current_log().take_new_lines();
-    Result refused = client.create_nickname(bad_byte);
+    Result refused = settled(client, client.create_nickname(bad_byte));
     EXPECT_EQ(refused.status_code, "400");
     const auto lines = engine::current_log().take_new_lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("args.nickname is not valid UTF-8"), std::string::npos) << lines[0];
-    ASSERT_TRUE(client.create_nickname("보리").is_success());
+    ASSERT_TRUE(settled(client, client.create_nickname("보리")).is_success());
 
     std::ostringstream out, err;
     EXPECT_EQ(run_operator_command(*service_, {"players"}, out, err), 0) << err.str();
@@ -85,25 +86,27 @@ TEST_F(TextInputTest, EveryTextOfARequestIsCheckedWhereverItSits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         engine::current_log().take_new_lines();
-        Result refused = client.insert_row("rank_Info", c.values);
+        Result refused = settled(client, client.insert_row("rank_Info", c.values));
         EXPECT_EQ(refused.status_code, "400");
         EXPECT_NE(refused.message.find(c.named), std::string::npos) << refused.message;
         EXPECT_EQ(engine::current_log().take_new_lines().size(), 1u);
     }
-    EXPECT_EQ(client.get_my_rows("rank_Info", 1).status_code, "204") << "nothing was stored";
-    EXPECT_TRUE(client.insert_row("rank_Info", {{"dog", "보리"}, {"level", 7}}).is_success());
-    EXPECT_TRUE(client.insert_row("rank_Info", {{"dog", std::string(max_text_bytes, 'a')}}).is_success());
+    EXPECT_EQ(settled(client, client.get_my_rows("rank_Info", 1)).status_code, "204") << "nothing was stored";
+    EXPECT_TRUE(
+        settled(client, client.insert_row("rank_Info", {{"dog", "보리"}, {"level", 7}})).is_success());
+    EXPECT_TRUE(settled(client, client.insert_row("rank_Info", {{"dog", std::string(max_text_bytes, 'a')}}))
+                    .is_success());
 }
 
 TEST_F(TextInputTest, AFaultInsideTheServiceAnswers500AndIsLogged) {
     Client& client = player("Bo");
-    std::string row = client.insert_row("rank_Info", {{"dog", "Bo"}}).row_in_date();
+    std::string row = settled(client, client.insert_row("rank_Info", {{"dog", "Bo"}})).row_in_date();
     {
         SqliteDatabase database(folder_ / "backend.sqlite", "2026-03-01");
         database.prepare("UPDATE rows SET columns = 'not json' WHERE in_date = ?").bind(row).run();
     }
     engine::current_log().take_new_lines();
-    Result broken = client.get_my_row("rank_Info", row);
+    Result broken = settled(client, client.get_my_row("rank_Info", row));
     EXPECT_EQ(broken.status_code, "500");
     const auto lines = engine::current_log().take_new_lines();
     ASSERT_EQ(lines.size(), 1u);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BackendFixture.h"
+#include "tests/support/Answered.h"
 
 namespace backend::testing {
 namespace {
@@ -38,14 +39,16 @@ TEST_F(ToolTest, PostsAMailThatTheGameThenListsAndClaims) {
 
     MemoryCredentialStore& device = *stores_.front();
     Client client(std::make_unique<InProcessTransport>(*service_), device);
-    ASSERT_TRUE(client.login_with_token().is_success());
-    Result list = client.get_post_list(PostKind::admin, 5);
+    ASSERT_TRUE(settled(client, client.login_with_token()).is_success());
+    Result list = settled(client, client.get_post_list(PostKind::admin, 5));
     ASSERT_EQ(list.json["postList"].size(), 1u);
     EXPECT_EQ(list.json["postList"][0]["title"], "Welcome back");
-    Result claimed = client.receive_post_item(PostKind::admin, list.json["postList"][0]["inDate"]);
+    Result claimed =
+        settled(client, client.receive_post_item(PostKind::admin, list.json["postList"][0]["inDate"]));
     EXPECT_EQ(claimed.json["postItems"][0]["item"]["item"], "skin");
     EXPECT_EQ(claimed.json["postItems"][0]["item"]["itemCount"], "2");
-    EXPECT_EQ(client.receive_post_item(PostKind::admin, list.json["postList"][0]["inDate"]).status_code,
+    EXPECT_EQ(settled(client, client.receive_post_item(PostKind::admin, list.json["postList"][0]["inDate"]))
+                  .status_code,
               "404");
 #endif
 }
