@@ -63,7 +63,7 @@ double simulated_seconds() {
 }
 
 void BM_SimulatedGameTime(benchmark::State& state) {
-    const int frames = static_cast<int>(simulated_seconds() * engine::Clock::frames_per_second);
+    const int frames = static_cast<int>(simulated_seconds() * engine::Clock::default_frames_per_second);
     for (auto _ : state) {
         state.PauseTiming();
         auto host = open_room();

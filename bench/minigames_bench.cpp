@@ -1,15 +1,18 @@
 // One frame of each mini-game while it plays: its components' updates, its routines and the frame loop
 // around them, headless (the goal: under 1 ms a frame). Each iteration is one frame; on some frames the
 // player presses a key or taps, so the frames measured include the game's answer to them. A game that
-// ends is opened again outside the measured time. The games with a 3-D world, and the car chase, are also
-// measured drawn: the frame, its draw list with every mesh projected, and its pixels in software at
-// 1080 x 1920.
+// ends is opened again outside the measured time. Every game is also measured drawn: the frame, its draw
+// list with every mesh projected, and its pixels in software at 1080 x 1920, against the 16.7 ms a
+// frame of a mini-game's 60 a second leaves.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Goals.h"
 #include "core/SceneIndex.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -19,6 +22,7 @@
 #include "minigames/bullet_dodge/BulletDodgeScene.h"
 #include "minigames/car_chase/CarChaseScene.h"
 #include "minigames/card_match/CardMatchScene.h"
+#include "minigames/frame/ResultPanel.h"
 #include "minigames/game_2048/Game2048Scene.h"
 #include "minigames/ice_cup/IceCupScene.h"
 #include "minigames/left_right_sort/LeftRightSortScene.h"
@@ -35,7 +39,12 @@ namespace {
 using engine::Engine;
 using engine::InputEvent;
 
+// The time one frame of a mini-game may take.
+constexpr double frame_budget_ms = 1000.0 / minigame_frame::frames_per_second;
+
 struct GameUnderBench {
+    // The benchmark's name and the figure's.
+    const char* label;
     int index;
     const char* scene_name;
     void (*build)(engine::Scene&);
@@ -44,7 +53,6 @@ struct GameUnderBench {
     // What the player does before frame `frame` of the game; may be empty.
     std::function<void(Engine&, size_t frame)> play;
 };
-
 void press_key(Engine& e, const char* key, size_t frame) {
     e.input().push({frame % 2 == 0 ? InputEvent::Type::key_down : InputEvent::Type::key_up, {}, key});
 }
@@ -90,172 +98,142 @@ void run_game_frames(benchmark::State& state, const GameUnderBench& game, bool d
         renderer->present(engine::build_draw_list(e));
     }
     size_t frame = 0;
+    double measured_ms = 0;
     for (auto _ : state) {
         if (e.find("game_over_panel")) {
             state.PauseTiming();
             open_game(e, game);
             state.ResumeTiming();
         }
+        const auto start = std::chrono::steady_clock::now();
         if (game.play) game.play(e, frame);
         e.step();
         if (renderer) renderer->present(engine::build_draw_list(e));
+        measured_ms +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         ++frame;
     }
     state.SetItemsProcessed(state.iterations());
+    if (drawn && state.iterations() > 0)
+        bench::record_against(std::string("a drawn frame of ") + game.label,
+                              measured_ms / static_cast<double>(state.iterations()), "ms", frame_budget_ms);
 }
-
-void BM_2048Frame(benchmark::State& state) {
-    const char* const keys[] = {"Down", "Left", "Down", "Right"};
-    run_game_frames(state,
-                    {scene_index::game_2048, "2048", build_2048_scene, {}, [&keys](Engine& e, size_t frame) {
-                         press_key(e, keys[frame / 2 % 4], frame);
-                     }});
-}
-BENCHMARK(BM_2048Frame);
-
-void BM_CardMatchFrame(benchmark::State& state) {
-    run_game_frames(
-        state,
-        {scene_index::card_match, "card_game", build_card_match_scene, {}, [](Engine& e, size_t frame) {
-             tap_named(e, std::to_string(frame / 2 % 12), frame);
-         }});
-}
-BENCHMARK(BM_CardMatchFrame);
-
-void BM_IceCupFrame(benchmark::State& state) {
-    // A jump about every second, so the cube lands, misses and the game starts again.
-    run_game_frames(state,
-                    {scene_index::ice_cup, "ice", build_ice_cup_scene, {}, [](Engine& e, size_t frame) {
-                         tap_every(e, frame, 50, {0, 0});
-                     }});
-}
-BENCHMARK(BM_IceCupFrame);
-
-void BM_BulletDodgeFrame(benchmark::State& state) {
-    run_game_frames(state, {scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene,
-                            [](Engine& e) { tap_button(e, "start"); }});
-}
-BENCHMARK(BM_BulletDodgeFrame);
-
-void BM_PooDodgeFrame(benchmark::State& state) {
-    // The dog held from the start and dragged from side to side across its run.
-    run_game_frames(state, {scene_index::poo_dodge, "poo_game", build_poo_dodge_scene,
-                            [](Engine& e) {
-                                if (engine::GameObject* dog = e.find("dog"))
-                                    e.input().press(dog->world_center());
-                                e.step();
-                            },
-                            [](Engine& e, size_t frame) {
-                                const float x = static_cast<float>(frame % 100) * 12 - 600;
-                                e.input().move({frame / 100 % 2 == 0 ? x : -x, -600});
-                            }});
-}
-BENCHMARK(BM_PooDodgeFrame);
-
-void BM_LeftRightSortFrame(benchmark::State& state) {
-    const char* const keys[] = {"Left", "Right"};
-    run_game_frames(state, {scene_index::left_right_sort,
-                            "left_right",
-                            build_left_right_sort_scene,
-                            {},
-                            [&keys](Engine& e, size_t frame) { press_key(e, keys[frame / 10 % 2], frame); }});
-}
-BENCHMARK(BM_LeftRightSortFrame);
-
-void BM_WhackAMoleFrame(benchmark::State& state) {
-    run_game_frames(
-        state, {scene_index::whack_a_mole, "mole", build_whack_a_mole_scene, {}, [](Engine& e, size_t frame) {
-                    tap_named(e, std::to_string(frame / 2 % 9 + 1), frame);
-                }});
-}
-BENCHMARK(BM_WhackAMoleFrame);
-
-// The tunnel: started by its button, a turn every 0.8 s; a wall ends it and it opens again.
-GameUnderBench tunnel_game() {
-    return {scene_index::tunnel, "zigzag", build_tunnel_scene, [](Engine& e) { tap_button(e, "start_btn"); },
-            [](Engine& e, size_t frame) {
-                tap_every(e, frame, 40, {0, -300});
-            }};
-}
-
-void BM_TunnelFrame(benchmark::State& state) { run_game_frames(state, tunnel_game()); }
-BENCHMARK(BM_TunnelFrame);
-
-void BM_TunnelFrameDrawn(benchmark::State& state) { run_game_frames(state, tunnel_game(), true); }
-BENCHMARK(BM_TunnelFrameDrawn);
-
-// The orbit: coins laid, the run started, a turn back every second; a missile ends it and it opens again.
-GameUnderBench orbit_game() {
-    return {scene_index::orbit, "airplane", build_orbit_scene,
-            [](Engine& e) {
-                e.run_frames(30);
-                e.input().press({0, -300});
-                e.step();
-                e.input().release({0, -300});
-                e.step();
-            },
-            [](Engine& e, size_t frame) {
-                tap_every(e, frame, 50, {0, -300});
-            }};
-}
-
-void BM_OrbitFrame(benchmark::State& state) { run_game_frames(state, orbit_game()); }
-BENCHMARK(BM_OrbitFrame);
-
-void BM_OrbitFrameDrawn(benchmark::State& state) { run_game_frames(state, orbit_game(), true); }
-BENCHMARK(BM_OrbitFrameDrawn);
-
-// The car chase from its play button, steered round in turn every half second.
-GameUnderBench car_chase() {
-    return {scene_index::car_chase, "CarChase", build_car_chase_scene,
-            [](Engine& e) { tap_button(e, "playBtn"); },
-            [](Engine& e, size_t frame) {
-                const char* const keys[] = {"Right", "Up", "Left", "Down"};
-                if (frame % 25 < 2) press_key(e, keys[frame / 25 % 4], frame);
-            }};
-}
-
-void BM_CarChaseFrame(benchmark::State& state) { run_game_frames(state, car_chase()); }
-BENCHMARK(BM_CarChaseFrame);
-
-void BM_CarChaseFrameDrawn(benchmark::State& state) { run_game_frames(state, car_chase(), true); }
-BENCHMARK(BM_CarChaseFrameDrawn);
-
-// The stacking game from its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
-GameUnderBench stacking() {
-    return {scene_index::stacking, "top", build_stacking_scene, [](Engine& e) { tap_button(e, "play"); },
-            [](Engine& e, size_t frame) {
-                tap_every(e, frame + 2, 130, {0, -600});
-            }};
-}
-
-void BM_StackingFrame(benchmark::State& state) { run_game_frames(state, stacking()); }
-BENCHMARK(BM_StackingFrame);
-
-void BM_StackingFrameDrawn(benchmark::State& state) { run_game_frames(state, stacking(), true); }
-BENCHMARK(BM_StackingFrameDrawn);
 
 // Match-3 cell (row, column) on the screen.
 engine::Vec2 match3_cell(int row, int column) {
     return {-378.0f + 126.0f * static_cast<float>(column), 208.0f - 126.0f * static_cast<float>(row)};
 }
 
-void BM_Match3Frame(benchmark::State& state) {
-    // A drag every half second, across the board in turn: swaps, swaps back, runs, falls and cascades.
-    run_game_frames(state, {scene_index::match_three, "3matching", build_match_three_scene,
-                            [](Engine& e) { e.run_frames(70); },
-                            [](Engine& e, size_t frame) {
-                                const size_t move = frame / 25;
-                                const engine::Vec2 from =
-                                    match3_cell(static_cast<int>(move % 7), static_cast<int>(move / 7 % 6));
-                                const size_t step = frame % 25;
-                                if (step == 0) e.input().press(from);
-                                if (step > 0 && step <= 8)
-                                    e.input().move({from.x + 126.0f * step / 8, from.y});
-                                if (step == 9) e.input().release({from.x + 126, from.y});
-                            }});
+std::vector<GameUnderBench> games() {
+    return {
+        {"2048",
+         scene_index::game_2048,
+         "2048",
+         build_2048_scene,
+         {},
+         [](Engine& e, size_t frame) {
+             const char* const keys[] = {"Down", "Left", "Down", "Right"};
+             press_key(e, keys[frame / 2 % 4], frame);
+         }},
+        {"card match",
+         scene_index::card_match,
+         "card_game",
+         build_card_match_scene,
+         {},
+         [](Engine& e, size_t frame) { tap_named(e, std::to_string(frame / 2 % 12), frame); }},
+        // A jump about every second, so the cube lands, misses and the game starts again.
+        {"ice cup",
+         scene_index::ice_cup,
+         "ice",
+         build_ice_cup_scene,
+         {},
+         [](Engine& e, size_t frame) {
+             tap_every(e, frame, 60, {0, 0});
+         }},
+        {"bullet dodge", scene_index::bullet_dodge, "avoid", build_bullet_dodge_scene,
+         [](Engine& e) { tap_button(e, "start"); }},
+        // The dog held from the start and dragged from side to side across its run.
+        {"poo dodge", scene_index::poo_dodge, "poo_game", build_poo_dodge_scene,
+         [](Engine& e) {
+             if (engine::GameObject* dog = e.find("dog")) e.input().press(dog->world_center());
+             e.step();
+         },
+         [](Engine& e, size_t frame) {
+             const float x = static_cast<float>(frame % 100) * 12 - 600;
+             e.input().move({frame / 100 % 2 == 0 ? x : -x, -600});
+         }},
+        {"left/right sort",
+         scene_index::left_right_sort,
+         "left_right",
+         build_left_right_sort_scene,
+         {},
+         [](Engine& e, size_t frame) {
+             const char* const keys[] = {"Left", "Right"};
+             press_key(e, keys[frame / 10 % 2], frame);
+         }},
+        {"whack-a-mole",
+         scene_index::whack_a_mole,
+         "mole",
+         build_whack_a_mole_scene,
+         {},
+         [](Engine& e, size_t frame) { tap_named(e, std::to_string(frame / 2 % 9 + 1), frame); }},
+        // Started by its button, a turn every 0.8 s; a wall ends it and it opens again.
+        {"tunnel", scene_index::tunnel, "zigzag", build_tunnel_scene,
+         [](Engine& e) { tap_button(e, "start_btn"); },
+         [](Engine& e, size_t frame) {
+             tap_every(e, frame, 48, {0, -300});
+         }},
+        // Coins laid, the run started, a turn back every second; a missile ends it and it opens again.
+        {"orbit", scene_index::orbit, "airplane", build_orbit_scene,
+         [](Engine& e) {
+             e.run_frames(36);
+             e.input().press({0, -300});
+             e.step();
+             e.input().release({0, -300});
+             e.step();
+         },
+         [](Engine& e, size_t frame) {
+             tap_every(e, frame, 60, {0, -300});
+         }},
+        // From its play button, steered round in turn every half second.
+        {"car chase", scene_index::car_chase, "CarChase", build_car_chase_scene,
+         [](Engine& e) { tap_button(e, "playBtn"); },
+         [](Engine& e, size_t frame) {
+             const char* const keys[] = {"Right", "Up", "Left", "Down"};
+             if (frame % 30 < 2) press_key(e, keys[frame / 30 % 4], frame);
+         }},
+        // From its play button, a tap about every 2.6 seconds: landings, cuts and a miss.
+        {"stacking", scene_index::stacking, "top", build_stacking_scene,
+         [](Engine& e) { tap_button(e, "play"); },
+         [](Engine& e, size_t frame) {
+             tap_every(e, frame + 2, 156, {0, -600});
+         }},
+        // A drag every half second, across the board in turn: swaps, swaps back, runs, falls and cascades.
+        {"match-3", scene_index::match_three, "3matching", build_match_three_scene,
+         [](Engine& e) { e.run_frames(84); },
+         [](Engine& e, size_t frame) {
+             const size_t move = frame / 30;
+             const engine::Vec2 from =
+                 match3_cell(static_cast<int>(move % 7), static_cast<int>(move / 7 % 6));
+             const size_t step = frame % 30;
+             if (step == 0) e.input().press(from);
+             if (step > 0 && step <= 8) e.input().move({from.x + 126.0f * step / 8, from.y});
+             if (step == 9) e.input().release({from.x + 126, from.y});
+         }},
+    };
 }
-BENCHMARK(BM_Match3Frame);
+
+// Each game's frame, headless and drawn.
+const bool registered = [] {
+    for (const GameUnderBench& game : games()) {
+        benchmark::RegisterBenchmark((std::string("BM_MiniGameFrame/") + game.label).c_str(),
+                                     [game](benchmark::State& state) { run_game_frames(state, game); });
+        benchmark::RegisterBenchmark((std::string("BM_MiniGameFrameDrawn/") + game.label).c_str(),
+                                     [game](benchmark::State& state) { run_game_frames(state, game, true); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // The whole board destroyed at once and resolved: the refill of every cell, the landing checks and the
 // cascades they start, until the board rests again.

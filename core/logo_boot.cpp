@@ -60,7 +60,6 @@ void logo::awake() {
     if (std::string(uuid) == "") uuid = std::string(uuid_old);
     multi_mode = "";
     engine.vsync_count = 0;
-    engine.target_frame_rate = 50;
     LocalPushManager::CancelAllNotifications();
     width = static_cast<int>(engine.screen_size().x);
     height = static_cast<int>(engine.screen_size().y);

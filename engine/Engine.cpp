@@ -119,7 +119,9 @@ void Engine::run_frames(int frames) {
 }
 
 void Engine::run_seconds(double seconds) {
-    run_frames(static_cast<int>(std::ceil(seconds * Clock::frames_per_second - 1e-9)));
+    // Whole frames until the real time has run, at whatever rate each frame's scene asks for.
+    const int64_t until_us = clock_.real_us() + std::llround(seconds * 1e6);
+    while (clock_.real_us() < until_us && !quit_requested_) step();
 }
 
 // Calls the candidates created before `before` that are ready now. When a
@@ -425,6 +427,7 @@ void Engine::replace_active_scene(int build_index) {
     tree_order_changed();
     if (!name) return;
     construct([&] { guarded("scene build", [&] { scenes_.builder(build_index)(*active_scene_); }); });
+    clock_.set_frames_per_second(active_scene_->frames_per_second());
     const std::vector<std::string> duplicates = active_scene_->duplicate_names();
     if (duplicates.empty()) return;
     std::string names;

@@ -108,7 +108,7 @@ class Engine {
     // The frame loop.
     void step();
     void run_frames(int frames);
-    void run_seconds(double seconds);  // whole frames of game time, rounded up
+    void run_seconds(double seconds);  // whole frames of real time, rounded up
 
     // Scenes.
     Scene& active_scene() { return *active_scene_; }
@@ -146,7 +146,6 @@ class Engine {
     bool quit_requested() const { return quit_requested_; }
     Vec2 screen_size() const { return screen_size_; }
     void set_screen_size(Vec2 size) { screen_size_ = size; }
-    int target_frame_rate = Clock::frames_per_second;
     int vsync_count = 0;
 
     // Faults: exceptions that game code let out of a callback or a routine.

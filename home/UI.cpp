@@ -40,7 +40,6 @@ void UI::awake() {
     logo::pet = logo::dog_first == 1 ? "dog" : "cat";
     engine::Engine& engine = engine::Engine::current();
     engine.vsync_count = 0;
-    engine.target_frame_rate = 50;
     int w = logo::width, h = logo::height;
     if (w > 0 && h > 0) engine.set_screen_size({static_cast<float>(w), static_cast<float>(h)});
     engine.clock().set_time_scale(1.0f);

@@ -31,7 +31,6 @@ void log_adoption(int rubies) { Account::game_log("adopt_ruby", {{"cat", rubies}
 void opening::start() {
     auto& engine = engine::Engine::current();
     engine.vsync_count = 0;
-    engine.target_frame_rate = 50;
     sound_script::PlayAudioClip(background_sound, background_sound.name(), "bgm", 1.0f, true);
     if (date) date->text = engine.device_clock().now_local().date_text();
 

@@ -31,8 +31,9 @@ void set_x(engine::GameObject& o, float x) {
 // How long `steps` steps take when each waits `wait` seconds: a wait lasts whole frames of the engine
 // clock, to the first frame at or after its end.
 double stepped_seconds(int steps, double wait) {
-    const double frames = std::max(1.0, std::ceil(wait * engine::Clock::frames_per_second - 1e-9));
-    return steps * frames / engine::Clock::frames_per_second;
+    const double rate = engine::Engine::current().clock().frames_per_second();
+    const double frames = std::max(1.0, std::ceil(wait * rate - 1e-9));
+    return steps * frames / rate;
 }
 
 // A zoom: one move and one scale tween of the engine clock, linear over `length` seconds, moving the object

@@ -62,7 +62,6 @@ void take_a_walk::awake() {
     logo::scene = "walk";
     if (time_txt) time_txt->text = "00:00";
     engine.vsync_count = 0;
-    engine.target_frame_rate = 50;
     engine.input().gyro_enabled = true;
 
     PoolObjs_falling = WalkPool(&PoolObj_falling, falling_group, 1);

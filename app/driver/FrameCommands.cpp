@@ -12,8 +12,6 @@ namespace {
 // One hour of game time at most per command: a script that means more says so in several steps, and a
 // mistyped count answers at once instead of running for days.
 constexpr long long max_seconds = 3600;
-constexpr long long max_frames = max_seconds * 50;
-const std::string frames_usage = "frames takes a whole number from 0 to " + std::to_string(max_frames);
 const std::string seconds_range = "seconds from 0 to " + std::to_string(max_seconds);
 const std::string until_usage =
     "until takes NAME active|inactive SECONDS or NAME text SECONDS TEXT, " + seconds_range;
@@ -21,9 +19,13 @@ const std::string until_usage =
 
 void add_frame_commands(CommandRunner& runner) {
     runner.add("frames", [&runner](const Command& c) {
+        // Frames of the active scene's rate: an hour is 180000 of the room's and 216000 of a mini-game's.
+        engine::Engine& engine = runner.host().engine();
+        const long long max_frames = max_seconds * engine.clock().frames_per_second();
         auto n = parse_whole(c.word(1));
-        if (!n || *n < 0 || *n > max_frames) return Reply::error(frames_usage);
-        runner.host().engine().run_frames(static_cast<int>(*n));
+        if (!n || *n < 0 || *n > max_frames)
+            return Reply::error("frames takes a whole number from 0 to " + std::to_string(max_frames));
+        engine.run_frames(static_cast<int>(*n));
         return Reply::ok();
     });
     runner.add("wait", [&runner](const Command& c) {

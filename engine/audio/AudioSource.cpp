@@ -21,6 +21,10 @@ void AudioSource::set_volume(float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     if (volume == volume_) return;
     volume_ = volume;
+    apply_listener_volume();
+}
+
+void AudioSource::apply_listener_volume() {
     if (is_playing()) audio().back_end().set_volume(voice_, volume_ * audio().listener_volume());
 }
 
@@ -34,6 +38,7 @@ void AudioSource::play() {
     start_us_ = now_us();
     paused_total_us_ = 0;
     voice_ = audio().back_end().play(clip, volume_ * audio().listener_volume(), looping_);
+    audio().note_started(*this);
 }
 
 void AudioSource::stop() {

@@ -31,6 +31,8 @@ class AudioSource : public Component {
     void play();
     void stop();
     bool is_playing() const;
+    // A playing sound takes the listener volume as it is now.
+    void apply_listener_volume();
 
     void on_enable() override;
     void on_disable() override;

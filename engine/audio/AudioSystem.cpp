@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackEnd.h"
 #include "engine/audio/WavLength.h"
 #include "engine/files/AssetPath.h"
@@ -34,6 +35,17 @@ void AudioSystem::set_back_end(std::unique_ptr<AudioBackEnd> back_end) {
     if (back_end) back_end_ = std::move(back_end);
 }
 
-void AudioSystem::set_listener_volume(float volume) { listener_volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::set_listener_volume(float volume) {
+    listener_volume_ = std::clamp(volume, 0.0f, 1.0f);
+    for (AudioSource* source : sources_) source->apply_listener_volume();
+}
+
+void AudioSystem::note_started(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+}
+
+void AudioSystem::component_destroyed(Component& component) {
+    if (auto* source = dynamic_cast<AudioSource*>(&component)) std::erase(sources_, source);
+}
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class AudioSource;
+
 class AudioSystem : public EngineModule {
   public:
     explicit AudioSystem(Engine& engine);
@@ -29,9 +31,13 @@ class AudioSystem : public EngineModule {
 
     AudioBackEnd& back_end() { return *back_end_; }
     // The volume every source plays at is its own times this one (0 to 1; 1 at first). A change reaches
-    // the sounds that start or change their volume after it.
+    // the sounds playing now as well as those that start after it.
     float listener_volume() const { return listener_volume_; }
     void set_listener_volume(float volume);
+    // A source that started to play, so that a change of the listener volume reaches it; it is
+    // forgotten when it is destroyed.
+    void note_started(AudioSource& source);
+    void component_destroyed(Component& component) override;
     // Install before anything plays: voices of the old back end are forgotten.
     void set_back_end(std::unique_ptr<AudioBackEnd> back_end);
 
@@ -39,6 +45,8 @@ class AudioSystem : public EngineModule {
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::unique_ptr<AudioBackEnd> back_end_;
     float listener_volume_ = 1;
+    // Every source that has played, in the order they first played.
+    std::vector<AudioSource*> sources_;
 };
 
 // The current engine's sound.

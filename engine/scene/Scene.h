@@ -1,11 +1,12 @@
 #pragma once
-// One loaded scene: a name, a build index and its root objects.
+// One loaded scene: a name, a build index, its root objects and the frame rate it runs at.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -18,6 +19,10 @@ class Scene {
 
     const std::string& name() const { return name_; }
     int build_index() const { return build_index_; }
+    // Frames a second while the scene is the active one; its builder may ask for another rate than the
+    // engine's default, which the clock takes from the first frame after the build.
+    int frames_per_second() const { return frames_per_second_; }
+    void set_frames_per_second(int rate) { frames_per_second_ = rate; }
 
     // A new object, as the last child of parent (or the last root).
     GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -36,6 +41,7 @@ class Scene {
     friend class Engine;
     std::string name_;
     int build_index_;
+    int frames_per_second_ = Clock::default_frames_per_second;
     std::vector<std::shared_ptr<GameObject>> roots_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -9,7 +11,10 @@ namespace engine {
 void run_window_loop(Engine& engine, WindowRenderer& window, WindowLoopOptions options) {
     const double ticks_per_us = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
     Uint64 last = SDL_GetPerformanceCounter();
-    int64_t owed_us = Clock::frame_us;  // the first frame runs at once
+    // Frames last as long as the active scene's rate says, so the owed time is counted against the clock's
+    // next frame each time.
+    const Clock& clock = engine.clock();
+    int64_t owed_us = clock.next_frame_us();  // the first frame runs at once
     int64_t skipped_us = 0;
     while (!engine.quit_requested()) {
         if (!window.pump_events(engine)) break;
@@ -21,10 +26,11 @@ void run_window_loop(Engine& engine, WindowRenderer& window, WindowLoopOptions o
         } else {
             owed_us += elapsed;
         }
-        int64_t frames = owed_us / Clock::frame_us;
+        const int64_t frame_us = clock.next_frame_us();
+        int64_t frames = owed_us / frame_us;
         if (frames > options.max_frames_per_render) {
-            skipped_us += (frames - options.max_frames_per_render) * Clock::frame_us;
-            owed_us -= (frames - options.max_frames_per_render) * Clock::frame_us;
+            skipped_us += (frames - options.max_frames_per_render) * frame_us;
+            owed_us -= (frames - options.max_frames_per_render) * frame_us;
             frames = options.max_frames_per_render;
         }
         if (skipped_us > 0) {
@@ -37,13 +43,13 @@ void run_window_loop(Engine& engine, WindowRenderer& window, WindowLoopOptions o
             continue;
         }
         for (int64_t i = 0; i < frames && !engine.quit_requested(); ++i) {
+            owed_us -= clock.next_frame_us();
             engine.step();
-            owed_us -= Clock::frame_us;
         }
         if (frames > 0) {
             window.present(build_draw_list(engine));
         } else {
-            SDL_Delay(static_cast<Uint32>((Clock::frame_us - owed_us) / 1000));
+            SDL_Delay(static_cast<Uint32>(std::max<int64_t>(0, clock.next_frame_us() - owed_us) / 1000));
         }
     }
 }

@@ -54,6 +54,13 @@ const Place window_button_low{{0, -300}, {380, 130}};
 const Place window_button_top{{0, -20}, {420, 130}};
 const Place window_button_middle{{0, -170}, {420, 130}};
 
+const play_windows_kit::HelpText help_text{
+    "아이를 손가락으로 끌어 움직여요.\n총알에 닿으면 게임이 끝나요.\n오래 버틸수록 코인이 늘어나요.",
+    "Drag your pet with your finger.\nA bullet that touches it ends the game.\n"
+    "The longer you last, the more coins.",
+    "指で子をドラッグして動かそう。\n弾に当たるとゲームオーバー。\n長く耐えるほどコインが増えるよ。",
+    "ใช้นิ้วลากสัตว์เลี้ยงให้เคลื่อนที่\nถ้าโดนกระสุน เกมจะจบ\nยิ่งอยู่รอดนาน ยิ่งได้เหรียญมาก"};
+
 // A window drawn with the shared art, hidden until its owner opens it.
 GameObject& window(Kit& hud, const std::string& name, GameObject& root, const std::string& title) {
     engine::Image& w = hud.window(name, &root, window_place, palette::white);
@@ -120,14 +127,7 @@ void build_bullet_dodge_scene(engine::Scene& scene) {
         words("시작", "スタート", "Start"), "button");
 
     game.help_win = &window(hud, "help_win", root, words("도움말", "遊び方", "How to play"));
-    kit.text(
-        "help_text", game.help_win, window_text_place,
-        words(
-            "아이를 손가락으로 끌어 움직여요.\n총알에 닿으면 게임이 끝나요.\n오래 버틸수록 코인이 늘어나요.",
-            "指で子をドラッグして動かそう。\n弾に当たるとゲームオーバー。\n長く耐えるほどコインが増えるよ。",
-            "Drag your pet with your finger.\nA bullet that touches it ends the game.\n"
-            "The longer you last, the more coins."),
-        44);
+    kit.text("help_text", game.help_win, window_text_place, play_windows_kit::help_words(help_text), 44);
     hud.art_button("ok", game.help_win, window_button_low, help, words("확인", "確認", "OK"), "button");
 
     game.pause_win = &window(hud, "pause_win", root, words("일시정지", "一時停止", "Paused"));

@@ -120,9 +120,11 @@ engine::Routine bullet::game_over() {
     result.panel->set_active(true);
     int t100 = bullet_field::hundredths(time);
     bool best = t100 > logo::game_avoid;
-    if (best) logo::game_avoid = t100;
     int coins = coin_calculate::coin_sum(bullet_field::raw_coins(time), *result.level_bonus);
-    game_manager::scrip->game_value("avoid", coins, *result.coins, *result.video_btn, coin_sound, best);
+    logo::transaction([&] {
+        if (best) logo::game_avoid = t100;
+        game_manager::scrip->game_value("avoid", coins, *result.coins, *result.video_btn, coin_sound, best);
+    });
 }
 
 void bullet::help_click(engine::GameObject& btn) { play_buttons::help_click(btn, *help_win, btn_sound); }

@@ -1,8 +1,11 @@
 #include "minigames/car_chase/GameManager.h"
 
+#include <algorithm>
+
 #include "core/record_file.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "minigames/car_chase/car_rules.h"
 
 namespace {
 
@@ -32,11 +35,11 @@ void GameManager::InitializeVariables() {
     Load();
     if (data && !data->isGameStartedFirstTime) {
         isGameStartedFirstTime = data->isGameStartedFirstTime;
-        hiScore = data->hiScore;
+        hiScore = std::clamp(data->hiScore, 0, car_rules::most_in_record);
         canShowAds = data->canShowAds;
         showRate = data->showRate;
         selectedSkin = data->selectedSkin;
-        stars = data->stars;
+        stars = std::clamp(data->stars, 0, car_rules::most_in_record);
         return;
     }
     isGameStartedFirstTime = false;

@@ -69,10 +69,12 @@ void P_GuiManager::GameOver() {
     joystick->set_active(false);
     const GameManager& manager = *GameManager::instance;
     const bool best = logo::game_car < manager.currentScore;
-    if (best) logo::game_car = manager.currentScore;
     const int raw = car_rules::raw_coins(manager.currentScore, manager.currentStars);
     const int coins = coin_calculate::coin_sum(raw, *result.level_bonus);
-    game_manager::scrip->game_value("car", coins, *result.coins, *result.video_btn, coin_sound, best);
+    logo::transaction([&] {
+        if (best) logo::game_car = manager.currentScore;
+        game_manager::scrip->game_value("car", coins, *result.coins, *result.video_btn, coin_sound, best);
+    });
     result.headline->text = play_windows_kit::words("잡혔어요!", "つかまった！", "Caught!");
     result.score->text = std::to_string(manager.currentScore);
     gameOverTimePoints->text = std::to_string(static_cast<int>(timePoints));

@@ -34,4 +34,9 @@ float homing_turn(engine::Vec2 from_car, engine::Vec2 nose, float turn_speed);
 int raw_coins(int score, int stars);
 int shown_coins(int score, int stars);
 
+// The most a record's best score or star total can hold: far beyond what any player plays to, and far
+// enough below the top of an int that a run's seconds and stars never run past it. A record read from
+// the disk holds its counts between 0 and this.
+inline constexpr int most_in_record = 1'000'000'000;
+
 }  // namespace car_rules

@@ -55,8 +55,12 @@ const Place window_button_middle{{0, -270}, {420, 130}};
 const Place window_button_low{{0, 30}, {420, 130}};
 const Place ok_place{{0, -330}, {300, 120}};
 
-const char* const korean_help =
-    "같은 그림의 카드끼리 짝을 맞춰 주세요.\n단계를 깰수록 맞춰야 할\n카드가 늘어나요.";
+const play_windows_kit::HelpText help_text{
+    "같은 그림의 카드끼리 짝을 맞춰 주세요.\n단계를 깰수록 맞춰야 할\n카드가 늘어나요.",
+    "Match the same cards.\nIf you complete the stage,\nnext stage will\nready more cards\nyou have to "
+    "match.@ _ @",
+    "同じ絵のカード同士でペアを合わせてください。クリアするほど合わせるべきカードの数が伸びます。",
+    "หาคู่การ์ดที่มีรูปเดียวกัน แต่ละขั้นจำนวนการ์ดจะเพิ่มขึ้นเรื่อยๆ"};
 
 CardSpread spread(std::pair<int, int> grid) {
     auto [columns, rows] = grid;
@@ -135,7 +139,7 @@ void build_card_match_scene(engine::Scene& scene) {
 
     game.help_win = &window(hud, "help_win", root);
     kit.text("help_title", game.help_win, window_title_place, words("도움말", "遊び方", "How to play"), 60);
-    game.text_help = &kit.text("text_help", game.help_win, help_text_place, korean_help, 44);
+    kit.text("text_help", game.help_win, help_text_place, play_windows_kit::help_words(help_text), 44);
     hud.art_button("ok", game.help_win, ok_place, help, words("확인", "確認", "OK"), "button");
 
     game.pause_win = &window(hud, "pause_win", root);

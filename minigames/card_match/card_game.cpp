@@ -19,21 +19,9 @@ void play(const engine::AudioClip& clip, float volume = 1.0f) {
     sound_script::PlayAudioClip(clip, clip.name(), "sound", volume, false);
 }
 
-// The Korean help is the scene's own text; the others are set here.
-std::string help_text(const std::string& language, std::string korean) {
-    if (language == "Japanese")
-        return "同じ絵のカード同士でペアを合わせてください。クリアするほど合わせるべきカードの数が伸びます。";
-    if (language == "Thai") return "หาคู่การ์ดที่มีรูปเดียวกัน แต่ละขั้นจำนวนการ์ดจะเพิ่มขึ้นเรื่อยๆ";
-    if (language == "Korean") return korean;
-    return "Match the same cards.\nIf you complete the stage,\nnext stage will\nready more cards\nyou have "
-           "to "
-           "match.@ _ @";
-}
-
 }  // namespace
 
 void card_game::start() {
-    text_help->text = help_text(logo::language, text_help->text);
     sound_script::PlayAudioClip(bgm, bgm.name(), "bgm", 0.5f, true);
     set_fill(1);
     level = 0;
@@ -121,9 +109,11 @@ void card_game::game_over() {
     result.headline->text = logo::language == "Korean" ? "시간 끝!" : "Time up!";
     result.panel->set_active(true);
     bool best = score > logo::game_card;
-    if (best) logo::game_card = score;
     int coins = coin_calculate::coin_sum(card_raw_coins(score), *result.level_bonus);
-    game_manager::scrip->game_value("card", coins, *result.coins, *result.video_btn, coin_sound, best);
+    logo::transaction([&] {
+        if (best) logo::game_card = score;
+        game_manager::scrip->game_value("card", coins, *result.coins, *result.video_btn, coin_sound, best);
+    });
 }
 
 void card_game::help_click(engine::GameObject& btn) { play_buttons::help_click(btn, *help_win, btn_sound); }

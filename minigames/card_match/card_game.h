@@ -39,7 +39,6 @@ struct CardSpread {
 class card_game : public engine::Component {
   public:
     // Windows and texts.
-    engine::Text* text_help = nullptr;
     engine::GameObject* help_win = nullptr;
     engine::GameObject* pause_win = nullptr;
     engine::Text* score_txt = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/File_Load.h"
+#include "core/SharedServices.h"
 #include "core/logo.h"
 #include "core/sound_script.h"
 #include "engine/ui/Button.h"
@@ -121,6 +122,9 @@ ResultPanel build_frame(Kit& game_kit, GameObject& canvas) {
         words.close, "button_exit");
 
     frame.coin_plus = &kit.object("coin_plus", &canvas, scene_kit::full_screen);
+    // The popup last, over the panel: the offer pressed offline says so through it.
+    build_message_popup(kit.scene(), canvas);
+    kit.scene().set_frames_per_second(frames_per_second);
     return result;
 }
 

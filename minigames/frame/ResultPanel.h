@@ -10,8 +10,11 @@
 // offer button "video_btn" (its child 1 the offer's text "video_text"), and the buttons "new_game"
 // (a click, then the game's own scene again half a second later) and "exit" (the room). The frame also
 // names "File_Load", "game_manager", "result_card", "coin_icon", "video_icon", "ad_skip_win" with
-// "ad_skip_text", "use_ad_skip", "show_ad" and "close_ad_skip", and "coin_plus": a game's own objects
-// take other names.
+// "ad_skip_text", "use_ad_skip", "show_ad" and "close_ad_skip", "coin_plus", and the scene's message
+// popup ("message_popup", core/SharedServices.h): a game's own objects take other names.
+//
+// Every mini-game scene runs at frames_per_second, the frame sets it on the scene: what a game steps
+// once a frame moves at its own pace there.
 #include "core/SceneKit.h"
 
 namespace engine {
@@ -26,6 +29,7 @@ namespace minigame_frame {
 
 // The shared art of every mini-game's frame.
 inline constexpr const char* frame_atlas = "minigame";
+inline constexpr int frames_per_second = 60;
 
 struct ResultPanel {
     game_manager* frame = nullptr;

@@ -90,11 +90,17 @@ void game_manager::game_value(const std::string& /*game*/, int num, engine::Text
     coin_text = &coin_txt;
     coin = static_cast<float>(credited);
     coin_txt.text = std::to_string(credited);
+    coin_sound = std::move(sound);
+    logo::transaction([&] { pay(credited); });
+
+    logo::game_play_num += 1;
+    if (logo::game_play_num >= 3) Ads::interstitial();
+}
+
+void game_manager::pay(int credited) {
     logo::coin += credited;
     logo::achievement_num[1] += credited;
     logo::achievement_set();
-
-    coin_sound = std::move(sound);
 
     logo::cat_energy = std::min(logo::cat_energy + 0.01f, 1.0f);
     logo::energy = std::min(logo::energy + 0.01f, 1.0f);
@@ -110,9 +116,6 @@ void game_manager::game_value(const std::string& /*game*/, int num, engine::Text
             logo::exp = 0;
         }
     }
-
-    logo::game_play_num += 1;
-    if (logo::game_play_num >= 3) Ads::interstitial();
 }
 
 void game_manager::video_on() {
@@ -132,8 +135,11 @@ void game_manager::show_ad() {
 
 void game_manager::use_ad_skip() {
     show(ad_skip_win, false);
-    logo::ad_skip -= 1;
-    Ads::pay_reward();
+    // The ticket and what it pays, together.
+    logo::transaction([] {
+        logo::ad_skip -= 1;
+        Ads::pay_reward();
+    });
 }
 
 void game_manager::close_ad_skip() { show(ad_skip_win, false); }
@@ -163,9 +169,11 @@ engine::Routine game_manager::coin_ani() {
     const float credited = coin;
     const float total = std::nearbyint(coin * rand_coin);
     const int bonus = static_cast<int>(total - credited);
-    logo::coin += bonus;
-    logo::achievement_num[1] += bonus;
-    logo::achievement_set();
+    logo::transaction([bonus] {
+        logo::coin += bonus;
+        logo::achievement_num[1] += bonus;
+        logo::achievement_set();
+    });
     float next_tick = credited + 1;
     const float tick_step = total < 20 ? 1.0f : total / 20;
     while (coin < total) {

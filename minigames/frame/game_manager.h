@@ -16,6 +16,11 @@
 // multiplier of 2, 2.3, 2.5, 2.8 or 3 (30, 25, 20, 15, 10 %). The offer is paid once: its button's
 // handler is added once per frame, and close_ad pays only an offer not paid yet.
 //
+// What a result writes (coins, the achievement, both energies, the missions, experience and level) is one
+// transaction of the profile. A game calls game_value inside a transaction of its own that also writes its
+// best score, so that a game killed at any moment keeps the whole result or none of it; a paid offer's
+// coins and their achievement, and a ticket with what it pays, are one transaction each as well.
+//
 // The background rule: the frame notes its own moment of going to the background and quits the game
 // when the player comes back ten or more minutes later. It leaves logo::last_time as the chooser
 // stamped it, so the room ages the pets by the whole time spent in the game.
@@ -89,6 +94,8 @@ class game_manager : public engine::Component {
     static std::string offer_text(bool ruby, float multiplier, const std::string& language);
 
   private:
+    // What one result writes to the profile, for `credited` coins.
+    void pay(int credited);
     engine::Routine coin_ani();
     engine::Routine load_own_scene(float wait);
 

@@ -13,6 +13,7 @@
 #include "minigames/game_2048/ScoreTracker.h"
 #include "minigames/game_2048/Tile.h"
 #include "minigames/game_2048/TouchInputManager.h"
+#include "minigames/play_windows/play_windows.h"
 
 namespace {
 
@@ -35,8 +36,11 @@ const Place help_win_place{{0, 0}, {860, 820}};
 const Place help_text_place{{0, 90}, {740, 480}};
 const Place ok_place{{0, -300}, {320, 130}};
 
-const char* const korean_help =
-    "화면을 밀어서\n같은 숫자를 합쳐 보세요.\n2048을 만들어요!\n과연 성공할 수\n있을까요?";
+const play_windows_kit::HelpText help_text{
+    "화면을 밀어서\n같은 숫자를 합쳐 보세요.\n2048을 만들어요!\n과연 성공할 수\n있을까요?",
+    "Slide the screen and\ncombine the same numbers.\nMake the number 2048!\nI wonder\nif you can succeed!",
+    "画面をスライドして\n同じ数字を合わせよう。\n2048を作ろう！\nうまくできるかな？",
+    "ปัดหน้าจอเพื่อรวม\nตัวเลขที่เหมือนกัน\nสร้างเลข 2048 ให้ได้!\nจะทำได้ไหมนะ?"};
 
 // The middle of cell (row, column): row 0 at the top, column 0 at the left.
 engine::Vec2 cell_at(int row, int column) {
@@ -81,7 +85,7 @@ void build_2048_scene(engine::Scene& scene) {
         kit.window("help_win", &canvas, help_win_place, scene_kit::palette::white).game_object();
     help_win.get_component<engine::Image>()->sprite = kit.art("help_panel", help_win_place.size);
     game.help_win = &help_win;
-    game.text_help = &kit.text("text_help", &help_win, help_text_place, korean_help, 46);
+    kit.text("text_help", &help_win, help_text_place, play_windows_kit::help_words(help_text), 46);
     kit.art_button("ok", &help_win, ok_place, help, logo::language == "Korean" ? "확인" : "OK", "ok_button");
 
     game.gameWin = scene_kit::sound("star");

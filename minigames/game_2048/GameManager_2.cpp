@@ -14,9 +14,6 @@
 
 namespace {
 
-const char* const english_help =
-    "Slide the screen and\ncombine the same numbers.\nMake the number 2048!\nI wonder\nif you can succeed!";
-
 void play(const engine::AudioClip& clip) {
     sound_script::PlayAudioClip(clip, clip.name(), "sound", 1.0f, false);
 }
@@ -24,7 +21,6 @@ void play(const engine::AudioClip& clip) {
 }  // namespace
 
 void GameManager_2::start() {
-    if (logo::language != "Korean" && text_help) text_help->text = english_help;
     sound_script::PlayAudioClip(bgm, bgm.name(), "bgm", 0.5f, true);
     for (Tile* tile : tiles) {
         tile->Number(0);
@@ -39,6 +35,10 @@ void GameManager_2::start() {
     }
     Generate();
     Generate();
+}
+
+bool GameManager_2::takes_moves() const {
+    return state == GameState::Playing && !(help_win && help_win->active_self());
 }
 
 void GameManager_2::Move(MoveDirection moveDirection) {
@@ -149,8 +149,11 @@ void GameManager_2::ending(bool won) {
     result.score->text = std::to_string(final_score);
     const int coins = coin_calculate::coin_sum(final_score / points_per_coin, *result.level_bonus);
     result.coins->text = std::to_string(coins);
-    if (logo::game_2048 < final_score) logo::game_2048 = final_score;
-    game_manager::scrip->game_value("puzzlegame", coins, *result.coins, *result.video_btn, coin_sound, false);
+    logo::transaction([&] {
+        if (logo::game_2048 < final_score) logo::game_2048 = final_score;
+        game_manager::scrip->game_value("puzzlegame", coins, *result.coins, *result.video_btn, coin_sound,
+                                        false);
+    });
     result.panel->set_active(true);
     state = GameState::GameOver;
     play(won ? gameWin : gameOver);

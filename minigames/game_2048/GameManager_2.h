@@ -34,7 +34,6 @@ class GameManager_2 : public engine::Component {
     static constexpr int points_per_coin = 20;
 
     // Scene fields, set by the builder.
-    engine::Text* text_help = nullptr;
     engine::GameObject* help_win = nullptr;
     minigame_frame::ResultPanel result;
     ScoreTracker* score = nullptr;
@@ -50,6 +49,8 @@ class GameManager_2 : public engine::Component {
 
     void start() override;
 
+    // Whether a key or a swipe moves the board now: while the game plays and the help window is closed.
+    bool takes_moves() const;
     void Move(MoveDirection moveDirection);
     void Generate();
     // One step of a line towards its last index (or its first): a slide by one cell or one merge.

@@ -20,7 +20,7 @@ constexpr std::array<std::pair<std::string_view, MoveDirection>, 4> arrows{{
 }  // namespace
 
 void InputManager::update() {
-    if (gameManager->state != GameState::Playing) return;
+    if (!gameManager->takes_moves()) return;
     const engine::Input& input = engine::Engine::current().input();
     for (const auto& [key, direction] : arrows) {
         if (!input.key_down(key)) continue;

@@ -7,7 +7,11 @@
 #include "minigames/game_2048/GameManager_2.h"
 
 void TouchInputManager::update() {
-    if (gameManager->state != GameState::Playing) return;
+    // A finger that went down before the help opened makes no swipe after it closes.
+    if (!gameManager->takes_moves()) {
+        isSwipe = false;
+        return;
+    }
     engine::Engine& engine = engine::Engine::current();
     const engine::Input& input = engine.input();
     const float now = static_cast<float>(engine.clock().time());

@@ -16,6 +16,8 @@ void GameMenus::late_update() {
 
 void GameMenus::play() {
     reset();
+    // The menu goes as the game comes, so one press makes one cube and one pair of cups.
+    menuUI->set_active(false);
     gameUI->set_active(true);
     cup_platform::create(true, {0, 2});
     cup_platform::create(false, {0, 7});

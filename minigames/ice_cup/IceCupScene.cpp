@@ -43,6 +43,7 @@ const Place window_place{{0, 0}, {880, 760}};
 const Place window_title_place{{0, 250}, {800, 110}};
 const Place play_place{{0, -20}, {420, 130}};
 const Place home_place{{0, -180}, {420, 130}};
+const Place home_icon_place{{0, 0}, {100, 100}};
 
 engine::Text& worded(Kit& kit, const std::string& name, GameObject* parent, Place place,
                      const std::string& korean, const std::string& english, int size) {
@@ -94,8 +95,11 @@ void build_ice_cup_scene(engine::Scene& scene) {
     worded(kit, "menu_title", menus.menuUI, window_title_place, "아이스 컵", "ICE CUP", 72);
     hud.art_button(
         "play_btn", menus.menuUI, play_place, [&menus](GameObject&) { menus.play(); }, "▶", "button");
-    hud.art_button(
-        "home_btn", menus.menuUI, home_place, [&menus](GameObject&) { menus.exitTheGame(); }, "⌂", "button");
+    GameObject& home_btn = hud.art_button(
+                                  "home_btn", menus.menuUI, home_place,
+                                  [&menus](GameObject&) { menus.exitTheGame(); }, "", "button")
+                               .game_object();
+    hud.picture("home_icon", &home_btn, home_icon_place, "home_icon");
 
     over.result = minigame_frame::build_frame(kit, root);
     menus.gameOverMenuUI = over.result.panel;

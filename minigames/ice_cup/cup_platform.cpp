@@ -46,6 +46,7 @@ void make_ball(engine::Engine& engine, engine::GameObject& cup) {
     picture(ball, "ice_cube", ball_size);
     auto& body = ball.add_component<engine::Rigidbody2D>();
     body.body_type = engine::BodyType2D::kinematic;
+    body.mass = ice_rules::cube_mass;
     auto& collider = ball.add_component<engine::CircleCollider2D>(ball_radius);
     collider.set_enabled(false);
     auto& jump = ball.add_component<IceJump>();

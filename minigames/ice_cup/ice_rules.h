@@ -13,6 +13,9 @@ inline constexpr float swing_base_step = 0.05f;
 inline constexpr float swing_speed_up = 0.001f;
 // The upward push of a jump, in units, for the one physics step it lasts.
 inline constexpr float jump_force = 600;
+// The cube's mass: light enough that the push of one step of the scene's 60 a second throws it up
+// past the next cup, 12 units a second.
+inline constexpr float cube_mass = 5.0f / 6.0f;
 inline constexpr double rearm_seconds = 0.7;
 inline constexpr double settle_after = 0.5;
 inline constexpr double landing_counts_after = 0.7;

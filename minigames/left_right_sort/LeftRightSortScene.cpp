@@ -54,7 +54,8 @@ const play_windows_kit::HelpText help_text{
     "맨 앞의 아이를 양쪽 그림을 보고\n같은 쪽 버튼을 눌러 보내주세요!\n틀리면 시간이 줄어들어요.",
     "Look at the pictures on both sides\nand send the pet at the front\nto its side with the buttons!\n"
     "A wrong side costs time.",
-    "両側の絵を見て、先頭の子を\n同じ側のボタンで送ってください！\n間違えると時間が減ります。"};
+    "両側の絵を見て、先頭の子を\n同じ側のボタンで送ってください！\n間違えると時間が減ります。",
+    "ดูรูปทั้งสองข้าง แล้วกดปุ่ม\nข้างเดียวกันเพื่อส่งตัวที่อยู่\nหน้าสุดไป! ถ้าผิด เวลาจะลดลง"};
 
 engine::Image& legend(Kit& kit, const std::string& name, GameObject& board, float y) {
     return kit.sprite_picture(name, &board, {{0, y}, legend_size});

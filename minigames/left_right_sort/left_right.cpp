@@ -63,8 +63,11 @@ void left_right::start() {
 }
 
 void left_right::update() {
-    if (over_ || !btn[0]->interactable) return;
-    const engine::Input& input = engine::Engine::current().input();
+    // The keys stand for the buttons, so they wait where the buttons wait: through a shake, and under the
+    // help and pause windows, which hold the time.
+    engine::Engine& engine = engine::Engine::current();
+    if (over_ || !btn[0]->interactable || engine.clock().time_scale() == 0) return;
+    const engine::Input& input = engine.input();
     if (input.key_down("Left"))
         left_btn();
     else if (input.key_down("Right"))
@@ -158,9 +161,11 @@ void left_right::game_over() {
     win->set_local_position({0, 0, 0});
     over_score_txt->text = std::to_string(round_.score());
     const bool best = round_.score() > logo::game_left_right;
-    if (best) logo::game_left_right = round_.score();
     const int coins = coin_calculate::coin_sum(left_right_sort::raw_coins(round_.score()), *coin_plus_text);
-    game_manager::scrip->game_value("left_right", coins, *coin_txt, *video_btn, coin_sound, best);
+    logo::transaction([&] {
+        if (best) logo::game_left_right = round_.score();
+        game_manager::scrip->game_value("left_right", coins, *coin_txt, *video_btn, coin_sound, best);
+    });
     gameover->set_active(true);
     play(gameover_sound);
 }

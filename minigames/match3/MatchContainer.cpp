@@ -130,7 +130,13 @@ void MatchContainer::on_drag(engine::PointerEventData& event) {
     if (secondBlock) DragComplete();
 }
 
-void MatchContainer::on_end_drag(engine::PointerEventData&) { DragComplete(); }
+void MatchContainer::on_end_drag(engine::PointerEventData&) {
+    DragComplete();
+    // A pair refused while the board was held goes with its drag: kept, its second block would be
+    // paired with wherever the next drag begins, which need not be its neighbour.
+    firstBlock = nullptr;
+    secondBlock = nullptr;
+}
 
 void MatchContainer::DragComplete() {
     if (mState == State::Stop) return;
@@ -215,11 +221,13 @@ Routine MatchContainer::BlockSwap_C(Block& a, Block& b) {
 void MatchContainer::game_over() {
     const int final_score = static_cast<int>(std::nearbyint(resValue));
     const bool new_best = logo::game_matching < final_score;
-    if (new_best) logo::game_matching = final_score;
     const int raw = static_cast<int>(static_cast<float>(final_score) * coins_per_point);
     const int coins = coin_calculate::coin_sum(raw, *result.level_bonus);
-    game_manager::scrip->game_value("matching", coins, *result.coins, *result.video_btn, coin_sound,
-                                    new_best);
+    logo::transaction([&] {
+        if (new_best) logo::game_matching = final_score;
+        game_manager::scrip->game_value("matching", coins, *result.coins, *result.video_btn, coin_sound,
+                                        new_best);
+    });
     result.headline->text = play_windows_kit::words("시간 끝!", "タイムアップ!", "Time up!");
     result.score->text = std::to_string(final_score);
     result.coins->text = std::to_string(coin_calculate::coin_sum(raw, *result.level_bonus));

@@ -8,7 +8,9 @@
 // The board owns its blocks: made once at set-up (named "row column", tagged "Block"), then only
 // recoloured, moved and re-shown. Board state: Off until the game starts, On while it plays, Stop while
 // an item sequence (counted in containerStopCount) or a reshuffle holds it: in Stop no swap starts and
-// no refill runs. Every wait runs on scaled time, so the help and pause windows freeze the board.
+// no refill runs. A pair chosen in Stop swaps if its drag ends after the hold, and is dropped with a
+// drag that ends in it, so a swap only ever pairs a block with an edge neighbour. Every wait runs on scaled
+// time, so the help and pause windows freeze the board.
 //
 // A fill draws each cell's colour again while it would finish a run of three with the pair to its left
 // or the pair above it (the only cells this fill has drawn), so no run is left and two colours always

@@ -74,6 +74,7 @@ const play_windows_kit::HelpText help_text{
     "블록을 옆 칸으로 밀어서\n같은 색 블록 3개를\n한 줄로 맞춰 보세요!",
     "Slide the blocks to make\nthree of the same color!",
     "ブロックをスライドさせて、同じ色の3つを作ろう!",
+    "เลื่อนให้บล็อกสีเดียวกันเรียงติด3อันขึ้นไป",
 };
 
 std::array<engine::Sprite, 17> block_sprites(const Kit& kit) {

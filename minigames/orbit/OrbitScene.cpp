@@ -15,6 +15,7 @@
 #include "engine/three_d/MeshRenderer3D.h"
 #include "engine/three_d/Transform3D.h"
 #include "minigames/frame/ResultPanel.h"
+#include "minigames/orbit/AnimatedAtlas.h"
 #include "minigames/orbit/GameController.h"
 #include "minigames/orbit/LauncherController.h"
 #include "minigames/orbit/MissileController.h"
@@ -44,6 +45,9 @@ constexpr float coin_drawn = 0.42f, coin_box = 0.34f;
 constexpr float launcher_drawn = 1.7f;
 constexpr float missile_drawn = 0.42f, missile_box = 0.22f;
 constexpr float explosion_drawn = 1.3f;
+// The explosion's sheet: a burst, then puffs of smoke, at the sheet's own 16 tiles a second.
+constexpr int explosion_tiles_x = 4;
+constexpr int explosion_tiles_y = 3;
 // Seconds a missile that met nothing flies before it goes.
 constexpr float missile_life = 3;
 // The orbit's ring: its half width and segments.
@@ -104,7 +108,10 @@ void build_orbit_scene(engine::Scene& scene) {
     launcher.missile_parent = &world;
     engine::Prefab explosion{"ExplosionFx", [&camera](GameObject& o) {
                                  o.add_component<engine::Transform3D>();
-                                 sprite_quad(o, camera, "explosion", explosion_drawn);
+                                 sprite_quad(o, camera, "explosion_sheet", explosion_drawn);
+                                 auto& sheet = o.add_component<AnimatedAtlas>();
+                                 sheet.tileX = explosion_tiles_x;
+                                 sheet.tileY = explosion_tiles_y;
                                  o.add_component<ExplosionController>();
                                  o.add_component<ScaleAnimator>().runOnce = true;
                              }};

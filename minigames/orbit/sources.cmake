@@ -1,4 +1,5 @@
 set(game_sources
+  AnimatedAtlas.cpp
   GameController.cpp
   LauncherController.cpp
   MissileController.cpp

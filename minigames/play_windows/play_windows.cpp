@@ -104,6 +104,14 @@ std::string words(const std::string& korean, const std::string& japanese, const 
     return english;
 }
 
+const std::string& help_words(const HelpText& help) {
+    const std::string& language = logo::language;
+    if (language == "Korean") return help.korean;
+    if (language == "Japanese") return help.japanese;
+    if (language == "Thai") return help.thai;
+    return help.english;
+}
+
 play_windows& build(Kit& kit, GameObject& canvas, const std::string& scene_name, const HelpText& help) {
     Kit frame_kit(kit.scene(), minigame_frame::frame_atlas);
     auto& windows = kit.object("play_windows", &canvas, {}).add_component<play_windows>();
@@ -117,8 +125,7 @@ play_windows& build(Kit& kit, GameObject& canvas, const std::string& scene_name,
         [&windows](GameObject&) { windows.Pause_btn(); }, "II");
 
     windows.help_win = &window(frame_kit, "help_win", canvas, words("도움말", "遊び方", "How to play"));
-    frame_kit.text("text_help", windows.help_win, help_text_place,
-                   words(help.korean, help.japanese, help.english), 46);
+    frame_kit.text("text_help", windows.help_win, help_text_place, help_words(help), 46);
     labelled(frame_kit, "ok", windows.help_win, ok_place, "button_again", help_click,
              words("확인", "確認", "OK"));
 

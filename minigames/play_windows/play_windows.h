@@ -43,12 +43,16 @@ namespace play_windows_kit {
 // A label in the player's language: Korean, Japanese (when there is one), otherwise English.
 std::string words(const std::string& korean, const std::string& japanese, const std::string& english);
 
-// The words of a game's help window, by language (Japanese falls back to English where a game has none).
+// The words of a game's help window in each language the game speaks.
 struct HelpText {
     std::string korean;
     std::string english;
     std::string japanese;
+    std::string thai;
 };
+
+// The help in the player's language: Korean, Japanese, Thai, otherwise English.
+const std::string& help_words(const HelpText& help);
 
 // The object "play_windows" on `canvas`: the "help" and "pause" buttons at the top right, the
 // "help_win" window with its text "text_help" and its "ok", and the "pause_win" window with "play",

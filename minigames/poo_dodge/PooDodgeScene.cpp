@@ -54,7 +54,8 @@ const play_windows_kit::HelpText help_text{
     "Drag the dog left and right\nto dodge the falling poo!\nEvery poo on the floor is a point,\n"
     "every coin caught is 10 coins!",
     "子犬を左右に動かして\n落ちてくるうんちを避けてください！\n床に落ちたうんちは1点、\nコインを取ると10コイ"
-    "ン！"};
+    "ン！",
+    "ลากลูกหมาไปซ้ายขวา\nหลบอึที่ตกลงมา!\nอึที่ตกถึงพื้นได้ 1 แต้ม\nรับเหรียญได้ 10 เหรียญ!"};
 
 engine::Prefab falling(const char* item, Vec2 size, const char* sprite) {
     return {item, [item, size, sprite](GameObject& o) {

@@ -155,7 +155,9 @@ engine::Routine poo_game::die_ani() {
     gameover->set_active(true);
     stop_all_routines();
     const bool best = score > logo::game_poo;
-    if (best) logo::game_poo = score;
     const int coins = coin_calculate::coin_sum(poo_dodge::raw_coins(score, coin_temp), *coin_plus_text);
-    game_manager::scrip->game_value("poo", coins, *coin_result, *video_btn, coin_sound, best);
+    logo::transaction([&] {
+        if (best) logo::game_poo = score;
+        game_manager::scrip->game_value("poo", coins, *coin_result, *video_btn, coin_sound, best);
+    });
 }

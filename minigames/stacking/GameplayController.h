@@ -52,7 +52,6 @@ class GameplayController : public engine::Component {
     void BringNewBlock();
     void PerfectScore();
     void ChopBlock();
-    void ContinueGame() {}
 
     // The speed the next block gets, with `score` points so far.
     static float next_speed(float speed, int score, float start, float delta, float most, int step,

@@ -41,14 +41,9 @@ void UIManager::UpdateGameOverData(int score, int, float) {
         play_windows_kit::words("탑이 무너졌어요!", "タワーがくずれた！", "The tower fell!");
     result.score->text = std::to_string(score);
     const bool best = logo::game_top < score;
-    if (best) logo::game_top = score;
     const int coins = coin_calculate::coin_sum(raw_coins(score), *result.level_bonus);
-    game_manager::scrip->game_value("top", coins, *result.coins, *result.video_btn, coin_sound, false);
-}
-
-void UIManager::ToggleOpenCostPopUp(bool status) {
-    if (status)
-        OpenModal(UIScreensList::BuyPopUp);
-    else
-        CloseModal();
+    logo::transaction([&] {
+        if (best) logo::game_top = score;
+        game_manager::scrip->game_value("top", coins, *result.coins, *result.video_btn, coin_sound, false);
+    });
 }

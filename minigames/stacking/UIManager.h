@@ -30,7 +30,6 @@ class UIManager : public ZyphUIManger {
     void OpenGameOverScreen() { OpenScreen(UIScreensList::GameOver); }
     void UpdateHudData(int score, float cash);
     void UpdateGameOverData(int score, int highScore, float cash);
-    void ToggleOpenCostPopUp(bool status);
 
     static int raw_coins(int score) { return static_cast<int>(static_cast<float>(score) * 4.0f); }
 

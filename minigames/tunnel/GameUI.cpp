@@ -11,14 +11,6 @@
 namespace TunnelGame {
 
 void GameUI::start() {
-    const std::string language = logo::language;
-    if (language == "Japanese") {
-        text_help->text = "画面をタッチすると 方向が変わります。";
-    } else if (language == "Thai") {
-        text_help->text = "แตะหน้าจอ เพื่อเปลี่ยนทาง";
-    } else if (language != "Korean") {
-        text_help->text = "If you touch the screen,\ngoing direction be changed.";
-    }
     sound_script::PlayAudioClip(bgm, bgm.name(), "bgm", 0.5f, true);
     logo::scene = "game";
     engine::Engine::current().clock().set_time_scale(1);

@@ -1,7 +1,7 @@
 #pragma once
 // The tunnel game's HUD, shown while the game runs: the live score, and the help and pause windows of
-// the shared play windows. When it starts it words the help for the player's language, starts the music,
-// tells the room the player is in a game and lets the time run.
+// the shared play windows (which word the help for the player's language). When it starts it starts the
+// music, tells the room the player is in a game and lets the time run.
 #include "engine/audio/AudioClip.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/object/Component.h"
@@ -14,7 +14,6 @@ namespace TunnelGame {
 
 class GameUI : public engine::Component {
   public:
-    engine::Text* text_help = nullptr;
     engine::Text* currentScoreText = nullptr;
     engine::AudioClip bgm;
 

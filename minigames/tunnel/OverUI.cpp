@@ -20,10 +20,11 @@ void OverUI::on_enable() {
         coin_calculate::coin_sum(rules::raw_coins(game->DropsCollected(), score), *coin_plus_text);
     coinsAmountText->text = std::to_string(coins);
     const bool best = logo::game_zigzag < score;
-    if (best) logo::game_zigzag = score;
-    if (game_manager::scrip) {
-        game_manager::scrip->game_value("zigzag", coins, *coinsAmountText, *video_btn, coin_sound, best);
-    }
+    logo::transaction([&] {
+        if (best) logo::game_zigzag = score;
+        if (game_manager::scrip)
+            game_manager::scrip->game_value("zigzag", coins, *coinsAmountText, *video_btn, coin_sound, best);
+    });
 }
 
 }  // namespace TunnelGame

@@ -54,7 +54,8 @@ const Place score_place{{-250, 850}, {360, 110}};
 
 const play_windows_kit::HelpText help_text{
     "화면을 터치하면\n공의 방향이 바뀌어요.\n벽에 닿지 않게 올라가세요!",
-    "If you touch the screen,\ngoing direction be changed.", "画面をタッチすると 方向が変わります。"};
+    "If you touch the screen,\ngoing direction be changed.", "画面をタッチすると 方向が変わります。",
+    "แตะหน้าจอ เพื่อเปลี่ยนทาง"};
 
 // A picture of the scene's art in the world, `size` world units (two canvas units each) across.
 void sprite_quad(GameObject& o, engine::Camera3D& camera, const std::string& sprite, float size) {
@@ -118,7 +119,6 @@ void build_tunnel_scene(engine::Scene& scene) {
     play_windows_kit::build(kit, canvas, "zigzag", help_text);
     // The help and pause buttons belong to the HUD, shown only while the game runs.
     for (const char* button : {"help", "pause"}) canvas.find_child(button)->set_parent(&hud, true);
-    ui.text_help = canvas.find_child("help_win/text_help")->get_component<engine::Text>();
 
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, canvas);
     panel.headline->text = words("지그재그", "ジグザグ", "Zigzag");

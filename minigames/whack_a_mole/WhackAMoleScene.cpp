@@ -56,7 +56,9 @@ const Place time_fill_place{{0, 0}, {600, 40}};
 
 const play_windows_kit::HelpText help_text{
     "구멍에서 올라오는 두더지를 터치하세요!\n*폭탄을 든 두더지를 조심하세요!",
-    "Touch the mole coming\nfrom the hole!\n*Be careful of the mole\n holding the bomb!"};
+    "Touch the mole coming\nfrom the hole!\n*Be careful of the mole\n holding the bomb!",
+    "穴から上がってくるモグラをタッチしてください! 爆弾を持っているモグラに気を付けてください!",
+    "แตะตัวตุ่นที่ขึ้นมาจากหลุม * ระวังตัวตุ่นที่ถือลูกระเบิด"};
 
 }  // namespace
 

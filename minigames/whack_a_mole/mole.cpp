@@ -161,7 +161,9 @@ void mole::game_over() {
     gameover->set_active(true);
     play(gameover_sound);
     const bool best = round_.score() > logo::game_mole;
-    if (best) logo::game_mole = round_.score();
     const int coins = coin_calculate::coin_sum(whack_a_mole::raw_coins(round_.score()), *coin_plus_text);
-    game_manager::scrip->game_value("mole", coins, *coin_txt, *video_btn, coin_sound, best);
+    logo::transaction([&] {
+        if (best) logo::game_mole = round_.score();
+        game_manager::scrip->game_value("mole", coins, *coin_txt, *video_btn, coin_sound, best);
+    });
 }

@@ -131,7 +131,7 @@ TEST_F(AudioTest, VolumeIsClampedAndReachesAPlayingSound) {
     EXPECT_EQ(records().size(), 2u);
 }
 
-TEST_F(AudioTest, TheListenerVolumeScalesWhatStartsOrChangesAfterIt) {
+TEST_F(AudioTest, TheListenerVolumeScalesWhatPlaysNowAndWhatStartsAfterIt) {
     auto& source = speaker.add_component<AudioSource>(beep, 0.8f, true);
     audio().set_listener_volume(0.5f);
     source.play();
@@ -139,7 +139,20 @@ TEST_F(AudioTest, TheListenerVolumeScalesWhatStartsOrChangesAfterIt) {
     audio().set_listener_volume(2);
     EXPECT_EQ(audio().listener_volume(), 1.0f);
     source.set_volume(0.4f);
+    // A sound that has ended, and one whose object is gone, hear no more of it.
+    auto& short_one = speaker.add_component<AudioSource>(beep, 1.0f);
+    short_one.play();
+    GameObject& other = engine.create_object("other");
+    other.add_component<AudioSource>(beep, 1.0f, true).play();
+    engine.destroy(other);
+    engine.run_frames(10);
+    audio().set_listener_volume(0);
     EXPECT_EQ(records(), (std::vector<AudioRecord>{{Action::play, "beep", 0.4f, true},
                                                    {Action::set_volume, "beep", 0.3f, true},
-                                                   {Action::set_volume, "beep", 0.4f, true}}));
+                                                   {Action::set_volume, "beep", 0.6f, true},
+                                                   {Action::set_volume, "beep", 0.4f, true},
+                                                   {Action::play, "beep", 1.0f, false},
+                                                   {Action::play, "beep", 1.0f, true},
+                                                   {Action::stop, "beep", 1.0f, true},
+                                                   {Action::set_volume, "beep", 0.0f, true}}));
 }

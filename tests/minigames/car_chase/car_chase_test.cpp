@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "core/SceneIndex.h"
@@ -14,6 +15,7 @@
 #include "minigames/car_chase/GameData.h"
 #include "minigames/car_chase/car_rules.h"
 #include "tests/minigames/support/MiniGameTest.h"
+#include "tests/support/CrashPoints.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -195,6 +197,32 @@ TEST_F(CarChase, SoundOffMutesTheChaseOnlyWhileItLasts) {
     seconds(3);
     EXPECT_EQ(scene(), "home");
     EXPECT_FLOAT_EQ(engine::audio().listener_volume(), 1);
+}
+
+TEST_F(CarChase, ARecordsCountsAreReadWithinWhatAGameReachesSoAStarStillCounts) {
+    GameData far;
+    far.stars = std::numeric_limits<int>::max();
+    far.hiScore = -7;
+    write_record(far.to_bytes());
+    open();
+    play();
+    drop_on_car("star_0");
+    frames(1);
+    EXPECT_EQ(record()->stars, car_rules::most_in_record + 1);
+    EXPECT_EQ(record()->hiScore, 0);
+}
+
+TEST_F(CarChase, ARunKilledAtAnyCommitOfItsResultKeepsAllOfItOrNone) {
+    open();
+    a_result_writes_every_key();
+    play();
+    seconds(12.01);
+    TempFolder crashes;
+    const int commits = crash_points::kill_at_each_commit(crashes.path(), result_keys("Game_Car"), [&] {
+        drop_on_car("police_2");
+        frames(1);
+    });
+    EXPECT_GE(commits, 1);
 }
 
 TEST_F(CarChase, ANewGameKeepsOneManagerAndItsStarTotal) {

@@ -1,3 +1,5 @@
+#include "minigames/example_game/example_game.h"
+
 #include <gtest/gtest.h>
 
 #include "core/SceneIndex.h"
@@ -15,6 +17,7 @@ class ExampleGame : public MiniGameTest {
         open_game(scene_index::example_game, "example_game", build_example_game_scene, [] {
             logo::level = 10;
             logo::coin = 100;
+            example_game::game_example = 40;
         });
     }
 };
@@ -40,6 +43,27 @@ TEST_F(ExampleGame, TheTimeUpPaysTheScoreWithTheLevelBonus) {
     EXPECT_EQ(text("gameOverCoinText"), "6");
     EXPECT_EQ(logo::coin, 106);
     EXPECT_TRUE(is_shown("video_btn"));
+    EXPECT_EQ(example_game::game_example, 50) << "50 beats the best of 40";
+    EXPECT_EQ(text("best_text"), "Best 50");
+}
+
+TEST_F(ExampleGame, HelpAndPauseHoldTheCountdownAndAnEqualScoreIsNoNewBest) {
+    for (int k = 0; k < 4; ++k) tap("target");
+    seconds(2);
+    EXPECT_EQ(text("time_text"), "8");
+    tap("help");
+    seconds(5);
+    EXPECT_EQ(text("time_text"), "8");
+    tap("ok");
+    tap("pause");
+    seconds(5);
+    EXPECT_EQ(text("time_text"), "8");
+    tap("play");
+    seconds(8.1);
+    ASSERT_TRUE(is_shown("game_over_panel"));
+    EXPECT_EQ(text("gameOverScoreText"), "40");
+    EXPECT_EQ(example_game::game_example, 40);
+    EXPECT_EQ(text("best_text"), "Best 40");
 }
 
 TEST_F(ExampleGame, NothingScoresAfterTheEnd) {

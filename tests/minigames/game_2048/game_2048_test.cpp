@@ -166,7 +166,7 @@ TEST_F(Game2048, ShortOrSlowSwipesDoNothing) {
     lay({{{0, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
     swipe({0, 0}, {50, 0});
     EXPECT_EQ(at(1, 1), 2);
-    swipe({0, 0}, {300, 0}, 80);  // 1.6 s
+    swipe({0, 0}, {300, 0}, 96);  // 1.6 s
     EXPECT_EQ(at(1, 1), 2);
 }
 
@@ -177,6 +177,28 @@ TEST_F(Game2048, HelpStopsTheTime) {
     tap("ok");
     EXPECT_FALSE(is_shown("help_win"));
     EXPECT_FLOAT_EQ(engine.clock().time_scale(), 1);
+}
+
+TEST_F(Game2048, TheHelpWindowHoldsTheBoardAndTheEndingAfterItLeadsToANewGame) {
+    const Board one_move_left{{{2, 4, 2, 4}, {4, 2, 4, 2}, {2, 4, 2, 8}, {4, 2, 0, 8}}};
+    lay(one_move_left);
+    next_tile(0, true);  // the 4 that locks the board
+    tap("help");
+    key("Left");
+    swipe({0, 0}, {-300, 0});
+    EXPECT_EQ(at(3, 2), 0) << "neither the keys nor a swipe move the board under the help";
+    EXPECT_FALSE(is_shown("game_over_panel"));
+    tap("ok");
+    key("Left");
+    ASSERT_TRUE(is_shown("game_over_panel"));
+    EXPECT_FALSE(is_shown("help_win"));
+    EXPECT_FLOAT_EQ(engine.clock().time_scale(), 1);
+    tap("new_game");
+    seconds(1);
+    EXPECT_EQ(scene(), "2048");
+    EXPECT_FALSE(is_shown("game_over_panel"));
+    game = engine.find("GameManager_2")->get_component<GameManager_2>();
+    EXPECT_EQ(tile_count(), 2);
 }
 
 }  // namespace

@@ -58,6 +58,20 @@ TEST_F(SortScene, ARightAnswerScoresAndMovesTheQueueForwardAWrongOneShakesAndCos
     EXPECT_EQ(text("score_txt"), "10") << "the arrow keys sort too";
 }
 
+TEST_F(SortScene, TheArrowKeysWaitWhileThePauseOrTheHelpHoldsTheTime) {
+    play({0, 1, 0, 1, 0, 1, 0});
+    const float full = bar();
+    for (const auto& [open, close] : {std::pair{"pause", "play"}, std::pair{"help", "ok"}}) {
+        tap(open);
+        for (int k = 0; k < 10; ++k) key(k % 2 ? "Right" : "Left");
+        EXPECT_EQ(text("score_txt"), "0") << open;
+        EXPECT_FLOAT_EQ(bar(), full) << open;
+        tap(close);
+    }
+    key("Left");
+    EXPECT_EQ(text("score_txt"), "5");
+}
+
 TEST_F(SortScene, AnAnswerDuringALeaveBringsThatPetBackSoEverySlotHoldsOnePet) {
     play({0, 0, 0, 0, 0, 0, 0});
     tap("left");

@@ -122,8 +122,9 @@ class MatchThree : public MiniGameTest {
         }
         engine.input().release(to);
         engine.step();
-        // The swap itself takes two cells into Action for 0.2 s: look from its end.
-        frames(2);
+        // The swap itself takes two cells into Action for 0.2 s from the drag's first move (twelve
+        // frames, four after the release): look from its end.
+        frames(4);
         for (int frame = 0; frame < 400 && in_state(Block::State::Move).empty(); ++frame) {
             note();
             frames(1);
@@ -423,6 +424,32 @@ TEST_F(MatchThree, ASwapThatMakesNothingSwapsBackAndADragOffTheBoardSelectsNothi
     }
 }
 
+TEST_F(MatchThree, APairChosenWhileTheBoardIsHeldGoesWithItsDragSoOnlyNeighboursEverSwap) {
+    // The ultimate item swapped onto green holds the board while every green block goes, one a tick.
+    Layout held = quiet();
+    held[3] = "Y G B Y* G B Y";
+    lay(held);
+    drag(3, 3, 0, 1);
+    for (int frame = 0; frame < 60 && board->mState != MatchContainer::State::Stop; ++frame) frames(1);
+    ASSERT_EQ(board->mState, MatchContainer::State::Stop);
+    drag(0, 0, 0, 1);
+    ASSERT_EQ(board->mState, MatchContainer::State::Stop) << "the whole drag ended while the board was held";
+    settle();
+
+    lay(quiet());
+    const engine::Vec2 from = cell(6, 6).game_object().world_center();
+    engine.input().press(from);
+    engine.step();
+    engine.input().move({from.x, from.y + 40});
+    engine.step();
+    EXPECT_EQ(in_state(Block::State::Action), (Cells{"5 6", "6 6"}))
+        << "the next drag pairs its own neighbour";
+    engine.input().release({from.x, from.y + 40});
+    engine.step();
+    frames(25);
+    EXPECT_EQ(in_state(Block::State::Idle).size(), 49u);
+}
+
 TEST_F(MatchThree, ABoardLeftWithoutAMoveShrinksAwayAndComesBackWithNewColoursKeepingItsItems) {
     // Diagonal stripes, colour (row + column) mod 4, hold no move. One move is laid in at the top: its
     // run clears three cells of row 0, and the new blocks that fall there complete the stripes.
@@ -672,8 +699,8 @@ TEST_F(MatchThreeMusic, TheMusicFadesInToHalfVolumeHeardOnlyWithTheMusicSettingO
                   [music] { logo::bgm = music; });
         const auto& loop = *engine.find("loopSource")->get_component<engine::AudioSource>();
         EXPECT_FLOAT_EQ(loop.volume(), 0.02f);
-        // 24 waits of 0.08 s between its 25 steps.
-        seconds(1.84);
+        // 24 waits of 0.08 s between its 25 steps, each five frames at 60 a second: 2 s.
+        seconds(1.95);
         EXPECT_LT(loop.volume(), 0.5f);
         seconds(0.1);
         EXPECT_FLOAT_EQ(loop.volume(), 0.5f);

@@ -12,6 +12,7 @@
 #include "minigames/stacking/PlayerData.h"
 #include "minigames/stacking/StackingScene.h"
 #include "tests/minigames/support/MiniGameTest.h"
+#include "tests/support/CrashPoints.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -142,6 +143,18 @@ TEST_F(Stacking, GameOverPaysFourCoinsAPointAndKeepsOnlyABetterBest) {
     frames(2);
     play_to(12);
     EXPECT_EQ(logo::game_top, 12);
+}
+
+TEST_F(Stacking, AGameKilledAtAnyCommitOfItsResultKeepsAllOfItOrNone) {
+    open();
+    a_result_writes_every_key();
+    start();
+    for (int k = 0; k < 6; ++k) land(0);
+    const int commits = crash_points::kill_at_each_commit(data.path(), result_keys("Game_top"), [&] {
+        land(5);
+        seconds(1);
+    });
+    EXPECT_GE(commits, 1);
 }
 
 TEST_F(Stacking, TheRecordIsSavedAtGameOverWithTheKitCash) {

@@ -4,6 +4,7 @@
 #include "core/logo.h"
 #include "core/scenes/CoreScenes.h"
 #include "core/seams/Ads.h"
+#include "core/seams/Missions.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "home/scene/HomeScene.h"
@@ -78,4 +79,21 @@ std::string MiniGameTest::text(std::string_view name) const { return scene_readi
 
 std::vector<std::string> MiniGameTest::new_log(std::string_view prefix) {
     return scene_reading::new_log_lines(engine, log_read_, prefix);
+}
+
+std::vector<std::string> MiniGameTest::result_keys(const std::string& best_score_key) {
+    std::vector<std::string> keys{"Money",           "achievement_num", "Energy", "cat_Energy",
+                                  "Dog_mission_num", "Cat_mission_num", "Exp",    "Level"};
+    if (!best_score_key.empty()) keys.insert(keys.begin(), best_score_key);
+    return keys;
+}
+
+void MiniGameTest::a_result_writes_every_key() {
+    logo::level = 10;
+    logo::energy = 0.5f;
+    logo::cat_energy = 0.5f;
+    Missions::dog_mission = "game";
+    Missions::dog_mission_num = 2;
+    Missions::cat_mission = "game";
+    Missions::cat_mission_num = 2;
 }

@@ -38,6 +38,13 @@ class MiniGameTest : public testing::Test {
     bool is_shown(std::string_view name) const { return shown(name) != nullptr; }
     std::string text(std::string_view name) const;
     std::string scene() { return engine.active_scene().name(); }
+    // The stored keys one result writes: the game's best score (none for a game without one) and what
+    // the result frame pays.
+    static std::vector<std::string> result_keys(const std::string& best_score_key = "");
+    // A profile in which the next result moves each of those keys: both pets short of full energy and
+    // on the "game" mission, below the top level.
+    static void a_result_writes_every_key();
+
     // The engine-log lines written since the last call that start with prefix.
     std::vector<std::string> new_log(std::string_view prefix);
 
