@@ -1,5 +1,6 @@
 #include "account/AttendanceRules.h"
 
+#include "core/BoundedSum.h"
 #include "core/RewardWords.h"
 #include "engine/core/DateTime.h"
 
@@ -47,6 +48,7 @@ Prize prize(int n, int times, const std::string& language, const std::string& fo
 bool put_in_bag(std::span<std::string> ids, std::span<int> counts, const std::string& item, int count) {
     for (size_t k = 0; k < ids.size() && k < counts.size(); ++k) {
         if (ids[k] == item) {
+            if (!takes_more(counts[k], count)) return false;
             counts[k] += count;
             return true;
         }

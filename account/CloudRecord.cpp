@@ -31,6 +31,7 @@ constexpr std::size_t max_column_bytes = 32 * 1024;
 constexpr std::size_t max_text_bytes = 256;
 constexpr std::size_t max_list_entry_bytes = 32;
 constexpr std::size_t max_row_id_bytes = 64;
+constexpr int int_min = std::numeric_limits<int32_t>::min();
 constexpr int int_max = std::numeric_limits<int32_t>::max();
 
 // What a field that is absent, empty or out of bounds gives instead of a value.
@@ -93,7 +94,8 @@ std::optional<std::string> unescaped(std::string_view field) {
     return out;
 }
 
-std::optional<int> parse_int(std::string_view field, int min = 0, int max = int_max) {
+// The writer gives a negative value its "-", so the reader takes the whole 32-bit range back.
+std::optional<int> parse_int(std::string_view field, int min = int_min, int max = int_max) {
     auto value = engine::parse_whole_number(field, min, max);
     if (!value) return std::nullopt;
     return static_cast<int>(*value);
@@ -153,7 +155,7 @@ Rule scalar(Value& value, Missing missing, Parse parse, Zero zero, std::function
             }};
 }
 
-Rule integer(ProfileInt& value, Missing missing = Missing::keep, int min = 0, int max = int_max) {
+Rule integer(ProfileInt& value, Missing missing = Missing::keep, int min = int_min, int max = int_max) {
     return scalar(
         value, missing, [min, max](std::string_view f) { return parse_int(f, min, max); }, 0,
         [&value] { return std::to_string(static_cast<int>(value)); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/BoundedSum.h"
 #include "core/logo.h"
 
 namespace post_rewards {
@@ -110,18 +111,18 @@ Outcome apply(Box box, const Item& item, const std::string& content, const std::
     const std::string& name = item.name;
     if (pays_in(box, name)) {
         if (name == "coin") {
-            logo::coin = logo::coin + item.count;
+            logo::coin += item.count;
         } else if (name == "ruby") {
-            logo::ruby = logo::ruby + item.count;
+            logo::ruby += item.count;
         } else if (name == "skin") {
-            logo::skin_ticket = logo::skin_ticket + item.count;
+            logo::skin_ticket += item.count;
         } else if (name == "ad_skip") {
-            logo::ad_skip = logo::ad_skip + item.count;
+            logo::ad_skip += item.count;
         } else {
             const std::optional<size_t> slot = cash_slot(name);
             if (!slot) return outcome;
             logo::pocket_cash[*slot] = name;
-            logo::pocket_cash_num[*slot] += item.count;
+            add_bounded(logo::pocket_cash_num[*slot], item.count);
             logo::pocket_cash_set();
         }
         outcome.popup = popup_of(box, item, language);

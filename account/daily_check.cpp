@@ -115,12 +115,12 @@ engine::Routine daily_check::stemp_ani(int num, int amount) {
     logo::transaction([&] {
         if (num == attendance::fields) {
             for (size_t k = 0; k < check.size(); ++k) room::set_shown(check[k], k == 0);
-            logo::coin = logo::coin + prize.amount;
+            logo::coin += prize.amount;
             logo::daily_num = 1;
         } else {
             room::set_shown(check[static_cast<size_t>(num)], true);
-            if (prize.goes == attendance::Goes::coin) logo::coin = logo::coin + prize.amount;
-            if (prize.goes == attendance::Goes::ruby) logo::ruby = logo::ruby + prize.amount;
+            if (prize.goes == attendance::Goes::coin) logo::coin += prize.amount;
+            if (prize.goes == attendance::Goes::ruby) logo::ruby += prize.amount;
             logo::daily_num = num + 1;
         }
     });

@@ -40,6 +40,7 @@ void google::alram_win_ok(engine::GameObject& obj) {
     } else if (type == "check") {
         quit_game();
     } else if (type == "load_first") {
+        OnSavedGameDataRead();
         room::set_shown(alram_win, false);
     } else if (type == "ad_dog" || type == "ad_cat") {
         room::set_shown(alram_win, false);

@@ -55,14 +55,14 @@ void mission::achievement_btn(int num) {
     bool experience = false;
     logo::transaction([&] {
         if (kind == "ticket") {
-            logo::skin_ticket = logo::skin_ticket + 1;
+            logo::skin_ticket += 1;
         } else if (kind == "ruby") {
-            logo::ruby = logo::ruby + step.amount;
+            logo::ruby += step.amount;
         } else if (kind == "coin") {
-            logo::coin = logo::coin + step.amount;
+            logo::coin += step.amount;
         } else {
             experience = true;
-            for (int k = 0; k < logo::exp_num; ++k) logo::exp = logo::exp + step.amount;
+            for (int k = 0; k < logo::exp_num; ++k) logo::exp += step.amount;
         }
         logo::achievement_lv[i] += 1;
         logo::achievement_set();

@@ -9,6 +9,7 @@
 
 #include "core/list_text.h"
 #include "core/profile_secrets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "platform/crypto/Digest.h"
 
@@ -51,6 +52,25 @@ std::optional<engine::PrefValue> as_read(const engine::PrefValue& value) {
     const auto* real = std::get_if<float>(&value);
     if (real && !std::isfinite(*real)) return std::nullopt;
     return value;
+}
+
+// A sound value read as another type reads as the read's default; the log says so once for each value a
+// key holds and type it is read as (one table for each type), since the game reads some values every
+// frame.
+template <class Wanted>
+const Wanted* as_type(std::string_view key, const engine::PrefValue* value, const char* wanted) {
+    if (!value) return nullptr;
+    if (const auto* typed = std::get_if<Wanted>(value)) return typed;
+    static std::map<std::string, engine::PrefValue, std::less<>> told;
+    auto found = told.find(key);
+    if (found != told.end() && found->second == *value) return nullptr;
+    told.insert_or_assign(std::string(key), *value);
+    engine::log("profile: " + std::string(key) + " holds " +
+                (std::holds_alternative<int32_t>(*value) ? "a whole number"
+                 : std::holds_alternative<float>(*value) ? "a float"
+                                                         : "a text") +
+                ", read as " + wanted + ": the default is used");
+    return nullptr;
 }
 
 std::array<std::string, 5> salts_from_settings() {
@@ -145,20 +165,17 @@ void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view valu
 }
 
 int32_t EncryptedPlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    const auto* value = checked(key);
-    const auto* whole = value ? std::get_if<int32_t>(value) : nullptr;
+    const auto* whole = as_type<int32_t>(key, checked(key), "a whole number");
     return whole ? *whole : defaultValue;
 }
 
 float EncryptedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    const auto* value = checked(key);
-    const auto* real = value ? std::get_if<float>(value) : nullptr;
+    const auto* real = as_type<float>(key, checked(key), "a float");
     return real ? *real : defaultValue;
 }
 
 std::string EncryptedPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const auto* value = checked(key);
-    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    const auto* text = as_type<std::string>(key, checked(key), "a text");
     return text ? *text : std::string(defaultValue);
 }
 

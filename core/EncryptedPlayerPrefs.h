@@ -5,7 +5,7 @@
 // K + "_used_key", the index of the salt. A value whose tag is missing or does not match reads as the
 // default of the read, so an entry edited by hand or written by anything else is ignored: a changed
 // value, tag or salt index, a salt index outside 0 to 4, a stored float that is not finite, an entry of
-// another type than the read's.
+// another type than the read's (which the engine log tells, once for each value and read type).
 //
 // A float's tag covers its value times 1000 in single precision, rounded down: a hand edit within the
 // same thousandth still matches.

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/BoundedSum.h"
 #include "core/EncryptedPlayerPrefs.h"
 
 // The kinds that add and subtract: whole numbers and floats.
@@ -96,10 +97,17 @@ class ProfileValue {
     // Assigning one profile value to another copies the value, not the key.
     ProfileValue& operator=(const ProfileValue& other) { return *this = other.get(); }
 
-    ProfileValue& operator+=(value_type delta) requires profile_number<value_type> {
+    // A whole number stops at its type's bounds (BoundedSum.h) instead of wrapping round.
+    ProfileValue& operator+=(int64_t delta) requires std::same_as<value_type, int32_t> {
+        return *this = bounded_sum(get(), delta);
+    }
+    ProfileValue& operator-=(int64_t delta) requires std::same_as<value_type, int32_t> {
+        return *this = bounded_sum(get(), delta == INT64_MIN ? INT64_MAX : -delta);
+    }
+    ProfileValue& operator+=(value_type delta) requires std::floating_point<value_type> {
         return *this = static_cast<value_type>(get() + delta);
     }
-    ProfileValue& operator-=(value_type delta) requires profile_number<value_type> {
+    ProfileValue& operator-=(value_type delta) requires std::floating_point<value_type> {
         return *this = static_cast<value_type>(get() - delta);
     }
 

@@ -8,7 +8,8 @@ class alram;
 class back_check;
 class buy_effect;
 
-// "message_popup" (the alram component) with its hidden "message_box" and "message_text".
+// "message_popup" (the alram component) with its hidden "message_box", "message_text" and the notice's
+// OK button "message_close".
 alram& build_message_popup(engine::Scene& scene, engine::GameObject& parent);
 
 // "reward_popup" (the buy_effect component) with the hidden "reward_title" and five hidden slots

@@ -10,6 +10,7 @@
 #include "core/sound_script.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Image.h"
 #include "platform/Services.h"
 
@@ -37,6 +38,16 @@ void move_skin(ProfileInt& skin, ProfileInt& grade, const std::array<SkinMove, N
             grade = m.grade;
             return;
         }
+    }
+}
+
+// The names the player typed travel to the backend (the room snapshot, the record) and into the
+// reminder notification, which take valid UTF-8 only; a name stored broken (an older game, an edit, a
+// record) is repaired where the boot finds it.
+void repair_typed_names() {
+    for (ProfileText* name : {&logo::dog_name, &logo::cat_name, &logo::nickcname}) {
+        const std::string stored = *name;
+        if (!engine::is_valid_utf8(stored)) *name = engine::repaired_utf8(stored);
     }
 }
 
@@ -78,6 +89,7 @@ void logo::awake() {
     multi_event = "";
     if (std::string(side_menu) == "") side_menu = "true";
     migrate_skins();
+    repair_typed_names();
     if (EncryptedPlayerPrefs::GetString("achievement_lv") == "") {
         achievement_lv.fill(0);
         achievement_num.fill(0);

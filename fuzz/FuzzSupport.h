@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/logo.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 
 // A log of its own for one run: the process-wide one keeps every line ever written.
 class FuzzLog {
@@ -17,6 +19,21 @@ class FuzzLog {
 
   private:
     engine::Log log_;
+};
+
+// A fresh profile of its own for one run, kept in memory, with the lists in their start state.
+class FreshProfile {
+  public:
+    FreshProfile() {
+        engine::set_current_prefs(&store_);
+        logo::clear_lists();
+    }
+    ~FreshProfile() { engine::set_current_prefs(nullptr); }
+    FreshProfile(const FreshProfile&) = delete;
+    FreshProfile& operator=(const FreshProfile&) = delete;
+
+  private:
+    engine::PreferenceStore store_;
 };
 
 // Splits a fuzzer's bytes into the texts a target feeds: pieces separated by a zero byte, so that one

@@ -23,21 +23,6 @@ using post_rewards::Box;
     std::abort();
 }
 
-// Each run on a fresh profile of its own, with the bag empty.
-class FreshProfile {
-  public:
-    FreshProfile() {
-        engine::set_current_prefs(&store_);
-        logo::clear_lists();
-    }
-    ~FreshProfile() { engine::set_current_prefs(nullptr); }
-    FreshProfile(const FreshProfile&) = delete;
-    FreshProfile& operator=(const FreshProfile&) = delete;
-
-  private:
-    engine::PreferenceStore store_;
-};
-
 }  // namespace
 
 // The first byte picks the box (and, with 0x04, Korean); after it, the item list's text and, after a

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/BoundedSum.h"
 #include "core/GameClock.h"
 #include "core/RoomUnits.h"
 #include "core/item_number.h"
@@ -111,7 +112,7 @@ void Food::pour(engine::GameObject& slot) {
             UI::scrip->food_img->fill_amount = 1;
             UI::scrip->food_img->game_object().set_active(true);
         }
-        logo::pocket_num[static_cast<size_t>(name)] -= 1;
+        add_bounded(logo::pocket_num[static_cast<size_t>(name)], -1);
         logo::pocket_set();
     });
 }
@@ -136,7 +137,7 @@ void Food::use_double_experience() {
         logo::exp_num = 2;
         // The hour is stamped with the clock that measures it.
         logo::exp_time = GameClock::sever_time();
-        logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
+        add_bounded(logo::pocket_cash_num[static_cast<size_t>(name)], -1);
         logo::pocket_cash_set();
     });
     RoomShop::start_double_exp();
@@ -165,7 +166,7 @@ void Food::use_drink(const std::string& kind) {
             pet.energy = 1.0f;
             pet.feel = 1.0f;
         }
-        logo::pocket_cash_num[static_cast<size_t>(name)] -= 1;
+        add_bounded(logo::pocket_cash_num[static_cast<size_t>(name)], -1);
         logo::pocket_cash_set();
     });
     if (kind == "all") {

@@ -45,7 +45,7 @@ void OfflineCatchUp::feed_from_bowl(int minutes, const std::string& scene) {
     const PetProfile& dog = PetProfile::dog();
     const PetProfile& cat = PetProfile::cat();
     while (logo::food_amount > 0 && (pet_wants_food(dog) || pet_wants_food(cat))) {
-        logo::food_amount = logo::food_amount - 10;
+        logo::food_amount -= 10;
         float portion = food_strength(logo::food_choice);
         for (const PetProfile* pet : {&dog, &cat}) {
             if (pet_wants_food(*pet)) pet->hungry = unit(pet->hungry + portion);
@@ -93,6 +93,6 @@ void OfflineCatchUp::refund_retired_items() {
     int big = owned(logo::cousion[14]) + owned(logo::toilet[14]) + owned(logo::cat_cousion[14]) +
               owned(logo::cat_toilet[14]);
     int small = owned(logo::bbok[8]) + owned(logo::toy[8]) + owned(logo::scratcher[8]);
-    logo::coin = logo::coin + big * 30000 + small * 15000;
+    logo::coin += big * 30000 + small * 15000;
     logo::update = true;
 }

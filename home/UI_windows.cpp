@@ -2,6 +2,7 @@
 // panel and the social page, the fonts, and the quit.
 #include <charconv>
 
+#include "core/BoundedSum.h"
 #include "core/SceneIndex.h"
 #include "core/buy_effect.h"
 #include "core/loading.h"
@@ -93,7 +94,7 @@ void UI::help(engine::GameObject& obj) {
         const bool first_answer = before != "wait" && before != "skip";
         logo::transaction([&] {
             logo::skip_status = "wait";
-            if (first_answer) logo::ruby = logo::ruby + help_reward;
+            if (first_answer) logo::ruby += help_reward;
         });
         if (!first_answer) return;
         if (buy_effect::current) {
@@ -167,9 +168,9 @@ void UI::pick_up_poo(engine::GameObject& obj, bool is_cat) {
     // The reward, its counters and the poo's place are one change.
     logo::transaction([&] {
         count_down_mission(is_cat ? PetKind::cat : PetKind::dog, "poo");
-        logo::coin = logo::coin + poo_reward;
-        logo::achievement_num[1] += poo_reward;
-        logo::achievement_num[6] += 1;
+        logo::coin += poo_reward;
+        add_bounded(logo::achievement_num[1], poo_reward);
+        add_bounded(logo::achievement_num[6], 1);
         logo::achievement_set();
         obj.set_active(false);
         if (engine::GameObject* coin = RoomPools::take(&RoomPools::GetPooledObject_coin)) {

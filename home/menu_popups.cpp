@@ -1,5 +1,6 @@
 // The hub's small popups: the pet choice for buttons that act on one pet, the mission window, the dog's
 // trick buttons and the ad-skip prompt.
+#include "core/BoundedSum.h"
 #include "core/buy_effect.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
@@ -75,9 +76,9 @@ void menu::mission_click(engine::GameObject& btn) {
         logo::transaction([&] {
             (kind == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = -1;
             if (Pet* pet = room_pets::pet(kind)) pet->start_routine(pet->profile("mission"));
-            logo::coin = logo::coin + mission_reward;
-            logo::achievement_num[1] += mission_reward;
-            logo::achievement_num[11] += 1;
+            logo::coin += mission_reward;
+            add_bounded(logo::achievement_num[1], mission_reward);
+            add_bounded(logo::achievement_num[11], 1);
             logo::achievement_set();
         });
         if (buy_effect::current) {
@@ -115,6 +116,6 @@ void menu::use_adskip() {
     room::set_shown(ad_alram_win, false);
     // A ticket is spent only where something can pay the reward.
     if (!Ads::scrip) return;
-    logo::ad_skip = logo::ad_skip - 1;
+    logo::ad_skip -= 1;
     Ads::pay_reward();
 }

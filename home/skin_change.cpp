@@ -107,7 +107,7 @@ void skin_change::coin_btn(const std::string& which) {
     }
     // The price and the skin drawn as the capsule opens are one change.
     logo::transaction([&] {
-        logo::coin = logo::coin - coin_price;
+        logo::coin -= coin_price;
         show_capsule("coin");
     });
 }
@@ -120,7 +120,7 @@ void skin_change::ruby_btn(const std::string& which) {
         return;
     }
     logo::transaction([&] {
-        logo::ruby = logo::ruby - ruby_price;
+        logo::ruby -= ruby_price;
         show_capsule("ruby");
     });
 }
@@ -129,7 +129,7 @@ void skin_change::ticket_btn(const std::string& which) {
     if (!level_reached()) return;
     pet_name = which;
     logo::transaction([&] {
-        logo::skin_ticket = logo::skin_ticket - 1;
+        logo::skin_ticket -= 1;
         show_capsule("ruby");
     });
 }
@@ -141,7 +141,7 @@ void skin_change::sale_coin_btn() {
         return;
     }
     logo::transaction([&] {
-        logo::coin = logo::coin - coin_sale_price;
+        logo::coin -= coin_sale_price;
         show_capsule("coin");
     });
 }
@@ -153,7 +153,7 @@ void skin_change::sale_ruby_btn() {
         return;
     }
     logo::transaction([&] {
-        logo::ruby = logo::ruby - ruby_sale_price;
+        logo::ruby -= ruby_sale_price;
         room::play(runu_use_sound);
         start_routine(effect("ruby"));
     });
@@ -258,7 +258,7 @@ void skin_change::alram_ok(engine::Text& txt) {
         room::show_message(rubies_short);
         return;
     }
-    logo::ruby = logo::ruby - price;
+    logo::ruby -= price;
     room::play(runu_use_sound);
     if (grade) grade->sprite = grade_sp[temp_grade == 300 ? 1 : 2];
     PetProfile::of(drawn()).grade = temp_grade;

@@ -128,9 +128,9 @@ void opening::confirm_name(engine::GameObject& btn) {
     }
     // The price and the adopted pet are one change.
     logo::transaction([&] {
-        if (ruby_price != 0) logo::ruby = logo::ruby - ruby_price;
+        if (ruby_price != 0) logo::ruby -= ruby_price;
         logo::temp_ruby = 0;
-        if (coin_price != 0) logo::coin = logo::coin - coin_price;
+        if (coin_price != 0) logo::coin -= coin_price;
         logo::temp_coin = 0;
 
         if (logo::pet == "dog") {

@@ -37,7 +37,7 @@ void take_a_walk::Onclick(engine::GameObject& btn) {
             return;
         }
         play_sound(buy_ruby);
-        logo::ruby = logo::ruby - refill_price;
+        logo::ruby -= refill_price;
         spots() = 5;
         place_check(5);
         time_ani.stop();
@@ -79,7 +79,7 @@ void take_a_walk::show_ad() {
 
 void take_a_walk::use_ad_skip() {
     show(ad_skip_win, false);
-    logo::ad_skip = logo::ad_skip - 1;
+    logo::ad_skip -= 1;
     Ads::pay_reward();
 }
 

@@ -1,6 +1,7 @@
 // Digging at a spot: the pet's bookkeeping, its dig and idle animations, and the finds.
 #include <algorithm>
 
+#include "core/BoundedSum.h"
 #include "core/File_Load.h"
 #include "core/GameClock.h"
 #include "core/PetFrame.h"
@@ -73,7 +74,7 @@ void take_a_walk::dig_at(engine::Vec3 pixels, float energy_cost) {
     logo::transaction([&] {
         if (dust) dust->set_active(true);
         const int per_action = logo::exp_num;
-        logo::exp = logo::exp + per_action;
+        logo::exp += per_action;
         const bool is_dog = dog();
         Missions::count_down(is_dog ? "dog" : "cat", "takeawalk");
         if (spots() == 5) {
@@ -91,7 +92,7 @@ void take_a_walk::dig_at(engine::Vec3 pixels, float energy_cost) {
 
         const int level = logo::level;
         if (level < logo::max_level) {
-            logo::exp = logo::exp + per_action;
+            logo::exp += per_action;
             if (logo::exp >= File_Load::exp[static_cast<size_t>(level)]) {
                 logo::level = std::min(level + 1, logo::max_level);
                 logo::exp = 0;
@@ -107,12 +108,12 @@ void take_a_walk::credit_find(engine::Vec3 number, float z) {
     coin = found_coin ? GetPooledObject_coin() : GetPooledObject_ruby();
     if (found_coin) {
         logo::transaction([&] {
-            logo::coin = logo::coin + coin_find;
-            logo::achievement_num[coins_earned_counter] += coin_find;
+            logo::coin += coin_find;
+            add_bounded(logo::achievement_num[coins_earned_counter], coin_find);
             logo::achievement_set();
         });
     } else {
-        logo::ruby = logo::ruby + ruby_find;
+        logo::ruby += ruby_find;
     }
     if (!coin) return;
     engine::Vec3 at = local_of_pixels(number);
@@ -123,7 +124,7 @@ void take_a_walk::credit_find(engine::Vec3 number, float z) {
 }
 
 engine::Routine take_a_walk::digging_ani(engine::Vec3 number) {
-    dog_num = dog_num - 1;
+    dog_num -= 1;
     write_count();
     sit.stop();
     sit = {};
@@ -136,7 +137,7 @@ engine::Routine take_a_walk::digging_ani(engine::Vec3 number) {
         }
         credit_find(number, 0);
     }
-    logo::achievement_num[digs_counter] += 1;
+    add_bounded(logo::achievement_num[digs_counter], 1);
     logo::achievement_set();
     engine::Vec3 own = game_object().local_position();
     game_object().set_local_position({0, 0, own.z});
@@ -145,7 +146,7 @@ engine::Routine take_a_walk::digging_ani(engine::Vec3 number) {
 }
 
 engine::Routine take_a_walk::cat_digging_ani(engine::Vec3 number) {
-    cat_num = cat_num - 1;
+    cat_num -= 1;
     write_count();
     sit.stop();
     sit = {};
@@ -161,7 +162,7 @@ engine::Routine take_a_walk::cat_digging_ani(engine::Vec3 number) {
         }
         credit_find(number, 100);
     }
-    logo::achievement_num[digs_counter] += 1;
+    add_bounded(logo::achievement_num[digs_counter], 1);
     logo::achievement_set();
     engine::Vec3 own = game_object().local_position();
     game_object().set_local_position({0, 0, own.z});

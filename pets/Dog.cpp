@@ -75,7 +75,7 @@ Routine Dog::laying_ani() {
 
 Routine Dog::angry_ani(int mode) {
     set_status("basic");
-    logo::feel = logo::feel - 0.05f;
+    logo::feel -= 0.05f;
     play_pet_sound(mode == 0 ? little_angry_sound : very_angry_sound, "sound", 1.0f);
     std::vector<Step> steps;
     for (int frame = mode == 0 ? 0 : 6; frame <= (mode == 0 ? 5 : 9); ++frame)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/BoundedSum.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -179,7 +180,7 @@ void Pet::catch_treat(GameObject& treat) {
     if (PetRoom::current) treat.set_position(PetRoom::current->bag_drag_start());
     sp = image->sprite;
     name_num = *slot;
-    logo::pocket_num[static_cast<size_t>(name_num)] -= 1;
+    add_bounded(logo::pocket_num[static_cast<size_t>(name_num)], -1);
     logo::pocket_set();
     logo::biscuit_choice = *treat_kind;
     stop(basic);

@@ -1,6 +1,7 @@
 // The reward sequence, the need tick and the household level of Pet.
 #include <string>
 
+#include "core/BoundedSum.h"
 #include "core/File_Load.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -70,7 +71,7 @@ void apply(const NeedChange& change, PetKind pet) {
 }
 
 void raise_counter(int counter) {
-    logo::achievement_num[static_cast<size_t>(counter)] += 1;
+    add_bounded(logo::achievement_num[static_cast<size_t>(counter)], 1);
     logo::achievement_set();
 }
 
@@ -96,7 +97,7 @@ Routine Pet::profile(std::string status_) {
             if (row->hearts != Hearts::none && logo::level < logo::max_level) {
                 hearts = row->hearts == Hearts::mission ? 10 : static_cast<int>(logo::exp_num);
                 if (row->hearts == Hearts::mission) heart_wait = 0.1;
-                logo::exp = logo::exp + hearts;
+                logo::exp += hearts;
             }
             if (!row->counter_first && row->counter >= 0) raise_counter(row->counter);
             paid(status_);

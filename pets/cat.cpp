@@ -111,7 +111,7 @@ Routine cat::happy_ani() {
 
 Routine cat::angry_ani(int mode) {
     set_status("basic");
-    logo::cat_feel = logo::cat_feel - 0.05f;
+    logo::cat_feel -= 0.05f;
     if (mode == 0) {
         const std::vector<Step> hiss = run(0, 7, {0, 1, 2, 1, 3, 2, 1, 1});
         co_await frames("angry_sprite", "angry", hiss, 0.15);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/BoundedSum.h"
 #include "core/PetFrame.h"
 #include "core/RoomUnits.h"
 #include "core/WornItems.h"
@@ -200,13 +201,13 @@ Routine fishing::star_ani() {
 // The jump ---------------------------------------------------------------------------
 
 void fishing::jump() {
-    logo::achievement_num[8] += 1;
+    add_bounded(logo::achievement_num[8], 1);
     logo::achievement_set();
-    logo::cat_energy = logo::cat_energy - 0.1f;
+    logo::cat_energy -= 0.1f;
     if (logo::cat_energy < 0.0f) logo::cat_energy = 0.0f;
-    logo::cat_feel = logo::cat_feel + 0.1f;
+    logo::cat_feel += 0.1f;
     if (logo::cat_feel > 1.0f) logo::cat_feel = 1.0f;
-    logo::cat_hungry = logo::cat_hungry - 0.2f;
+    logo::cat_hungry -= 0.2f;
     if (logo::cat_hungry < 0.0f) logo::cat_hungry = 0.0f;
     if (fishing_fill) fishing_fill->raycast_target = false;
     if (move) move.stop();
@@ -253,7 +254,7 @@ Routine fishing::jump_ani() {
 Routine fishing::exp_ani() {
     // The experience is paid and the level checked at once; the hearts follow and only show it.
     const int hearts = logo::level < logo::max_level ? 10 : 0;
-    logo::exp = logo::exp + hearts;
+    logo::exp += hearts;
     if (cat* c = cat::cat_scrip) c->start_routine(c->profile("pass"));
     for (int i = 0; i < hearts; ++i) {
         obj = PetRoom::current ? PetRoom::current->take_heart() : nullptr;

@@ -110,9 +110,9 @@ Routine pet_touch::drag_check() {
                 const bool dog = dog_shown();
                 if (dog) {
                     play_pet_sound(dog_heart, "sound", engine::game_random().range_float(0.8f, 1.0f));
-                    logo::feel = logo::feel + 0.02f;
+                    logo::feel += 0.02f;
                 } else {
-                    logo::cat_feel = logo::cat_feel + 0.02f;
+                    logo::cat_feel += 0.02f;
                 }
                 engine::GameObject* base = dog ? heart_position : cat_heart_position;
                 const float spread = dog ? 100.0f : 50.0f;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/BoundedSum.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneKit.h"
 #include "core/logo.h"
@@ -36,7 +37,7 @@ std::string grouped(long long coins) {
 
 void credit_coins(int coins) {
     logo::coin += coins;
-    logo::achievement_num[1] += coins;
+    add_bounded(logo::achievement_num[1], coins);
     logo::achievement_set();
 }
 

@@ -44,7 +44,8 @@ for i in "${!catalogs[@]}"; do
 done
 
 failed=()
-for target in list_text integrity_tag time_text catalog_xml prefs_file relay_message post_items record_files server_frame; do
+for target in list_text integrity_tag time_text catalog_xml prefs_file relay_message post_items record_files server_frame \
+  cloud_record room_snapshot; do
   binary="build-fuzz/fuzz/${target}_fuzz"
   corpus="$work/corpus/$target"
   crashes="$work/crashes/$target"

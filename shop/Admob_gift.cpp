@@ -94,13 +94,13 @@ void Admob::pay_bonus() {
         if (buy_effect::current) buy_effect::current->effect_start(icon, text);
     };
     if (kind == "skin") {
-        logo::skin_ticket = logo::skin_ticket + 1;
+        logo::skin_ticket += 1;
         show(UI_sp[2], logo::language == "Korean" ? "뷰티스킨쿠폰x1" : "Skin Ticket x1");
     } else if (kind == "ruby") {
-        logo::ruby = logo::ruby + amount;
+        logo::ruby += amount;
         show(UI_sp[0], reward_words::amount(amount, reward_words::Currency::ruby, logo::language, "Ruby"));
     } else if (kind == "coin") {
-        logo::coin = logo::coin + amount;
+        logo::coin += amount;
         show(UI_sp[3], reward_words::amount(amount, reward_words::Currency::coin, logo::language, "Coin"));
     }
 }

@@ -36,7 +36,7 @@ engine::Routine Sns_share::check() {
             if (logo::sns_share_num == 0) {
                 logo::transaction([&] {
                     logo::sns_share_num = 1;
-                    logo::ruby = logo::ruby + share_reward;
+                    logo::ruby += share_reward;
                 });
                 if (buy_effect::current && shop::current) {
                     buy_effect::current->effect_start(

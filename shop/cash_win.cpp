@@ -25,7 +25,7 @@ void cash_win::game_down() {
             buy_effect::current->effect_start(
                 sp[1],
                 reward_words::amount(install_reward, reward_words::Currency::ruby, logo::language, "Ruby"));
-        logo::ruby = logo::ruby + install_reward;
+        logo::ruby += install_reward;
     });
     if (game_obj) game_obj->set_active(!logo::game_down);
     if (platform::has_services() && platform::services().url) {

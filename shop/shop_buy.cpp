@@ -169,7 +169,7 @@ void shop::pay_pending_lock() {
         }
         room::play(runu_use_sound);
         logo::transaction([&] {
-            logo::ruby = logo::ruby - price;
+            logo::ruby -= price;
             category->states[at(index)] = "buy";
             category->store();
         });

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/BoundedSum.h"
 #include "core/buy_effect.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -30,10 +31,6 @@ constexpr int rename_price = 50;
 
 void show_reward(const engine::Sprite& icon, const std::string& text) {
     if (buy_effect::current) buy_effect::current->effect_start(icon, text);
-}
-
-int saturated(int64_t value) {
-    return static_cast<int>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
@@ -128,8 +125,8 @@ void shop::buy_coin_pack(const std::string& name) {
     const int64_t coins = static_cast<int64_t>(amount) * pack.coins;
     logo::transaction([&] {
         logo::ruby = static_cast<int>(logo::ruby - cost);
-        logo::coin = saturated(logo::coin + coins);
-        logo::achievement_num[1] = saturated(logo::achievement_num[1] + coins);
+        logo::coin += coins;
+        add_bounded(logo::achievement_num[1], coins);
         logo::achievement_set();
     });
     show_reward(sp[static_cast<size_t>(pack.icon)],
@@ -163,7 +160,7 @@ void shop::buy_package(const std::string& name) {
     const std::pair<const char*, int> worn[] = {
         {"clothes", items.clothes}, {"neck", items.neck}, {"hat", items.hat}};
     logo::transaction([&] {
-        logo::ruby = logo::ruby - shop_settings::package_price;
+        logo::ruby -= shop_settings::package_price;
         for (const auto& [kind, item] : worn) {
             const ItemCategory& category = *ItemCategory::named(prefix + kind);
             if (item < 0 || item >= category.count()) continue;
@@ -218,7 +215,7 @@ void shop::rename(const std::string& name) {
     if (typed.empty()) return;
     room::play(runu_use_sound);
     logo::transaction([&] {
-        logo::ruby = logo::ruby - rename_price;
+        logo::ruby -= rename_price;
         (cat_pet ? logo::cat_name : logo::dog_name) = typed;
     });
     if (engine::Text* label = cat_pet ? cat_name_txt : dog_name_txt) label->text = typed;

@@ -2,6 +2,7 @@
 // daily mission, four of them limited per day; the daily counters with their badges; the lotto's draw.
 #include <algorithm>
 
+#include "core/BoundedSum.h"
 #include "core/RewardWords.h"
 #include "core/buy_effect.h"
 #include "core/logo.h"
@@ -73,15 +74,15 @@ void shop::close_ad() {
     logo::transaction([&] {
         switch (video_num) {
             case 0:
-                logo::ruby = logo::ruby + ruby_offer;
+                logo::ruby += ruby_offer;
                 show_reward(sp[10], reward_words::amount(ruby_offer, reward_words::Currency::ruby,
                                                          logo::language, " Ruby"));
                 count_view(0);
                 set_video();
                 break;
             case 1:
-                logo::coin = logo::coin + coin_offer;
-                logo::achievement_num[1] += coin_offer;
+                logo::coin += coin_offer;
+                add_bounded(logo::achievement_num[1], coin_offer);
                 show_reward(sp[11], std::to_string(coin_offer) + " Coin");
                 count_view(1);
                 logo::achievement_set();
@@ -188,10 +189,10 @@ engine::Routine shop::lotto_ani() {
         bool paid = true;
         switch (prize.kind) {
             case shop_rules::LottoPrize::Kind::coins:
-                logo::coin = logo::coin + prize.amount;
+                logo::coin += prize.amount;
                 break;
             case shop_rules::LottoPrize::Kind::rubies:
-                logo::ruby = logo::ruby + prize.amount;
+                logo::ruby += prize.amount;
                 break;
             case shop_rules::LottoPrize::Kind::potion:
                 paid = give_potion(prize.potion);

@@ -1,4 +1,4 @@
-// background SECONDS, log, random next N..., screenshot PATH
+// background SECONDS, log, random next N..., repeat N COMMAND, screenshot PATH
 #include "app/GameHost.h"
 #include "app/driver/CommandRunner.h"
 #include "engine/render/DrawList.h"
@@ -13,6 +13,18 @@ void add_app_commands(CommandRunner& runner) {
         runner.host().spend_time_in_background(*s);
         runner.host().engine().step();
         return Reply::ok();
+    });
+    // A long run of one command (thousands of writes, say) without a script of thousands of lines.
+    runner.add("repeat", [&runner](const Command& c) {
+        auto times = parse_whole(c.word(1));
+        if (!times || *times < 1 || *times > 100000 || c.size() < 3)
+            return Reply::error("repeat takes 1 to 100000 times and a command");
+        Reply last;
+        for (long long i = 0; i < *times; ++i) {
+            last = runner.run(c.rest_from(2));
+            if (last.kind != Reply::Kind::value) break;
+        }
+        return last;
     });
     runner.add("log", [&runner](const Command&) {
         std::string joined;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/BoundedSum.h"
+
 void Missions::count_down(const std::string& pet, std::string_view kind) {
     const bool dog = pet == "dog";
     if ((dog ? dog_mission : cat_mission).get() != kind) return;
     ProfileInt& left = dog ? dog_mission_num : cat_mission_num;
-    left = std::max(left - 1, 0);
+    left = std::max(bounded_sum(left, -1), 0);
     refresh_line(pet);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/files/AtomicWrite.h"
 
 namespace engine {
@@ -200,6 +201,33 @@ void keep_last_good_copy(sqlite3* db, const fs::path& file) {
         throw DatabaseRecoveryError("cannot keep a copy of " + file.string() + ": " + e.what());
     }
     sqlite3_free(bytes);
+}
+
+void CheckpointKeeper::take_over(sqlite3* db, const fs::path& file) {
+    db_ = db;
+    file_ = file;
+    log_pages_ = 0;
+    // A log hook of one's own replaces SQLite's automatic checkpoint.
+    sqlite3_wal_hook(db, &CheckpointKeeper::note_log_pages, this);
+}
+
+int CheckpointKeeper::note_log_pages(void* keeper, sqlite3*, const char*, int pages) {
+    static_cast<CheckpointKeeper*>(keeper)->log_pages_ = pages;
+    return SQLITE_OK;
+}
+
+void CheckpointKeeper::after_commit() {
+    if (!db_ || log_pages_ < log_pages_per_checkpoint) return;
+    log_pages_ = 0;
+    // Whatever part of the log the checkpoint moved, the raised generation and the copy that follow
+    // keep the file behind its copy.
+    if (sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        log("cannot checkpoint " + file_.string() + ": " + sqlite3_errmsg(db_));
+    try {
+        keep_last_good_copy(db_, file_);
+    } catch (const DatabaseRecoveryError& e) {
+        log(std::string("a lost log of ") + file_.string() + " would go unseen: " + e.what());
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 // every clean open before the copy is taken; a file whose generation is below its copy's has lost writes
 // it had once held - its write-ahead log ("-wal") was destroyed or the file was replaced by an older one.
 //
+// The generation of a running file lives in its log: the store takes over the log's checkpoints
+// (CheckpointKeeper), and each checkpoint during a run is followed at once by a raised generation and a
+// fresh copy, so the main file never holds its copy's generation while the file is in use, and a log
+// destroyed at any point of a run is found at the next start.
+//
 // A file that fails is moved aside with its write-ahead log, kept as "<file>.damaged-yyyy-MM-dd" (a number
 // added when that name is taken), and the last-good copy takes its place; with no sound copy the file
 // starts empty. A missing file whose last-good copy is sound is put back from the copy the same way.
@@ -56,5 +61,33 @@ DatabaseRecovery set_aside_database(const std::filesystem::path& file, std::stri
 // After a clean open on db: raises the file's generation and replaces its last-good copy. Throws
 // DatabaseRecoveryError when the copy can't be written.
 void keep_last_good_copy(sqlite3* db, const std::filesystem::path& file);
+
+// Runs the checkpoints of a file's write-ahead log in place of SQLite's automatic one, which would carry
+// the running generation into the main file and leave a later loss of the log unseen. Once a commit
+// leaves log_pages_per_checkpoint pages or more in the log, after_commit moves the log into the file,
+// then raises the generation and takes the last-good copy again (keep_last_good_copy): the copy then
+// holds everything up to the checkpoint, and the file one generation less.
+class CheckpointKeeper {
+  public:
+    static constexpr int log_pages_per_checkpoint = 1000;
+
+    CheckpointKeeper() = default;
+    CheckpointKeeper(const CheckpointKeeper&) = delete;
+    CheckpointKeeper& operator=(const CheckpointKeeper&) = delete;
+
+    // From now on db's log is checkpointed only here (and by SQLite when the last connection closes
+    // cleanly). db must stay open while the keeper is in use.
+    void take_over(sqlite3* db, const std::filesystem::path& file);
+    // Call after every commit of db that reached the file. A copy that can't be written is logged: the
+    // commit itself stands.
+    void after_commit();
+
+  private:
+    static int note_log_pages(void* keeper, sqlite3* db, const char* database, int pages);
+
+    sqlite3* db_ = nullptr;
+    std::filesystem::path file_;
+    int log_pages_ = 0;
+};
 
 }  // namespace engine

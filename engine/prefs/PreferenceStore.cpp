@@ -110,6 +110,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, std::string_
         close();
         throw;
     }
+    checkpoints_.take_over(db_, file);
 }
 
 PreferenceStore::~PreferenceStore() { close(); }
@@ -327,7 +328,9 @@ void PreferenceStore::keep_for_rollback(std::string_view key) {
 void PreferenceStore::changed() { revision_ = next_revision(); }
 
 void PreferenceStore::committed() {
-    if (db_ && commit_hook_) commit_hook_();
+    if (!db_) return;
+    checkpoints_.after_commit();
+    if (commit_hook_) commit_hook_();
 }
 
 namespace {

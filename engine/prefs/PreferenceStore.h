@@ -15,7 +15,8 @@
 // so a game killed at any moment finds all of them or none.
 //
 // The game opens its store through the recovering constructor: a damaged file never stops the game
-// from starting (DatabaseRecovery.h).
+// from starting, and a write-ahead log lost at any point of a run is found at the next start
+// (DatabaseRecovery.h).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -144,6 +145,7 @@ class PreferenceStore {
     uint64_t revision_;
     std::function<void()> commit_hook_;
     std::optional<DatabaseRecovery> recovery_;
+    CheckpointKeeper checkpoints_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -30,12 +31,12 @@ void drop_last_character(std::string& text) {
 }  // namespace
 
 void InputField::set_text_without_notify(std::string text) {
-    text_ = limit_characters(text, character_limit);
+    text_ = limit_characters(repaired_utf8(text), character_limit);
     refresh();
 }
 
 void InputField::apply(std::string text) {
-    text = limit_characters(text, character_limit);
+    text = limit_characters(repaired_utf8(text), character_limit);
     if (text == text_) return;
     text_ = std::move(text);
     refresh();

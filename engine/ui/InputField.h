@@ -2,7 +2,9 @@
 // A one-line text entry. A tap focuses it; typed text goes to the focused
 // field; Return ends the edit and presses the field's submit button, if it has
 // one, as a desktop player expects of a form. The field shows its text in
-// text_component (or the placeholder while empty).
+// text_component (or the placeholder while empty). Its text is always valid UTF-8:
+// a typed byte that starts no valid sequence becomes U+FFFD, the replacement
+// character.
 #include <functional>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/BoundedSum.h"
 #include "core/File_Load.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneIndex.h"
@@ -99,7 +100,7 @@ void game_manager::game_value(const std::string& /*game*/, int num, engine::Text
 
 void game_manager::pay(int credited) {
     logo::coin += credited;
-    logo::achievement_num[1] += credited;
+    add_bounded(logo::achievement_num[1], credited);
     logo::achievement_set();
 
     logo::cat_energy = std::min(logo::cat_energy + 0.01f, 1.0f);
@@ -171,7 +172,7 @@ engine::Routine game_manager::coin_ani() {
     const int bonus = static_cast<int>(total - credited);
     logo::transaction([bonus] {
         logo::coin += bonus;
-        logo::achievement_num[1] += bonus;
+        add_bounded(logo::achievement_num[1], bonus);
         logo::achievement_set();
     });
     float next_tick = credited + 1;

@@ -14,6 +14,8 @@ namespace {
 const char* const json_extract_function = R"sql(
 CREATE OR REPLACE FUNCTION json_extract(doc TEXT, path TEXT) RETURNS TEXT LANGUAGE SQL IMMUTABLE AS
 $$ SELECT (doc::jsonb -> split_part(path, '"', 2)) ->> split_part(path, '".', 2) $$;
+CREATE OR REPLACE FUNCTION json_valid(doc TEXT) RETURNS BOOLEAN LANGUAGE plpgsql IMMUTABLE AS
+$$ BEGIN PERFORM doc::jsonb; RETURN TRUE; EXCEPTION WHEN others THEN RETURN FALSE; END $$;
 )sql";
 
 class PostgresStatement : public StatementEngine {

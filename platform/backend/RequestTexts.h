@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "platform/backend/Transport.h"
 
 namespace backend {
 
 inline constexpr size_t max_text_bytes = 64 * 1024;
 
-bool is_valid_utf8(std::string_view text);
+using engine::is_valid_utf8;
 
 // Why the request's texts are refused (naming the argument), or nothing when they all pass.
 std::optional<std::string> refused_text(const Request& request);

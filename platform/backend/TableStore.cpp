@@ -1,7 +1,9 @@
 #include "platform/backend/TableStore.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "platform/backend/Args.h"
 #include "platform/backend/CallError.h"
 #include "platform/backend/ServerTime.h"
@@ -27,6 +29,15 @@ nlohmann::json typed_value(const nlohmann::json& value) {
 }
 
 std::string json_path(const std::string& column, const char* type) { return "$.\"" + column + "\"." + type; }
+
+// A row's stored columns; none, logged, when the text is not a JSON object (a row damaged on disk or
+// written by hand), so that one bad row never takes the rest of its table with it.
+std::optional<nlohmann::json> stored_columns(const std::string& in_date, const std::string& text) {
+    nlohmann::json columns = nlohmann::json::parse(text, nullptr, false);
+    if (columns.is_object()) return columns;
+    engine::log("backend: row " + in_date + " is skipped: its columns are not a JSON object");
+    return std::nullopt;
+}
 }  // namespace
 
 nlohmann::json typed_columns(const nlohmann::json& values) {
@@ -107,7 +118,8 @@ nlohmann::json TableStore::read(const std::string& table, const std::optional<st
             sql += column == "inDate" ? " AND in_date = ?" : " AND owner = ?";
             conditions.emplace_back("", equals.get<std::string>());
         } else if (is_plain_name(column) && (equals.is_string() || equals.is_number())) {
-            sql += " AND json_extract(columns, ?) = ?";
+            // A row whose columns are no JSON matches no condition instead of failing the read.
+            sql += " AND json_extract(CASE WHEN json_valid(columns) THEN columns END, ?) = ?";
             bool text = equals.is_string();
             conditions.emplace_back(json_path(column, text ? "S" : "N"),
                                     text ? equals.get<std::string>() : equals.dump());
@@ -126,11 +138,12 @@ nlohmann::json TableStore::read(const std::string& table, const std::optional<st
     select.bind(limit);
     nlohmann::json rows = nlohmann::json::array();
     while (select.step()) {
-        nlohmann::json row = nlohmann::json::parse(select.text(2));
-        row["inDate"] = {{"S", select.text(0)}};
-        row["owner_inDate"] = {{"S", select.text(1)}};
-        row["updatedAt"] = {{"S", format_utc_time(select.integer(3))}};
-        rows.push_back(std::move(row));
+        std::optional<nlohmann::json> row = stored_columns(select.text(0), select.text(2));
+        if (!row) continue;
+        (*row)["inDate"] = {{"S", select.text(0)}};
+        (*row)["owner_inDate"] = {{"S", select.text(1)}};
+        (*row)["updatedAt"] = {{"S", format_utc_time(select.integer(3))}};
+        rows.push_back(std::move(*row));
     }
     return rows;
 }
@@ -168,7 +181,8 @@ void TableStore::update_row(const std::string& table, const std::string& in_date
         select.bind(in_date).bind(table);
         if (!select.step()) throw CallError("404", "no such row");
         if (select.text(0) != owner) throw CallError("403", "row belongs to another player");
-        nlohmann::json columns = nlohmann::json::parse(select.text(1));
+        // An owner's update of a damaged row writes its columns anew.
+        nlohmann::json columns = stored_columns(in_date, select.text(1)).value_or(nlohmann::json::object());
         columns.update(changes);
         std::string text = columns.dump();
         if (text.size() > max_row_bytes) throw CallError("400", "row too large");
@@ -194,10 +208,11 @@ nlohmann::json TableStore::all_rows(const std::string& table) {
     select.bind(table);
     nlohmann::json rows = nlohmann::json::array();
     while (select.step()) {
-        nlohmann::json row = nlohmann::json::parse(select.text(2));
-        row["inDate"] = {{"S", select.text(0)}};
-        row["owner_inDate"] = {{"S", select.text(1)}};
-        rows.push_back(std::move(row));
+        std::optional<nlohmann::json> row = stored_columns(select.text(0), select.text(2));
+        if (!row) continue;
+        (*row)["inDate"] = {{"S", select.text(0)}};
+        (*row)["owner_inDate"] = {{"S", select.text(1)}};
+        rows.push_back(std::move(*row));
     }
     return rows;
 }

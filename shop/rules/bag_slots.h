@@ -1,9 +1,12 @@
 #pragma once
 // The two bags (the food bag, the cash-item bag) take an item into the first slot, in slot order,
-// that holds the same id or is empty; a bag with no such slot takes nothing.
+// that holds the same id or is empty; a bag with no such slot takes nothing, and neither does a slot
+// whose count would pass the largest count a slot can hold.
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "core/BoundedSum.h"
 
 namespace shop_rules {
 
@@ -22,6 +25,7 @@ bool put_in_bag(std::array<std::string, N>& ids, std::array<int, N>& counts, std
     int slot = bag_slot_for(ids, id);
     if (slot < 0) return false;
     const auto i = static_cast<size_t>(slot);
+    if (!ids[i].empty() && !takes_more(counts[i], count)) return false;
     if (ids[i].empty()) {
         ids[i] = std::string(id);
         counts[i] = 0;

@@ -1,9 +1,11 @@
-// The account in the room: its labels on the hub, the new game day of the login, and linking a guest to
-// Google through the desktop's sign-in window.
+// The account in the room: its labels on the hub, the new game day of the login, linking a guest to
+// Google through the desktop's sign-in window, and the first-load question.
 #include "tests/account/account_room.h"
 
 #include <memory>
 
+#include "account/CloudRecord.h"
+#include "account/google.h"
 #include "core/GameClock.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
@@ -124,4 +126,27 @@ TEST_F(SignInWindowTest, CancellingLeavesTheGuestAsItWas) {
     EXPECT_EQ(text("connect_text"), "not Connected");
     EXPECT_EQ(new_log("login: google sign-in ended"),
               std::vector<std::string>{"login: google sign-in ended: cancelled by the player"});
+}
+
+// OK on the question whether to load the saved data starts the load at once: the record's values come
+// back, a negative balance too, and the question closes as the load goes on.
+TEST_F(AccountRoomTest, OkOnTheFirstLoadQuestionLoadsTheSavedRecord) {
+    open_as_guest([] {
+        logo::coin = -5;
+        logo::ruby = 12;
+    });
+    const cloud_record::Texts texts = cloud_record::write_profile();
+    backend::Param values = nlohmann::json::object();
+    for (size_t c = 0; c < texts.size(); ++c) values[cloud_record::columns[c]] = texts[c];
+    ASSERT_TRUE(
+        settled(backend.client(), backend.client().insert_row(cloud_record::table, values)).is_success());
+    logo::coin = 100;
+    logo::ruby = 3;
+    google::scrip->alram_win_open("load_first");
+    press("load_first");
+    EXPECT_FALSE(is_shown("alram_win"));
+    seconds(0.5);
+    EXPECT_TRUE(is_shown("wait_win"));
+    EXPECT_EQ(logo::coin, -5);
+    EXPECT_EQ(logo::ruby, 12);
 }

@@ -1,6 +1,7 @@
 // The cloud save record: a profile written and read back on an empty install is the same profile, and a
 // record that is short, old or damaged changes only what its rules allow.
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,31 @@ TEST_F(CloudRecordTest, AFullProfileComesBackOnAnEmptyInstallFieldByField) {
     EXPECT_EQ(cloud_record::write_profile(), texts);
 }
 
+// The writer gives a negative value its "-"; the reader takes it back, in a field and in a list.
+TEST_F(CloudRecordTest, NegativeWholeNumbersComeBackAsWritten) {
+    const Texts texts = record_of([] {
+        logo::coin = -5;
+        logo::ruby = std::numeric_limits<int32_t>::min();
+        logo::pocket_num[1] = -2;
+        logo::achievement_num[3] = -7;
+        logo::sport_num = 4;
+        logo::sport_score_rank = -1;
+        logo::dog_video_skin = -4;
+    });
+    engine::PreferenceStore other_install;
+    engine::set_current_prefs(&other_install);
+    logo::clear_lists();
+    logo::get_all();
+    logo::coin = 3000;
+    ASSERT_TRUE(load(texts));
+    EXPECT_EQ(logo::coin, -5);
+    EXPECT_EQ(logo::ruby, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(logo::pocket_num[1], -2);
+    EXPECT_EQ(logo::achievement_num[3], -7);
+    EXPECT_EQ(logo::sport_score_rank, -1);
+    EXPECT_EQ(logo::dog_video_skin, -4);
+}
+
 TEST_F(CloudRecordTest, AFreshProfileWritesItsFixedShape) {
     const Texts texts = record_of([] { logo::hungry = 0.5f; });
     EXPECT_EQ(fields(texts[0]).size(), 34u);
@@ -278,17 +304,8 @@ TEST_F(CloudRecordTest, FieldsOutOfBoundsLeaveTheirValueAndTheOthersStillRestore
         std::string text;
     };
     const std::vector<Case> bad = {
-        {0, 0, "-5"},
-        {0, 0, "99999999999"},
-        {0, 0, "12abc"},
-        {0, 0, ""},
-        {1, 1, "1.5"},
-        {1, 1, "nan"},
-        {1, 1, "0,50"},
-        {1, 1, "-0.1"},
-        {1, 20, "99"},
-        {1, 20, "-1"},
-        {0, 2, std::string(300, 'x')},
+        {0, 0, "99999999999"}, {0, 0, "12abc"}, {0, 0, ""},    {1, 1, "1.5"}, {1, 1, "nan"},
+        {1, 1, "0,50"},        {1, 1, "-0.1"},  {1, 20, "99"}, {1, 20, "-1"}, {0, 2, std::string(300, 'x')},
     };
     for (const Case& c : bad) {
         Texts texts = record_of([] {

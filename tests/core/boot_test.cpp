@@ -77,7 +77,11 @@ TEST_F(BootTest, ALaterStartRepairsAndMigratesAndOpensTheHomeRoom) {
     logo::pocket_cash_num = {2, 0, 0, 0, 0};
     logo::pocket_cash_set();
     logo::pocket_cash.fill("");
+    logo::dog_name = "Bo\xff\xc3ri";  // stored broken: no room upload or notification would take it
+    logo::cat_name = "나비";
     EXPECT_EQ(boot(), "home");
+    EXPECT_EQ(std::string(logo::dog_name), "Bo\uFFFD\uFFFDri");
+    EXPECT_EQ(std::string(logo::cat_name), "나비");
     EXPECT_EQ(int(logo::coin), 1234) << "no first-run pass";
     EXPECT_EQ(int(logo::dog_skin), 4);
     EXPECT_EQ(int(logo::dog_grade), 300);

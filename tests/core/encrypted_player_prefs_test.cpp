@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/EncryptedPlayerPrefs.h"
+#include "engine/core/Log.h"
 #include "tests/core/profile_fixture.h"
 
 namespace {
@@ -108,7 +109,9 @@ TEST_F(EncryptedPlayerPrefsTest, WrittenValuesReadBackAndMissingOnesReadTheDefau
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("twice"), 5);
 }
 
-TEST_F(EncryptedPlayerPrefsTest, AReadOfAnotherTypeGivesTheDefault) {
+TEST_F(EncryptedPlayerPrefsTest, AReadOfAnotherTypeGivesTheDefaultAndTheLogSaysSo) {
+    engine::Log log;
+    engine::set_current_log(&log);
     EncryptedPlayerPrefs::SetInt("int", 5);
     EncryptedPlayerPrefs::SetString("text", "5");
     EncryptedPlayerPrefs::SetFloat("float", 5.0f);
@@ -120,6 +123,20 @@ TEST_F(EncryptedPlayerPrefsTest, AReadOfAnotherTypeGivesTheDefault) {
     EncryptedPlayerPrefs::SetInt("zero", 0);
     store.set_string("zero", "not a number");
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("zero", 9), 9);
+
+    // Once for each value the key holds and type it is read as, however often it is read.
+    for (int read = 0; read < 3; ++read) EXPECT_EQ(EncryptedPlayerPrefs::GetInt("text", -1), -1);
+    EncryptedPlayerPrefs::SetString("text", "6");
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("text", -1), -1);
+    EXPECT_EQ(log.take_new_lines(),
+              (std::vector<std::string>{
+                  "profile: int holds a whole number, read as a text: the default is used",
+                  "profile: int holds a whole number, read as a float: the default is used",
+                  "profile: text holds a text, read as a whole number: the default is used",
+                  "profile: float holds a float, read as a whole number: the default is used",
+                  "profile: text holds a text, read as a whole number: the default is used",
+              }));
+    engine::set_current_log(nullptr);
 }
 
 // Hand edits of the store: each leaves the three entries in place and the value reading as the default.

@@ -4,6 +4,7 @@
 #include "core/SharedServices.h"
 #include "core/alram.h"
 #include "core/message_table.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "service_fixture.h"
 
@@ -77,6 +78,36 @@ TEST_F(MessagePopupTest, ANewMessageReplacesTheShownOneAndCountsItsOwnTwoSeconds
     engine.run_seconds(0.2);
     EXPECT_FALSE(shown("message_box"));
     EXPECT_EQ(log_lines("message"), (std::vector<std::string>{"message 5", "message 9"}));
+}
+
+TEST_F(MessagePopupTest, ANoticeStaysUntilClosedAndTheMessagesAskedMeanwhileFollowInTurn) {
+    popup->alram_start(5);
+    engine.run_seconds(1.0);
+    popup->alram_notice("A data file was damaged.");
+    EXPECT_TRUE(shown("message_close"));
+    popup->alram_start(9);
+    popup->alram_start(50);
+    popup->alram_start(10);
+    engine.run_seconds(30);
+    EXPECT_EQ(text(), "A data file was damaged.") << "no message replaces a notice";
+    EXPECT_TRUE(shown("message_box"));
+    EXPECT_EQ(log_lines("message"), std::vector<std::string>{"message 5"});
+
+    engine.find("message_close")->get_component<engine::Button>()->click();
+    EXPECT_FALSE(shown("message_close"));
+    EXPECT_EQ(text(), "Ruby is not enough.");
+    engine.run_seconds(2.1);
+    EXPECT_EQ(text(), "Ruby is not enough.") << "a number outside the table keeps the text";
+    popup->alram_start(20);
+    engine.run_seconds(2.0);
+    EXPECT_EQ(text(), "Please check the network connection.");
+    engine.run_seconds(2.0);
+    EXPECT_EQ(text(), "Today's mission completed!") << "asked while the waiting ones show, it joins them";
+    EXPECT_TRUE(shown("message_box"));
+    engine.run_seconds(2.0);
+    EXPECT_FALSE(shown("message_box"));
+    EXPECT_EQ(log_lines("message"),
+              (std::vector<std::string>{"message 5", "message 9", "message 50", "message 10", "message 20"}));
 }
 
 TEST_F(MessagePopupTest, ANumberOutsideTheTableKeepsTheLastTextButStillShows) {

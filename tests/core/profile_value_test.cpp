@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -42,6 +43,25 @@ TEST_F(ProfileValueTest, ValuesReadAndWriteLikePlainValues) {
     // A change behind the property is seen at the next read.
     EncryptedPlayerPrefs::SetInt("Money", 10);
     EXPECT_EQ(logo::coin.get(), 10);
+}
+
+// A stored balance may already stand at the edge of what it holds (an edited profile, a loaded record):
+// a reward or a price moves it to the edge and no further, never round to the other end.
+TEST_F(ProfileValueTest, AWholeNumberStopsAtTheEdgeOfWhatItHolds) {
+    constexpr int32_t top = std::numeric_limits<int32_t>::max(), bottom = std::numeric_limits<int32_t>::min();
+    logo::coin = top - 1;
+    logo::coin += 1000;
+    EXPECT_EQ(logo::coin, top);
+    logo::coin += int64_t{top} * 4;
+    EXPECT_EQ(logo::coin, top);
+    logo::ruby = bottom + 1;
+    logo::ruby -= 2;
+    EXPECT_EQ(logo::ruby, bottom);
+    logo::ruby -= std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(logo::ruby, top);
+    int counter = top;
+    add_bounded(counter, 2);
+    EXPECT_EQ(counter, top);
 }
 
 TEST_F(ProfileValueTest, AnUnchangedValueIsNotWrittenAgainUnlessItsTagIsBroken) {

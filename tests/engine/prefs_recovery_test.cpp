@@ -116,6 +116,30 @@ TEST(PreferenceStoreRecovery, ALostWriteAheadLogIsNotTakenForANewPlayer) {
     EXPECT_EQ(restored.get_string("Dogname"), "Bori");
 }
 
+// A long run fills the log past the size at which it is checkpointed into the file, several times over.
+// The log lost after that still shows: what the last checkpoint carried comes back, the write after it
+// is told lost, never taken silently for what the file holds.
+TEST(PreferenceStoreRecovery, ALogLostAfterTheRunCheckpointedItIsFoundAllTheSame) {
+    TempFolder folder;
+    const fs::path file = folder / PreferenceStore::file_name;
+    { PreferenceStore(file, today).set_string("Dogname", "Bori"); }
+    run_and_die(file, [](PreferenceStore& s) {
+        s.set_int("Money", 1000);
+        for (int write = 1; write <= 3000; ++write) s.set_int("Count", write);
+        s.set_int("Money", 4242);
+    });
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    fs::remove(file.string() + "-wal");
+
+    PreferenceStore store(file, today);
+    ASSERT_TRUE(store.recovery()) << "the run's writes after its last checkpoint are gone";
+    EXPECT_NE(store.recovery()->problem.find("write-ahead log is lost"), std::string::npos)
+        << store.recovery()->problem;
+    EXPECT_EQ(store.get_int("Money"), 1000) << "the copy of the last checkpoint holds the run's first writes";
+    EXPECT_GE(store.get_int("Count"), 2000);
+    EXPECT_EQ(store.get_string("Dogname"), "Bori");
+}
+
 TEST(PreferenceStoreRecovery, WithNoGoodCopyTheStoreStartsEmptyAndKeepsTheDamagedFile) {
     TempFolder folder;
     const fs::path file = folder / PreferenceStore::file_name;

@@ -151,6 +151,18 @@ TEST_F(OpeningTest, TheSecondPetIsChargedItsPendingPriceOnceWhenNamed) {
     }
 }
 
+// A name is typed through the field: a byte that starts no letter is kept as the replacement sign, so
+// the name always travels to the backend and into the reminder.
+TEST_F(OpeningTest, ANameTypedWithBrokenBytesIsKeptAsValidText) {
+    logo::cat_first = 1;
+    logo::pet = "cat";
+    start_opening("dog");
+    tap_to_contract();
+    name_pet("Bo\xff\xc3ri\xed\xa0\x80");
+    EXPECT_EQ(int(logo::dog_first), 1);
+    EXPECT_EQ(std::string(logo::dog_name), "Bo\uFFFD\uFFFDri\uFFFD\uFFFD\uFFFD");
+}
+
 TEST_F(OpeningTest, TextsAndLinesFollowTheLanguage) {
     struct Case {
         std::string language, chooser_title, font, first_caption;

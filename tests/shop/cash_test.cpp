@@ -1,5 +1,6 @@
 // The cash-item window's ruby purchases: potions into the cash-item bag, coin packs, the clothes
 // packages and a pet's new name. Every offer asks first; only the dialog's OK buys.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -46,21 +47,24 @@ TEST_F(CashTest, APotionGoesIntoTheFirstCashSlotOfItsKindOrEmpty) {
 }
 
 TEST_F(CashTest, APotionTheBagOrTheBalanceCantTakeIsRefused) {
+    using Ids = std::array<std::string, 5>;
     struct Case {
         const char* what;
         int rubies;
         int amount;
-        bool full_bag;
+        Ids bag;
+        int first_count;
         bool online;
         int message;
     };
-    const std::vector<Case> cases{{"two gold bones for 15 rubies", 15, 2, false, true, 9},
-                                  {"a bag full of other potions", 100, 1, true, true, 8},
-                                  {"offline", 100, 1, false, false, 10}};
+    constexpr int top = std::numeric_limits<int32_t>::max();
+    const std::vector<Case> cases{
+        {"two gold bones for 15 rubies", 15, 2, {}, 1, true, 9},
+        {"a bag full of other potions", 100, 1, {"all", "feel", "energy", "expx2", "all"}, 1, true, 8},
+        {"gold bones already at the most a slot holds", 100, 2, {"hungry"}, top, true, 8},
+        {"offline", 100, 1, {}, 1, false, 10}};
     for (const Case& c : cases) {
-        set_cash_bag(c.full_bag ? std::array<std::string, 5>{"all", "feel", "energy", "expx2", "all"}
-                                : std::array<std::string, 5>{},
-                     {1, 1, 1, 1, 1});
+        set_cash_bag(c.bag, {c.first_count, 1, 1, 1, 1});
         logo::ruby = c.rubies;
         fakes.network->set_online(c.online);
         const auto bag = logo::pocket_cash;
@@ -73,6 +77,7 @@ TEST_F(CashTest, APotionTheBagOrTheBalanceCantTakeIsRefused) {
         EXPECT_EQ(messages(), std::vector<int>{c.message}) << c.what;
         EXPECT_EQ(logo::ruby, c.rubies) << c.what;
         EXPECT_EQ(logo::pocket_cash, bag) << c.what;
+        EXPECT_EQ(logo::pocket_cash_num[0], c.first_count) << c.what;
         if (is_shown("food_shop_alram")) press("food_cancel");
         fakes.network->set_online(true);
     }

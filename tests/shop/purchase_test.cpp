@@ -1,6 +1,7 @@
 // Buying and selecting through the shop's rows: the price in the item's own currency, the shortfall
 // messages, the question that names what it sells, the level lock, the toy tab's two kinds, the food
 // bag and the preview.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,17 @@ TEST_F(PurchaseTest, FoodGoesIntoTheBagByTheAmount) {
     EXPECT_EQ(messages(), std::vector<int>{8});
     EXPECT_EQ(logo::coin, coins - 3 * price);
     EXPECT_FALSE(is_shown("food_shop_alram"));
+
+    // Nor does a slot of this food already at the most a count holds.
+    logo::pocket[0] = id;
+    logo::pocket_num[0] = std::numeric_limits<int32_t>::max();
+    logo::pocket_set();
+    press("item_btn_" + row(food));
+    press("plus");
+    press("food_ok");
+    EXPECT_EQ(messages(), std::vector<int>{8});
+    EXPECT_EQ(logo::coin, coins - 3 * price);
+    EXPECT_EQ(logo::pocket_num[0], std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(PurchaseTest, APreviewShowsTheItemAndLeavingItPutsTheRoomBack) {

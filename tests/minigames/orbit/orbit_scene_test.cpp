@@ -161,6 +161,34 @@ TEST_F(OrbitScene, AHitEndsTheRunAndPaysTheGatheredCoinsAndTheLevel) {
     EXPECT_EQ(static_cast<int>(logo::coin), 147);
 }
 
+TEST_F(OrbitScene, TheExplosionPlaysItsSheetTileByTileAndGoesWithTheLastTile) {
+    open();
+    clear_the_start();
+    tap("tap_area");
+    missile_on_the_figure();
+    engine::GameObject* fx = nullptr;
+    for (int frame = 0; frame < 5 && !fx; ++frame) {
+        frames(1);
+        fx = engine.find_any("ExplosionFx");
+    }
+    ASSERT_NE(fx, nullptr);
+    const double hit = engine.clock().time();
+    // Sixteen tiles a second of a sheet four across and three down, row by row from the top left.
+    const struct {
+        double after;
+        engine::Vec2 top_left;
+    } tiles[] = {{0.03, {0, 0}}, {0.1, {0.25f, 0}}, {0.35, {0.25f, 1 / 3.0f}}, {0.66, {0.5f, 2 / 3.0f}}};
+    for (const auto& tile : tiles) {
+        while (engine.clock().time() < hit + tile.after) frames(1);
+        ASSERT_NE(engine.find_any("ExplosionFx"), nullptr) << tile.after;
+        const engine::Vec2 corner = fx->get_component<engine::MeshRenderer3D>()->mesh.uvs[0];
+        EXPECT_FLOAT_EQ(corner.x, tile.top_left.x) << tile.after;
+        EXPECT_FLOAT_EQ(corner.y, tile.top_left.y) << tile.after;
+    }
+    while (engine.clock().time() < hit + 0.75) frames(1);
+    EXPECT_EQ(engine.find_any("ExplosionFx"), nullptr) << "the twelfth tile is the last";
+}
+
 TEST_F(OrbitScene, TheLastCoinClearsTheLevelAndTheNextLevelGoesOn) {
     open();
     clear_the_start();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "BackendFixture.h"
+#include "engine/core/Log.h"
+#include "platform/backend/ServiceDatabase.h"
 #include "tests/support/Answered.h"
 
 namespace backend::testing {
@@ -41,6 +44,45 @@ TEST_F(TablesTest, OwnRowsComeBackTypedNewestFirstWithinTheLimit) {
     Result by_id = settled(client, client.get_my_row("save_data", first));
     EXPECT_EQ(by_id.json["row"]["deco"]["N"], "102");
     EXPECT_EQ(by_id.row_in_date(), first);
+}
+
+// A row whose stored columns are no JSON (damaged on disk, edited by hand) is left out of every read of
+// its table, and logged; the table's other rows still read, in full and by condition, and the owner's
+// next update writes the row anew.
+TEST_F(TablesTest, ARowThatIsNoJsonIsSkippedAndLoggedWhileTheRestStillReads) {
+    engine::Log log;
+    engine::set_current_log(&log);
+    Client& owner = player("Bo");
+    const std::string good =
+        settled(owner, owner.insert_row("rank_Info", {{"deco", 5}, {"dog", "Bo"}})).row_in_date();
+    const std::string bad = settled(owner, owner.insert_row("rank_Info", {{"deco", 5}})).row_in_date();
+    {
+        ServiceDatabase beside(folder_, "2025-03-10", store_.choice());
+        beside.db()
+            .prepare("UPDATE rows SET columns = ? WHERE in_date = ?")
+            .bind("{not json")
+            .bind(bad)
+            .run();
+    }
+    const Result mine = settled(owner, owner.get_my_rows("rank_Info", 10));
+    ASSERT_TRUE(mine.is_success()) << mine.status_code;
+    ASSERT_EQ(mine.rows().size(), 1u);
+    EXPECT_EQ(mine.row_in_date(), good);
+    const Result found = settled_on(player("Other"), [](Client& c) {
+        return c.get_rows("rank_Info", {{"deco", 5}}, 10);
+    });
+    ASSERT_TRUE(found.is_success()) << found.status_code;
+    ASSERT_EQ(found.rows().size(), 1u);
+    EXPECT_EQ(found.row_in_date(), good);
+    EXPECT_EQ(settled(owner, owner.get_my_row("rank_Info", bad)).status_code, "404");
+    const std::string skipped = "backend: row " + bad + " is skipped: its columns are not a JSON object";
+    const std::vector<std::string> lines = log.take_new_lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), skipped), lines.end());
+
+    ASSERT_TRUE(settled(owner, owner.update_row("rank_Info", bad, owner.account_in_date(), {{"deco", 7}}))
+                    .is_success());
+    EXPECT_EQ(settled(owner, owner.get_my_row("rank_Info", bad)).json["row"]["deco"]["N"], "7");
+    engine::set_current_log(nullptr);
 }
 
 TEST_F(TablesTest, UpdateMergesColumnsAndRefusesEmptyUnknownOrForeignRows) {

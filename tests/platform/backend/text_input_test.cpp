@@ -103,7 +103,8 @@ TEST_F(TextInputTest, AFaultInsideTheServiceAnswers500AndIsLogged) {
     std::string row = settled(client, client.insert_row("rank_Info", {{"dog", "Bo"}})).row_in_date();
     {
         SqliteDatabase database(folder_ / "backend.sqlite", "2026-03-01");
-        database.prepare("UPDATE rows SET columns = 'not json' WHERE in_date = ?").bind(row).run();
+        // A store that lost the table the call reads: the service's own fault.
+        database.execute_script("ALTER TABLE rows RENAME TO rows_lost");
     }
     engine::current_log().take_new_lines();
     Result broken = settled(client, client.get_my_row("rank_Info", row));
