@@ -410,9 +410,9 @@ engine::Routine friends::visit(size_t slot) {
     if (!room) {
         // A friend who never furnished has no room to show yet: say so rather than do nothing.
         if (alram::current)
-            alram::current->alram_show(room_texts::by_language("아직 꾸민 방이 없는 친구예요.",
-                                                               "まだお部屋を飾っていない友達です。",
-                                                               "Your friend has not decorated a room yet."));
+            alram::current->alram_notice(
+                room_texts::by_language("아직 꾸민 방이 없는 친구예요.", "まだお部屋を飾っていない友達です。",
+                                        "Your friend has not decorated a room yet."));
         co_return;
     }
     RoomPreview::Header header;
