@@ -26,6 +26,8 @@ void google::alram_win_open(const std::string& type) {
     }
     if (alram_ok) alram_ok->set_name(type);
     room::set_shown(alram_win, true);
+    // The question stands over every window, the nickname window the login leaves open included.
+    if (alram_win) alram_win->set_as_last_sibling();
 }
 
 bool google::blocking_dialog_up() const { return room::shown(alram_win) && !room::shown(alram_close); }

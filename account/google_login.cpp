@@ -235,6 +235,7 @@ engine::Routine google::login_after() {
     backend::Backend* running = backend::current();
     if (!running) co_return;
     Client& client = running->client();
+    engine::log("login: signed in");
     if (uid_text) uid_text->text = "UID : " + client.uid();
     logo::token_login_check = true;
     if (std::string(logo::nickcname).empty()) {

@@ -1,6 +1,7 @@
 #include "Goals.h"
 
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 namespace bench {
@@ -50,6 +51,12 @@ void print_goals() {
         std::printf("%-52s %14s   %-24s %s\n", f.name.c_str(), measured.c_str(), f.goal.c_str(),
                     f.met ? "met" : "NOT MET");
     }
+    // A loaded machine slows every figure alike; the load says how much to trust them.
+    std::ifstream load("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    if (load >> one >> five >> fifteen)
+        std::printf("\nload average while measured: %.2f, %.2f, %.2f (1, 5, 15 minutes)\n", one, five,
+                    fifteen);
 }
 
 }  // namespace bench

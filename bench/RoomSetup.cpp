@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/EncryptedPlayerPrefs.h"
+#include "tests/support/ReturningPlayer.h"
 
 namespace bench {
 
@@ -12,10 +12,7 @@ namespace {
 
 app::Options options_for(const std::filesystem::path& folder, const std::string& first_scene, int width,
                          int height) {
-    app::Options options;
-    options.headless = true;
-    options.data_dir = folder;
-    options.device_time = engine::DateTime{2026, 3, 1, 10, 0, 0};
+    app::Options options = headless_game(folder);
     options.first_scene = first_scene;
     options.screen_width = width;
     options.screen_height = height;
@@ -29,22 +26,7 @@ RoomSetup::RoomSetup()
     std::filesystem::remove_all(folder_);
     app::GameHost boot(options_for(folder_, "", 1080, 1920));
     boot.engine().run_seconds(2);
-    // Written through their tags as the game writes them: a value without its tag reads as unset, and
-    // the room would open as a first start's, with no pets and the login over it. The day's
-    // attendance and missions are settled, so no card opens over the room.
-    EncryptedPlayerPrefs::SetInt("Dog_First", 1);
-    EncryptedPlayerPrefs::SetInt("Cat_First", 1);
-    EncryptedPlayerPrefs::SetString("Dogname", "Bori");
-    EncryptedPlayerPrefs::SetString("Catname", "Nabi");
-    EncryptedPlayerPrefs::SetString("Login_type", "uuid");
-    EncryptedPlayerPrefs::SetString("Nickname", "Bori");
-    EncryptedPlayerPrefs::SetString("daily_check_date", "2026-03-01-09-00-00");
-    for (const char* pet : {"Dog", "Cat"}) {
-        const std::string prefix = pet;
-        EncryptedPlayerPrefs::SetString(prefix + "_mission_date", "2026-03-01-09-00-00");
-        EncryptedPlayerPrefs::SetString(prefix + "_mission", "multi_run");
-        EncryptedPlayerPrefs::SetInt(prefix + "_mission_num", 5);
-    }
+    write_returning_player();
 }
 
 RoomSetup::~RoomSetup() {

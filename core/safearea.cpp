@@ -13,6 +13,9 @@ constexpr engine::Vec2 canvas_max{540, 960};
 
 void safearea::awake() {
     scrip = this;
+    if (live_.empty()) banner_shift_ = 0;
+    live_.push_back(this);
+    offset_max.y -= banner_shift_;
     const engine::Vec2 screen = engine::Engine::current().screen_size();
     const ScreenRect safe = screen_safe_area ? screen_safe_area() : ScreenRect{0, 0, screen.x, screen.y};
     if (screen.x > 0 && screen.y > 0) {
@@ -25,6 +28,7 @@ void safearea::awake() {
 }
 
 void safearea::on_destroy() {
+    std::erase(live_, this);
     if (scrip == this) scrip = nullptr;
     if (rect == &game_object()) rect = nullptr;
 }
@@ -33,6 +37,11 @@ void safearea::ad_set(float temp_y) {
     offset_max.y -= temp_y;
     place_rect();
     keep_menu_above_floor();
+}
+
+void safearea::ad_set_all(float temp_y) {
+    banner_shift_ += temp_y;
+    for (safearea* area : live_) area->ad_set(temp_y);
 }
 
 void safearea::ad_remove(float temp_y) {
@@ -64,4 +73,18 @@ void safearea::keep_menu_above_floor() {
     if (floor.y <= menu_check->position().y) return;
     const engine::Vec3 at = menu->position();
     menu->set_position({at.x, floor.y, at.z});
+}
+
+void hang_from_top_edge(engine::GameObject& root) {
+    const engine::Vec2 pivot = root.pivot();
+    const float rise = (1 - pivot.y) * root.size().y;
+    const std::vector<engine::GameObject*> parts = root.children();
+    root.set_pivot({pivot.x, 1});
+    engine::Vec3 at = root.local_position();
+    root.set_local_position({at.x, at.y + rise, at.z});
+    for (engine::GameObject* part : parts) {
+        const engine::Vec3 p = part->local_position();
+        part->set_local_position({p.x, p.y - rise, p.z});
+    }
+    root.add_component<safearea>();
 }

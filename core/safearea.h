@@ -7,6 +7,7 @@
 // The engine has no anchored rectangles, so the component keeps the anchors and the offsets from them
 // (in canvas units, as a banner moves the top edge) and places the object's rectangle from them.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
@@ -40,6 +41,9 @@ class safearea : public engine::Component {
     // Moves the interface's top edge down by temp_y for a top banner, or back up.
     void ad_set(float temp_y);
     void ad_remove(float temp_y);
+    // The same for every interface of the scene, those set up later (a window shown for the first time)
+    // included; a scene starts with none moved.
+    static void ad_set_all(float temp_y);
 
     void awake() override;
     void on_destroy() override;
@@ -47,4 +51,11 @@ class safearea : public engine::Component {
   private:
     void place_rect();
     void keep_menu_above_floor();
+    static inline std::vector<safearea*> live_;
+    static inline float banner_shift_ = 0;
 };
+
+// Makes an interface root of a full-screen object: its pivot moves to its top edge, without moving it or
+// anything on it, and a safearea keeps that edge below a top banner, so that what it holds moves down
+// with it.
+void hang_from_top_edge(engine::GameObject& root);

@@ -1,6 +1,6 @@
 // What a backend server reads from a game's line: any bytes are refused with a status or taken as a frame
-// with a kind; a taken frame's call, answer and operator answer read without a fault or an exception, and the
-// frame encodes back to bytes that read as the same frame.
+// with a kind; a taken frame's call, answer, pushed event and operator answer read without a fault or an
+// exception, and the frame encodes back to bytes that read as the same frame.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // conversion.
     (void)request_of(decoded.frame);
     (void)reply_of(decoded.frame);
+    (void)pushed_of(decoded.frame);
     (void)operator_answer_of(decoded.frame);
     const Bytes again = encode(decoded.frame);
     const Decoded back = decode(std::string_view(reinterpret_cast<const char*>(again.data()), again.size()));

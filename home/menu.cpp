@@ -9,6 +9,7 @@
 #include "core/safearea.h"
 #include "core/seams/Ads.h"
 #include "engine/Engine.h"
+#include "engine/render/CanvasView.h"
 #include "engine/ui/Image.h"
 #include "home/PetProfile.h"
 #include "home/Reminder.h"
@@ -61,13 +62,16 @@ void menu::start() {
     if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
         Ads::has_banner() && ad_position && ad_no_position) {
         Ads::banner_to_top();
+        const engine::Vec2 screen = engine::Engine::current().screen_size();
+        if (screen.x > 0 && screen.y > 0)
+            canvas_scale = engine::CanvasView(static_cast<int>(screen.x), static_cast<int>(screen.y)).scale();
         engine::Vec3 p = ad_position->local_position();
         p.y -= Ads::banner_height_px() / canvas_scale;
         ad_position->set_local_position(p);
         temp_y = ad_no_position->local_position().y - p.y;
         if (p.y <= ad_no_position->local_position().y) {
             move_ad_top = true;
-            if (safearea::scrip) safearea::scrip->ad_set(temp_y);
+            safearea::ad_set_all(temp_y);
         }
     }
     room::set_shown(side_menubar, std::string(logo::side_menu) == "true");

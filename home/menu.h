@@ -56,7 +56,7 @@ class menu : public engine::Component {
     engine::GameObject* cat_touch_g = nullptr;  // buttons beside a tapped pet
     engine::GameObject* dog_touch_g = nullptr;
     engine::GameObject* canvas = nullptr;
-    float canvas_scale = 1;  // pixels per canvas unit
+    float canvas_scale = 1;  // pixels per canvas unit, from the screen when the room starts
     engine::GameObject* reset_win = nullptr;
     engine::GameObject* ui_bar = nullptr;
     engine::Image* ui = nullptr;

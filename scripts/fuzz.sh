@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 # Inputs a target runs in the repeatable pass: the slow ones write a database or read a catalog each run.
 declare -A runs=(
   [list_text]=300000 [integrity_tag]=1000000 [time_text]=3000000 [catalog_xml]=6000 [prefs_file]=5000
-  [relay_message]=3000000 [post_items]=150000 [record_files]=300000 [server_frame]=250000
+  [relay_message]=3000000 [post_items]=150000 [record_files]=300000 [server_frame]=250000 [cloud_record]=8000 [room_snapshot]=200000
 )
 budget_of() {
   if [ -n "${FUZZ_SECONDS:-}" ]; then

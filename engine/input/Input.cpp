@@ -7,6 +7,7 @@ std::vector<InputEvent> Input::begin_frame() {
     keys_down_.clear();
     keys_up_.clear();
     typed_text_.clear();
+    text_entry_asked_ = false;
     std::vector<InputEvent> events;
     events.swap(queued_);
     for (const auto& e : events) {
@@ -37,6 +38,10 @@ std::vector<InputEvent> Input::begin_frame() {
                 break;
             case InputEvent::Type::text:
                 typed_text_ += e.text;
+                composition_.clear();
+                break;
+            case InputEvent::Type::composition:
+                composition_ = e.text;
                 break;
             case InputEvent::Type::scroll:
                 break;

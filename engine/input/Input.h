@@ -12,11 +12,22 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { pointer_down, pointer_move, pointer_up, key_down, key_up, text, back, scroll };
+    // composition: the text an input method is still composing (empty once it is committed or dropped)
+    enum class Type {
+        pointer_down,
+        pointer_move,
+        pointer_up,
+        key_down,
+        key_up,
+        text,
+        composition,
+        back,
+        scroll
+    };
     Type type;
     Vec2 position{};   // canvas units, for pointer events
     std::string key;   // key name for key events ("Escape", "Space", "Left", "a", ...)
-    std::string text;  // typed text
+    std::string text;  // typed or composed text
     float scroll = 0;  // wheel steps, positive up
 };
 
@@ -43,7 +54,13 @@ class Input {
     // The back key (Escape or the window's back button) went down this frame.
     bool back_pressed() const { return back_pressed_; }
     const std::string& typed_text() const { return typed_text_; }
+    // What the input method is composing now; it stays until the method commits or drops it.
+    const std::string& composition() const { return composition_; }
 
+    // A focused text field asks for text entry each frame it is focused; the window turns the system's
+    // text input (and its input method) on only while one does, so that plain keys stay game keys.
+    void ask_for_text_entry() { text_entry_asked_ = true; }
+    bool text_entry_asked() const { return text_entry_asked_; }
     // Motion sensors, set by the back end or the driver.
     Vec3 acceleration{0, 0, -1};
     Quaternion gyro_attitude{};
@@ -55,9 +72,10 @@ class Input {
   private:
     std::vector<InputEvent> queued_;
     bool pointer_went_down_ = false, pointer_held_ = false, pointer_went_up_ = false, back_pressed_ = false;
+    bool text_entry_asked_ = false;
     Vec2 pointer_position_{};
     std::unordered_set<std::string> keys_down_, keys_held_, keys_up_;
-    std::string typed_text_;
+    std::string typed_text_, composition_;
 };
 
 }  // namespace engine

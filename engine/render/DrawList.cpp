@@ -105,7 +105,9 @@ void Text::draw(DrawList& list) const {
     if (text.empty()) return;
     DrawCommand c = base_command(*this, list);
     c.kind = DrawCommand::Kind::text;
-    c.text = text;
+    MarkedText marked = parse_markup(text);
+    c.text = std::move(marked.plain);
+    c.color_spans = std::move(marked.spans);
     c.font = font;
     c.font_size = font_size;
     c.bold = bold;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Transform2D.h"
+#include "engine/render/TextMarkup.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -41,8 +42,9 @@ struct DrawCommand {
     bool fill_clockwise = true;
     float fill_amount = 1;
     bool preserve_aspect = false;
-    // text
+    // text: the letters to draw, their markup taken out into colour spans
     std::string text;
+    std::vector<ColorSpan> color_spans;
     std::string font;
     int font_size = 0;
     bool bold = false, italic = false, wrap = true;

@@ -281,6 +281,7 @@ TextRequest text_request(const DrawCommand& c, float k) {
     request.wrap_width = static_cast<int>(std::lround(std::max(0.0f, c.rect_max.x - c.rect_min.x) * k));
     request.line_spacing = c.line_spacing;
     request.horizontal = horizontal_of(c.alignment);
+    request.spans = c.color_spans;
     return request;
 }
 
@@ -292,7 +293,7 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
     if (std::lround(c.font_size * k) < 1) return;
     TextRequest request = text_request(c, k);
     const TextBlock& block = text_.block(request);
-    if (!block.texture) return;
+    if (!block.texture && !block.spans_texture) return;
 
     const Vec2 box{block.box_width / k, block.box_height / k};
     const Vec2 corner_at = aligned_block_corner(c.rect_min, c.rect_max, c.alignment, box);
@@ -308,7 +309,9 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
         lo += shift;
         hi += shift;
     }
-    draw_quad(c, view, lo, hi, block.texture, {0, 0, block.texture_width, block.texture_height}, c.color);
+    const SDL_Rect whole{0, 0, block.texture_width, block.texture_height};
+    if (block.texture) draw_quad(c, view, lo, hi, block.texture, whole, c.color);
+    if (block.spans_texture) draw_quad(c, view, lo, hi, block.spans_texture, whole, {1, 1, 1, c.color.a});
 }
 
 void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max) {

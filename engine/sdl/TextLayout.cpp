@@ -6,6 +6,24 @@ namespace engine {
 
 namespace {
 
+char32_t code_point_at(std::string_view text, size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? byte : byte & (0x3F >> (length - 1));
+    for (size_t k = 1; k < length && at + k < text.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    return code;
+}
+
+size_t code_point_before(std::string_view text, size_t at) {
+    do --at;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
+}
+
+// Kanji, kana and their punctuation and full-width forms: lines of these break between any two.
+bool breaks_anywhere(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+
 class Layout {
   public:
     Layout(std::string_view text, const std::vector<FaceRun>& runs, const MeasureText& measure,
@@ -86,6 +104,9 @@ class Layout {
             if (at <= start) continue;
             if (!fits(start, at) && last > start) {
                 emit(start, last);
+                lines.back().breaks_word =
+                    !breaks_anywhere(code_point_at(text_, last)) &&
+                    !breaks_anywhere(code_point_at(text_, code_point_before(text_, last)));
                 start = last;
             }
             last = at;

@@ -20,6 +20,9 @@ struct LaidPiece {
 struct LaidLine {
     std::vector<LaidPiece> pieces;
     float width = 0;  // without trailing spaces
+    // The line ends inside a word too wide for any line, between two letters of a script that is written
+    // with spaces between its words (a cut between kanji or kana is how those lines always break).
+    bool breaks_word = false;
 };
 
 using MeasureText = std::function<float(Face, std::string_view)>;

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/TextMarkup.h"
 #include "engine/sdl/FontLibrary.h"
 
 namespace engine {
@@ -19,22 +20,27 @@ struct TextRequest {
     bool wrap = true;
     int wrap_width = 0;  // pixels
     float line_spacing = 1;
-    int horizontal = 1;  // lines aligned 0 left, 1 centre, 2 right
+    int horizontal = 1;            // lines aligned 0 left, 1 centre, 2 right
+    std::vector<ColorSpan> spans;  // letters drawn in their own colour
     auto operator<=>(const TextRequest&) const = default;
 };
 
 struct TextBlock {
     SDL_Texture* texture = nullptr;  // null for a text with nothing to draw
+    // White glyphs, tinted by the text's colour; the coloured spans' glyphs, faded only by its alpha. Both
+    // are the same size and place; either may be null.
+    SDL_Texture* spans_texture = nullptr;
     int texture_width = 0, texture_height = 0;
     float box_width = 0, box_height = 0;  // the lines' box, pixels
     float texture_x = 0, texture_y = 0;   // texture's top left from the box's top left
 };
 
-// What a text's layout takes up, in pixels, and whether some face has each of its letters (a letter no
-// face has draws as an empty box).
+// What a text's layout takes up, in pixels, whether some face has each of its letters (a letter no
+// face has draws as an empty box) and whether its lines keep its words whole.
 struct TextMeasure {
     float box_width = 0, box_height = 0;
     bool every_letter_drawn = true;
+    bool every_word_whole = true;  // no line breaks inside a word (see LaidLine::breaks_word)
 };
 TextMeasure measure_text(FontLibrary& fonts, const TextRequest& request);
 

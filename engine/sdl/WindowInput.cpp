@@ -132,6 +132,13 @@ std::vector<InputEvent> WindowInput::translate(const SDL_Event& event, const Can
             out.push_back(e);
             break;
         }
+        case SDL_TEXTEDITING: {
+            // SDL sends the whole composition each time it changes (empty once it ends).
+            InputEvent e{Type::composition};
+            e.text = event.edit.text;
+            out.push_back(e);
+            break;
+        }
         default:
             break;
     }

@@ -2,7 +2,7 @@
 // Turns SDL's input events into engine input: the mouse's left button and
 // the first finger are the pointer, in canvas units; Escape (through the key
 // itself) and the system back button are the back key; keys by name; typed
-// text; the wheel as scroll steps.
+// text and the input method's composition; the wheel as scroll steps.
 #include <SDL.h>
 
 #include <optional>

@@ -18,6 +18,18 @@ struct WindowRenderer::Impl {
     WindowInput input;
     DrawList last_frame;
     bool video_ready = false;
+    bool text_entry = true;  // SDL starts with text input on
+
+    // The system's text input (and input method) runs only while a field asks for it.
+    void want_text_entry(bool wanted) {
+        if (wanted == text_entry) return;
+        text_entry = wanted;
+        if (wanted) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
 
     ~Impl() {
         painter.reset();  // its textures belong to the renderer
@@ -84,6 +96,7 @@ void WindowRenderer::wait_for_events(int milliseconds) { SDL_WaitEventTimeout(nu
 
 bool WindowRenderer::pump_events(Engine& engine) {
     bool open = true;
+    impl_->want_text_entry(engine.input().text_entry_asked());
     engine.set_screen_size({float(pixel_width()), float(pixel_height())});
     CanvasView view(pixel_width(), pixel_height());
     Vec2 pixels_per_point = impl_->pixels_per_point();

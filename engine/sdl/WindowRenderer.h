@@ -29,7 +29,8 @@ class WindowRenderer : public Renderer {
 
     // Moves the pending window events into the engine: pointer, keys, text
     // and wheel to its input, the window's pixel size to its screen size,
-    // minimising and restoring to its pause state. False once the window
+    // minimising and restoring to its pause state. The system's text input
+    // is on while the last frame had a focused field. False once the window
     // was closed.
     bool pump_events(Engine& engine);
     // Sleeps until an event arrives or the time runs out.

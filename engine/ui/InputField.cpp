@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -55,15 +57,43 @@ void InputField::end_edit() {
     if (on_end_edit) on_end_edit(text_);
 }
 
-void InputField::refresh() const {
-    if (text_component) text_component->text = text_;
-    if (placeholder) placeholder->game_object().set_active(text_.empty());
+void InputField::refresh(const std::string& composing) const {
+    if (text_component) text_component->text = text_ + composing;
+    if (placeholder) placeholder->game_object().set_active(text_.empty() && composing.empty());
+}
+
+void InputField::awake() {
+    if (auto* graphic = game_object().get_component<Graphic>()) graphic->raycast_target = true;
+}
+
+void InputField::on_disable() {
+    end_edit();
+    refresh();
+}
+
+bool InputField::pressed_elsewhere() const {
+    Engine& engine = Engine::current();
+    if (!engine.input().pointer_down()) return false;
+    for (GameObject* hit = engine.events().raycast(engine.input().pointer_position()); hit;
+         hit = hit->parent()) {
+        if (hit == &game_object()) return false;
+    }
+    return true;
 }
 
 void InputField::update() {
     if (!focused_) return;
+    if (pressed_elsewhere()) {
+        end_edit();
+        refresh();
+        return;
+    }
     Input& input = Engine::current().input();
+    input.ask_for_text_entry();
     if (!input.typed_text().empty()) apply(text_ + input.typed_text());
+    refresh(input.composition());
+    // While the input method composes, its keys edit the composition, not the field.
+    if (!input.composition().empty()) return;
     if (input.key_down("Backspace") && !text_.empty()) {
         std::string shorter = text_;
         drop_last_character(shorter);

@@ -1,10 +1,13 @@
 #pragma once
-// A one-line text entry. A tap focuses it; typed text goes to the focused
-// field; Return ends the edit and presses the field's submit button, if it has
-// one, as a desktop player expects of a form. The field shows its text in
-// text_component (or the placeholder while empty). Its text is always valid UTF-8:
-// a typed byte that starts no valid sequence becomes U+FFFD, the replacement
-// character.
+// A one-line text entry. A tap focuses it (its object's graphic takes the
+// pointer, whatever it was made with); typed text and the input method's
+// composition go to the focused field, and a press anywhere else ends the
+// edit; Return ends the edit and presses the field's submit button, if it has
+// one, as a desktop player expects of a form. The field shows its text, and
+// while focused what the input method is composing after it, in
+// text_component (or the placeholder while empty). Its text is always valid
+// UTF-8: a typed byte that starts no valid sequence becomes U+FFFD, the
+// replacement character.
 #include <functional>
 #include <string>
 
@@ -36,11 +39,14 @@ class InputField : public Component, public PointerClickHandler {
     void end_edit();
 
     void on_pointer_click(PointerEventData&) override { focus(); }
+    void awake() override;
     void update() override;
+    void on_disable() override;
 
   private:
     void apply(std::string text);
-    void refresh() const;
+    void refresh(const std::string& composing = {}) const;
+    bool pressed_elsewhere() const;
     std::string text_;
     bool focused_ = false;
 };

@@ -57,3 +57,6 @@ void build_bath(HomeBuild& b);
 void build_pet_windows(HomeBuild& b);
 void build_skin_window(HomeBuild& b);
 void build_room_windows(HomeBuild& b);
+// Once every layer has put its part of the display on the hud: what stands in its upper half hangs from
+// the screen's top edge, so that a top banner moves it down whole, and the bar along the bottom stays.
+void hang_hud_top_from_top_edge(HomeBuild& b);

@@ -52,4 +52,5 @@ void build_home_scene(engine::Scene& scene) {
         b.cash_slots, *b.shop_button, *b.coupon_button, *b.rank_button, *b.friends_button, *b.mission_list,
         *b.hud};
     for (const auto& extend : HomeSceneExtensions::builders) extend(offered);
+    hang_hud_top_from_top_edge(b);
 }

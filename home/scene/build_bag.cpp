@@ -35,7 +35,7 @@ GameObject& slot(HomeBuild& b, GameObject& parent, const std::string& bag, size_
         b.kit.sprite_picture(slot_name(bag, index), &parent, {{x, y}, slot_size}, {}, false);
     image.raycast_target = true;
     GameObject& o = image.game_object();
-    b.kit.text(bag + "_count_" + std::to_string(index), &o, {{30, -45}, {90, 40}}, "", 30);
+    b.kit.text(bag + "_count_" + std::to_string(index), &o, {{30, -45}, {90, 46}}, "", 30);
     auto& relay = o.add_component<DragRelay>();
     relay.begin = [&food](GameObject& s) { food.firstdrag(s); };
     relay.drag = [&food](GameObject& s) { food.Ondrag(s); };

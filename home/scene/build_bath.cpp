@@ -21,7 +21,8 @@ const engine::Vec2 pet_in_tub{0, -70};
 const Place sponge{{-380, -780}, {170, 120}};
 const Place head{{380, -760}, {170, 170}};
 const Place water{{0, -180}, {120, 200}};  // below the head, where the water falls
-const Place exit_place{{420, 820}, {160, 100}};
+// Below the banner the bath asks for at the top of the screen.
+const Place exit_place{{420, 700}, {160, 100}};
 
 }  // namespace
 

@@ -75,11 +75,12 @@ void build_hub_panels(HomeBuild& b) {
     hub.camera_sp = {scene_kit::art(room_atlas, "camera_on", {380, 100}),
                      scene_kit::art(room_atlas, "camera_off", {380, 100})};
     kit.text("music_title", &setting, {{0, 220}, {800, 60}}, "배경 음악", 40);
-    hub.sound_sp = {scene_kit::art(room_atlas, "track", {760, 80}),
-                    scene_kit::art(room_atlas, "track_chosen", {760, 80})};
+    // The list of tracks ends clear of the account's row of buttons below it.
+    hub.sound_sp = {scene_kit::art(room_atlas, "track", {760, 76}),
+                    scene_kit::art(room_atlas, "track_chosen", {760, 76})};
     for (size_t k = 0; k < 5; ++k) {
         engine::Button& row = kit.button(
-            "track_" + std::to_string(k), &setting, {{0, 130.0f - 95 * static_cast<float>(k)}, {760, 80}},
+            "track_" + std::to_string(k), &setting, {{0, 130.0f - 90 * static_cast<float>(k)}, {760, 76}},
             [&hub](GameObject& o) { hub.select_sound(o); }, "음악 " + std::to_string(k + 1), row_colour);
         hub.sound_img[k] = row.game_object().get_component<engine::Image>();
         hub.sound_img[k]->sprite = hub.sound_sp[0];
@@ -117,7 +118,7 @@ void build_hub_panels(HomeBuild& b) {
     kit.button("game_close", &panel, close_place, on_btn, "X");
     for (size_t k = 0; k < std::size(games); ++k) {
         Place place{{-300.0f + 300 * static_cast<float>(k % 3), 420.0f - 230 * static_cast<float>(k / 3)},
-                    {260, 200}};
+                    {280, 200}};
         const MiniGameButton& game = games[k];
         GameObject& button =
             kit.button(game.name, &panel, place, RoomMiniGames::chosen, "", row_colour).game_object();

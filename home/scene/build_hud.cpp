@@ -2,6 +2,7 @@
 // and own buttons, the side menu, the bar of the hub's main buttons, and the buttons beside a tapped pet.
 #include <string>
 
+#include "core/safearea.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,7 +43,8 @@ const Vec2 face_at{-150, 18}, face_size{110, 96};
 const Vec2 name_at{-150, -62};
 const float bar_x = 70, bar_width = 190, bar_height = 22;
 const float bar_rows[4] = {54, 18, -18, -54};
-const float pet_button_y = 565;
+// Tall enough for the tallest face's line clear of the pill's edges.
+const float pet_button_y = 560, pet_button_height = 64;
 const Place side_bar{{495, 590}, {70, 410}};
 const char* side_buttons[] = {"mission", "skin", "interior", "help", "rank", "friends"};
 const Place side_toggle{{495, 352}, {60, 60}};
@@ -59,8 +61,12 @@ const char* bar_buttons[][3] = {{"food", "가방", "hungry_icon"},
                                 {"game", "게임", "game_icon"},
                                 {"pet_sports", "운동회", "race_icon"}};
 const Place ui_toggle{{478, -640}, {90, 60}};
+// The edit mode's buttons take the place of the bar of main buttons along the bottom, clear of the
+// furniture being moved and of the display along the top.
+const Place edit_panel{{0, -825}, {1080, 270}};
 const Place choice_place{{0, 0}, {320, 130}};
-const Place tricks_place{{0, 380}, {1040, 200}};
+// Above the bar of main buttons, clear of the share button and the decoration score along the wall.
+const Place tricks_place{{0, -560}, {860, 190}};
 // Name (the trick it asks for), label.
 const char* tricks[][2] = {{"sitdown", "앉아"}, {"hand", "손"}, {"lie", "엎드려"}, {"barking", "짖어"}};
 
@@ -90,7 +96,7 @@ void build_hud(HomeBuild& b) {
     UI& ui = *b.ui;
     menu& hub = *b.hub;
     auto hub_button = [&hub](GameObject& o) { on_hub(&hub, o); };
-    GameObject& hud = kit.object("hud", b.canvas);
+    GameObject& hud = kit.object("hud", b.canvas, scene_kit::full_screen);
     b.hud = &hud;
 
     kit.picture("level_heart_back", &hud, heart_place, "level_heart").color = {1, 1, 1, 0.35f};
@@ -137,11 +143,12 @@ void build_hud(HomeBuild& b) {
         }
         float x = card_places[p].at.x;
         GameObject& shower =
-            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, 54}}, hub_button, "목욕")
+            kit.button(prefix + "_shower", &hud, {{x - 90, pet_button_y}, {160, pet_button_height}},
+                       hub_button, "목욕")
                 .game_object();
-        GameObject& walk =
-            kit.button(prefix + "_take_a_walk", &hud, {{x + 90, pet_button_y}, {160, 54}}, hub_button, "산책")
-                .game_object();
+        GameObject& walk = kit.button(prefix + "_take_a_walk", &hud,
+                                      {{x + 90, pet_button_y}, {160, pet_button_height}}, hub_button, "산책")
+                               .game_object();
         const bool dog = p == 0;
         hub.main_group[dog ? main_control::dog_card : main_control::cat_card] = &card;
         hub.main_group[dog ? main_control::dog_shower : main_control::cat_shower] = &shower;
@@ -194,6 +201,22 @@ void build_hud(HomeBuild& b) {
         if (name == "game") hub.main_group[main_control::game] = &button.game_object();
         if (name == "pet_sports") hub.main_group[main_control::pet_sports] = &button.game_object();
     }
+    // The room's edit mode.
+    GameObject& edit =
+        kit.panel("interior_win", &hud, edit_panel, {0.98f, 0.97f, 0.95f, 1}, false).game_object();
+    // The main buttons under it wait until the edit ends.
+    edit.get_component<engine::Image>()->raycast_target = true;
+    b.interior->win = &edit;
+    // Name, the action it sends, label.
+    const char* edit_buttons[][3] = {{"interior_done", "done", "완료"},
+                                     {"interior_close", "close", "취소"},
+                                     {"interior_reset", "reset", "초기화"}};
+    for (int k = 0; k < 3; ++k) {
+        std::string action = edit_buttons[k][1];
+        kit.button(
+            edit_buttons[k][0], &edit, {{-340.0f + 340 * k, 30}, {300, 120}},
+            [room = b.interior, action](GameObject&) { room->btn_click(action); }, edit_buttons[k][2]);
+    }
     hub.ui = &kit.picture("ui", &hud, ui_toggle, "ui_shown");
     hub.ui->raycast_target = true;
     hub.ui->game_object().add_component<engine::Button>().add_listener(hub_button);
@@ -224,14 +247,39 @@ void build_hud(HomeBuild& b) {
     hub.training_G = &trick_bar;
     Dog& dog = *b.dog;
     for (size_t k = 0; k < 4; ++k) {
-        Vec2 at{-390.0f + 260 * static_cast<float>(k), 20};
+        Vec2 at{-315.0f + 210 * static_cast<float>(k), 15};
         kit.button(
-            tricks[k][0], &trick_bar, {at, {220, 110}}, [&dog](GameObject& o) { dog.training(o); },
+            tricks[k][0], &trick_bar, {at, {190, 110}}, [&dog](GameObject& o) { dog.training(o); },
             tricks[k][1]);
-        dog.training_lock[k] =
-            &kit.picture("training_lock_" + std::to_string(k), &trick_bar, {at, {60, 60}}, "training_lock")
-                 .game_object();
+        // The lock hangs on the button's corner, so that the trick's name still reads.
+        dog.training_lock[k] = &kit.picture("training_lock_" + std::to_string(k), &trick_bar,
+                                            {at + Vec2{80, 50}, {48, 48}}, "training_lock")
+                                    .game_object();
         dog.training_fill[k] = &kit.bar("training_fill_" + std::to_string(k), &trick_bar,
-                                        {{at.x, -65}, {200, 18}}, need_colours[1]);
+                                        {{at.x, -65}, {170, 18}}, need_colours[1]);
     }
+}
+
+namespace {
+
+// A holder that draws nothing of its own stands where its parts stand.
+bool stands_in_upper_half(const GameObject& o) {
+    if (o.get_component<engine::Graphic>()) return o.local_position().y > 0;
+    for (const GameObject* part : o.children()) {
+        if (part->local_position().y + o.local_position().y > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void hang_hud_top_from_top_edge(HomeBuild& b) {
+    GameObject& hud = *b.hud;
+    const std::vector<GameObject*> parts = hud.children();
+    GameObject& top = b.kit.object("hud_top", &hud, scene_kit::full_screen);
+    top.set_as_first_sibling();
+    for (GameObject* part : parts) {
+        if (stands_in_upper_half(*part)) part->set_parent(&top);
+    }
+    hang_from_top_edge(top);
 }

@@ -73,7 +73,6 @@ constexpr Anchor anchors[] = {
 const Place move_zone{{0, -70}, {1060, 820}};
 const Place walls[] = {
     {{0, 380}, {1080, 80}}, {{0, -520}, {1080, 80}}, {{-590, -70}, {80, 900}}, {{590, -70}, {80, 900}}};
-const Place edit_panel{{0, 360}, {1000, 130}};
 
 const Vec2 pet_size{300, 300};
 // The food heaped in the bowl, on the bowl's rim.
@@ -240,17 +239,5 @@ void build_room(HomeBuild& b) {
     b.effect_group = &kit.object("effect_group", b.canvas, {{0, 0}, {1080, 1920}});
     b.fall_group = &kit.object("fall_group", b.effect_group, {{-540, 960}});
 
-    GameObject& edit = kit.panel("interior_win", b.canvas, edit_panel, {1, 1, 1, 0.85f}, false).game_object();
-    room.win = &edit;
-    // Name, the action it sends, label.
-    const char* edit_buttons[][3] = {{"interior_done", "done", "완료"},
-                                     {"interior_close", "close", "취소"},
-                                     {"interior_reset", "reset", "초기화"}};
-    for (int k = 0; k < 3; ++k) {
-        std::string action = edit_buttons[k][1];
-        kit.button(
-            edit_buttons[k][0], &edit, {{-320.0f + 320 * k, 0}, {280, 100}},
-            [&room, action](GameObject&) { room.btn_click(action); }, edit_buttons[k][2]);
-    }
     room.btn_sound = scene_kit::sound("click");
 }

@@ -80,9 +80,13 @@ void build_room_windows(HomeBuild& b) {
         kit.panel("help_choice_win", &help_win, {{0, 100}, {860, 800}}, window_colour, false).game_object();
     ui.help_choice_win = &contents;
     for (size_t k = 1; k < help_page_count; ++k) {
-        kit.button("help_choice_" + std::to_string(k), &contents,
-                   {{0, 300.0f - 130 * static_cast<float>(k - 1)}, {700, 110}}, help_choice,
-                   help_pages[k - 1], row_colour);
+        const std::string name = "help_choice_" + std::to_string(k);
+        // The page's sentence wraps inside the button, clear of its round ends.
+        GameObject& choice =
+            kit.button(name, &contents, {{0, 300.0f - 130 * static_cast<float>(k - 1)}, {700, 110}},
+                       help_choice, "", row_colour)
+                .game_object();
+        kit.text(name + "_label", &choice, {{0, 0}, {640, 100}}, help_pages[k - 1], 32);
     }
     ui.help_choice_win_close = &kit.button("help_choice_win_close", &help_win, {{-320, 520}, {160, 100}},
                                            help_choice, "목록", row_colour, false)

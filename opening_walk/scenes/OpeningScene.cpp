@@ -48,7 +48,8 @@ const Place face_place{{-260, 360}, {360, 360}};
 const Place office_pet_place{{240, -240}, {300, 260}};
 const Place talk_win_place{{0, 700}, {960, 300}};
 const Place empy_txt_place{{0, 0}, {900, 260}};
-const Place fist_txt_place{{0, -760}, {960, 260}};
+// The reply stands on the office counter's front, clear of its left edge.
+const Place fist_txt_place{{190, -760}, {660, 260}};
 
 // The chooser.
 const Place choice_win_place{{0, 0}, {960, 1100}};

@@ -48,10 +48,11 @@ const Place time_txt_place{{-60, 760}, {260, 80}};
 const Place plus_place{{160, 760}, {100, 100}};
 const Place effect_place{{460, 760}, {110, 110}};
 const Place help_place{{460, 630}, {110, 110}};
-const Place place_setting_place{{-430, -840}, {160, 140}};
-const Place return_place{{430, -840}, {160, 140}};
+// The bottom controls stand clear of the banner the walk moves to the screen's bottom edge.
+const Place place_setting_place{{-430, -700}, {160, 140}};
+const Place return_place{{430, -700}, {160, 140}};
 
-const Place direct_group_place{{0, -760}, {460, 420}};
+const Place direct_group_place{{0, -570}, {460, 420}};
 const Place right_place{{160, 0}, {140, 140}};
 const Place left_place{{-160, 0}, {140, 140}};
 const Place up_place{{0, 140}, {140, 140}};

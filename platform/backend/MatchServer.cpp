@@ -36,6 +36,7 @@ MatchServer::Player& MatchServer::player(const CallContext& context) {
 }
 
 void MatchServer::push(ConnectionId to, nlohmann::json event) {
+    if (sinks_.push(to, event["type"] == "relay" ? "relay" : "match", event)) return;
     auto& events = players_[to].events;
     if (events.size() >= max_waiting_events) events.erase(events.begin());
     events.push_back(std::move(event));

@@ -5,7 +5,9 @@
 // address and port and the room with its token, and the room starts once
 // both are in. Relay bytes go to the room's other sessions with the
 // sender's session id; the first match-end report ends the room for all.
-// Events wait per connection until it polls.
+// Events go to the connection's push sink as they happen ("relay" for relay
+// messages, "match" for the others, each the event a poll would list), or
+// wait for its poll when it has none.
 //
 // Calls: join_match_making_server, leave_match_making_server,
 // create_match_room, request_match_making, cancel_match_making,
@@ -19,6 +21,7 @@
 
 #include "platform/backend/AccountStore.h"
 #include "platform/backend/CallTable.h"
+#include "platform/backend/PushSinks.h"
 
 namespace backend {
 
@@ -35,7 +38,7 @@ class MatchServer {
     static constexpr int code_invalid_operation = 9;
     static constexpr int code_cancelled = 10009;
 
-    explicit MatchServer(AccountStore& accounts) : accounts_(accounts) {}
+    MatchServer(AccountStore& accounts, PushSinks& sinks) : accounts_(accounts), sinks_(sinks) {}
     void register_calls(CallTable& calls);
     void disconnect(ConnectionId connection);
 
@@ -68,6 +71,7 @@ class MatchServer {
     Reply report_end(const CallContext& context, const nlohmann::json& args);
 
     AccountStore& accounts_;
+    PushSinks& sinks_;
     std::mutex mutex_;
     std::map<ConnectionId, Player> players_;
     std::map<std::string, Room> rooms_;

@@ -36,7 +36,7 @@ void NotificationHub::disconnect(ConnectionId connection) {
 void NotificationHub::publish(const std::string& account, const nlohmann::json& event) {
     std::lock_guard held(mutex_);
     for (auto& [connection, listener] : listeners_) {
-        if (listener.account != account) continue;
+        if (listener.account != account || sinks_.push(connection, "notification", event)) continue;
         if (listener.waiting.size() >= max_waiting) listener.waiting.erase(listener.waiting.begin());
         listener.waiting.push_back(event);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Real-time notifications: events for an account reach every connection that
-// has connected the notification service for that account, and wait there
-// until that connection polls.
+// has connected the notification service for that account: pushed to the
+// connection's sink ("notification", the event a poll would list) or, when it
+// has none, waiting there until that connection polls.
 //
 // Calls: connect_notifications, poll_notifications ("events": [{"type",
 // "from", "nickname"}]). Types: "friend_request_received",
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/backend/CallTable.h"
+#include "platform/backend/PushSinks.h"
 
 namespace backend {
 
@@ -19,6 +21,8 @@ class NotificationHub {
   public:
     // A connection keeps at most this many unpolled events; older ones go.
     static constexpr size_t max_waiting = 100;
+
+    explicit NotificationHub(PushSinks& sinks) : sinks_(sinks) {}
 
     void register_calls(CallTable& calls);
     void publish(const std::string& account, const nlohmann::json& event);
@@ -33,6 +37,7 @@ class NotificationHub {
         std::string account;
         nlohmann::json waiting = nlohmann::json::array();
     };
+    PushSinks& sinks_;
     std::mutex mutex_;
     std::map<ConnectionId, Listener> listeners_;
 };

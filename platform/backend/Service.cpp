@@ -23,8 +23,9 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
       tables_(database_, clock_),
       leaderboards_(database_, tables_),
       mail_(database_, clock_, accounts_),
+      notifications_(sinks_),
       friends_(database_, clock_, accounts_, notifications_),
-      matches_(accounts_),
+      matches_(accounts_, sinks_),
       faults_(database_) {
     info_.register_calls(calls_);
     accounts_.register_calls(calls_);
@@ -38,6 +39,7 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
 
 void Service::disconnect(ConnectionId connection) {
     auto held = database_.lease();
+    sinks_.set(connection, {});
     matches_.disconnect(connection);
     notifications_.disconnect(connection);
 }

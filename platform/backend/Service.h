@@ -6,8 +6,15 @@
 // The operator side (tool and driver) uses the stores directly, on the
 // thread that made the service (or under lease_store()).
 //
-// Threads: connect, disconnect, handle and act_as may be called from many
-// threads at once; each call holds one database connection of its own.
+// Threads: connect, disconnect, set_push_sink, handle and act_as may be
+// called from many threads at once; each call holds one database connection
+// of its own.
+//
+// Pushes: a connection with a push sink gets its relay messages ("relay"),
+// match-making and in-game events ("match") and friends' notices
+// ("notification") as they happen, each the event its poll would list; the
+// events a call makes for its own connection reach the sink before the
+// call's answer is returned.
 //
 // Status codes: "400" refuses bad input, whatever the call - a missing or
 // mistyped argument, a value out of bounds, and any text of the request that
@@ -26,6 +33,7 @@
 #include "platform/backend/MailStore.h"
 #include "platform/backend/MatchServer.h"
 #include "platform/backend/NotificationHub.h"
+#include "platform/backend/PushSinks.h"
 #include "platform/backend/ServerClock.h"
 #include "platform/backend/ServerInfo.h"
 #include "platform/backend/ServiceDatabase.h"
@@ -39,8 +47,11 @@ class Service {
     Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store = {});
 
     ConnectionId connect() { return next_connection_++; }
-    // Ends the connection's matches and notifications.
+    // Ends the connection's matches, notifications and push sink.
     void disconnect(ConnectionId connection);
+    // Where the connection's events go from now on; an empty sink sends them back to its polls. The sink
+    // must only queue (PushSinks.h).
+    void set_push_sink(ConnectionId connection, PushSink sink) { sinks_.set(connection, std::move(sink)); }
     Reply handle(ConnectionId connection, const Request& request);
     // The answer to a notification poll that can only find nothing (no event waits for the connection
     // and no failure is set for the call), given without signing the call in; nothing for any other
@@ -73,6 +84,7 @@ class Service {
     TableStore tables_;
     LeaderboardStore leaderboards_;
     MailStore mail_;
+    PushSinks sinks_;
     NotificationHub notifications_;
     FriendStore friends_;
     MatchServer matches_;

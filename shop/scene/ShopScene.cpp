@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/safearea.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "home/UI.h"
 #include "shop/Admob.h"
 #include "shop/ObjPooling.h"
@@ -47,6 +49,8 @@ void build(HomeSceneParts& parts) {
     build_room_extras(b);
     build_shop_window(b);
     build_cash_window(b);
+    // The shop page, like the room's display, keeps below the banner the room shows at its top.
+    hang_from_top_edge(*b.window);
     // The pet chooser hangs over the lists, under the dialogs.
     if (b.store->choice_win) b.store->choice_win->set_as_last_sibling();
     build_dialogs(b);
@@ -69,8 +73,11 @@ engine::Button& ShopBuild::button(const std::string& name, engine::GameObject* p
 engine::Button& ShopBuild::cash_button(const std::string& name, engine::GameObject* parent,
                                        scene_kit::Place place, const std::string& label,
                                        const std::string& item) {
-    return kit.button(
+    engine::Button& button = kit.button(
         name, parent, place,
         [s = store, asked = item.empty() ? name : item](engine::GameObject&) { s->cash_item(asked); }, label,
         {0.99f, 0.93f, 0.86f, 1});
+    // An offer's two lines stay inside it in every language's longest wording.
+    if (auto* text = button.game_object().get_component<engine::Text>()) text->font_size = 32;
+    return button;
 }

@@ -46,8 +46,8 @@ constexpr Offer coin_offers[] = {{"coin_1", "10,000 코인\n루비 100개"},
                                  {"coin_3", "120,000 코인\n루비 1000개"}};
 
 // Inside a video offer with a daily counter: the counter's strip at the bottom and the lines above it.
-const Place counter_place{{0, -53}, {280, 42}};
-const Place counted_label_place{{0, 21}, {290, 100}};
+const Place counter_place{{0, -47}, {280, 42}};
+const Place counted_label_place{{0, 25}, {276, 100}};
 const Place coin_title_place{{0, 44}, {280, 50}};
 const Place coin_amount_place{{0, -2}, {280, 50}};
 
@@ -115,7 +115,7 @@ void build_cash_window(ShopBuild& b) {
         s.pack_item[k] = &panel;
         kit.sprite_picture(std::string(offer.id) + "_icon", &panel, {{-160, 0}, {110, 110}},
                            s.sp[static_cast<size_t>(offer.icon)]);
-        b.cash_button(offer.id, &panel, {{70, 0}, {300, 130}},
+        b.cash_button(offer.id, &panel, {{70, 0}, {330, 130}},
                       std::string(offer.reward.korean) + "\n루비 3500개");
     }
 
@@ -140,7 +140,7 @@ void build_cash_window(ShopBuild& b) {
                 kit.text(name + "_title", &o, counted_label_place, offer.label, 32);
             }
         }
-        if (name == "energy_video") s.notice[2] = &badge(b, "notice_2", o, {130, 55});
+        if (name == "energy_video") s.notice[2] = &badge(b, "notice_2", o, {140, 65});
     }
     s.notice[1] = &badge(b, "notice_1", videos, {section_width / 2 - 40, videos.size().y / 2 - 40});
     if (s.tap[4]) s.notice[0] = &badge(b, "notice_0", s.tap[4]->game_object(), {80, 35});

@@ -1,6 +1,7 @@
 // The object pools and their templates: the shop's row, the friends window's rows, and the room's
 // effects (tap bursts, hearts, petting hearts and trails, soap bubbles, coins, leaves, sparkles), with
 // the bag slots the room placed.
+#include <initializer_list>
 #include <string>
 
 #include "core/Ruby_effect.h"
@@ -89,13 +90,17 @@ std::string row_button_label(const std::string& part) {
 }
 
 // A row of the friends window: its texts and buttons at the positions the pools read (child 1 of a
-// friend row and child 0 of a message row are only spacers).
-void build_friend_row(GameObject& row, const std::vector<const char*>& parts) {
+// friend row and child 0 of a message row are only spacers), each part at its x in the row.
+struct RowPart {
+    const char* name;
+    float x;
+};
+void build_friend_row(GameObject& row, std::initializer_list<RowPart> parts) {
     Kit kit(*row.scene(), room_atlas);
     row.set_size({225, 30});
-    float x = -90;
-    for (const char* part : parts) {
-        std::string name = part;
+    for (const RowPart& part : parts) {
+        std::string name = part.name;
+        const float x = part.x;
         if (name == "nick" || name == "label" || name == "talk") {
             kit.text(name, &row, {{x, 0}, {90, 28}}, "", 10);
         } else if (name == "spacer") {
@@ -105,7 +110,6 @@ void build_friend_row(GameObject& row, const std::vector<const char*>& parts) {
                 kit.button(name, &row, {{x, 0}, {40, 26}}, {}, "", scene_kit::palette::butter);
             kit.text(name + "_label", &button.game_object(), {{0, 0}, {40, 20}}, row_button_label(name), 9);
         }
-        x += 45;
     }
 }
 
@@ -128,15 +132,19 @@ void build_pools(ShopBuild& b) {
     b.pools = &pools;
 
     pools.PoolObj_item = {"shop_row", build_shop_row};
-    pools.PoolObj_friends = {"friend_row", [](GameObject& o) {
-                                 build_friend_row(o, {"nick", "spacer", "visit", "message", "delete"});
-                             }};
+    pools.PoolObj_friends = {
+        "friend_row", [](GameObject& o) {
+            build_friend_row(o,
+                             {{"nick", -90}, {"spacer", -45}, {"visit", 0}, {"message", 45}, {"delete", 90}});
+        }};
     pools.PoolObj_re_friends = {"request_row", [](GameObject& o) {
-                                    build_friend_row(o, {"label", "accept", "reject"});
+                                    // The sender's name inside the row, and the two answers well apart.
+                                    build_friend_row(o, {{"label", -55}, {"accept", 30}, {"reject", 85}});
                                 }};
-    pools.PoolObj_message = {"message_row", [](GameObject& o) {
-                                 build_friend_row(o, {"spacer", "nick", "talk", "reply", "delete"});
-                             }};
+    pools.PoolObj_message = {
+        "message_row", [](GameObject& o) {
+            build_friend_row(o, {{"spacer", -90}, {"nick", -45}, {"talk", 0}, {"reply", 45}, {"delete", 90}});
+        }};
     pools.PoolObj_grade =
         picture_effect("sparkle", {60, 60}, [](GameObject& o) { o.add_component<grade_alone_ani>(); });
     pools.PoolObj_touch_heart =

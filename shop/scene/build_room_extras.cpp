@@ -19,7 +19,7 @@ const Place exp_place{{-470, 560}, {100, 100}};
 const Place exp_time_place{{-470, 490}, {140, 40}};
 const Place deco_label_place{{330, 465}, {240, 44}};
 const Place deco_place{{330, 420}, {160, 52}};
-const Place share_place{{-470, 415}, {120, 70}};
+const Place share_place{{-460, 415}, {140, 70}};
 const Place promo_place{{-470, 320}, {120, 90}};
 
 }  // namespace

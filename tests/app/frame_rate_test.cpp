@@ -5,6 +5,7 @@
 #include "app/GameHost.h"
 #include "core/SceneIndex.h"
 #include "tests/engine/temp_folder.h"
+#include "tests/support/ReturningPlayer.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ TEST(FrameRate, MiniGamesRunAtSixtyFramesASecondTheRoomAndTheRacesAtFifty) {
         {orbit, 60},        {ice_cup, 60},         {game_2048, 60},   {example_game, 60},
     };
     test::TempFolder data;
-    app::Options options;
-    options.headless = true;
-    options.data_dir = data.path();
+    app::Options options = headless_game(data.path());
     options.first_scene = "home";
     app::GameHost host(options);
     engine::Engine& engine = host.engine();

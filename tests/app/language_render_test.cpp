@@ -1,8 +1,11 @@
 // Every registered scene, opened in each language the game ships, draws its texts whole: some face has
-// every letter (no empty boxes), each text's lines fit the box it is laid out in, no label shows a
-// name meant for the code (an object's or a sprite's), and nothing stands in for missing content.
+// every letter (no empty boxes), each text's lines fit the box it is laid out in with its words whole
+// and no markup left in it, and no label shows a name meant for the code: an object's or a sprite's.
+// Nothing runs into anything the layout does not lay it on, nor off the screen, nor under the banner,
+// and nothing stands in for missing content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
@@ -23,6 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/FakeAds.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -103,34 +107,173 @@ Placed placed_lines(const engine::DrawCommand& c, const engine::TextMeasure& m, 
 constexpr float overlap_slack = 4;
 // A panel this solid hides what lies under it.
 constexpr float opaque = 0.8f;
+// A label keeps this far inside the button it sits on, across and up and down, clear of its round ends.
+constexpr engine::Vec2 label_margin{12, 4};
+// What spans the canvas across is the scene's ground (a backdrop, a veil, a bar), not a control on it.
+constexpr float canvas_width = 1080;
+const engine::Vec2 canvas_min{-540, -960}, canvas_max{540, 960};
 
+float overlap_across(const Placed& a, const Placed& b) {
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+}
+float overlap_up(const Placed& a, const Placed& b) {
+    return std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+}
 bool overlap(const Placed& a, const Placed& b) {
-    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > overlap_slack &&
-           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > overlap_slack;
+    return overlap_across(a, b) > overlap_slack && overlap_up(a, b) > overlap_slack;
+}
+bool inside(const Placed& inner, engine::Vec2 min, engine::Vec2 max) {
+    return inner.min.x >= min.x - slack && inner.min.y >= min.y - slack && inner.max.x <= max.x + slack &&
+           inner.max.y <= max.y + slack;
+}
+bool empty(const Placed& p) { return p.max.x <= p.min.x || p.max.y <= p.min.y; }
+bool spans_canvas(const Placed& p) { return p.max.x - p.min.x >= canvas_width - slack; }
+
+// Markup the renderer draws is taken out of the text it is given; a tag left in it would show as written.
+bool holds_tag(const std::string& text) {
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        size_t at = open + 1;
+        if (at < text.size() && text[at] == '/') ++at;
+        const size_t name_begin = at;
+        while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]))) ++at;
+        if (at == name_begin) continue;
+        const size_t close = text.find('>', at);
+        if (close != std::string::npos && text.find('<', at) > close) return true;
+    }
+    return false;
 }
 
-// Each text shown fits its box, and no two shown texts run into each other.
-void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts) {
+// What play puts in place stands where it was put, over another or at the screen's edge: the room's
+// furniture and pets where the player moved them, the walk's dig spots where the draw put them.
+bool placed_in_play(const engine::GameObject& o) {
+    for (const engine::GameObject* up = o.parent(); up; up = up->parent()) {
+        if (up->name() == "room" || up->name() == "place_easy") return true;
+    }
+    return false;
+}
+
+// Whether a part is drawn as part of another: the object itself or one below it.
+bool on(const engine::GameObject& part, const engine::GameObject& whole) {
+    return &part == &whole || part.is_descendant_of(whole);
+}
+
+// A button's label: its own text or a text right on it (a badge's mark sits on the badge instead).
+bool labels(const engine::GameObject& text, const engine::GameObject& button) {
+    return &text == &button || text.parent() == &button;
+}
+
+const engine::GameObject& object_of(const engine::DrawCommand& c) {
+    return static_cast<const engine::Graphic*>(c.source)->game_object();
+}
+
+// A control the player taps: a button's own picture (a veil over the whole screen is no control).
+struct Control {
+    Placed place;
+    const engine::GameObject* object;
+};
+
+// Where a banner ad stands over the scene, when one shows.
+struct BannerStrip {
+    engine::Vec2 min, max;
+};
+
+// Each text shown fits its box with its words whole and shows no markup; no two shown texts run into
+// each other; no two buttons lie over each other, nor a text over a button it is not on; a button's
+// label keeps clear of its edges; no text or button runs off the screen; nothing but the scene's ground
+// lies under a banner.
+void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
+                     std::optional<BannerStrip> banner = std::nullopt) {
     const engine::DrawList list = engine::build_draw_list(engine);
     std::vector<Placed> placed;
+    std::vector<const engine::GameObject*> text_objects;
+    std::vector<Control> controls;
+    auto under_banner = [&](const Placed& p) {
+        return banner && !spans_canvas(p) && overlap(p, {banner->min, banner->max, "", ""});
+    };
     for (const engine::DrawCommand& c : list.commands()) {
         if (c.kind == engine::DrawCommand::Kind::image && c.color.a >= opaque) {
-            // A panel drawn over texts hides them: a popup over the room is no overlap.
+            // A panel drawn over texts and buttons hides them: a popup over the room is no overlap.
             const Placed cover = placed_rectangle(c);
-            std::erase_if(placed, [&](const Placed& p) { return overlap(p, cover); });
+            std::vector<size_t> hidden;
+            for (size_t i = 0; i < placed.size(); ++i) {
+                if (overlap(placed[i], cover) && !on(object_of(c), *text_objects[i])) hidden.push_back(i);
+            }
+            for (size_t k = hidden.size(); k-- > 0;) {
+                placed.erase(placed.begin() + static_cast<long>(hidden[k]));
+                text_objects.erase(text_objects.begin() + static_cast<long>(hidden[k]));
+            }
+            std::erase_if(controls, [&](const Control& b) {
+                return overlap(b.place, cover) && !on(object_of(c), *b.object);
+            });
+        }
+        if (c.kind == engine::DrawCommand::Kind::image && c.color.a > 0 && !empty(placed_rectangle(c))) {
+            const engine::GameObject& o = object_of(c);
+            Placed p = placed_rectangle(c);
+            p.name = o.name();
+            // A round button is drawn in pieces; as a control it is its whole rectangle.
+            engine::DrawCommand whole = c;
+            whole.transform = o.world_transform();
+            whole.rect_min = o.rect_min();
+            whole.rect_max = o.rect_max();
+            const Placed button_place = placed_rectangle(whole);
+            EXPECT_FALSE(under_banner(p)) << p.name << " lies under the banner";
+            const bool seen = std::any_of(controls.begin(), controls.end(),
+                                          [&](const Control& b) { return b.object == &o; });
+            if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen &&
+                !placed_in_play(o)) {
+                EXPECT_TRUE(inside(button_place, canvas_min, canvas_max))
+                    << p.name << ": a button runs off the screen (" << button_place.min.x << ","
+                    << button_place.min.y << " " << button_place.max.x << "," << button_place.max.y << ")";
+                for (const Control& other : controls) {
+                    if (on(o, *other.object) || on(*other.object, o)) continue;
+                    EXPECT_FALSE(overlap(button_place, other.place))
+                        << p.name << " lies over the button " << other.object->name();
+                }
+                for (size_t i = 0; i < placed.size(); ++i) {
+                    EXPECT_TRUE(on(*text_objects[i], o) || !overlap(button_place, placed[i]))
+                        << p.name << " lies over " << placed[i].name << ": \"" << placed[i].text << "\"";
+                }
+                controls.push_back({button_place, &o});
+            }
         }
         if (c.kind != engine::DrawCommand::Kind::text || c.text.empty() || c.color.a <= 0) continue;
         const float k = std::abs(c.transform.scale().y);
         if (std::lround(c.font_size * k) < 1) continue;
         const engine::TextMeasure m = engine::measure_text(fonts, engine::text_request(c, k));
         const float width = (c.rect_max.x - c.rect_min.x) * k, height = (c.rect_max.y - c.rect_min.y) * k;
-        const std::string name = static_cast<const engine::Graphic*>(c.source)->game_object().name();
+        const engine::GameObject& o = object_of(c);
+        const std::string name = o.name();
         EXPECT_TRUE(m.every_letter_drawn) << name << ": a letter no face has in \"" << c.text << "\"";
+        EXPECT_TRUE(m.every_word_whole) << name << ": a line of \"" << c.text << "\" breaks a word";
+        EXPECT_FALSE(holds_tag(c.text)) << name << ": \"" << c.text << "\" shows its markup";
         EXPECT_LE(m.box_width, width + slack) << name << ": \"" << c.text << "\" is wider than its box";
         EXPECT_LE(m.box_height, height + slack) << name << ": \"" << c.text << "\" is taller than its box";
         Placed p = placed_lines(c, m, k);
         p.name = name;
+        // A row scrolled out of its list's view shows nothing; one at the view's edge shows in part.
+        if (empty(p)) continue;
+        engine::DrawCommand unclipped = c;
+        unclipped.clip.reset();
+        const bool cut = c.clip && !inside(placed_lines(unclipped, m, k), p.min, p.max);
+        EXPECT_FALSE(under_banner(p)) << name << ": \"" << c.text << "\" lies under the banner";
+        EXPECT_TRUE(inside(p, canvas_min, canvas_max))
+            << name << ": \"" << c.text << "\" runs off the screen";
+        for (const Control& button : controls) {
+            if (!on(o, *button.object)) {
+                // A label laid on a button whole (a price on its buy button) is meant; one across its edge is
+                // not.
+                EXPECT_TRUE(!overlap(p, button.place) || inside(p, button.place.min, button.place.max))
+                    << name << ": \"" << c.text << "\" lies over the button " << button.object->name();
+            } else if (!cut && labels(o, *button.object)) {
+                EXPECT_TRUE(inside(p, button.place.min + label_margin, button.place.max - label_margin))
+                    << name << ": \"" << c.text << "\" touches the edge of its button "
+                    << button.object->name() << " (" << p.min.x << "," << p.min.y << " " << p.max.x << ","
+                    << p.max.y << " in " << button.place.min.x << "," << button.place.min.y << " "
+                    << button.place.max.x << "," << button.place.max.y << ")";
+            }
+        }
         placed.push_back(p);
+        text_objects.push_back(&o);
     }
     // What no later panel hides is seen together.
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -199,6 +342,15 @@ void check_nothing_stands_in(const engine::Engine& engine) {
     }
 }
 
+// The banner the scene shows, from the ads the game was given.
+std::optional<BannerStrip> banner_of(app::GameHost& host) {
+    const auto& banner = host.platform().fakes()->ads->banner;
+    if (!banner.exists || !banner.visible) return std::nullopt;
+    if (banner.position == platform::BannerPosition::top)
+        return BannerStrip{{canvas_min.x, canvas_max.y - banner.height}, canvas_max};
+    return BannerStrip{canvas_min, {canvas_max.x, canvas_min.y + banner.height}};
+}
+
 const char* const languages[] = {"Korean", "English", "Japanese", "Thai"};
 
 app::Options game_options(const test::TempFolder& data, const std::string& scene,
@@ -220,14 +372,29 @@ void run_commands(app::CommandRunner& runner, std::initializer_list<std::string>
 }
 
 // A returning guest with a dog, the day's card stamped and the mission drawn: nothing opens over the room.
+// The first start writes the new player's defaults (a fed and rested dog, that can go for a walk).
 void make_returning_player(const test::TempFolder& data, const std::string& language) {
-    app::GameHost host(game_options(data, "driver_test", language));
+    app::GameHost host(game_options(data, "", language));
     app::CommandRunner runner(host);
     run_commands(runner, {"pref-set int Dog_First 1", "pref-set string Login_type uuid",
                           "pref-set string Nickname Bori", "pref-set int Level 2",
                           "pref-set string daily_check_date 2026-03-01-09-00-00",
                           "pref-set string Dog_mission_date 2026-03-01-09-00-00",
                           "pref-set string Dog_mission multi_run", "pref-set int Dog_mission_num 5"});
+}
+
+// From the boot, as a player starts: the room opens under its title, which a tap takes away. The ads
+// start once the consent is answered, after the room has started; so the player walks the dog and
+// comes home to a room that shows the banner at its top, walks again under the banner at the bottom of
+// the screen, and comes home again.
+void reach_the_room_under_its_banner(app::GameHost& host, app::CommandRunner& runner,
+                                     engine::FontLibrary& fonts) {
+    run_commands(runner, {"wait 2", "tap title", "wait 1", "tap dog_take_a_walk", "wait 3", "tap return",
+                          "wait 3", "tap dog_take_a_walk", "wait 3"});
+    ASSERT_TRUE(banner_of(host));
+    check_texts_fit(host.engine(), fonts, banner_of(host));
+    run_commands(runner, {"tap return", "wait 3"});
+    ASSERT_TRUE(banner_of(host));
 }
 
 }  // namespace
@@ -245,23 +412,25 @@ TEST(LanguageRender, EveryScenesTextsAreDrawnWholeInEveryLanguage) {
             options.language = language;
             app::GameHost host(options);
             host.engine().run_frames(100);
-            check_texts_fit(host.engine(), fonts);
+            check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
             check_nothing_stands_in(host.engine());
         }
     }
 }
 
-// The shop's windows open only when tapped: each tab is opened as a returning player opens it.
+// The shop's windows open only when tapped: each tab is opened as a returning player opens it, from the
+// boot, so that the room's banner shows over the shop too.
 TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
     engine::FontLibrary fonts;
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         test::TempFolder data;
         make_returning_player(data, language);
-        app::GameHost host(game_options(data, "home", language));
+        app::GameHost host(game_options(data, "", language));
         app::CommandRunner runner(host);
-        run_commands(runner, {"wait 2", "tap shop"});
+        reach_the_room_under_its_banner(host, runner, fonts);
+        run_commands(runner, {"tap shop"});
         // Each main tab, then each of its sub-tabs.
         const std::vector<std::vector<std::string>> tabs = {
             {"food_tab", "biscuit_sub_tab", "food_sub_tab"},
@@ -273,7 +442,7 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
             for (const std::string& tab : group) {
                 SCOPED_TRACE(tab);
                 run_commands(runner, {"tap " + tab, "wait 1"});
-                check_texts_fit(host.engine(), fonts);
+                check_texts_fit(host.engine(), fonts, banner_of(host));
                 check_labels_are_words(host.engine());
                 check_nothing_stands_in(host.engine());
             }
@@ -285,22 +454,21 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
 TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
     engine::FontLibrary fonts;
     // The side menu's own tap folds the side buttons away, and the room keeps that: it goes last.
-    const char* const openers[] = {"setting",    "game",       "pet_sports", "food", "mission",
-                                   "skin",       "interior",   "help",       "rank", "friends",
-                                   "notice_btn", "check_open", "side_menu"};
+    const char* const openers[] = {"setting",   "game",       "pet_sports", "food",       "mission",
+                                   "skin",      "interior",   "help",       "rank",       "friends",
+                                   "cat_adopt", "dog_shower", "notice_btn", "check_open", "side_menu"};
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         test::TempFolder data;
         make_returning_player(data, language);
         for (const char* opener : openers) {
             SCOPED_TRACE(opener);
-            // From the boot, as a player starts: the room opens under its title, which a tap takes away.
             app::GameHost host(game_options(data, "", language));
             app::CommandRunner runner(host);
-            run_commands(runner, {"wait 2", "tap title", "wait 1"});
+            reach_the_room_under_its_banner(host, runner, fonts);
             // A window that loads from the backend is drawn once its answers are in.
             run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
-            check_texts_fit(host.engine(), fonts);
+            check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
             check_nothing_stands_in(host.engine());
         }

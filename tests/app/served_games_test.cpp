@@ -1,6 +1,7 @@
 // Two game processes on one backend server, each played through the driver by its own script (in
 // served_scripts/, each holding its expectations): what one game publishes, the other shows; two games
-// race each other and agree on the result; two games become friends and visit each other's room.
+// race each other and agree on the result, also through a slow network; two games become friends and
+// visit each other's room.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,9 +10,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "LatencyProxy.h"
 #include "tests/support/ServedBackend.h"
 
 #ifdef FENLOWE_BACKEND_TOOL
@@ -26,10 +29,11 @@ std::string printed_by(const ServedBackend& served, const std::string& data) {
 // How a game is told its server: on the command line, or by the player's setting in the environment.
 enum class Told { by_option, by_setting };
 
-// Starts a script of served_scripts/ in a game of its own on the server; the game's process.
+// Starts a script of served_scripts/ in a game of its own on the server (or on the way to it given);
+// the game's process.
 pid_t start(const ServedBackend& served, const std::string& script, const std::string& data,
-            Told told = Told::by_option) {
-    const std::string server = served.endpoint.text();
+            Told told = Told::by_option, const std::optional<backend::Endpoint>& way = std::nullopt) {
+    const std::string server = way.value_or(served.endpoint).text();
     const std::string command = (told == Told::by_setting ? "FENLOWE_BACKEND=" + server + " " : "") +
                                 std::string(FENLOWE_GAME) + " --headless --script '" +
                                 FENLOWE_SERVED_SCRIPTS + "/" + script + "' --data-dir '" +
@@ -89,6 +93,16 @@ TEST_F(ServedGames, OneGamesRoomAndScoreShowInTheOthersRankingWindow) {
 TEST_F(ServedGames, TwoGamesRaceEachOtherAndAgreeOnTheResult) {
     const pid_t winner = start(served, "race_winner.script", "bori");
     const pid_t loser = start(served, "race_loser.script", "nabi");
+    EXPECT_EQ(finish(winner), 0) << printed_by(served, "bori");
+    EXPECT_EQ(finish(loser), 0) << printed_by(served, "nabi");
+    EXPECT_TRUE(served.running());
+}
+
+// 50 ms each way on the rig's proxy: a round trip of a tenth of a second on every call and relay message.
+TEST_F(ServedGames, TwoGamesRaceEachOtherThroughASlowNetworkAndAgreeOnTheResult) {
+    rig::LatencyProxy slow(served.endpoint, std::chrono::milliseconds(50));
+    const pid_t winner = start(served, "race_winner.script", "bori", Told::by_option, slow.endpoint());
+    const pid_t loser = start(served, "race_loser.script", "nabi", Told::by_option, slow.endpoint());
     EXPECT_EQ(finish(winner), 0) << printed_by(served, "bori");
     EXPECT_EQ(finish(loser), 0) << printed_by(served, "nabi");
     EXPECT_TRUE(served.running());

@@ -78,3 +78,25 @@ TEST(RenderText, AlignsToTheNineAnchorsOfItsRectangle) {
         EXPECT_NEAR(down[a / 3], 0, 10) << "alignment " << a;
     }
 }
+
+TEST(RenderText, DrawsColourSpansInTheirColourAndNotTheirTags) {
+    const engine::Color red{1, 0, 0, 1};
+    auto count = [](const test::Frame& f, engine::Color c, int from_x, int to_x) {
+        int n = 0;
+        for (int y = 0; y < f.height; ++y) {
+            for (int x = from_x; x < to_x; ++x) n += test::near_color(f.at(x, y), c, 30);
+        }
+        return n;
+    };
+    const test::Frame plain = text_frame("Bori Nabi", "basic");
+    const test::Frame marked = text_frame("<color=#ff0000>Bori</color> Nabi", "basic");
+    const test::Ink plain_ink = test::ink(plain), marked_ink = test::ink(marked);
+    // The tags take no room: the letters stand where the plain text's do.
+    EXPECT_NEAR(marked_ink.min_x, plain_ink.min_x, 1);
+    EXPECT_NEAR(marked_ink.max_x, plain_ink.max_x, 1);
+    const int middle = (plain_ink.min_x + plain_ink.max_x) / 2;
+    EXPECT_GT(count(marked, red, 0, middle), 100);
+    EXPECT_EQ(count(marked, red, middle, marked.width), 0);
+    EXPECT_GT(count(marked, test::brown, middle, marked.width), 100);
+    EXPECT_EQ(count(plain, red, 0, plain.width), 0);
+}

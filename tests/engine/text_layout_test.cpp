@@ -50,6 +50,23 @@ TEST(TextLayout, AWordWiderThanTheLineIsCutBetweenWholeCharacters) {
     EXPECT_EQ(lines("ที่ที่", 10), (Lines{"ที่", "ที่"}));
 }
 
+TEST(TextLayout, MarksTheLinesThatBreakAWord) {
+    auto broken = [](const std::string& text, float width) {
+        std::vector<engine::FaceRun> runs{{0, text.size(), Face::house}};
+        std::vector<bool> out;
+        for (const LaidLine& line : engine::lay_out_text(text, runs, measure, true, width))
+            out.push_back(line.breaks_word);
+        return out;
+    };
+    using Flags = std::vector<bool>;
+    EXPECT_EQ(broken("abcdefghijkl xy", 50), (Flags{true, true, false}));
+    EXPECT_EQ(broken("the quick brown fox", 100), (Flags{false, false}));
+    // Korean is written with spaces between words: a cut inside one breaks it.
+    EXPECT_EQ(broken("고양이강아지", 30), (Flags{true, false}));
+    // Kanji and kana lines break between any two characters.
+    EXPECT_EQ(broken("ねこといぬ", 30), (Flags{false, false}));
+}
+
 TEST(TextLayout, PiecesFollowTheFaceRuns) {
     std::string text = "ab漢字cd";
     std::vector<engine::FaceRun> runs{{0, 2, Face::house}, {2, 8, Face::japanese}, {8, 10, Face::house}};

@@ -1,6 +1,7 @@
 #pragma once
 // The operator tool serving a fresh data folder on a free loopback port (`serve --port 0`) for one test,
-// stopped with SIGTERM when the test ends; and the tool's commands run against it. The store options
+// stopped with SIGTERM when the test ends (or killed outright and started again on the same port and
+// folder mid-test); and the tool's commands run against it. The store options
 // (`--store CONNECTION --schema NAME`) put its tables on a PostgreSQL server.
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,42 +17,21 @@
 class ServedBackend {
   public:
     explicit ServedBackend(std::string tool, const std::vector<std::string>& store_options = {})
-        : tool_(std::move(tool)) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        const std::string data = (folder / "server").string();
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            std::vector<std::string> words{tool_, "--data", data};
-            words.insert(words.end(), store_options.begin(), store_options.end());
-            words.insert(words.end(), {"serve", "--port", "0"});
-            std::vector<char*> argv;
-            for (std::string& word : words) argv.push_back(word.data());
-            argv.push_back(nullptr);
-            execv(tool_.c_str(), argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        // "listening on 127.0.0.1:PORT" once it listens.
-        FILE* printed = fdopen(out[0], "r");
-        char line[128] = {};
-        if (fgets(line, sizeof line, printed)) {
-            std::string text(line);
-            text = text.substr(0, text.find('\n'));
-            endpoint =
-                backend::parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(backend::Endpoint{});
-        }
-        fclose(printed);
+        : tool_(std::move(tool)), store_options_(store_options) {
+        launch(0);
     }
-    ~ServedBackend() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
+    ~ServedBackend() { stop(SIGTERM); }
     ServedBackend(const ServedBackend&) = delete;
     ServedBackend& operator=(const ServedBackend&) = delete;
+
+    // Ends the server at once, as a crash or a power cut would: no goodbye on its lines.
+    void kill_hard() { stop(SIGKILL); }
+    // Serves the same data folder again on the same port; whether it listens.
+    bool restart() {
+        stop(SIGTERM);
+        launch(endpoint.port);
+        return running();
+    }
 
     bool running() const { return pid_ > 0 && endpoint.port != 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
@@ -71,6 +51,43 @@ class ServedBackend {
     backend::Endpoint endpoint;
 
   private:
+    void launch(uint16_t port) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        const std::string data = (folder / "server").string();
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            std::vector<std::string> words{tool_, "--data", data};
+            words.insert(words.end(), store_options_.begin(), store_options_.end());
+            words.insert(words.end(), {"serve", "--port", std::to_string(port)});
+            std::vector<char*> argv;
+            for (std::string& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execv(tool_.c_str(), argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        // "listening on 127.0.0.1:PORT" once it listens.
+        FILE* printed = fdopen(out[0], "r");
+        char line[128] = {};
+        if (fgets(line, sizeof line, printed)) {
+            std::string text(line);
+            text = text.substr(0, text.find('\n'));
+            endpoint =
+                backend::parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(backend::Endpoint{});
+        }
+        fclose(printed);
+    }
+    void stop(int signal) {
+        if (pid_ <= 0) return;
+        kill(pid_, signal);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
     std::string tool_;
+    std::vector<std::string> store_options_;
     pid_t pid_ = -1;
 };

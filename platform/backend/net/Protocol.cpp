@@ -141,6 +141,18 @@ Reply reply_of(const json& frame) {
     return reply;
 }
 
+json pushed_frame(const Pushed& pushed) {
+    return {{"kind", "pushed"}, {"event", pushed.kind}, {"body", pushed.body}};
+}
+
+std::optional<Pushed> pushed_of(const json& frame) {
+    if (text_member(frame, "kind") != "pushed") return std::nullopt;
+    const auto event = frame.find("event"), body = frame.find("body");
+    if (event == frame.end() || !event->is_string() || body == frame.end() || !body->is_object())
+        return std::nullopt;
+    return Pushed{event->get<std::string>(), *body};
+}
+
 json refused_frame(const json& id, const std::string& status, const std::string& message) {
     json frame = {{"kind", "refused"}, {"status", status}, {"message", message}};
     if (id.is_number_integer()) frame["id"] = id;

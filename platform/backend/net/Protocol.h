@@ -8,9 +8,11 @@
 //   server -> game   "answer"    {id, status, message, body, delay}      the call's reply
 //                    "operator_answer" {id, code, out, err}
 //                    "refused"   {id (when known), status, message}      a frame the server did not take
+//                    "pushed"    {event, body}                           an event the service sends unasked
 //
-// The result poll, the send queue, notifications and match-making (with the relay) are service calls,
-// so they ride on "call" and "answer" like every other call. A frame larger than max_frame_bytes is
+// Answers come in the order of the calls; pushed frames come between them as the service makes its
+// events (a relay message, a match-making event, a friend's notice, Service.h), and the events a call
+// makes for the caller come before its answer. A frame larger than max_frame_bytes is
 // never read: the server closes the line with WebSocket close code 1009. Refusal statuses: "400" a
 // frame that is not a CBOR map of the expected members, or nested deeper than max_depth; "505" another
 // protocol version; and the access rules' own (AccessRules.h).
@@ -52,6 +54,11 @@ std::optional<Request> request_of(const nlohmann::json& frame);
 nlohmann::json answer_frame(int64_t id, const Reply& reply);
 // The reply an "answer" or "refused" frame carries; a frame of another kind is no answer.
 Reply reply_of(const nlohmann::json& frame);
+
+nlohmann::json pushed_frame(const Pushed& pushed);
+// The event of a "pushed" frame; nothing when the frame is of another kind or its members are not a
+// text event and a map body.
+std::optional<Pushed> pushed_of(const nlohmann::json& frame);
 
 nlohmann::json refused_frame(const nlohmann::json& id, const std::string& status, const std::string& message);
 

@@ -12,7 +12,11 @@ namespace backend {
 ServerGate::ServerGate(Service& service, std::string operator_key)
     : service_(service), operator_key_(std::move(operator_key)) {}
 
-ConnectionId ServerGate::open() { return service_.connect(); }
+ConnectionId ServerGate::open(PushSink pushes) {
+    const ConnectionId connection = service_.connect();
+    service_.set_push_sink(connection, std::move(pushes));
+    return connection;
+}
 
 void ServerGate::close(ConnectionId connection) {
     service_.disconnect(connection);

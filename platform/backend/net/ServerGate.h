@@ -27,7 +27,8 @@ class ServerGate {
 
     ServerGate(Service& service, std::string operator_key);
 
-    ConnectionId open();
+    // A new connection, whose events the service hands to `pushes` (which must only queue them).
+    ConnectionId open(PushSink pushes);
     // Ends the connection's matches and notifications and frees its tokens.
     void close(ConnectionId connection);
     wire::Bytes take(ConnectionId connection, std::string_view frame);

@@ -1,127 +1,314 @@
 #include "platform/backend/net/WebSocketTransport.h"
 
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "platform/backend/net/Beast.h"
 
 namespace backend {
 
 using namespace backend::net;
 
-struct WebSocketTransport::Line {
-    asio::io_context context;
-    std::optional<websocket::stream<beast::tcp_stream>> ws;
-    beast::flat_buffer buffer;
+namespace {
 
-    // Runs one operation to its end or to the timeout; a timed-out line is closed.
-    template <typename Start>
-    beast::error_code wait(Start start, std::chrono::milliseconds timeout = answer_timeout) {
-        std::optional<beast::error_code> result;
-        start([&result](beast::error_code failed, auto&&...) { result = failed; });
-        context.restart();
-        context.run_for(timeout);
-        if (result) return *result;
-        beast::error_code ignored;
-        beast::get_lowest_layer(*ws).socket().close(ignored);
-        context.restart();
-        context.run();
-        return asio::error::timed_out;
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds watch_period{50};
+// With no frame for this long the line pings the server, and with none for twice as long it is lost.
+constexpr std::chrono::seconds idle_timeout{6};
+
+Reply unanswered(const char* why) { return Reply{false, "", why}; }
+
+Pushed line_state(const char* state) { return Pushed{"line", {{"state", state}}}; }
+
+}  // namespace
+
+// Everything below the game's side runs on the line's own thread: the socket, the calls on their way
+// and the timers. The two sides meet only in `post` (game to line) and the inbox (line to game).
+struct WebSocketTransport::Line {
+    // What a sent frame led to, on the line's thread: its answer frame, or nothing.
+    using Answer = std::function<void(std::optional<nlohmann::json>)>;
+    struct Call {
+        int64_t id = 0;  // 0: a raw frame, answered by the next answer that names no call of ours
+        wire::Bytes bytes;
+        Clock::time_point deadline;
+        Answer answer;
+    };
+    struct Arrival {
+        int64_t id = 0;
+        Reply reply;
+        std::optional<Pushed> pushed;
+    };
+
+    explicit Line(Endpoint at) : server(std::move(at)) {
+        asio::post(context, [this] {
+            open_line();
+            watch();
+        });
+        thread = std::thread([this] { context.run(); });
     }
 
-    bool open(const Endpoint& server) {
-        beast::error_code failed;
-        tcp::resolver resolver(context);
-        const auto found = resolver.resolve(server.host, std::to_string(server.port), failed);
-        if (failed) return false;
+    ~Line() {
+        asio::post(context, [this] {
+            stopping = true;
+            watch_timer.cancel();
+            if (!open) return context.stop();
+            // A goodbye, but the game does not wait long for a server that no longer answers.
+            ws->async_close(websocket::close_code::normal, [this](beast::error_code) { context.stop(); });
+            retry_timer.expires_after(farewell);
+            retry_timer.async_wait([this](beast::error_code) { context.stop(); });
+        });
+        thread.join();
+    }
+
+    // Either thread.
+    void deliver(Arrival arrival) {
+        std::lock_guard held(inbox_mutex);
+        inbox.push_back(std::move(arrival));
+    }
+    std::vector<Arrival> take_inbox() {
+        std::lock_guard held(inbox_mutex);
+        return std::exchange(inbox, {});
+    }
+    void send(int64_t id, std::function<wire::Bytes()> encode, Answer answer) {
+        const auto deadline = Clock::now() + answer_timeout;
+        asio::post(context, [this, id, encode = std::move(encode), answer = std::move(answer), deadline] {
+            add(Call{id, encode(), deadline, answer});
+        });
+    }
+
+    // The line's thread from here on.
+    void open_line() {
+        const int at = ++generation;
         ws.emplace(context);
         ws->read_message_max(wire::max_answer_bytes);
-        if (wait([&](auto done) { beast::get_lowest_layer(*ws).async_connect(found, done); })) return false;
-        beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true), failed);
-        if (wait([&](auto done) { ws->async_handshake(server.text(), "/", done); })) return false;
-        ws->binary(true);
-        return true;
+        beast::get_lowest_layer(*ws).expires_after(open_timeout);
+        beast::error_code not_numeric;
+        const auto address = asio::ip::make_address(server.host, not_numeric);
+        if (!not_numeric) return connect(at, std::array{tcp::endpoint(address, server.port)});
+        resolver.async_resolve(server.host, std::to_string(server.port),
+                               [this, at](beast::error_code failed, tcp::resolver::results_type found) {
+                                   if (at != generation) return;
+                                   if (failed) return lose(at);
+                                   connect(at, found);
+                               });
     }
+    template <typename Endpoints>
+    void connect(int at, const Endpoints& endpoints) {
+        beast::get_lowest_layer(*ws).async_connect(endpoints, [this, at](beast::error_code failed, auto&&) {
+            if (at != generation) return;
+            if (failed) return lose(at);
+            beast::error_code ignored;
+            beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true), ignored);
+            ws->async_handshake(server.text(), "/", [this, at](beast::error_code failed) {
+                if (at != generation) return;
+                if (failed) return lose(at);
+                opened(at);
+            });
+        });
+    }
+    void opened(int at) {
+        beast::get_lowest_layer(*ws).expires_never();
+        websocket::stream_base::timeout timeout{};
+        timeout.handshake_timeout = open_timeout;
+        timeout.idle_timeout = idle_timeout;
+        timeout.keep_alive_pings = true;
+        ws->set_option(timeout);
+        ws->binary(true);
+        open = tried = true;
+        backoff = first_retry;
+        if (lost_reported) {
+            lost_reported = false;
+            deliver({0, {}, line_state("back")});
+        }
+        read(at);
+        write_next();
+    }
+
+    void add(Call call) {
+        // A call made while the line is down goes unanswered at once; only the first opening is waited for.
+        if (!open && tried) return call.answer(std::nullopt);
+        unsent.push_back(std::move(call));
+        write_next();
+    }
+    void write_next() {
+        if (!open || writing || unsent.empty()) return;
+        writing = true;
+        being_written = std::move(unsent.front().bytes);
+        awaiting.push_back(std::move(unsent.front()));
+        unsent.pop_front();
+        const int at = generation;
+        ws->async_write(asio::buffer(being_written), [this, at](beast::error_code failed, std::size_t) {
+            if (at != generation) return;
+            writing = false;
+            if (failed) return lose(at);
+            write_next();
+        });
+    }
+    void read(int at) {
+        buffer.clear();
+        ws->async_read(buffer, [this, at](beast::error_code failed, std::size_t) {
+            if (at != generation) return;
+            if (failed) return lose(at);
+            const auto data = buffer.cdata();
+            auto decoded =
+                wire::decode({static_cast<const char*>(data.data()), data.size()}, wire::max_answer_bytes);
+            // A server that sends what it must not is not one to go on with.
+            if (!decoded.accepted()) return lose(at);
+            if (decoded.frame["kind"] == "pushed") {
+                if (auto pushed = wire::pushed_of(decoded.frame)) deliver({0, {}, std::move(pushed)});
+            } else {
+                answered(std::move(decoded.frame));
+            }
+            read(at);
+        });
+    }
+    // Answers come in the order of the calls; one that names no call of ours answers the oldest.
+    void answered(nlohmann::json frame) {
+        if (awaiting.empty()) return;
+        const auto id = frame.find("id");
+        auto call = std::find_if(awaiting.begin(), awaiting.end(), [&](const Call& c) {
+            return c.id != 0 && id != frame.end() && id->is_number_integer() && *id == c.id;
+        });
+        if (call == awaiting.end()) call = awaiting.begin();
+        Answer answer = std::move(call->answer);
+        awaiting.erase(call);
+        answer(std::move(frame));
+    }
+
+    void lose(int at) {
+        if (at != generation) return;
+        ++generation;
+        if (ws && ws->reason().code != websocket::close_code::none) close_code = ws->reason().code;
+        beast::error_code ignored;
+        if (ws) beast::get_lowest_layer(*ws).socket().close(ignored);
+        open = writing = false;
+        tried = true;
+        auto lost_calls = std::exchange(awaiting, {});
+        for (auto& call : std::exchange(unsent, {})) lost_calls.push_back(std::move(call));
+        for (auto& call : lost_calls) call.answer(std::nullopt);
+        if (!lost_reported) {
+            lost_reported = true;
+            deliver({0, {}, line_state("lost")});
+        }
+        if (stopping) return;
+        retry_timer.expires_after(backoff);
+        backoff = std::min(backoff * 2, std::chrono::milliseconds(last_retry));
+        retry_timer.async_wait([this](beast::error_code cancelled) {
+            if (!cancelled && !stopping) open_line();
+        });
+    }
+    // A call past its deadline means the server stopped answering: the line goes, and comes back.
+    void watch() {
+        watch_timer.expires_after(watch_period);
+        watch_timer.async_wait([this](beast::error_code cancelled) {
+            if (cancelled || stopping) return;
+            const auto now = Clock::now();
+            const auto overdue = [now](const Call& call) { return call.deadline < now; };
+            if (std::any_of(awaiting.begin(), awaiting.end(), overdue) ||
+                std::any_of(unsent.begin(), unsent.end(), overdue))
+                lose(generation);
+            watch();
+        });
+    }
+
+    // Game side.
+    std::atomic<int64_t> next_id = 1;
+    std::atomic<int> close_code = 0;
+    std::mutex inbox_mutex;
+    std::vector<Arrival> inbox;
+
+    // Line side.
+    asio::io_context context;
+    asio::executor_work_guard<asio::io_context::executor_type> keep_running{context.get_executor()};
+    Endpoint server;
+    tcp::resolver resolver{context};
+    std::optional<websocket::stream<beast::tcp_stream>> ws;
+    beast::flat_buffer buffer;
+    wire::Bytes being_written;
+    std::deque<Call> unsent, awaiting;
+    // Each opening of the line has its own number; what a closed one still reports is ignored.
+    int generation = 0;
+    bool open = false, tried = false, writing = false, lost_reported = false, stopping = false;
+    std::chrono::milliseconds backoff = first_retry;
+    asio::steady_timer retry_timer{context}, watch_timer{context};
+    std::thread thread;
 };
 
 WebSocketTransport::WebSocketTransport(Endpoint server, std::function<bool()> reachable)
-    : server_(std::move(server)), reachable_(std::move(reachable)) {}
+    : reachable_(std::move(reachable)), line_(std::make_unique<Line>(std::move(server))) {}
 
-WebSocketTransport::~WebSocketTransport() {
-    // A goodbye, but the game does not wait long for a server that no longer answers.
-    if (line_ && line_->ws && line_->ws->is_open())
-        line_->wait([&](auto done) { line_->ws->async_close(websocket::close_code::normal, done); },
-                    std::chrono::milliseconds(500));
-}
-
-Reply WebSocketTransport::send(const Request& request) {
-    if (reachable_ && !reachable_()) return Reply{false, "", "unreachable"};
-    const auto answer = exchange(wire::call_frame(0, request));
-    if (!answer) return Reply{false, "", "no answer from the server"};
-    try {
-        return wire::reply_of(*answer);
-    } catch (const nlohmann::json::exception&) {
-        return Reply{false, "", "a broken answer from the server"};
-    }
-}
+WebSocketTransport::~WebSocketTransport() = default;
 
 void WebSocketTransport::submit(Request request, std::function<void(Reply)> done) {
-    answered_.emplace_back(std::move(done), send(request));
+    const int64_t id = line_->next_id++;
+    waiting_[id] = std::move(done);
+    if (reachable_ && !reachable_()) return line_->deliver({id, unanswered("unreachable"), {}});
+    Line& line = *line_;
+    line.send(
+        id, [id, request = std::move(request)] { return wire::encode(wire::call_frame(id, request)); },
+        [&line, id](std::optional<nlohmann::json> frame) {
+            line.deliver({id, frame ? wire::reply_of(*frame) : unanswered("no answer from the server"), {}});
+        });
 }
 
 void WebSocketTransport::drain() {
-    auto batch = std::move(answered_);
-    answered_.clear();
-    for (auto& [done, reply] : batch)
-        if (done) done(std::move(reply));
+    auto arrived = line_->take_inbox();
+    for (size_t next = 0; next < arrived.size(); ++next) {
+        auto& arrival = arrived[next];
+        try {
+            if (arrival.pushed) {
+                if (pushed_) pushed_(*arrival.pushed);
+                continue;
+            }
+            const auto found = waiting_.find(arrival.id);
+            if (found == waiting_.end()) continue;
+            auto done = std::move(found->second);
+            waiting_.erase(found);
+            if (done) done(std::move(arrival.reply));
+        } catch (...) {
+            // What came after a handler that threw still waits for the next drain, in its order.
+            std::lock_guard held(line_->inbox_mutex);
+            line_->inbox.insert(line_->inbox.begin(), std::make_move_iterator(arrived.begin() + next + 1),
+                                std::make_move_iterator(arrived.end()));
+            throw;
+        }
+    }
+}
+
+void WebSocketTransport::on_pushed(std::function<void(const Pushed&)> handler) {
+    pushed_ = std::move(handler);
+}
+
+std::optional<nlohmann::json> WebSocketTransport::wait_for(wire::Bytes bytes) {
+    auto answer = std::make_shared<std::promise<std::optional<nlohmann::json>>>();
+    auto answered = answer->get_future();
+    line_->send(
+        0, [bytes = std::move(bytes)] { return bytes; },
+        [answer](std::optional<nlohmann::json> frame) { answer->set_value(std::move(frame)); });
+    if (answered.wait_for(open_timeout + answer_timeout + std::chrono::seconds(1)) !=
+        std::future_status::ready)
+        return std::nullopt;
+    return answered.get();
 }
 
 wire::OperatorAnswer WebSocketTransport::run_operator(const std::string& key,
                                                       const std::vector<std::string>& args) {
-    const auto answer = exchange(wire::operator_frame(0, key, args));
-    if (!answer) return {1, "", "no answer from the server at " + server_.text() + "\n"};
-    try {
-        return wire::operator_answer_of(*answer);
-    } catch (const nlohmann::json::exception&) {
-        return {1, "", "a broken answer from the server\n"};
-    }
-}
-
-std::optional<nlohmann::json> WebSocketTransport::exchange(nlohmann::json frame) {
-    const int64_t id = next_id_++;
-    frame["id"] = id;
-    return round_trip(wire::encode(std::move(frame)), id);
+    const auto answer = wait_for(wire::encode(wire::operator_frame(line_->next_id++, key, args)));
+    if (!answer) return {1, "", "no answer from the server\n"};
+    return wire::operator_answer_of(*answer);
 }
 
 std::optional<nlohmann::json> WebSocketTransport::exchange_raw(const wire::Bytes& bytes) {
-    return round_trip(bytes, nullptr);
+    return wait_for(bytes);
 }
 
-std::optional<nlohmann::json> WebSocketTransport::round_trip(const wire::Bytes& bytes,
-                                                             const nlohmann::json& id) {
-    if (!line_ || !line_->ws || !line_->ws->is_open()) {
-        line_ = std::make_unique<Line>();
-        if (!line_->open(server_)) {
-            line_.reset();
-            return std::nullopt;
-        }
-    }
-    Line& line = *line_;
-    auto lost = [&] {
-        close_code_ = line.ws->reason().code;
-        line_.reset();
-        return std::nullopt;
-    };
-    if (line.wait([&](auto done) { line.ws->async_write(asio::buffer(bytes), done); })) return lost();
-    // Answers come in the order of the calls; one without an id answers a frame the server could not read.
-    for (;;) {
-        line.buffer.clear();
-        if (line.wait([&](auto done) { line.ws->async_read(line.buffer, done); })) return lost();
-        const auto data = line.buffer.cdata();
-        auto decoded =
-            wire::decode({static_cast<const char*>(data.data()), data.size()}, wire::max_answer_bytes);
-        if (!decoded.accepted()) return lost();
-        const auto answered = decoded.frame.find("id");
-        if (id.is_null() || answered == decoded.frame.end() || *answered == id)
-            return std::move(decoded.frame);
-    }
-}
+int WebSocketTransport::close_code() const { return line_->close_code; }
 
 }  // namespace backend

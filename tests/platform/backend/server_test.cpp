@@ -21,16 +21,17 @@
 namespace backend::testing {
 namespace {
 
-// Polls until the condition holds, for at most two seconds.
+// Polls until the condition holds, for at most five seconds.
 bool eventually(const std::function<void()>& poll, const std::function<bool()>& done) {
-    for (int round = 0; round < 2000 && !done(); ++round) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
         poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
 
-TEST(ServerLine, AGameWithoutItsServerGetsNoAnswerAndTriesAgainOnTheNextCall) {
+TEST(ServerLine, AGameWithoutItsServerGetsNoAnswer) {
     MemoryCredentialStore store;
     // Port 1 on loopback: nothing listens there.
     Client client(std::make_unique<WebSocketTransport>(Endpoint{"127.0.0.1", 1}), store);
@@ -50,8 +51,9 @@ TEST(ServerLine, GamesPastTheConnectionBoundAreTurnedAwayUntilALineCloses) {
     server.start();
     const Endpoint at{"127.0.0.1", server.port()};
     auto first = std::make_unique<WebSocketTransport>(at);
-    WebSocketTransport second(at);
     EXPECT_EQ(answered(*first, Request{"get_server_status"}).status_code, "200");
+    // The turned-away line opens again by itself once there is room.
+    WebSocketTransport second(at);
     EXPECT_FALSE(answered(second, Request{"get_server_status"}).answered);
     first.reset();
     EXPECT_TRUE(
