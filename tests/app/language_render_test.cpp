@@ -334,9 +334,10 @@ void check_nothing_stands_in(const engine::Engine& engine) {
             // A panel with nothing under it is a surface of the scene's own (a wall, a floor), no window.
             if (panel && panel->enabled() && !panel->sprite && !panel->blank_without_sprite &&
                 panel->color.a >= opaque && o.size().x >= panel_side && o.size().y >= panel_side &&
-                !o.children().empty())
+                !o.children().empty()) {
                 EXPECT_TRUE(holds_content(o))
                     << o.name() << ": a panel with nothing on it but its close button";
+            }
             return true;
         });
     }
