@@ -38,9 +38,7 @@ std::string words(std::string_view korean, std::string_view japanese, std::strin
 
 // A window over the room: a veil that takes every tap behind it, and the panel its controls sit on.
 GameObject& window(Kit& kit, const std::string& name, GameObject& canvas, Place panel) {
-    GameObject& veil_object = kit.button(
-                                     name, &canvas, full_screen, [](GameObject&) {}, "", veil, false)
-                                  .game_object();
+    GameObject& veil_object = kit.cover(name, &canvas, full_screen, veil, false).game_object();
     return kit.panel(name + "_panel", &veil_object, panel, panel_colour).game_object();
 }
 
