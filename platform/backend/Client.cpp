@@ -1,6 +1,7 @@
 #include "platform/backend/Client.h"
 
 #include "engine/Engine.h"
+#include "platform/backend/PeerValues.h"
 #include "platform/backend/Secrets.h"
 
 namespace backend {
@@ -21,6 +22,11 @@ const char* kind_text(PostKind kind) {
             break;
     }
     return "rank";
+}
+
+// An answer's member, null when the answer has none (or is no object at all).
+nlohmann::json member_of(const nlohmann::json& answer, const char* key) {
+    return answer.is_object() && answer.contains(key) ? answer[key] : nlohmann::json();
 }
 
 nlohmann::json where_json(const Filter& filter) {
@@ -59,8 +65,8 @@ Answer Client::get_server_time() { return call("get_server_time"); }
 
 void Client::remember_user(const nlohmann::json& user) {
     if (!user.is_object()) return;
-    uid_ = user.value("uid", "");
-    account_in_date_ = user.value("inDate", "");
+    uid_ = text_member(user, "uid");
+    account_in_date_ = text_member(user, "inDate");
     if (user.contains("nickname") && user["nickname"].is_string())
         nickname_ = user["nickname"].get<std::string>();
     else
@@ -68,12 +74,12 @@ void Client::remember_user(const nlohmann::json& user) {
 }
 
 void Client::signed_in(Result& result) {
-    if (!result.is_success() || !result.json.contains("token") || !result.json["token"].is_string()) return;
-    std::string token = result.json["token"].get<std::string>();
+    std::string token = text_member(result.json, "token");
+    if (!result.is_success() || token.empty()) return;
     result.json.erase("token");
     link_.set_token(token);
     credentials_.put(token_key, token);
-    remember_user(result.json.value("user", nlohmann::json()));
+    remember_user(member_of(result.json, "user"));
 }
 
 void Client::forget_session() {
@@ -120,7 +126,7 @@ Answer Client::check_federation_account(const std::string& token, Provider provi
 Answer Client::change_custom_to_federation(const std::string& token, Provider provider) {
     return call("change_custom_to_federation", {{"token", token}, {"provider", provider_text(provider)}},
                 [this](Result& result) {
-                    if (result.is_success()) remember_user(result.json.value("user", nlohmann::json()));
+                    if (result.is_success()) remember_user(member_of(result.json, "user"));
                 });
 }
 
@@ -143,7 +149,7 @@ Answer Client::withdraw_account(const std::string& earlier_session_token) {
 
 Answer Client::get_user_info() {
     return call("get_user_info", nlohmann::json::object(), [this](Result& result) {
-        if (result.is_success()) remember_user(result.json.value("row", nlohmann::json()));
+        if (result.is_success()) remember_user(member_of(result.json, "row"));
     });
 }
 

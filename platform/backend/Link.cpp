@@ -1,6 +1,7 @@
 #include "platform/backend/Link.h"
 
 #include "engine/core/Log.h"
+#include "platform/backend/PeerValues.h"
 
 namespace backend {
 
@@ -53,7 +54,7 @@ void Link::drain() {
 }
 
 void Link::line_event(const Pushed& event) {
-    const bool up = event.body.is_object() && event.body.value("state", "") == "back";
+    const bool up = text_member(event.body, "state") == "back";
     if (up == line_up_) return;
     line_up_ = up;
     engine::log(up ? "backend: the line to the service is back" : "backend: the line to the service is lost");

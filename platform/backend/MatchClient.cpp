@@ -1,5 +1,9 @@
 #include "platform/backend/MatchClient.h"
 
+#include <limits>
+
+#include "platform/backend/PeerValues.h"
+
 namespace backend {
 
 MatchClient::MatchClient(Link& link) : link_(link) {
@@ -81,8 +85,10 @@ void MatchClient::failed(const std::string& what) {
 }
 
 void MatchClient::dispatch(const nlohmann::json& event) {
-    std::string type = event.value("type", "");
-    int code = event.value("code", 0);
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    const std::string type = text_member(event, "type");
+    const int code = static_cast<int>(whole_member(event, "code", 0, -1'000'000, 1'000'000));
+    auto session = [](const nlohmann::json& of) { return whole_member(of, "session_id", 0, 0, most); };
     auto ids = [&](const char* name) {
         std::vector<int64_t> list;
         if (event.contains(name) && event[name].is_array())
@@ -94,27 +100,29 @@ void MatchClient::dispatch(const nlohmann::json& event) {
     if (type == "match_making_server_left") events_.match_making_server_left.fire(code);
     if (type == "match_room_created") events_.match_room_created.fire(code);
     if (type == "match_making_response") {
-        const auto room = event.value("room", nlohmann::json::object());
+        const nlohmann::json room = event.contains("room") ? event["room"] : nlohmann::json::object();
         events_.match_making_response.fire(
-            code, RoomInfo{room.value("address", ""), room.value("port", 0), room.value("token", "")});
+            code,
+            RoomInfo{text_member(room, "address"), static_cast<int>(whole_member(room, "port", 0, 0, 65535)),
+                     text_member(room, "token")});
     }
     if (type == "in_game_server_joined") {
-        if (code == 0) own_session_id_ = event.value("session_id", int64_t{0});
+        if (code == 0) own_session_id_ = session(event);
         events_.in_game_server_joined.fire(code);
     }
     if (type == "in_game_server_left") events_.in_game_server_left.fire(code);
     if (type == "session_list") {
         std::vector<SessionInfo> sessions;
-        for (const auto& session : event.value("sessions", nlohmann::json::array()))
-            sessions.push_back({session.value("session_id", int64_t{0}), session.value("nickname", "")});
+        if (event.contains("sessions") && event["sessions"].is_array())
+            for (const auto& listed : event["sessions"])
+                sessions.push_back({session(listed), text_member(listed, "nickname")});
         events_.session_list.fire(code, sessions);
     }
-    if (type == "player_access")
-        events_.player_access.fire({event.value("session_id", int64_t{0}), event.value("nickname", "")});
+    if (type == "player_access") events_.player_access.fire({session(event), text_member(event, "nickname")});
     if (type == "in_game_start") events_.in_game_start.fire();
-    if (type == "player_offline") events_.player_offline.fire(event.value("session_id", int64_t{0}));
+    if (type == "player_offline") events_.player_offline.fire(session(event));
     if (type == "relay" && event.contains("bytes") && event["bytes"].is_binary())
-        events_.relay_message.fire(event.value("sender", int64_t{0}), event["bytes"].get_binary());
+        events_.relay_message.fire(whole_member(event, "sender", 0, 0, most), event["bytes"].get_binary());
     if (type == "match_result")
         events_.match_result.fire(MatchResult{ids("winners"), ids("losers"), ids("draws")});
 }

@@ -1,5 +1,7 @@
 #include "platform/backend/Notifications.h"
 
+#include "platform/backend/PeerValues.h"
+
 namespace backend {
 
 Notifications::Notifications(Link& link) : link_(link) {
@@ -36,8 +38,8 @@ void Notifications::poll() {
 }
 
 void Notifications::dispatch(const nlohmann::json& event) {
-    Notice notice{event.value("from", ""), event.value("nickname", "")};
-    std::string type = event.value("type", "");
+    Notice notice{text_member(event, "from"), text_member(event, "nickname")};
+    const std::string type = text_member(event, "type");
     if (type == "friend_request_received") friend_request_received.fire(notice);
     if (type == "friend_request_accepted") friend_request_accepted.fire(notice);
     if (type == "message_received") message_received.fire(notice);

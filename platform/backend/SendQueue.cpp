@@ -74,8 +74,8 @@ void SendQueue::stop() {
     started_ = false;
     in_flight_ = false;
     // The game is about to quit or to delete its data: what was just handed over goes now (in process
-    // it is carried out inside this poll; over a line, as fast as the line sends).
-    client_.poll();
+    // it is carried out inside this drain; over a line, as fast as the line sends).
+    client_.drain();
 }
 
 }  // namespace backend

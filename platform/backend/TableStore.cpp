@@ -1,7 +1,10 @@
 #include "platform/backend/TableStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "platform/backend/Args.h"
@@ -30,13 +33,16 @@ nlohmann::json typed_value(const nlohmann::json& value) {
 
 std::string json_path(const std::string& column, const char* type) { return "$.\"" + column + "\"." + type; }
 
-// A row's stored columns; none, logged, when the text is not a JSON object (a row damaged on disk or
+// A row's stored columns; none when the text is not a JSON object (a row damaged on disk or
 // written by hand), so that one bad row never takes the rest of its table with it.
-std::optional<nlohmann::json> stored_columns(const std::string& in_date, const std::string& text) {
+std::optional<nlohmann::json> stored_columns(const std::string& text) {
     nlohmann::json columns = nlohmann::json::parse(text, nullptr, false);
     if (columns.is_object()) return columns;
-    engine::log("backend: row " + in_date + " is skipped: its columns are not a JSON object");
     return std::nullopt;
+}
+
+void log_skipped(const std::string& in_date) {
+    engine::log("backend: row " + in_date + " is skipped: its columns are not a JSON object");
 }
 }  // namespace
 
@@ -128,24 +134,41 @@ nlohmann::json TableStore::read(const std::string& table, const std::optional<st
         }
     }
     sql += " ORDER BY seq DESC LIMIT ?";
-    auto select = database_.db().prepare(sql);
-    select.bind(table);
-    if (owner) select.bind(*owner);
-    for (const auto& [path, value] : conditions) {
-        if (!path.empty()) select.bind(path);
-        select.bind(value);
+    // A skipped row must not shorten the page: read again past the skipped ones, a bounded number
+    // of times, until the page is full or the table has no more rows.
+    constexpr int64_t most_skipped = 100;
+    int64_t fetch = limit;
+    for (;;) {
+        auto select = database_.db().prepare(sql);
+        select.bind(table);
+        if (owner) select.bind(*owner);
+        for (const auto& [path, value] : conditions) {
+            if (!path.empty()) select.bind(path);
+            select.bind(value);
+        }
+        select.bind(fetch);
+        nlohmann::json rows = nlohmann::json::array();
+        std::vector<std::string> skipped;
+        int64_t fetched = 0;
+        while (static_cast<int64_t>(rows.size()) < limit && select.step()) {
+            ++fetched;
+            std::optional<nlohmann::json> row = stored_columns(select.text(2));
+            if (!row) {
+                skipped.push_back(select.text(0));
+                continue;
+            }
+            (*row)["inDate"] = {{"S", select.text(0)}};
+            (*row)["owner_inDate"] = {{"S", select.text(1)}};
+            (*row)["updatedAt"] = {{"S", format_utc_time(select.integer(3))}};
+            rows.push_back(std::move(*row));
+        }
+        bool page_done = static_cast<int64_t>(rows.size()) >= limit || fetched < fetch;
+        if (page_done || fetch >= limit + most_skipped) {
+            for (const auto& in_date : skipped) log_skipped(in_date);
+            return rows;
+        }
+        fetch = std::min(limit + static_cast<int64_t>(skipped.size()), limit + most_skipped);
     }
-    select.bind(limit);
-    nlohmann::json rows = nlohmann::json::array();
-    while (select.step()) {
-        std::optional<nlohmann::json> row = stored_columns(select.text(0), select.text(2));
-        if (!row) continue;
-        (*row)["inDate"] = {{"S", select.text(0)}};
-        (*row)["owner_inDate"] = {{"S", select.text(1)}};
-        (*row)["updatedAt"] = {{"S", format_utc_time(select.integer(3))}};
-        rows.push_back(std::move(*row));
-    }
-    return rows;
 }
 
 std::string TableStore::insert_row(const std::string& table, const std::string& owner,
@@ -182,7 +205,9 @@ void TableStore::update_row(const std::string& table, const std::string& in_date
         if (!select.step()) throw CallError("404", "no such row");
         if (select.text(0) != owner) throw CallError("403", "row belongs to another player");
         // An owner's update of a damaged row writes its columns anew.
-        nlohmann::json columns = stored_columns(in_date, select.text(1)).value_or(nlohmann::json::object());
+        std::optional<nlohmann::json> stored = stored_columns(select.text(1));
+        if (!stored) log_skipped(in_date);
+        nlohmann::json columns = stored.value_or(nlohmann::json::object());
         columns.update(changes);
         std::string text = columns.dump();
         if (text.size() > max_row_bytes) throw CallError("400", "row too large");
@@ -208,8 +233,11 @@ nlohmann::json TableStore::all_rows(const std::string& table) {
     select.bind(table);
     nlohmann::json rows = nlohmann::json::array();
     while (select.step()) {
-        std::optional<nlohmann::json> row = stored_columns(select.text(0), select.text(2));
-        if (!row) continue;
+        std::optional<nlohmann::json> row = stored_columns(select.text(2));
+        if (!row) {
+            log_skipped(select.text(0));
+            continue;
+        }
         (*row)["inDate"] = {{"S", select.text(0)}};
         (*row)["owner_inDate"] = {{"S", select.text(1)}};
         rows.push_back(std::move(*row));

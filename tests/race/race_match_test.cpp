@@ -277,6 +277,25 @@ TEST_F(RaceMatchTest, ARaceWhoseServerFallsSilentEndsWithinFifteenSecondsAndPays
     EXPECT_EQ(scene(), "home");
 }
 
+// Over a line that takes a tenth of a second each way and back the race matches, relays and ends on the
+// same result for both sides, a few frames later than over the quick one.
+TEST_F(RaceMatchTest, OverASlowLineTheRaceStillMatchesRacesAndAgreesOnItsResult) {
+    my_line_->delay = 5;
+    open_race(true);
+    for (int frame = 0; frame < 250 && !rival_->started(); ++frame) run(0.02);
+    ASSERT_TRUE(rival_->started());
+    run_to_start();
+    dog_steps(101);
+    run(0.5);
+    ASSERT_EQ(rival_->heard().back().rfind("over&", 0), 0u) << rival_->heard().back();
+    rival_->say("over&99");
+    run(1);
+    ASSERT_TRUE(rival_->result().has_value());
+    EXPECT_EQ(rival_->result()->winners, std::vector<int64_t>{my_session()});
+    EXPECT_TRUE(is_shown("win_img"));
+    EXPECT_EQ(logo::sport_num, 1);
+}
+
 // The back key is a way out of a running online race too: the same leave as the scene's own control.
 TEST_F(RaceMatchTest, TheBackKeyLeavesARunningOnlineRaceAsALoss) {
     open_race(true);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/backend/PeerValues.h"
+
 namespace backend::wire {
 
 namespace {
@@ -51,30 +53,6 @@ class BoundedReader {
 
 Decoded refuse(std::string status, std::string message) {
     return {json(), std::move(status), std::move(message)};
-}
-
-// A peer's frame is untrusted: a member of another type than the one it must have reads as its
-// fallback, and a whole number is kept within [low, high] (a float is never converted, since one out of
-// an integer's range would be undefined).
-std::string text_member(const json& frame, const char* key, std::string fallback = "") {
-    const auto found = frame.find(key);
-    return found != frame.end() && found->is_string() ? found->get<std::string>() : std::move(fallback);
-}
-
-bool flag_member(const json& frame, const char* key, bool fallback) {
-    const auto found = frame.find(key);
-    return found != frame.end() && found->is_boolean() ? found->get<bool>() : fallback;
-}
-
-int64_t whole_member(const json& frame, const char* key, int64_t fallback, int64_t low, int64_t high) {
-    const auto found = frame.find(key);
-    if (found == frame.end()) return fallback;
-    if (found->is_number_unsigned()) {
-        const uint64_t value = found->get<uint64_t>();
-        return value > static_cast<uint64_t>(high) ? high : std::max(static_cast<int64_t>(value), low);
-    }
-    if (found->is_number_integer()) return std::clamp(found->get<int64_t>(), low, high);
-    return fallback;
 }
 
 }  // namespace

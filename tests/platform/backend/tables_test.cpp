@@ -47,8 +47,8 @@ TEST_F(TablesTest, OwnRowsComeBackTypedNewestFirstWithinTheLimit) {
 }
 
 // A row whose stored columns are no JSON (damaged on disk, edited by hand) is left out of every read of
-// its table, and logged; the table's other rows still read, in full and by condition, and the owner's
-// next update writes the row anew.
+// its table, and logged, without shortening a page; the table's other rows still read, in full and by
+// condition, and the owner's next update writes the row anew.
 TEST_F(TablesTest, ARowThatIsNoJsonIsSkippedAndLoggedWhileTheRestStillReads) {
     engine::Log log;
     engine::set_current_log(&log);
@@ -68,6 +68,8 @@ TEST_F(TablesTest, ARowThatIsNoJsonIsSkippedAndLoggedWhileTheRestStillReads) {
     ASSERT_TRUE(mine.is_success()) << mine.status_code;
     ASSERT_EQ(mine.rows().size(), 1u);
     EXPECT_EQ(mine.row_in_date(), good);
+    // The damaged row is the newest: a page of one still holds the good row behind it.
+    EXPECT_EQ(settled(owner, owner.get_my_rows("rank_Info", 1)).row_in_date(), good);
     const Result found = settled_on(player("Other"), [](Client& c) {
         return c.get_rows("rank_Info", {{"deco", 5}}, 10);
     });
