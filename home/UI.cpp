@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/File_Load.h"
+#include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
@@ -121,7 +122,7 @@ void UI::update() {
          {std::tuple{coin_txt, coin_txt_shop, static_cast<int>(logo::coin)},
           std::tuple{logo_txt, logo_txt_shop, static_cast<int>(logo::ruby)},
           std::tuple{ad_skip_txt, ad_skip_txt_shop, static_cast<int>(logo::ad_skip)}}) {
-        std::string text = room_texts::grouped(value);
+        std::string text = grouped_digits(value);
         set_text(shown, text);
         set_text(shop, text);
     }

@@ -1,0 +1,41 @@
+#include "engine/object/Pool.h"
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+
+namespace engine::pool {
+
+GameObject& add(std::vector<GameObject*>& copies, const Prefab& prefab, GameObject* parent,
+                std::string_view separator) {
+    // Named from the start, so that the copy's own components see its name as they wake.
+    const std::string name = prefab.name + std::string(separator) + std::to_string(copies.size());
+    GameObject& copy = Engine::current().instantiate({name, prefab.build}, parent);
+    copy.set_name(name);
+    copy.set_active(false);
+    copies.push_back(&copy);
+    return copy;
+}
+
+void fill(std::vector<GameObject*>& copies, const Prefab& prefab, GameObject* parent, int count,
+          std::string_view separator) {
+    for (int k = 0; k < count; ++k) add(copies, prefab, parent, separator);
+}
+
+GameObject* first_free(const std::vector<GameObject*>& copies, Free free) {
+    for (GameObject* copy : copies) {
+        const bool shown = free == Free::hidden_self ? copy->active_self() : copy->active_in_hierarchy();
+        if (!shown) return copy;
+    }
+    return nullptr;
+}
+
+GameObject& take(std::vector<GameObject*>& copies, const Prefab& prefab, GameObject* parent, Free free,
+                 bool new_shown) {
+    if (GameObject* copy = first_free(copies, free)) return *copy;
+    GameObject& copy = add(copies, prefab, parent);
+    if (new_shown) copy.set_active(true);
+    return copy;
+}
+
+}  // namespace engine::pool
