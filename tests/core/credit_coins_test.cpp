@@ -36,7 +36,8 @@ TEST_F(CreditCoinsTest, AddsToTheBalanceAndTheAchievementEachStoppingAtItsTop) {
         // The count is stored, not only changed in memory: the list's second element.
         const std::string stored = EncryptedPlayerPrefs::GetString("achievement_num");
         const size_t from = stored.find(',') + 1;
-        EXPECT_EQ(stored.substr(from, stored.find(',', from) - from), std::to_string(c.earned_after)) << c.name;
+        EXPECT_EQ(stored.substr(from, stored.find(',', from) - from), std::to_string(c.earned_after))
+            << c.name;
     }
 }
 
