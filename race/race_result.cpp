@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/BoundedSum.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneKit.h"
+#include "core/credit_coins.h"
 #include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/game_manager.h"
-#include "platform/backend/Backend.h"
 #include "platform/backend/Client.h"
 #include "race/race_controller.h"
 
@@ -28,12 +27,6 @@ namespace {
 using race_rules::Outcome;
 
 float needs_step(float value, float change) { return std::clamp(value + change, 0.0f, 1.0f); }
-
-void credit_coins(int coins) {
-    logo::coin += coins;
-    add_bounded(logo::achievement_num[1], coins);
-    logo::achievement_set();
-}
 
 // Lists the wins on the race leaderboard with the player's row, once it has one.
 void update_wins_board(const nlohmann::json& values) {
@@ -84,6 +77,7 @@ void race_controller::game_over(Outcome verdict) {
             logo::multi_star_rank += 1;
         } else {
             star_txt->text = std::to_string(static_cast<int>(logo::multi_star_rank));
+            if (star_row) star_row->set_active(true);
         }
         over_status_img[0]->set_active(won);
         over_status_img[1]->set_active(!won);
@@ -115,11 +109,6 @@ void race_controller::game_over(Outcome verdict) {
 void race_controller::upload_win() {
     backend::Client* client = Account::client();
     if (!client) return;
-    backend::Backend* running = backend::current();
-    if (backend::Service* service = running ? running->local_service() : nullptr)
-        if (!service->leaderboards().exists(race_settings::wins_board))
-            service->leaderboards().define(race_settings::wins_board, race_settings::wins_table,
-                                           race_settings::wins_column);
     const nlohmann::json values{{race_settings::wins_column, static_cast<int>(logo::sport_num)}};
     if (!std::string(logo::sport_rank_indate).empty()) return update_wins_board(values);
     // The answer may come after the race scene is gone: nothing of the race is kept for it.
@@ -174,7 +163,7 @@ void race_controller::close_ad() {
 }
 
 engine::Routine race_controller::coin_ani(float extra) {
-    logo::transaction([&] { credit_coins(static_cast<int>(extra)); });
+    credit_coins(static_cast<int64_t>(extra));
     float threshold = extra + 1;
     const float end = std::nearbyint(extra + static_cast<float>(coin_num));
     float counter = extra;

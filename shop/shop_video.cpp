@@ -2,8 +2,9 @@
 // daily mission, four of them limited per day; the daily counters with their badges; the lotto's draw.
 #include <algorithm>
 
-#include "core/BoundedSum.h"
+#include "core/RewardWords.h"
 #include "core/buy_effect.h"
+#include "core/credit_coins.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
 #include "core/seams/Missions.h"
@@ -74,16 +75,16 @@ void shop::close_ad() {
         switch (video_num) {
             case 0:
                 logo::ruby += ruby_offer;
-                show_reward(sp[10], std::to_string(ruby_offer) + " Ruby");
+                show_reward(sp[10], reward_words::amount(ruby_offer, reward_words::Currency::ruby,
+                                                         logo::language, " Ruby"));
                 count_view(0);
                 set_video();
                 break;
             case 1:
-                logo::coin += coin_offer;
-                add_bounded(logo::achievement_num[1], coin_offer);
-                show_reward(sp[11], std::to_string(coin_offer) + " Coin");
+                credit_coins(coin_offer);
+                show_reward(sp[11], reward_words::amount(coin_offer, reward_words::Currency::coin,
+                                                         logo::language, " Coin"));
                 count_view(1);
-                logo::achievement_set();
                 set_video();
                 break;
             case 2: {
