@@ -10,7 +10,8 @@ struct TestCertificate {
     TestCertificate(const std::filesystem::path& folder, const std::string& name)
         : certificate(folder / (name + ".crt")), key(folder / (name + ".key")) {
         const std::string command =
-            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=localhost"
+            "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
+            "/CN=localhost"
             " -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
             key.string() + "' -out '" + certificate.string() + "' >/dev/null 2>&1";
         made = std::system(command.c_str()) == 0 && std::filesystem::exists(certificate);

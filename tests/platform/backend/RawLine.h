@@ -55,9 +55,11 @@ class RawLine {
     }
     // Sends a WebSocket upgrade and reads the answer's head; whether the server took the line.
     bool upgrade() {
-        send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-             "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        listen(std::chrono::milliseconds(3000), [this] { return heard_.find("\r\n\r\n") != std::string::npos; });
+        send(
+            "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        listen(std::chrono::milliseconds(3000),
+               [this] { return heard_.find("\r\n\r\n") != std::string::npos; });
         const auto head = heard_.find("\r\n\r\n");
         if (head == std::string::npos || heard_.rfind("HTTP/1.1 101", 0) != 0) return false;
         read_from_ = head + 4;
@@ -106,7 +108,8 @@ class RawLine {
             pollfd ready{socket_.native_handle(), POLLIN, 0};
             if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
             const ssize_t got = ::recv(socket_.native_handle(), chunk, sizeof chunk, MSG_DONTWAIT);
-            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return true;
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                return true;
             if (got < 0) continue;
             bytes_heard_ += static_cast<size_t>(got);
             if (heard_.size() < kept_bytes) heard_.append(chunk, static_cast<size_t>(got));

@@ -47,7 +47,8 @@ class ServerLimitsTest : public ::testing::Test {
 
     Client& in_process_player(const std::string& nickname) {
         stores_.push_back(std::make_unique<MemoryCredentialStore>());
-        clients_.push_back(std::make_unique<Client>(std::make_unique<InProcessTransport>(service_), *stores_.back()));
+        clients_.push_back(
+            std::make_unique<Client>(std::make_unique<InProcessTransport>(service_), *stores_.back()));
         return signed_up(*clients_.back(), nickname);
     }
     Client& served_player(const std::string& nickname) {
@@ -77,8 +78,7 @@ TEST_F(ServerLimitsTest, EachLineAttackIsClosedWhileAPlayerBesideItPlaysOn) {
     // The big pages: a hundred public rooms of 240 KiB, read by a game that never reads its answers.
     Client& owner = in_process_player("Owner");
     for (int room = 0; room < 100; ++room) {
-        const Result stored =
-            settled(owner, owner.insert_row("rank_Info", big_room(room)));
+        const Result stored = settled(owner, owner.insert_row("rank_Info", big_room(room)));
         ASSERT_TRUE(stored.is_success()) << stored.status_code << " " << stored.message;
     }
     // A token the network has not seen yet is the first line's that presents it.
@@ -136,7 +136,8 @@ TEST_F(ServerLimitsTest, EachLineAttackIsClosedWhileAPlayerBesideItPlaysOn) {
          [&] {
              RawLine& line = raw_line(4096);
              ASSERT_TRUE(line.upgrade());
-             const Request page{"get_rows", {{"table", "rank_Info"}, {"limit", 100}, {"where", nlohmann::json::array()}},
+             const Request page{"get_rows",
+                                {{"table", "rank_Info"}, {"limit", 100}, {"where", nlohmann::json::array()}},
                                 hoarder_token};
              for (int64_t id = 1; id <= 3; ++id) line.send_frame(wire::encode(wire::call_frame(id, page)));
              std::this_thread::sleep_for(milliseconds(1500));
