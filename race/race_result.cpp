@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/BoundedSum.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneKit.h"
+#include "core/credit_coins.h"
 #include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -28,12 +28,6 @@ namespace {
 using race_rules::Outcome;
 
 float needs_step(float value, float change) { return std::clamp(value + change, 0.0f, 1.0f); }
-
-void credit_coins(int coins) {
-    logo::coin += coins;
-    add_bounded(logo::achievement_num[1], coins);
-    logo::achievement_set();
-}
 
 // Lists the wins on the race leaderboard with the player's row, once it has one.
 void update_wins_board(const nlohmann::json& values) {
@@ -174,7 +168,7 @@ void race_controller::close_ad() {
 }
 
 engine::Routine race_controller::coin_ani(float extra) {
-    logo::transaction([&] { credit_coins(static_cast<int>(extra)); });
+    credit_coins(static_cast<int64_t>(extra));
     float threshold = extra + 1;
     const float end = std::nearbyint(extra + static_cast<float>(coin_num));
     float counter = extra;

@@ -6,13 +6,21 @@
 
 namespace engine::pool {
 
-GameObject& add(std::vector<GameObject*>& copies, const Prefab& prefab, GameObject* parent,
-                std::string_view separator) {
-    // Named from the start, so that the copy's own components see its name as they wake.
-    const std::string name = prefab.name + std::string(separator) + std::to_string(copies.size());
+GameObject& make_copy(const Prefab& prefab, GameObject* parent, const std::string& name) {
     GameObject& copy = Engine::current().instantiate({name, prefab.build}, parent);
     copy.set_name(name);
     copy.set_active(false);
+    return copy;
+}
+
+bool is_free(const GameObject& copy, Free free) {
+    return !(free == Free::hidden_self ? copy.active_self() : copy.active_in_hierarchy());
+}
+
+GameObject& add(std::vector<GameObject*>& copies, const Prefab& prefab, GameObject* parent,
+                std::string_view separator) {
+    GameObject& copy =
+        make_copy(prefab, parent, prefab.name + std::string(separator) + std::to_string(copies.size()));
     copies.push_back(&copy);
     return copy;
 }
@@ -24,16 +32,15 @@ void fill(std::vector<GameObject*>& copies, const Prefab& prefab, GameObject* pa
 
 GameObject* first_free(const std::vector<GameObject*>& copies, Free free) {
     for (GameObject* copy : copies) {
-        const bool shown = free == Free::hidden_self ? copy->active_self() : copy->active_in_hierarchy();
-        if (!shown) return copy;
+        if (is_free(*copy, free)) return copy;
     }
     return nullptr;
 }
 
 GameObject& take(std::vector<GameObject*>& copies, const Prefab& prefab, GameObject* parent, Free free,
-                 bool new_shown) {
+                 bool new_shown, std::string_view separator) {
     if (GameObject* copy = first_free(copies, free)) return *copy;
-    GameObject& copy = add(copies, prefab, parent);
+    GameObject& copy = add(copies, prefab, parent, separator);
     if (new_shown) copy.set_active(true);
     return copy;
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/BoundedSum.h"
 #include "core/File_Load.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneIndex.h"
 #include "core/SceneKit.h"
+#include "core/credit_coins.h"
 #include "core/grouped_digits.h"
 #include "core/loading.h"
 #include "core/logo.h"
@@ -92,9 +92,7 @@ void game_manager::game_value(const std::string& /*game*/, int num, engine::Text
 }
 
 void game_manager::pay(int credited) {
-    logo::coin += credited;
-    add_bounded(logo::achievement_num[1], credited);
-    logo::achievement_set();
+    credit_coins(credited);
 
     logo::cat_energy = std::min(logo::cat_energy + 0.01f, 1.0f);
     logo::energy = std::min(logo::energy + 0.01f, 1.0f);
@@ -163,11 +161,7 @@ engine::Routine game_manager::coin_ani() {
     const float credited = coin;
     const float total = std::nearbyint(coin * rand_coin);
     const int bonus = static_cast<int>(total - credited);
-    logo::transaction([bonus] {
-        logo::coin += bonus;
-        add_bounded(logo::achievement_num[1], bonus);
-        logo::achievement_set();
-    });
+    credit_coins(bonus);
     float next_tick = credited + 1;
     const float tick_step = total < 20 ? 1.0f : total / 20;
     while (coin < total) {
