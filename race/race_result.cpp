@@ -77,6 +77,7 @@ void race_controller::game_over(Outcome verdict) {
             logo::multi_star_rank += 1;
         } else {
             star_txt->text = std::to_string(static_cast<int>(logo::multi_star_rank));
+            if (star_row) star_row->set_active(true);
         }
         over_status_img[0]->set_active(won);
         over_status_img[1]->set_active(!won);
