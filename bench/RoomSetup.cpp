@@ -35,8 +35,12 @@ RoomSetup::~RoomSetup() {
 }
 
 std::unique_ptr<app::GameHost> RoomSetup::start(const std::string& first_scene, int width, int height) const {
-    auto host = std::make_unique<app::GameHost>(options_for(folder_, first_scene, width, height));
-    return host;
+    return start_in(folder_, first_scene, width, height);
+}
+
+std::unique_ptr<app::GameHost> RoomSetup::start_in(const std::filesystem::path& folder,
+                                                   const std::string& first_scene, int width, int height) {
+    return std::make_unique<app::GameHost>(options_for(folder, first_scene, width, height));
 }
 
 TreeCounts count_tree(const engine::Engine& engine) {

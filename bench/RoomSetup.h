@@ -19,6 +19,9 @@ class RoomSetup {
     // A game on the prepared folder; first_scene empty starts at the boot.
     std::unique_ptr<app::GameHost> start(const std::string& first_scene = "home", int width = 1080,
                                          int height = 1920) const;
+    // A game on a folder prepared before, by another process too.
+    static std::unique_ptr<app::GameHost> start_in(const std::filesystem::path& folder,
+                                                   const std::string& first_scene, int width, int height);
     const std::filesystem::path& data_folder() const { return folder_; }
 
   private:

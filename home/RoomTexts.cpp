@@ -4,19 +4,6 @@
 
 namespace room_texts {
 
-std::string grouped(long long value) {
-    if (value == 0) return "0";
-    bool negative = value < 0;
-    std::string digits =
-        std::to_string(negative ? -(value + 1) + 1ULL : static_cast<unsigned long long>(value));
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
-}
-
 std::string coin_bonus(int level) {
     // Whole tenths of a percent, so that no binary fraction shows.
     long long tenths = static_cast<long long>(level) * 11;

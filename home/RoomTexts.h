@@ -5,9 +5,6 @@
 
 namespace room_texts {
 
-// A counter: digits grouped by thousands ("1,000"), and "0" for zero.
-std::string grouped(long long value);
-
 // The coin bonus the mini-game and race payouts give at a household level: 1.1 % a level, as the shortest
 // decimal, then "%" ("1.1%", "11%", "46.2%").
 std::string coin_bonus(int level);

@@ -3,9 +3,13 @@
 #include "home/UI.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 #include <tuple>
 
 #include "core/File_Load.h"
+#include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
@@ -28,6 +32,27 @@ void set_text(engine::Text* text, const std::string& value) {
 
 void set_fill(engine::Image* image, float value) {
     if (image) image->fill_amount = value;
+}
+
+// What the counters show, as the store held it at one revision. Reading the values goes through their
+// keys and tags, so it is done again only once the store has changed.
+struct StoredCounters {
+    uint64_t revision = 0;
+    std::string coin, ruby, ad_skip;
+    std::array<float, 8> needs{};  // the dog's hunger, energy, feeling and dirt, then the cat's
+};
+
+const StoredCounters& stored_counters() {
+    static StoredCounters counters;
+    const uint64_t revision = engine::prefs().revision();
+    if (counters.revision == revision) return counters;
+    counters.revision = revision;
+    counters.coin = grouped_digits(logo::coin);
+    counters.ruby = grouped_digits(logo::ruby);
+    counters.ad_skip = grouped_digits(logo::ad_skip);
+    counters.needs = {logo::hungry,     logo::energy,     logo::feel,     logo::dirty,
+                      logo::cat_hungry, logo::cat_energy, logo::cat_feel, logo::cat_dirty};
+    return counters;
 }
 
 // A time-out quits after this many whole minutes in the background.
@@ -117,22 +142,16 @@ void UI::start() {
 }
 
 void UI::update() {
-    for (auto [shown, shop, value] :
-         {std::tuple{coin_txt, coin_txt_shop, static_cast<int>(logo::coin)},
-          std::tuple{logo_txt, logo_txt_shop, static_cast<int>(logo::ruby)},
-          std::tuple{ad_skip_txt, ad_skip_txt_shop, static_cast<int>(logo::ad_skip)}}) {
-        std::string text = room_texts::grouped(value);
-        set_text(shown, text);
-        set_text(shop, text);
+    const StoredCounters& stored = stored_counters();
+    for (auto [shown, shop, text] : {std::tuple{coin_txt, coin_txt_shop, &stored.coin},
+                                     std::tuple{logo_txt, logo_txt_shop, &stored.ruby},
+                                     std::tuple{ad_skip_txt, ad_skip_txt_shop, &stored.ad_skip}}) {
+        set_text(shown, *text);
+        set_text(shop, *text);
     }
-    set_fill(hungry_fill, logo::hungry);
-    set_fill(energy_fill, logo::energy);
-    set_fill(feel_fill, logo::feel);
-    set_fill(dirty_fill, logo::dirty);
-    set_fill(cat_hungry_fill, logo::cat_hungry);
-    set_fill(cat_energy_fill, logo::cat_energy);
-    set_fill(cat_feel_fill, logo::cat_feel);
-    set_fill(cat_dirty_fill, logo::cat_dirty);
+    const std::array fills{hungry_fill,     energy_fill,     feel_fill,     dirty_fill,
+                           cat_hungry_fill, cat_energy_fill, cat_feel_fill, cat_dirty_fill};
+    for (size_t i = 0; i < fills.size(); ++i) set_fill(fills[i], stored.needs[i]);
 }
 
 void UI::on_application_pause(bool paused) {

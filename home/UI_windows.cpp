@@ -5,6 +5,7 @@
 #include "core/BoundedSum.h"
 #include "core/SceneIndex.h"
 #include "core/buy_effect.h"
+#include "core/credit_coins.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/seams/Account.h"
@@ -168,8 +169,7 @@ void UI::pick_up_poo(engine::GameObject& obj, bool is_cat) {
     // The reward, its counters and the poo's place are one change.
     logo::transaction([&] {
         count_down_mission(is_cat ? PetKind::cat : PetKind::dog, "poo");
-        logo::coin += poo_reward;
-        add_bounded(logo::achievement_num[1], poo_reward);
+        credit_coins(poo_reward);
         add_bounded(logo::achievement_num[6], 1);
         logo::achievement_set();
         obj.set_active(false);

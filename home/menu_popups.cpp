@@ -2,6 +2,7 @@
 // trick buttons and the ad-skip prompt.
 #include "core/BoundedSum.h"
 #include "core/buy_effect.h"
+#include "core/credit_coins.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
 #include "core/seams/Missions.h"
@@ -75,8 +76,7 @@ void menu::mission_click(engine::GameObject& btn) {
         logo::transaction([&] {
             (kind == PetKind::dog ? Missions::dog_mission_num : Missions::cat_mission_num) = -1;
             if (Pet* pet = room_pets::pet(kind)) pet->start_routine(pet->profile("mission"));
-            logo::coin += mission_reward;
-            add_bounded(logo::achievement_num[1], mission_reward);
+            credit_coins(mission_reward);
             add_bounded(logo::achievement_num[11], 1);
             logo::achievement_set();
         });

@@ -1,6 +1,7 @@
 #include "opening_walk/WalkPool.h"
 
-#include <string>
+#include "engine/object/GameObject.h"
+#include "engine/object/Pool.h"
 
 void WalkPool::fill(int amount) {
     if (!template_ || !parent_) return;
@@ -9,17 +10,13 @@ void WalkPool::fill(int amount) {
 
 engine::GameObject* WalkPool::take() {
     if (!template_ || !parent_) return nullptr;
-    for (engine::GameObject* o : objects_) {
-        if (!o->active_self()) return o;
-    }
+    if (engine::GameObject* free = engine::pool::first_free(objects_, engine::pool::Free::hidden_self))
+        return free;
     return &make();
 }
 
 engine::GameObject& WalkPool::make() {
-    engine::GameObject& copy = engine::Engine::current().instantiate(*template_, parent_);
-    copy.set_name(template_->name + "_" + std::to_string(objects_.size()));
+    engine::GameObject& copy = engine::pool::add(objects_, *template_, parent_);
     copy.set_local_scale(scale_);
-    copy.set_active(false);
-    objects_.push_back(&copy);
     return copy;
 }

@@ -5,12 +5,12 @@
 #include "core/GameClock.h"
 #include "core/PetFrame.h"
 #include "core/back_check.h"
+#include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "core/seams/HouseAd.h"
 #include "core/sound_script.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "opening_walk/balance_text.h"
 #include "opening_walk/name_number.h"
 #include "opening_walk/view/SpotCollider.h"
 #include "opening_walk/view/ViewCamera.h"
@@ -100,8 +100,8 @@ void take_a_walk::on_destroy() {
 }
 
 void take_a_walk::update() {
-    if (coin_txt) coin_txt->text = balance_text(logo::coin);
-    if (ruby_txt) ruby_txt->text = balance_text(logo::ruby);
+    if (coin_txt) coin_txt->text = grouped_digits(logo::coin);
+    if (ruby_txt) ruby_txt->text = grouped_digits(logo::ruby);
     engine::Input& input = engine::Engine::current().input();
     if (!input.pointer_down() || !camera) return;
     engine::GameObject* hit = raycast_spots(*camera, input.pointer_position());

@@ -5,6 +5,7 @@
 
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "engine/prefs/KillSafeCommits.h"
 #include "pets/Pet.h"
 #include "pets/PetNeeds.h"
 
@@ -95,6 +96,8 @@ void beat() {
     beat.changed.clear();
     // A tick that ended, or whose pet's status moved on, changes nothing from here.
     std::erase_if(beat.ticks, [](const Tick& t) { return ended(t) || t.pet->status() != t.status; });
+    // A beat lost to a power cut costs nothing: the next start catches the needs up from the last time.
+    const engine::KillSafeCommits kill_safe;
     logo::transaction([&] {
         for (const Tick& t : beat.ticks) {
             if (t.joined_us == now) continue;

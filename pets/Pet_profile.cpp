@@ -1,10 +1,12 @@
 // The reward sequence, the need tick and the household level of Pet.
+#include <optional>
 #include <string>
 
 #include "core/BoundedSum.h"
 #include "core/File_Load.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
+#include "engine/prefs/KillSafeCommits.h"
 #include "engine/ui/Image.h"
 #include "pets/Dog.h"
 #include "pets/MissionCount.h"
@@ -81,6 +83,13 @@ int threshold(int level) {
                : 0;
 }
 
+// A row that pays, counts and uses up nothing: its change is the needs' alone.
+bool changes_only_needs(const RewardRow& row) {
+    return row.hearts == Hearts::none && row.counter < 0 && row.mission.empty() && row.changes.empty();
+}
+
+bool level_up_due() { return logo::level < logo::max_level && logo::exp >= threshold(logo::level); }
+
 }  // namespace
 
 Routine Pet::profile(std::string status_) {
@@ -88,7 +97,10 @@ Routine Pet::profile(std::string status_) {
     const RewardRow* row = reward_row(status_, pet);
     int hearts = 0;
     double heart_wait = 0.2;
-    // The reward's experience, counters and needs are one change.
+    // The reward's experience, counters and needs are one change. One that only starts a need tick
+    // (an idle, a sleep) pays nothing a power cut could take back: it need only outlive a kill.
+    std::optional<engine::KillSafeCommits> kill_safe;
+    if (row && changes_only_needs(*row) && !level_up_due()) kill_safe.emplace();
     logo::transaction([&] {
         if (row) {
             if (row->counter_first) raise_counter(row->counter);
@@ -118,6 +130,7 @@ Routine Pet::profile(std::string status_) {
         }
         level_check();
     });
+    kill_safe.reset();
 
     // The hearts only show what has been paid.
     for (int i = 0; i < hearts; ++i) {

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/BoundedSum.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneKit.h"
+#include "core/credit_coins.h"
+#include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "core/network.h"
 #include "core/seams/Account.h"
@@ -27,19 +28,6 @@ namespace {
 using race_rules::Outcome;
 
 float needs_step(float value, float change) { return std::clamp(value + change, 0.0f, 1.0f); }
-
-std::string grouped(long long coins) {
-    std::string digits = std::to_string(coins);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return digits;
-}
-
-void credit_coins(int coins) {
-    logo::coin += coins;
-    add_bounded(logo::achievement_num[1], coins);
-    logo::achievement_set();
-}
 
 // Lists the wins on the race leaderboard with the player's row, once it has one.
 void update_wins_board(const nlohmann::json& values) {
@@ -180,19 +168,19 @@ void race_controller::close_ad() {
 }
 
 engine::Routine race_controller::coin_ani(float extra) {
-    logo::transaction([&] { credit_coins(static_cast<int>(extra)); });
+    credit_coins(static_cast<int64_t>(extra));
     float threshold = extra + 1;
     const float end = std::nearbyint(extra + static_cast<float>(coin_num));
     float counter = extra;
     while (counter < end) {
         counter += engine::Engine::current().clock().delta_time() * end;
-        coin_text->text = grouped(static_cast<long long>(std::min(counter, end)));
+        coin_text->text = grouped_digits(static_cast<long long>(std::min(counter, end)));
         if (counter > threshold) {
             play("coin_sound", 1.0f);
             threshold += end < 20 ? 1.0f : end / 20;
         }
         co_await engine::seconds(0.01);
     }
-    coin_text->text = grouped(static_cast<long long>(end));
+    coin_text->text = grouped_digits(static_cast<long long>(end));
     co_await engine::seconds(0.5);
 }

@@ -7,7 +7,7 @@ packages=(
   libfontconfig1-dev fonts-nanum fonts-noto-cjk fonts-thai-tlwg
   libpugixml-dev nlohmann-json3-dev libboost-dev libsqlite3-dev libssl-dev libpqxx-dev postgresql
   librsvg2-dev libcairo2-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb
   clang-format-14 python3 clang-16 libclang-rt-16-dev llvm-16
 )
 missing=()

@@ -12,7 +12,6 @@
 // none. Callers reset a list before filling it again, so row k of a list shows the k-th entry placed and
 // its buttons report k.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,18 +140,20 @@ class ObjPooling : public engine::Component, public RoomPools {
     void on_destroy() override;
 
   private:
-    struct Growth {
+    // An effect's template, the parent of its copies and the scale they are drawn at.
+    struct Effect {
         const engine::Prefab* prefab;
         engine::GameObject* parent;
-        std::function<std::string(size_t)> name;
         float scale;
-        bool at_origin = false;
     };
+    // A row's copy, by the pool rule, at a scale of its own.
     engine::GameObject& make(const engine::Prefab& prefab, engine::GameObject* parent,
                              const std::string& name, float scale);
-    engine::GameObject* free_in(std::vector<engine::GameObject*>& pool, const Growth* growth);
-    void make_effects(std::vector<engine::GameObject*>& pool, const engine::Prefab& prefab,
-                      engine::GameObject* parent, int amount, const std::string& name, float scale);
+    engine::GameObject& add_effect(std::vector<engine::GameObject*>& pool, const Effect& effect);
+    void make_effects(std::vector<engine::GameObject*>& pool, const Effect& effect, int amount);
+    engine::GameObject& add_sparkle();
+    // The first free effect of a pool; with a growth, a new one when every one is out.
+    engine::GameObject* free_in(std::vector<engine::GameObject*>& pool, const Effect* growth);
     void make_shop_rows();
     void make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab,
                           engine::GameObject* parent, int amount, const std::string& suffix);

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "core/logo.h"
+#include "engine/object/Pool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shop/ObjPooling.h"
@@ -64,7 +65,7 @@ void ObjPooling::make_friend_rows(std::vector<FriendRow>& pool, const engine::Pr
 ObjPooling::FriendRow* ObjPooling::free_row(std::vector<FriendRow>& pool, int& number) {
     for (size_t i = 0; i < pool.size(); ++i) {
         // A row shown in a closed window is still taken.
-        if (!pool[i].row->active_self()) {
+        if (engine::pool::is_free(*pool[i].row, engine::pool::Free::hidden_self)) {
             number = static_cast<int>(i);
             return &pool[i];
         }

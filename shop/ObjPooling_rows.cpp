@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "core/logo.h"
+#include "engine/object/Pool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -94,7 +95,8 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp,
     int r = 0;
     ShopRow* found = nullptr;
     for (; r < static_cast<int>(PoolObjs_item.size()); ++r) {
-        if (!PoolObjs_item[static_cast<size_t>(r)].row->active_in_hierarchy()) {
+        if (engine::pool::is_free(*PoolObjs_item[static_cast<size_t>(r)].row,
+                                  engine::pool::Free::hidden_in_hierarchy)) {
             found = &PoolObjs_item[static_cast<size_t>(r)];
             break;
         }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/BoundedSum.h"
 #include "core/buy_effect.h"
+#include "core/credit_coins.h"
 #include "core/logo.h"
 #include "core/network.h"
 #include "engine/object/GameObject.h"
@@ -125,9 +125,7 @@ void shop::buy_coin_pack(const std::string& name) {
     const int64_t coins = static_cast<int64_t>(amount) * pack.coins;
     logo::transaction([&] {
         logo::ruby = static_cast<int>(logo::ruby - cost);
-        logo::coin += coins;
-        add_bounded(logo::achievement_num[1], coins);
-        logo::achievement_set();
+        credit_coins(coins);
     });
     show_reward(sp[static_cast<size_t>(pack.icon)],
                 std::to_string(coins) + (logo::language == "Korean" ? "코인" : "Coin"));

@@ -2,8 +2,8 @@
 // daily mission, four of them limited per day; the daily counters with their badges; the lotto's draw.
 #include <algorithm>
 
-#include "core/BoundedSum.h"
 #include "core/buy_effect.h"
+#include "core/credit_coins.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
 #include "core/seams/Missions.h"
@@ -79,11 +79,9 @@ void shop::close_ad() {
                 set_video();
                 break;
             case 1:
-                logo::coin += coin_offer;
-                add_bounded(logo::achievement_num[1], coin_offer);
+                credit_coins(coin_offer);
                 show_reward(sp[11], std::to_string(coin_offer) + " Coin");
                 count_view(1);
-                logo::achievement_set();
                 set_video();
                 break;
             case 2: {

@@ -1,5 +1,6 @@
 #include "app/fenlowe-backend/Serve.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -14,8 +15,22 @@ namespace fenlowe_backend {
 
 namespace {
 
+constexpr int default_threads = 4;
+
+// "ROWS,BYTES,LOGS": an account's row writes, bytes of rows and game logs a minute (0: no bound).
+bool read_quotas(const std::string& text, backend::Quotas& quotas) {
+    const size_t first = text.find(','), second = text.find(',', first + 1);
+    if (first == std::string::npos || second == std::string::npos) return false;
+    auto rows = engine::parse_whole_number(text.substr(0, first), 0, INT64_MAX);
+    auto bytes = engine::parse_whole_number(text.substr(first + 1, second - first - 1), 0, INT64_MAX);
+    auto logs = engine::parse_whole_number(text.substr(second + 1), 0, INT64_MAX);
+    if (!rows || !bytes || !logs) return false;
+    quotas = {*rows, *bytes, *logs};
+    return true;
+}
+
 bool read_settings(const std::vector<std::string>& args, backend::ServerSettings& settings,
-                   std::string& why) {
+                   backend::ServiceSettings& service, std::string& why) {
     for (size_t at = 1; at < args.size(); ++at) {
         const std::string& option = args[at];
         if (option == "--public") {
@@ -23,7 +38,7 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
             continue;
         }
         if (at + 1 == args.size()) {
-            why = option == "--address" || option == "--port" || option == "--threads"
+            why = option == "--address" || option == "--port" || option == "--threads" || option == "--quotas"
                       ? option + " needs a value"
                       : "unknown option " + option;
             return false;
@@ -45,6 +60,11 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
                 return false;
             }
             settings.threads = static_cast<int>(*threads);
+        } else if (option == "--quotas") {
+            if (!read_quotas(value, service.quotas)) {
+                why = "--quotas takes ROWS,BYTES,LOGS";
+                return false;
+            }
         } else {
             why = "unknown option " + option;
             return false;
@@ -58,7 +78,17 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
 int serve(const std::filesystem::path& data, const backend::Clock& clock, const backend::StoreChoice& store,
           const std::vector<std::string>& args, std::string& why) {
     backend::ServerSettings settings;
-    if (!read_settings(args, settings, why)) return 2;
+    // Half of them make password hashes (below), so two players signing in at once are hashed side by
+    // side while two threads answer everyone else.
+    settings.threads = default_threads;
+    // The server's operator commands arrive over its own lines, so its failure rules live in memory.
+    backend::ServiceSettings service_settings;
+    service_settings.faults_changed_elsewhere = false;
+    if (!read_settings(args, settings, service_settings, why)) return 2;
+    // Password hashes hold at most half the network threads, so a flood of logins leaves the others
+    // to everyone else's calls.
+    service_settings.password_workers = std::max(1, settings.threads / 2);
+    service_settings.waiting_passwords = 0;
     // The network threads start with these blocked, so the signals reach the wait below.
     sigset_t stopping;
     sigemptyset(&stopping);
@@ -70,7 +100,7 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock, const 
     // server runs for long, and what each frame may log must not add up.
     engine::current_log().set_echo(true);
     engine::current_log().set_kept(false);
-    backend::Service service(data, clock, store);
+    backend::Service service(data, clock, store, service_settings);
     const std::string key = backend::random_hex(32);
     std::ofstream(engine::private_file(data, operator_key_file), std::ios::trunc) << key << '\n';
     backend::ServerGate gate(service, key);

@@ -1,5 +1,6 @@
 #pragma once
-// fenlowe-backend --data FOLDER serve [--address A] [--port P] [--public] [--threads N]: the service
+// fenlowe-backend --data FOLDER serve [--address A] [--port P] [--public] [--threads N (4)]
+// [--quotas ROWS,BYTES,LOGS] (what one account may write a minute; 0 leaves one unbounded): the service
 // on FOLDER served to games over the network until SIGINT or SIGTERM. It prints "listening on A:P" once
 // it listens, and writes the operator key that `--server` commands need to FOLDER/operator.key.
 #include <filesystem>

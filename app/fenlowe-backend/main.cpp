@@ -31,7 +31,8 @@ std::string usage() {
                "usage: fenlowe-backend --data FOLDER [--store CONNECTION [--schema NAME]] [--server "
                "HOST:PORT] COMMAND "
                "...\n"
-               "  serve [--address ADDRESS] [--port PORT] [--public] [--threads N]\n"
+               "  serve [--address ADDRESS] [--port PORT] [--public] [--threads N] [--quotas "
+               "ROWS,BYTES,LOGS]\n"
                "                                           (loopback 127.0.0.1:37000 unless told)\n"
                "  With --server the command runs on the server serving FOLDER (its operator.key).\n") +
            backend::operator_usage();

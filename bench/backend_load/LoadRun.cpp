@@ -36,7 +36,11 @@ class Pair {
     bool set_up(LoadStats& stats) {
         for (auto& player : players_) {
             Client& client = *player.client;
+            // Hundreds of sign-ups at once find the password hashing busy ("503") for longer than the
+            // client asks again on its own.
             Result signed_up = settled(client, client.custom_sign_up(player.id, client.install_secret()));
+            for (int again = 0; signed_up.status_code == "503" && again < 100; ++again)
+                signed_up = settled(client, client.custom_sign_up(player.id, client.install_secret()));
             if (!signed_up.is_success()) return failed(stats, "sign up " + signed_up.status_code);
             player.row = settled(client, client.insert_row("save_data", {{"value", 0}})).row_in_date();
             std::string ranked = settled(client, client.insert_row("Ranking", {{"deco", 0}})).row_in_date();

@@ -62,9 +62,12 @@ class Served {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             std::vector<std::string> words = {options.tool, "--data", options.data.string()};
+            // The server writes the schema the run checks, and lets the players write as fast as they can.
             if (!options.store.postgres.empty())
-                words.insert(words.end(), {"--store", options.store.postgres});
-            words.insert(words.end(), {"serve", "--port", std::to_string(port), "--threads", "4"});
+                words.insert(words.end(),
+                             {"--store", options.store.postgres, "--schema", options.store.schema});
+            words.insert(words.end(),
+                         {"serve", "--port", std::to_string(port), "--threads", "4", "--quotas", "0,0,0"});
             std::vector<char*> argv;
             for (auto& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -96,7 +99,10 @@ class Served {
 };
 
 std::unique_ptr<Service> open_service(const Options& options, const Clock& clock) {
-    auto service = std::make_unique<Service>(options.data, clock, options.store);
+    // The players write far faster than a game would: no quotas.
+    ServiceSettings settings;
+    settings.quotas = {0, 0, 0};
+    auto service = std::make_unique<Service>(options.data, clock, options.store, settings);
     service->leaderboards().define("load_board", "Ranking", "deco");
     return service;
 }

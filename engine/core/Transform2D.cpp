@@ -5,8 +5,13 @@
 namespace engine {
 
 Transform2D Transform2D::from(Vec2 position, float rotation_degrees, Vec2 scale) {
-    float radians = rotation_degrees * std::numbers::pi_v<float> / 180.0f;
-    float cs = std::cos(radians), sn = std::sin(radians);
+    // Most objects are not turned: they skip the sine and cosine, which give exactly 1 and 0 there.
+    float cs = 1, sn = 0;
+    if (rotation_degrees != 0) {
+        const float radians = rotation_degrees * std::numbers::pi_v<float> / 180.0f;
+        cs = std::cos(radians);
+        sn = std::sin(radians);
+    }
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
 }
 

@@ -7,9 +7,18 @@
 #include <limits>
 #include <optional>
 
+#include "engine/prefs/KillSafeCommits.h"
+
 namespace engine {
 
 namespace {
+
+thread_local int kill_safe_scopes = 0;
+
+// The sync the next commit needs: to the disk, unless a KillSafeCommits scope lets it stop at the log.
+const char* sync_for_next_commit() {
+    return kill_safe_scopes > 0 ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+}
 
 // The type column of the entries table.
 enum class StoredType : int { whole = 0, real = 1, text = 2 };
@@ -254,7 +263,10 @@ void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
         if (alone) rollback_and_fail(what);
         fail(what);
     };
-    if (alone) exec("BEGIN IMMEDIATE");
+    if (alone) {
+        exec(sync_for_next_commit());
+        exec("BEGIN IMMEDIATE");
+    }
     for (const auto& entry : entries) {
         sqlite3_bind_text(upsert_, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(upsert_, 2, static_cast<int>(stored_type(entry.value)));
@@ -271,6 +283,7 @@ void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
 
 void PreferenceStore::delete_key(std::string_view key) {
     if (db_) {
+        if (!in_transaction()) exec(sync_for_next_commit());
         sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         int step = sqlite3_step(delete_);
         sqlite3_reset(delete_);
@@ -284,6 +297,7 @@ void PreferenceStore::delete_key(std::string_view key) {
 
 void PreferenceStore::delete_all() {
     if (db_) {
+        if (!in_transaction()) exec(sync_for_next_commit());
         exec("DELETE FROM entries");
         if (!in_transaction()) committed();
     }
@@ -293,7 +307,11 @@ void PreferenceStore::delete_all() {
 }
 
 void PreferenceStore::begin_transaction() {
-    if (db_) exec("BEGIN IMMEDIATE");
+    if (db_) {
+        // The sync level cannot change inside a transaction: it is chosen as the transaction begins.
+        exec(sync_for_next_commit());
+        exec("BEGIN IMMEDIATE");
+    }
     before_transaction_.clear();
     transaction_depth_ = 1;
 }
@@ -332,6 +350,10 @@ void PreferenceStore::committed() {
     checkpoints_.after_commit();
     if (commit_hook_) commit_hook_();
 }
+
+KillSafeCommits::KillSafeCommits() { ++kill_safe_scopes; }
+
+KillSafeCommits::~KillSafeCommits() { --kill_safe_scopes; }
 
 namespace {
 PreferenceStore* current = nullptr;

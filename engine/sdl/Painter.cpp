@@ -23,6 +23,8 @@ constexpr Color pastels[] = {
     {1.0f, 0.953f, 0.863f},    // #fff3dc
 };
 constexpr float card_corner_units = 32;
+// A region no frame has drawn for this many frames (a scene left, a window closed) is let go.
+constexpr uint64_t unused_frames_kept = 150;
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -42,12 +44,28 @@ const Color& pastel_for(const std::string& name) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), text_(renderer, fonts_), textures_(renderer) {}
+Painter::Painter(SDL_Renderer* renderer, TextureStore::Wait wait)
+    : renderer_(renderer), text_(renderer, fonts_), textures_(renderer), wait_(wait) {}
 
 void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
+    textures_.begin_frame();
+    // A window keeps only the detail it can show; an offscreen frame (a screenshot, a test) keeps all.
+    if (wait_ == TextureStore::Wait::for_none)
+        textures_.set_detail(CanvasView(pixel_width, pixel_height).scale());
+    const DrawList* frame = &list;
+    if (!load_textures(list, wait_)) {
+        // The last frame drawn has every region it needs still loaded: none is let go before a frame
+        // that does not show it is drawn.
+        if (last_drawn_) frame = &*last_drawn_;
+        load_textures(*frame, last_drawn_ ? TextureStore::Wait::for_none : TextureStore::Wait::for_all);
+    }
+    draw(*frame, pixel_width, pixel_height);
+    textures_.release_unused_for(unused_frames_kept);
+    if (wait_ == TextureStore::Wait::for_none && frame == &list) last_drawn_ = list;
+}
+
+void Painter::draw(const DrawList& list, int pixel_width, int pixel_height) {
     CanvasView view(pixel_width, pixel_height);
-    load_textures(list);
     PixelRect paper;  // the part of the canvas whose background shows
     const auto shown = shown_parts(list, view, paper);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -159,7 +177,7 @@ bool Painter::opaque_pixels(const DrawCommand& c, const CanvasView& view, PixelR
     return covered.width > 0 && covered.height > 0;
 }
 
-void Painter::load_textures(const DrawList& list) {
+bool Painter::load_textures(const DrawList& list, TextureStore::Wait wait) {
     std::vector<const SpriteData*> sprites;
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
@@ -168,7 +186,7 @@ void Painter::load_textures(const DrawList& list) {
             sprites.push_back(sprite);
         }
     }
-    textures_.load_all(sprites);
+    return textures_.load_all(sprites, wait);
 }
 
 bool Painter::clip_to(const DrawCommand& c, const CanvasView& view, const std::optional<PixelRect>& part) {

@@ -5,8 +5,12 @@
 // names, and text. Shared by the window and the offscreen renderer.
 //
 // What later opaque images and rectangles cover is not drawn at all, and the
-// atlas regions a frame needs are loaded together (the atlases side by side)
-// before it is drawn.
+// atlas regions a frame needs are loaded together (side by side, off the
+// frame's thread) before it is drawn. A painter that keeps frames waiting
+// draws each frame once its regions are all loaded; one that does not (a
+// window's) draws the last frame it could draw again while the regions of a
+// newer one are still being decoded, so no frame waits for a decode. Regions
+// no frame has drawn for a few seconds are let go.
 #include <SDL.h>
 
 #include <optional>
@@ -26,7 +30,7 @@ TextRequest text_request(const DrawCommand& c, float k);
 
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer);
+    explicit Painter(SDL_Renderer* renderer, TextureStore::Wait wait = TextureStore::Wait::for_all);
 
     void paint(const DrawList& list, int pixel_width, int pixel_height);
 
@@ -39,8 +43,10 @@ class Painter {
     // The whole pixels a command paints opaque, if it is an unturned opaque
     // sprite or rectangle; false otherwise.
     bool opaque_pixels(const DrawCommand& c, const CanvasView& view, PixelRect& covered);
-    // Every sprite region of the frame, before the frame is looked at or drawn.
-    void load_textures(const DrawList& list);
+    // Every sprite region of the frame, before the frame is looked at or drawn; false when some are
+    // still on their way (never while waiting for all).
+    bool load_textures(const DrawList& list, TextureStore::Wait wait);
+    void draw(const DrawList& list, int pixel_width, int pixel_height);
     void draw_image(const DrawCommand& c, const CanvasView& view);
     void draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
                           const std::vector<Polygon>& region);
@@ -62,6 +68,8 @@ class Painter {
     FontLibrary fonts_;
     TextRaster text_;
     TextureStore textures_;
+    TextureStore::Wait wait_;
+    std::optional<DrawList> last_drawn_;  // kept while frames do not wait
     std::vector<SDL_Vertex> vertices_;
 };
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <future>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -42,30 +41,10 @@ bool is_software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// Whether every pixel of the rectangle of a 32-bit surface is fully opaque.
-bool fully_opaque(SDL_Surface& surface, SDL_Rect rect) {
-    const Uint32 alpha_mask = surface.format->Amask;
-    if (alpha_mask == 0) return true;
-    if (SDL_LockSurface(&surface) != 0) return false;
-    bool opaque = true;
-    for (int y = rect.y; opaque && y < rect.y + rect.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                                          static_cast<ptrdiff_t>(y) * surface.pitch);
-        for (int x = rect.x; x < rect.x + rect.w; ++x) {
-            if ((row[x] & alpha_mask) != alpha_mask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(&surface);
-    return opaque;
-}
-
 }  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer)
-    : renderer_(renderer), native_format_(native_format_of(renderer)), software_(is_software(renderer)) {
+    : renderer_(renderer), software_(is_software(renderer)), decoder_(native_format_of(renderer)) {
     // Set the PNG decoder up here, before any decode runs on another thread.
     IMG_Init(IMG_INIT_PNG);
     // The decoding threads share the one allocator pool, so what a freed
@@ -75,112 +54,119 @@ TextureStore::TextureStore(SDL_Renderer* renderer)
 }
 
 TextureStore::~TextureStore() {
-    for (auto& [key, region] : regions_) {
-        if (region.texture) SDL_DestroyTexture(region.texture);
+    for (auto& [key, kept] : regions_) {
+        if (kept.region.texture) SDL_DestroyTexture(kept.region.texture);
     }
     if (card_face_) SDL_DestroyTexture(card_face_);
     if (card_ring_) SDL_DestroyTexture(card_ring_);
 }
 
-TextureStore::Key TextureStore::key_of(const SpriteData& sprite) {
-    return {sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height};
+TextureStore::Key TextureStore::key_of(const SpriteData& sprite) const {
+    return {sprite.texture, sprite.x, sprite.y, sprite.width, sprite.height, detail_quarters_};
+}
+
+void TextureStore::set_detail(float pixels_per_unit) {
+    detail_quarters_ = std::clamp(static_cast<int>(std::ceil(pixels_per_unit * 4 - 1e-3f)), 1, 4);
 }
 
 const TextureStore::Region& TextureStore::region(const SpriteData& sprite) {
     Key key = key_of(sprite);
-    if (auto it = regions_.find(key); it != regions_.end()) return it->second;
-    keep({key}, decode(sprite.texture, {key}));
-    let_decoded_atlases_go();
-    return regions_.find(key)->second;
+    auto it = regions_.find(key);
+    if (it == regions_.end()) {
+        load_all({&sprite}, Wait::for_all);
+        it = regions_.find(key);
+    }
+    it->second.last_frame = frame_;
+    return it->second.region;
 }
 
-void TextureStore::load_all(const std::vector<const SpriteData*>& sprites) {
-    std::vector<std::string> atlases;
-    std::vector<std::vector<Key>> wanted;  // beside atlases
+bool TextureStore::load_all(const std::vector<const SpriteData*>& sprites, Wait wait) {
+    ask_for(sprites);
+    // Only the regions asked for are waited for, never others still on their way.
+    if (!pending_.empty()) keep_finished(false);
+    const bool ready = mark_used(sprites);
+    if (ready || wait == Wait::for_none) return ready;
+    keep_finished(true);
+    return mark_used(sprites);
+}
+
+bool TextureStore::mark_used(const std::vector<const SpriteData*>& sprites) {
+    bool all = true;
+    for (const SpriteData* sprite : sprites) {
+        auto it = regions_.find(key_of(*sprite));
+        if (it == regions_.end()) {
+            all = false;
+        } else {
+            it->second.last_frame = frame_;
+        }
+    }
+    return all;
+}
+
+void TextureStore::ask_for(const std::vector<const SpriteData*>& sprites) {
+    std::map<std::string, RegionDecoder::Job> by_sheet;
     for (const SpriteData* sprite : sprites) {
         Key key = key_of(*sprite);
-        if (regions_.contains(key)) continue;
-        auto at = std::find(atlases.begin(), atlases.end(), sprite->texture);
-        if (at == atlases.end()) {
-            atlases.push_back(sprite->texture);
-            wanted.emplace_back();
-            at = atlases.end() - 1;
-        }
-        auto& keys = wanted[static_cast<size_t>(at - atlases.begin())];
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+        if (regions_.contains(key) || pending_.contains(key)) continue;
+        pending_.insert(key);
+        RegionDecoder::Job& job = by_sheet[sprite->texture];
+        job.sheet = sprite->texture;
+        job.asks.push_back({sprite->x, sprite->y, sprite->width, sprite->height});
+        job.detail = static_cast<float>(detail_quarters_) / 4;
     }
-    if (atlases.empty()) return;
-    if (atlases.size() == 1) {
-        keep(wanted[0], decode(atlases[0], wanted[0]));
-        let_decoded_atlases_go();
-        return;
+    for (auto& [sheet, job] : by_sheet) decoder_.add(std::move(job));
+}
+
+void TextureStore::keep_finished(bool wait_for_all) {
+    std::vector<RegionDecoder::Job> finished = decoder_.take_finished(wait_for_all);
+    if (finished.empty()) return;
+    for (RegionDecoder::Job& job : finished) {
+        for (size_t i = 0; i < job.asks.size(); ++i)
+            keep(job.sheet, job.asks[i], job.detail, job.cuts[i], job.error);
     }
-    std::vector<std::future<Decoded>> decoding;
-    for (size_t i = 0; i < atlases.size(); ++i) {
-        decoding.push_back(std::async(
-            std::launch::async, [this, &atlases, &wanted, i] { return decode(atlases[i], wanted[i]); }));
-    }
-    for (size_t i = 0; i < atlases.size(); ++i) keep(wanted[i], decoding[i].get());
     let_decoded_atlases_go();
+}
+
+void TextureStore::keep(const std::string& sheet, const RegionDecoder::Ask& ask, float detail,
+                        RegionDecoder::Cut& cut, const std::string& error) {
+    Region region;
+    if (cut.surface) {
+        region.frame = cut.frame;
+        region.opaque = cut.opaque;
+        region.texture = SDL_CreateTextureFromSurface(renderer_, cut.surface);
+        SDL_FreeSurface(cut.surface);
+        cut.surface = nullptr;
+    }
+    if (region.texture) {
+        region.copies_unblended = region.opaque && software_;
+        SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeLinear);
+    } else if (!error.empty() && unreadable_.insert(sheet).second) {
+        log("sprites: cannot load " + sheet + ": " + error);
+    }
+    Key key{sheet, ask.x, ask.y, ask.width, ask.height, static_cast<int>(std::lround(detail * 4))};
+    pending_.erase(key);
+    regions_.insert_or_assign(std::move(key), Kept{region, frame_});
+}
+
+void TextureStore::release_unused_for(uint64_t frames) {
+    bool released = false;
+    for (auto it = regions_.begin(); it != regions_.end();) {
+        if (it->second.last_frame + frames >= frame_) {
+            ++it;
+            continue;
+        }
+        if (it->second.region.texture) SDL_DestroyTexture(it->second.region.texture);
+        it = regions_.erase(it);
+        released = true;
+    }
+    if (released) let_decoded_atlases_go();
 }
 
 void TextureStore::let_decoded_atlases_go() {
-    // A whole decoded atlas is tens of megabytes; the allocator would keep
+    // A decoded region or sheet is up to tens of megabytes; the allocator would keep
     // the freed pages instead of giving them back.
     malloc_trim(0);
-}
-
-TextureStore::Decoded TextureStore::decode(const std::string& path, const std::vector<Key>& keys) const {
-    Decoded out;
-    if (unreadable_.contains(path)) return out;
-    SDL_Surface* atlas = IMG_Load(path.c_str());
-    if (!atlas) {
-        out.error = IMG_GetError();
-        return out;
-    }
-    for (const Key& key : keys) {
-        const auto& [unused, x, y, w, h] = key;
-        Cut cut;
-        // The frame, cut to the atlas, with a border of one pixel where the atlas has one.
-        const SDL_Rect frame{std::clamp(x, 0, atlas->w), std::clamp(y, 0, atlas->h),
-                             std::clamp(w, 0, atlas->w - std::clamp(x, 0, atlas->w)),
-                             std::clamp(h, 0, atlas->h - std::clamp(y, 0, atlas->h))};
-        SDL_Rect source{std::max(0, frame.x - 1), std::max(0, frame.y - 1), 0, 0};
-        source.w = std::min(atlas->w, frame.x + frame.w + 1) - source.x;
-        source.h = std::min(atlas->h, frame.y + frame.h + 1) - source.y;
-        cut.region.frame = {frame.x - source.x, frame.y - source.y, frame.w, frame.h};
-        if (frame.w > 0 && frame.h > 0) {
-            cut.surface = SDL_CreateRGBSurfaceWithFormat(0, source.w, source.h, 32, native_format_);
-        }
-        if (cut.surface) {
-            SDL_SetSurfaceBlendMode(atlas, SDL_BLENDMODE_NONE);
-            SDL_Rect to{0, 0, source.w, source.h};
-            SDL_BlitSurface(atlas, &source, cut.surface, &to);
-            cut.region.opaque = fully_opaque(*cut.surface, cut.region.frame);
-        }
-        out.cuts.push_back(cut);
-    }
-    SDL_FreeSurface(atlas);
-    return out;
-}
-
-void TextureStore::keep(const std::vector<Key>& keys, Decoded decoded) {
-    for (size_t i = 0; i < keys.size(); ++i) {
-        Region region;
-        if (i < decoded.cuts.size() && decoded.cuts[i].surface) {
-            region = decoded.cuts[i].region;
-            region.texture = SDL_CreateTextureFromSurface(renderer_, decoded.cuts[i].surface);
-            SDL_FreeSurface(decoded.cuts[i].surface);
-        }
-        if (region.texture) {
-            region.copies_unblended = region.opaque && software_;
-            SDL_SetTextureBlendMode(region.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(region.texture, SDL_ScaleModeLinear);
-        } else if (!decoded.error.empty() && unreadable_.insert(std::get<0>(keys[i])).second) {
-            log("sprites: cannot load " + std::get<0>(keys[i]) + ": " + decoded.error);
-        }
-        regions_.emplace(keys[i], region);
-    }
 }
 
 SDL_Texture* TextureStore::card_face() {

@@ -4,9 +4,14 @@
 //
 // Only the regions a frame shows are kept, each with a one-pixel border of
 // its atlas so that filtering at its edges reads what it read in the whole
-// atlas; an atlas is decoded for the regions it must give and let go at once.
-// The regions are converted to the renderer's own pixel format, so drawing
+// atlas. A region is read from its own file when the atlas has one for it
+// (RegionCut.h), or else cut from the whole sheet, on the decoder's threads;
+// the regions are converted to the renderer's own pixel format, so drawing
 // copies them without a conversion.
+//
+// The store counts the frames it serves (begin_frame): a frame that asks for a
+// region keeps it, and release_unused_for lets go of every region no frame has
+// asked for lately, so that what a scene left behind does not stay loaded.
 #include <SDL.h>
 
 #include <map>
@@ -15,6 +20,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/sdl/RegionDecoder.h"
 #include "engine/sprite/Sprite.h"
 
 namespace engine {
@@ -35,11 +41,26 @@ class TextureStore {
         // straight onto the target instead of through two images of its own.
         bool copies_unblended = false;
     };
+    // The region, loaded now if it was not.
     const Region& region(const SpriteData& sprite);
-    // Loads the regions not loaded yet; atlases that must be decoded are
-    // decoded side by side, and the regions become textures in the order
-    // given, whichever decode ends first.
-    void load_all(const std::vector<const SpriteData*>& sprites);
+
+    // Whether a frame that needs regions not loaded yet waits for them or is told they are not ready.
+    enum class Wait { for_all, for_none };
+    // Asks for the regions of a frame: those not loaded yet are decoded side by side, off this thread,
+    // and become textures in the order they finish. With Wait::for_none it returns at once, having
+    // made textures of what has finished, and says whether every region asked for is ready.
+    bool load_all(const std::vector<const SpriteData*>& sprites, Wait wait = Wait::for_all);
+
+    // How much of the art's detail regions decoded from now on keep: the pixels of the window a canvas
+    // unit fills, in quarters up to 1 (a region at another detail is decoded anew; the old one goes
+    // with the frames that no longer draw it).
+    void set_detail(float pixels_per_unit);
+
+    // Starts the next frame: the regions it asks for are the ones it keeps.
+    void begin_frame() { ++frame_; }
+    // Lets go of every region not asked for in this frame or the `frames` before it.
+    void release_unused_for(uint64_t frames);
+    size_t loaded_regions() const { return regions_.size(); }
 
     // The placeholder card as two white masks, tinted when drawn: its face
     // and its outline. Corners are `card_corner` pixels of `card_size`.
@@ -48,27 +69,31 @@ class TextureStore {
     SDL_Texture* card_outline_ring();
 
   private:
-    using Key = std::tuple<std::string, int, int, int, int>;  // atlas path, frame
-    struct Cut {
-        SDL_Surface* surface = nullptr;  // in the native format
+    using Key = std::tuple<std::string, int, int, int, int, int>;  // atlas path, frame, detail in quarters
+    struct Kept {
         Region region;
+        uint64_t last_frame = 0;  // the last frame that asked for it
     };
-    struct Decoded {
-        std::vector<Cut> cuts;  // one for each key asked, in order
-        std::string error;
-    };
-    static Key key_of(const SpriteData& sprite);
-    // Safe on any thread: touches no renderer.
-    Decoded decode(const std::string& path, const std::vector<Key>& keys) const;
-    void keep(const std::vector<Key>& keys, Decoded decoded);
+    Key key_of(const SpriteData& sprite) const;
+    // Queues the regions neither loaded nor on their way: a job of their own for those with a file,
+    // one a sheet for the rest.
+    void ask_for(const std::vector<const SpriteData*>& sprites);
+    void keep_finished(bool wait_for_all);
+    // Whether every region of the sprites is loaded; those loaded are kept by this frame.
+    bool mark_used(const std::vector<const SpriteData*>& sprites);
+    void keep(const std::string& sheet, const RegionDecoder::Ask& ask, float detail, RegionDecoder::Cut& cut,
+              const std::string& error);
     static void let_decoded_atlases_go();
     SDL_Texture* make_card(bool ring);
 
     SDL_Renderer* renderer_;
-    Uint32 native_format_;
     bool software_;  // reads only a copy's source rectangle, never the border around it
-    std::map<Key, Region> regions_;
+    RegionDecoder decoder_;
+    std::map<Key, Kept> regions_;
+    std::set<Key> pending_;                          // queued or being decoded
     std::set<std::string, std::less<>> unreadable_;  // atlases reported once
+    uint64_t frame_ = 0;
+    int detail_quarters_ = 4;
     SDL_Texture* card_face_ = nullptr;
     SDL_Texture* card_ring_ = nullptr;
 };

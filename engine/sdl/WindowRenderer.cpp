@@ -58,7 +58,8 @@ WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<I
     Uint32 flags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
     if (!impl_->renderer) throw std::runtime_error(std::string("window renderer: ") + SDL_GetError());
-    impl_->painter = std::make_unique<Painter>(impl_->renderer);
+    // A window never holds a frame back for a decode: it shows the last frame again meanwhile.
+    impl_->painter = std::make_unique<Painter>(impl_->renderer, TextureStore::Wait::for_none);
 }
 
 WindowRenderer::~WindowRenderer() = default;

@@ -4,6 +4,7 @@
 
 #include "core/logo.h"
 #include "core/sound_script.h"
+#include "engine/object/Pool.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
 #include "minigames/bullet_dodge/bullet_field.h"
@@ -73,18 +74,15 @@ void bullet::place_bullet(int side_index) {
 }
 
 engine::GameObject& bullet::GetPooledObject_bullet() {
-    for (engine::GameObject* b : PoolObjs_bullet) {
-        if (!b->active_in_hierarchy()) return *b;
-    }
+    if (engine::GameObject* free =
+            engine::pool::first_free(PoolObjs_bullet, engine::pool::Free::hidden_in_hierarchy))
+        return *free;
     return add_to_pool();
 }
 
 engine::GameObject& bullet::add_to_pool() {
-    engine::GameObject& b = engine::Engine::current().instantiate(PoolObj_bullet, Play_group);
-    b.set_name("bullet_" + std::to_string(PoolObjs_bullet.size()));
+    engine::GameObject& b = engine::pool::add(PoolObjs_bullet, {"bullet", PoolObj_bullet.build}, Play_group);
     b.set_local_scale(1);
-    b.set_active(false);
-    PoolObjs_bullet.push_back(&b);
     return b;
 }
 

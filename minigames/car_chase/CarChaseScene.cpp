@@ -14,10 +14,10 @@
 #include "minigames/car_chase/P_GuiManager.h"
 #include "minigames/car_chase/P_ObjectPooling.h"
 #include "minigames/car_chase/car_effects.h"
-#include "minigames/car_chase/car_joystick.h"
 #include "minigames/car_chase/car_rules.h"
 #include "minigames/car_chase/car_spawners.h"
 #include "minigames/frame/ResultPanel.h"
+#include "minigames/joystick/joystick.h"
 #include "minigames/play_windows/play_windows.h"
 
 namespace {
@@ -73,7 +73,7 @@ void piece(GameObject& o, const char* sprite, Vec2 size, const char* tag, float 
     if (radius > 0) o.add_component<engine::CircleCollider2D>(radius).is_trigger = true;
 }
 
-engine::Prefab car_template(car_joystick& stick) {
+engine::Prefab car_template(joystick& stick) {
     return {"player_car", [&stick](GameObject& o) {
                 piece(o, "car", car_size, "Player", car_radius);
                 auto& car = o.add_component<CarController>();
@@ -160,8 +160,9 @@ void build_car_chase_scene(engine::Scene& scene) {
 
     engine::Image& stick_base = kit.picture("joystick", &canvas, stick_place, "stick_base", false);
     stick_base.raycast_target = true;
-    auto& stick = stick_base.game_object().add_component<car_joystick>();
-    stick.knob =
+    auto& stick = stick_base.game_object().add_component<joystick>();
+    stick.arrow_keys = true;
+    stick.joystickImg =
         &kit.picture("joystick_knob", &stick_base.game_object(), knob_place, "stick_knob").game_object();
     gui.joystick = &stick_base.game_object();
     spawner.cars = {car_template(stick)};

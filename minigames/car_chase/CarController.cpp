@@ -13,9 +13,9 @@
 #include "minigames/car_chase/P_GuiManager.h"
 #include "minigames/car_chase/P_ObjectPooling.h"
 #include "minigames/car_chase/car_effects.h"
-#include "minigames/car_chase/car_joystick.h"
 #include "minigames/car_chase/car_rules.h"
 #include "minigames/car_chase/car_spawners.h"
+#include "minigames/joystick/joystick.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace engine {
 class GameObject;
 }
 
-class car_joystick;
+class joystick;
 
 class CarController : public engine::Component,
                       public engine::TriggerHandler2D,
@@ -24,7 +24,7 @@ class CarController : public engine::Component,
     engine::AudioClip auto_sound;
     engine::AudioClip pickup_sound;
     engine::GameObject* shieldChildObj = nullptr;
-    car_joystick* stick = nullptr;
+    joystick* stick = nullptr;
     float moveSpeed = 2;
     float speedPickUpBoost = 1;
     float speedBoostTime = 2.5f;

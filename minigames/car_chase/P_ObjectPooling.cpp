@@ -1,6 +1,7 @@
 #include "minigames/car_chase/P_ObjectPooling.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Pool.h"
 
 void P_ObjectPooling::awake() {
     if (instance == nullptr) instance = this;
@@ -23,15 +24,11 @@ void P_ObjectPooling::fill(Pool& pool, std::vector<engine::Prefab> templates) {
 
 engine::GameObject& P_ObjectPooling::add(Pool& pool) {
     const engine::Prefab& kind = pool.templates[pool.objects.size() % pool.templates.size()];
-    engine::GameObject& copy = engine::Engine::current().instantiate(
-        {kind.name + "_" + std::to_string(pool.objects.size()), kind.build}, &game_object());
-    copy.set_active(false);
-    pool.objects.push_back(&copy);
-    return copy;
+    return engine::pool::add(pool.objects, kind, &game_object());
 }
 
 engine::GameObject& P_ObjectPooling::get(Pool& pool) {
-    for (engine::GameObject* object : pool.objects)
-        if (!object->active_self()) return *object;
+    if (engine::GameObject* free = engine::pool::first_free(pool.objects, engine::pool::Free::hidden_self))
+        return *free;
     return add(pool);
 }

@@ -6,7 +6,6 @@ set(game_sources
   GameManager.cpp
   P_GuiManager.cpp
   P_ObjectPooling.cpp
-  car_joystick.cpp
   car_effects.cpp
   car_rules.cpp
   car_spawners.cpp)

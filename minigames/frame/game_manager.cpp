@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/BoundedSum.h"
 #include "core/File_Load.h"
 #include "core/Ruby_effect.h"
 #include "core/SceneIndex.h"
 #include "core/SceneKit.h"
+#include "core/credit_coins.h"
+#include "core/grouped_digits.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -37,14 +38,6 @@ std::string shortest(float multiplier) {
     char text[16];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(multiplier));
     return text;
-}
-
-// Whole coins with thousands separators ("2,300").
-std::string grouped(long long coins) {
-    std::string digits = std::to_string(coins < 0 ? -coins : coins);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
-    return coins < 0 ? "-" + digits : digits;
 }
 
 }  // namespace
@@ -99,9 +92,7 @@ void game_manager::game_value(const std::string& /*game*/, int num, engine::Text
 }
 
 void game_manager::pay(int credited) {
-    logo::coin += credited;
-    add_bounded(logo::achievement_num[1], credited);
-    logo::achievement_set();
+    credit_coins(credited);
 
     logo::cat_energy = std::min(logo::cat_energy + 0.01f, 1.0f);
     logo::energy = std::min(logo::energy + 0.01f, 1.0f);
@@ -170,16 +161,12 @@ engine::Routine game_manager::coin_ani() {
     const float credited = coin;
     const float total = std::nearbyint(coin * rand_coin);
     const int bonus = static_cast<int>(total - credited);
-    logo::transaction([bonus] {
-        logo::coin += bonus;
-        add_bounded(logo::achievement_num[1], bonus);
-        logo::achievement_set();
-    });
+    credit_coins(bonus);
     float next_tick = credited + 1;
     const float tick_step = total < 20 ? 1.0f : total / 20;
     while (coin < total) {
         coin += engine::Engine::current().clock().delta_time() * total;
-        if (coin_text) coin_text->text = grouped(static_cast<long long>(std::min(coin, total)));
+        if (coin_text) coin_text->text = grouped_digits(static_cast<long long>(std::min(coin, total)));
         if (coin > next_tick) {
             if (coin_sound) {
                 if (engine::GameObject* playing = engine::Engine::current().find(coin_sound->name()))
@@ -190,7 +177,7 @@ engine::Routine game_manager::coin_ani() {
         }
         co_await engine::seconds(0.01);
     }
-    if (coin_text) coin_text->text = grouped(static_cast<long long>(total));
+    if (coin_text) coin_text->text = grouped_digits(static_cast<long long>(total));
     co_await engine::seconds(0.5);
 }
 

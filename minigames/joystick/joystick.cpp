@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 
 namespace {
@@ -12,11 +13,48 @@ engine::Vec2 normalized(engine::Vec2 v) {
     return length > 1e-5f ? v * (1 / length) : engine::Vec2{};
 }
 
+bool pushed(engine::Vec2 v) { return v.x != 0 || v.y != 0; }
+
 }  // namespace
 
 void joystick::start() {
     bgImg = &game_object();
-    joystickImg = game_object().child_count() > 0 ? game_object().child(0) : nullptr;
+    if (!joystickImg) joystickImg = game_object().child_count() > 0 ? game_object().child(0) : nullptr;
+}
+
+engine::Vec2 joystick::keys() const {
+    if (!arrow_keys) return {};
+    const engine::Input& input = engine::Engine::current().input();
+    auto held = [&input](const char* a, const char* b) { return input.key_held(a) || input.key_held(b); };
+    engine::Vec2 push{};
+    if (held("Left", "a")) push.x -= 1;
+    if (held("Right", "d")) push.x += 1;
+    if (held("Down", "s")) push.y -= 1;
+    if (held("Up", "w")) push.y += 1;
+    return push.length() > 1 ? normalized(push) : push;
+}
+
+engine::Vec2 joystick::axes() const {
+    const engine::Vec2 push = keys();
+    return pushed(push) ? push : engine::Vec2{inputVector.x, inputVector.y};
+}
+
+bool joystick::touched() const { return held_ || pushed(keys()); }
+
+void joystick::show_knob(engine::Vec2 input) {
+    if (!joystickImg || !bgImg) return;
+    const engine::Vec2 size = bgImg->size();
+    joystickImg->set_local_position({input.x * size.x / 3, input.y * size.y / 3, 0});
+}
+
+void joystick::update() {
+    if (!arrow_keys || held_) return;
+    show_knob(keys());
+}
+
+void joystick::on_disable() {
+    held_ = false;
+    inputVector = {0, 0, 0};
 }
 
 void joystick::OnDrag(engine::PointerEventData& ped) {
@@ -27,12 +65,18 @@ void joystick::OnDrag(engine::PointerEventData& ped) {
     engine::Vec2 input{2 * local.x / size.x, 2 * local.y / size.y};
     if (input.length() > 1) input = normalized(input);
     inputVector = {input.x, input.y, 0};
-    if (joystickImg) joystickImg->set_local_position({input.x * size.x / 3, input.y * size.y / 3, 0});
+    show_knob(input);
+}
+
+void joystick::OnPointerDown(engine::PointerEventData& ped) {
+    held_ = true;
+    OnDrag(ped);
 }
 
 void joystick::OnPointerUp(engine::PointerEventData&) {
+    held_ = false;
     inputVector = {0, 0, 0};
-    if (joystickImg) joystickImg->set_local_position({0, 0, 0});
+    show_knob({});
 }
 
 void joystick_controller::poolInput() {

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Pool.h"
 #include "minigames/match3/BeamLine.h"
 
 namespace match3 {
@@ -15,25 +16,17 @@ void EffectPool::start() {
 void EffectPool::fill(Kind kind) {
     Pool& pool = pools[kind];
     if (!pool.copies.empty() || !pool.prefab.build || !pool.container) return;
-    engine::Engine& engine = engine::current_engine();
-    for (int n = 0; n < pool.size; ++n) {
-        engine::GameObject& copy = engine.instantiate(pool.prefab, pool.container);
-        // Pooled copies carry their number: names are unique in a scene.
-        copy.set_name(pool.prefab.name + std::to_string(n));
-        if (kind == ultimate_line) {
-            copy.set_local_scale(1);
-            copy.set_local_position({0, 0, 0});
-        }
-        copy.set_active(false);
-        pool.copies.push_back(&copy);
+    // The copies carry their number without a separator ("box0"), as the effects are named.
+    engine::pool::fill(pool.copies, pool.prefab, pool.container, pool.size, "");
+    if (kind != ultimate_line) return;
+    for (engine::GameObject* copy : pool.copies) {
+        copy->set_local_scale(1);
+        copy->set_local_position({0, 0, 0});
     }
 }
 
 engine::GameObject* EffectPool::free_copy(Kind kind) const {
-    for (engine::GameObject* copy : pools[kind].copies) {
-        if (!copy->active_in_hierarchy()) return copy;
-    }
-    return nullptr;
+    return engine::pool::first_free(pools[kind].copies, engine::pool::Free::hidden_in_hierarchy);
 }
 
 void EffectPool::use(Kind kind, engine::Vec3 position) {

@@ -4,6 +4,7 @@
 
 #include "core/logo.h"
 #include "core/sound_script.h"
+#include "engine/object/Pool.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,19 +24,15 @@ void play(const engine::AudioClip& clip, float volume = 1, const char* kind = "s
 // One more item in the pool, named by its place in it and waiting hidden.
 engine::GameObject& add_to_pool(std::vector<engine::GameObject*>& pool, const engine::Prefab& prefab,
                                 engine::GameObject* parent, const char* name, float scale) {
-    engine::GameObject& item = engine::Engine::current().instantiate(prefab, parent);
-    item.set_name(std::string(name) + "_" + std::to_string(pool.size()));
+    engine::GameObject& item = engine::pool::add(pool, {name, prefab.build}, parent);
     item.set_local_scale(scale);
-    item.set_active(false);
-    pool.push_back(&item);
     return item;
 }
 
 engine::GameObject& take(std::vector<engine::GameObject*>& pool, const engine::Prefab& prefab,
                          engine::GameObject* parent, const char* name, float scale) {
-    for (engine::GameObject* item : pool) {
-        if (!item->active_in_hierarchy()) return *item;
-    }
+    if (engine::GameObject* free = engine::pool::first_free(pool, engine::pool::Free::hidden_in_hierarchy))
+        return *free;
     return add_to_pool(pool, prefab, parent, name, scale);
 }
 

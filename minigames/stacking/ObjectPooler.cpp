@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Pool.h"
 
 const char* pool_name(ObjectPoolItems item) {
     switch (item) {
@@ -19,20 +20,11 @@ const char* pool_name(ObjectPoolItems item) {
 
 void ObjectPooler::CreateObjectPool() {
     pooledItemsList.clear();
-    for (size_t pool = 0; pool < itemsToPool.size(); ++pool) {
-        pooledItemsList.emplace_back();
-        for (int k = 0; k < itemsToPool[pool].amountToPool; ++k) make_copy(pool).set_active(false);
-    }
+    for (const PoolItem& item : itemsToPool)
+        engine::pool::fill(pooledItemsList.emplace_back(), kind(item), parent, item.amountToPool);
 }
 
-engine::GameObject& ObjectPooler::make_copy(size_t pool) {
-    const PoolItem& item = itemsToPool[pool];
-    std::vector<engine::GameObject*>& copies = pooledItemsList[pool];
-    engine::GameObject& copy = engine::Engine::current().instantiate(
-        {item.itemName + "_" + std::to_string(copies.size()), item.objectToPool.build}, parent);
-    copies.push_back(&copy);
-    return copy;
-}
+engine::Prefab ObjectPooler::kind(const PoolItem& item) { return {item.itemName, item.objectToPool.build}; }
 
 std::optional<size_t> ObjectPooler::find(const std::string& itemName, bool log_missing) const {
     for (size_t pool = 0; pool < itemsToPool.size(); ++pool)
@@ -46,16 +38,12 @@ std::optional<size_t> ObjectPooler::find(const std::string& itemName, bool log_m
 engine::GameObject* ObjectPooler::GetPooledObject(const std::string& itemName, bool activeState) {
     const std::optional<size_t> pool = find(itemName, true);
     if (!pool) return nullptr;
-    for (engine::GameObject* copy : pooledItemsList[*pool]) {
-        if (!copy->active_in_hierarchy()) {
-            copy->set_active(activeState);
-            return copy;
-        }
-    }
-    if (!itemsToPool[*pool].shouldExpand) return nullptr;
-    engine::GameObject& copy = make_copy(*pool);
-    copy.set_active(activeState);
-    return &copy;
+    std::vector<engine::GameObject*>& copies = pooledItemsList[*pool];
+    engine::GameObject* copy = engine::pool::first_free(copies, engine::pool::Free::hidden_in_hierarchy);
+    if (!copy && itemsToPool[*pool].shouldExpand)
+        copy = &engine::pool::add(copies, kind(itemsToPool[*pool]), parent);
+    if (copy) copy->set_active(activeState);
+    return copy;
 }
 
 engine::GameObject* ObjectPooler::GetPooledObject(ObjectPoolItems item, engine::Vec3 pos, bool activeState) {

@@ -44,7 +44,8 @@ class ObjectPooler : public engine::Component {
     void disableAllPooled();
 
   private:
-    engine::GameObject& make_copy(size_t pool);
+    // A pool's template under the pool's name, which its copies carry.
+    static engine::Prefab kind(const PoolItem& item);
     // The index of the first pool of that name, or nothing (logged).
     std::optional<size_t> find(const std::string& itemName, bool log_missing) const;
 };

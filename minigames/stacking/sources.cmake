@@ -2,7 +2,6 @@ set(game_sources
   BlockScript.cpp
   CameraController.cpp
   ColorController.cpp
-  CustomGridLayout.cpp
   GameManager_1.cpp
   GameplayController.cpp
   MeshUVAdjuster.cpp

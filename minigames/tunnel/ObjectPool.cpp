@@ -1,26 +1,17 @@
 #include "minigames/tunnel/ObjectPool.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Pool.h"
 
 namespace TunnelGame {
 
 ObjectPool::ObjectPool(engine::Prefab prefab_, int initial_size, engine::GameObject* parent_)
     : prefab(std::move(prefab_)), parent(parent_) {
-    for (int k = 0; k < initial_size; ++k) make_copy().set_active(false);
-}
-
-engine::GameObject& ObjectPool::make_copy() {
-    engine::GameObject& copy = engine::Engine::current().instantiate(prefab, parent);
-    copy.set_name(prefab.name + "_" + std::to_string(instantiatedObjects.size()));
-    instantiatedObjects.push_back(&copy);
-    return copy;
+    engine::pool::fill(instantiatedObjects, prefab, parent, initial_size);
 }
 
 engine::GameObject& ObjectPool::GetObject() {
-    for (engine::GameObject* copy : instantiatedObjects) {
-        if (!copy->active_self()) return *copy;
-    }
-    return make_copy();
+    return engine::pool::take(instantiatedObjects, prefab, parent, engine::pool::Free::hidden_self, true);
 }
 
 void ObjectPool::ReturnAllObjectsToPool() {

@@ -21,8 +21,6 @@ class ObjectPool {
     const std::vector<engine::GameObject*>& objects() const { return instantiatedObjects; }
 
   private:
-    engine::GameObject& make_copy();
-
     engine::Prefab prefab;
     engine::GameObject* parent = nullptr;
     std::vector<engine::GameObject*> instantiatedObjects;

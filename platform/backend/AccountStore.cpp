@@ -30,21 +30,44 @@ void check_nickname_text(const std::string& nickname) {
         throw CallError("400", "nickname starts or ends with white space");
 }
 
-AccountStore::AccountStore(ServiceDatabase& database, const ServerClock& clock)
-    : database_(database), clock_(clock) {
-    if (!database_.setting("token_pepper")) database_.set_setting("token_pepper", random_hex(16));
+namespace {
+// Made once for the database; every token check needs it, so it is read once per service.
+std::string stored_pepper(ServiceDatabase& database) {
+    return database.db().in_transaction([&] {
+        if (auto stored = database.setting("token_pepper")) return *stored;
+        std::string pepper = random_hex(16);
+        database.set_setting("token_pepper", pepper);
+        return pepper;
+    });
 }
+}  // namespace
+
+bool is_staff_nickname(const std::string& nickname) {
+    for (size_t at = 0; at + 1 < nickname.size(); ++at)
+        if (std::tolower(static_cast<unsigned char>(nickname[at])) == 'g' &&
+            std::tolower(static_cast<unsigned char>(nickname[at + 1])) == 'm')
+            return true;
+    return false;
+}
+
+AccountStore::AccountStore(ServiceDatabase& database, const ServerClock& clock, const Clock& wired_clock,
+                           int password_workers, size_t waiting_passwords)
+    : database_(database),
+      clock_(clock),
+      pepper_(stored_pepper(database)),
+      guard_(wired_clock),
+      hasher_(password_workers, waiting_passwords) {}
 
 void AccountStore::register_calls(CallTable& calls) {
     using Access = CallTable::Access;
     calls.add("custom_sign_up", Access::anyone,
-              [this](const CallContext&, const auto& a) { return custom_sign_up(a); });
+              [this](const CallContext& c, const auto& a) { return custom_sign_up(c, a); });
     calls.add("custom_login", Access::anyone,
-              [this](const CallContext&, const auto& a) { return custom_login(a); });
+              [this](const CallContext& c, const auto& a) { return custom_login(c, a); });
     calls.add("login_with_token", Access::anyone,
-              [this](const CallContext&, const auto& a) { return login_with_token(a, true); });
-    calls.add("refresh_token", Access::anyone,
               [this](const CallContext&, const auto& a) { return login_with_token(a, false); });
+    calls.add("refresh_token", Access::anyone,
+              [this](const CallContext&, const auto& a) { return login_with_token(a, true); });
     calls.add("check_federation_account", Access::anyone,
               [this](const CallContext&, const auto& a) { return check_federation_account(a); });
     calls.add("change_custom_to_federation", Access::signed_in,
@@ -58,7 +81,9 @@ void AccountStore::register_calls(CallTable& calls) {
     });
     for (const char* name : {"create_nickname", "update_nickname"}) {
         calls.add(name, Access::signed_in, [this](const CallContext& c, const auto& a) {
-            set_nickname(c.account, text_arg(a, "nickname", 128));
+            const std::string nickname = text_arg(a, "nickname", 128);
+            if (is_staff_nickname(nickname)) throw CallError("400", "nicknames with GM are the staff's");
+            set_nickname(c.account, nickname);
             return ok({}, "204");
         });
     }
@@ -107,21 +132,22 @@ void AccountStore::register_calls(CallTable& calls) {
     });
 }
 
-std::string AccountStore::token_hash(const std::string& token) {
-    return salted_hash(*database_.setting("token_pepper"), token);
-}
+std::string AccountStore::token_hash(const std::string& token) const { return salted_hash(pepper_, token); }
 
 std::string AccountStore::authenticate(const std::string& token, bool refreshing) {
     if (token.empty()) throw CallError("401", "not signed in");
-    auto select = database_.db().prepare("SELECT account, expires_at FROM tokens WHERE token_hash = ?");
+    // One query for the token and its account: every signed-in call makes it.
+    auto select = database_.db().prepare(
+        "SELECT t.account, t.expires_at, a.suspended, a.withdrawn FROM tokens t "
+        "JOIN accounts a ON a.in_date = t.account WHERE t.token_hash = ?");
     select.bind(token_hash(token));
     if (!select.step()) throw CallError("401", "unknown token");
     const int64_t expires_at = select.integer(1);
     if (expires_at + refresh_window_seconds <= clock_.now()) throw CallError("401", "token expired long ago");
     if (expires_at <= clock_.now() && !refreshing) throw CallError("410", "token expired");
-    std::string account = select.text(0);
-    refuse_if_blocked(account);
-    return account;
+    if (select.integer(3)) throw CallError("406", "account withdrawn");
+    if (select.integer(2)) throw CallError("403", "account suspended");
+    return select.text(0);
 }
 
 void AccountStore::refuse_if_blocked(const std::string& account) {
@@ -157,7 +183,6 @@ std::string AccountStore::new_account(int64_t now) {
 std::string AccountStore::issue_token(const std::string& account) {
     std::string token = random_hex(32);
     auto& db = database_.db();
-    db.prepare("DELETE FROM tokens WHERE expires_at <= ?").bind(clock_.now() - refresh_window_seconds).run();
     db.prepare("INSERT INTO tokens (token_hash, account, expires_at) VALUES (?, ?, ?)")
         .bind(token_hash(token))
         .bind(account)
@@ -181,17 +206,32 @@ nlohmann::json AccountStore::user_json(const std::string& account) {
             {"federation", or_null(select.optional_text(3))}};
 }
 
+void AccountStore::forget_expired_tokens() {
+    // At most once a minute, and on its own: inside the sign-in's transaction its sweep over every
+    // token would meet each other sign-in's new token and make them wait for, or undo, each other.
+    const int64_t now = clock_.now();
+    int64_t last = last_sweep_.load();
+    if (now - last < 60 || !last_sweep_.compare_exchange_strong(last, now)) return;
+    database_.db()
+        .prepare("DELETE FROM tokens WHERE expires_at <= ?")
+        .bind(now - refresh_window_seconds)
+        .run();
+}
+
 Reply AccountStore::signed_in(const std::string& account, const std::string& status_code) {
     return ok({{"token", issue_token(account)}, {"user", user_json(account)}}, status_code);
 }
 
-Reply AccountStore::custom_sign_up(const nlohmann::json& args) {
+Reply AccountStore::custom_sign_up(const CallContext& context, const nlohmann::json& args) {
     std::string id = text_arg(args, "id", 64);
     std::string password = text_arg(args, "password", 128);
     if (id.empty() || password.empty()) throw CallError("400", "id and password must not be empty");
+    // Each sign-up costs a slow hash, so an address that makes many waits as one that guesses.
+    guard_.check("", context.peer);
+    guard_.failed("", context.peer);
     // The slow hash is made before the write transaction, which holds every other writer back.
     const std::string salt = random_hex(16);
-    const std::string hash = password_hash(salt, password);
+    const std::string hash = hasher_.hash(salt, password);
     return database_.db().in_transaction([&] {
         auto taken = database_.db().prepare("SELECT 1 FROM accounts WHERE custom_id = ?");
         taken.bind(id);
@@ -209,22 +249,31 @@ Reply AccountStore::custom_sign_up(const nlohmann::json& args) {
     });
 }
 
-Reply AccountStore::custom_login(const nlohmann::json& args) {
+Reply AccountStore::custom_login(const CallContext& context, const nlohmann::json& args) {
     std::string id = text_arg(args, "id", 64);
     std::string password = text_arg(args, "password", 128);
+    guard_.check(id, context.peer);
+    forget_expired_tokens();
     auto select = database_.db().prepare(
         "SELECT in_date, password_salt, password_hash, withdrawn FROM accounts WHERE custom_id = ?");
     select.bind(id);
-    if (!select.step()) throw CallError("401", "no account with this id");
+    const bool known = select.step();
+    // An unknown id costs the same hash and gets the same answer as a wrong password, so neither the
+    // answer nor its time tells which ids exist.
+    static const std::string no_account_hash = password_hash("no account", "no password");
+    const std::string salt = known ? select.text(1) : "no account";
+    const PasswordCheck check = hasher_.check(salt, password, known ? select.text(2) : no_account_hash);
+    if (!known || !check.matches) {
+        guard_.failed(id, context.peer);
+        throw CallError("401", "no account with this id and password");
+    }
+    guard_.succeeded(id);
     std::string account = select.text(0);
-    const std::string salt = select.text(1);
-    const PasswordCheck check = check_password(salt, password, select.text(2));
-    if (!check.matches) throw CallError("401", "wrong password");
     if (select.integer(3)) throw CallError("406", "account withdrawn");
     refuse_if_blocked(account);
     // An older hash is replaced at the first login that proves the password.
     const std::optional<std::string> renewed =
-        check.outdated ? std::optional(password_hash(salt, password)) : std::nullopt;
+        check.outdated ? std::optional(hasher_.hash(salt, password)) : std::nullopt;
     return database_.db().in_transaction([&] {
         if (renewed) {
             database_.db()
@@ -237,19 +286,15 @@ Reply AccountStore::custom_login(const nlohmann::json& args) {
     });
 }
 
-Reply AccountStore::login_with_token(const nlohmann::json& args, bool rotate) {
+Reply AccountStore::login_with_token(const nlohmann::json& args, bool refreshing) {
     std::string token = text_arg(args, "token", 128);
-    std::string account = authenticate(token, !rotate);
+    forget_expired_tokens();
+    std::string account = authenticate(token, refreshing);
+    // Either way the token presented is spent and a new one issued, so a token seen by someone else
+    // stops working at its owner's next login or refresh.
     return database_.db().in_transaction([&] {
-        if (!rotate) {
-            database_.db()
-                .prepare("UPDATE tokens SET expires_at = ? WHERE token_hash = ?")
-                .bind(clock_.now() + token_lifetime_seconds)
-                .bind(token_hash(token))
-                .run();
-            return ok({{"token", token}, {"user", user_json(account)}});
-        }
         database_.db().prepare("DELETE FROM tokens WHERE token_hash = ?").bind(token_hash(token)).run();
+        if (database_.db().changes() == 0) throw CallError("401", "the token was already renewed");
         return signed_in(account, "200");
     });
 }
@@ -298,6 +343,7 @@ Reply AccountStore::change_custom_to_federation(const CallContext& context, cons
 
 Reply AccountStore::authorize_federation(const nlohmann::json& args) {
     Identity id = identity(args);
+    forget_expired_tokens();
     return database_.db().in_transaction([&] {
         if (auto account = account_of(id)) {
             refuse_if_blocked(*account);

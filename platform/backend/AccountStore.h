@@ -14,17 +14,24 @@
 // Status codes of the account calls (the game reads them as text):
 //   "200"/"201" done (201: a new account or a first sign-in)
 //   "204"  check_federation_account: no account for this sign-in yet
-//   "400"  a bad argument (an empty or malformed nickname, a bad provider)
-//   "401"  no such id, a wrong password, no token, or a token past its refresh window
+//   "400"  a bad argument (an empty or malformed nickname, a staff nickname, a bad provider)
+//   "401"  no such id or a wrong password (one answer for both), no token, or a token past its
+//          refresh window
 //   "403"  the account is suspended
+//   "429"  too many failed logins from this id or address, or sign-ups from this address: wait
+//   "503"  too many password hashes waiting: try again
 //   "406"  the account was withdrawn
 //   "409"  the nickname is taken
 //   "410"  the stored token has expired; refresh_token renews it within the refresh window
+// login_with_token and refresh_token both answer a new token and spend the one presented.
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/CallTable.h"
+#include "platform/backend/LoginGuard.h"
+#include "platform/backend/PasswordHasher.h"
 #include "platform/backend/ServerClock.h"
 #include "platform/backend/ServiceDatabase.h"
 
@@ -37,7 +44,11 @@ class AccountStore {
     // An expired token can still be refreshed this long after it expired.
     static constexpr int64_t refresh_window_seconds = 60 * 24 * 3600;
 
-    AccountStore(ServiceDatabase& database, const ServerClock& clock);
+    // wired_clock times the login back-off, which the operator's moves of the service clock leave alone;
+    // the password hashes are made by password_workers threads, with waiting_passwords more callers let
+    // wait for one (PasswordHasher.h).
+    AccountStore(ServiceDatabase& database, const ServerClock& clock, const Clock& wired_clock,
+                 int password_workers, size_t waiting_passwords);
     void register_calls(CallTable& calls);
 
     // The account key behind a request's token; "401" for none, "410" for an
@@ -61,6 +72,9 @@ class AccountStore {
     // account custom_id with its own secret: how an operator moves a guest
     // account to a new device. False when either side has no password.
     bool hand_guest_login(const std::string& from_account, const std::string& custom_id);
+    // Gives the account the nickname (the operator's way to staff nicknames); "400" for a malformed
+    // one, "409" when it is taken.
+    void set_nickname(const std::string& account, const std::string& nickname);
     // A player without credentials (for leaderboard seeding); "409" when the
     // nickname is taken.
     std::string create_player(const std::string& nickname);
@@ -73,15 +87,16 @@ class AccountStore {
     nlohmann::json user_json(const std::string& account);
     Reply signed_in(const std::string& account, const std::string& status_code);
     std::string issue_token(const std::string& account);
-    std::string token_hash(const std::string& token);
+    // Deletes the tokens past their refresh window; called outside any transaction.
+    void forget_expired_tokens();
+    std::string token_hash(const std::string& token) const;
     void refuse_if_blocked(const std::string& account);
     Identity identity(const nlohmann::json& args);
     std::optional<std::string> account_of(const Identity& identity);
-    void set_nickname(const std::string& account, const std::string& nickname);
 
-    Reply custom_sign_up(const nlohmann::json& args);
-    Reply custom_login(const nlohmann::json& args);
-    Reply login_with_token(const nlohmann::json& args, bool rotate);
+    Reply custom_sign_up(const CallContext& context, const nlohmann::json& args);
+    Reply custom_login(const CallContext& context, const nlohmann::json& args);
+    Reply login_with_token(const nlohmann::json& args, bool refreshing);
     Reply check_federation_account(const nlohmann::json& args);
     Reply change_custom_to_federation(const CallContext& context, const nlohmann::json& args);
     Reply authorize_federation(const nlohmann::json& args);
@@ -89,10 +104,18 @@ class AccountStore {
 
     ServiceDatabase& database_;
     const ServerClock& clock_;
+    const std::string pepper_;
+    LoginGuard guard_;
+    PasswordHasher hasher_;
+    std::atomic<int64_t> last_sweep_ = 0;
 };
 
 // "400" unless the nickname is 1 to 20 characters without surrounding
 // white space or control characters.
 void check_nickname_text(const std::string& nickname);
+// Whether a nickname is kept for the staff: it holds the letters "GM" in any case (the game's own
+// rule, which keeps "GM퀙손" and "GM다온" for the staff). Players are refused such nicknames with "400";
+// only the operator tool gives them.
+bool is_staff_nickname(const std::string& nickname);
 
 }  // namespace backend

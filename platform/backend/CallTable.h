@@ -21,6 +21,8 @@ struct CallContext {
     ConnectionId connection = 0;
     // The signed-in account's key ("inDate"), set for calls that need one.
     std::string account;
+    // The network address the connection came from; empty for a game's own in-process client.
+    std::string peer;
 };
 
 using CallHandler = std::function<Reply(const CallContext&, const nlohmann::json& args)>;

@@ -57,7 +57,21 @@ void Client::poll() {
     drain();
 }
 
-void Client::drain() { link_.drain(); }
+void Client::drain() {
+    // The time of a retry is the machine's: it paces a busy server, never the game.
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<BusyRetry> due;
+    for (auto retry = busy_retries_.begin(); retry != busy_retries_.end();) {
+        if (retry->due > now) {
+            ++retry;
+            continue;
+        }
+        due.push_back(std::move(*retry));
+        retry = busy_retries_.erase(retry);
+    }
+    for (auto& retry : due) retry.ask();
+    link_.drain();
+}
 
 Answer Client::get_server_status() { return call("get_server_status"); }
 Answer Client::get_latest_version() { return call("get_latest_version"); }
@@ -97,14 +111,33 @@ std::string Client::install_secret() {
     return secret;
 }
 
+Answer Client::password_call(const std::string& name, const nlohmann::json& args) {
+    Answer answer;
+    ask_password(name, args, answer, 1);
+    return answer;
+}
+
+void Client::ask_password(const std::string& name, const nlohmann::json& args, const Answer& answer,
+                          int tried) {
+    call(name, args).then([this, name, args, answer, tried](const Result& result) {
+        if (result.status_code == "503" && tried < most_busy_tries) {
+            busy_retries_.push_back(
+                {std::chrono::steady_clock::now() + std::chrono::milliseconds(100),
+                 [this, name, args, answer, tried] { ask_password(name, args, answer, tried + 1); }});
+            return;
+        }
+        Result final_result = result;
+        signed_in(final_result);
+        answer.fill(std::move(final_result));
+    });
+}
+
 Answer Client::custom_sign_up(const std::string& id, const std::string& password) {
-    return call("custom_sign_up", {{"id", id}, {"password", password}},
-                [this](Result& result) { signed_in(result); });
+    return password_call("custom_sign_up", {{"id", id}, {"password", password}});
 }
 
 Answer Client::custom_login(const std::string& id, const std::string& password) {
-    return call("custom_login", {{"id", id}, {"password", password}},
-                [this](Result& result) { signed_in(result); });
+    return password_call("custom_login", {{"id", id}, {"password", password}});
 }
 
 Answer Client::login_with_token() {

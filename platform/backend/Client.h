@@ -8,6 +8,7 @@
 // Accounts: the client keeps its session token and its install secret in a
 // CredentialStore. A guest account uses install_secret() as its password,
 // so no two installs share one.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,7 +57,10 @@ class Client {
     Answer get_latest_version();
     Answer get_server_time();
 
-    // Accounts.
+    // Accounts. A server busy hashing other players' passwords answers "503": these two ask again at
+    // the first drain a tenth of a second later, for about three seconds, before their answer is
+    // handed over.
+    static constexpr int most_busy_tries = 30;
     Answer custom_sign_up(const std::string& id, const std::string& password);
     Answer custom_login(const std::string& id, const std::string& password);
     // Logs in with the stored token ("401" without one or when it expired).
@@ -131,6 +135,15 @@ class Client {
   private:
     Answer call(const std::string& name, nlohmann::json args = nlohmann::json::object(),
                 std::function<void(Result&)> first = {});
+    // A sign-up or login, asked again while the server is busy with other hashes.
+    Answer password_call(const std::string& name, const nlohmann::json& args);
+    void ask_password(const std::string& name, const nlohmann::json& args, const Answer& answer, int tried);
+    // Password calls to ask again once their time has come.
+    struct BusyRetry {
+        std::chrono::steady_clock::time_point due;
+        std::function<void()> ask;
+    };
+    std::vector<BusyRetry> busy_retries_;
     // Takes the token and the account out of a sign-in answer.
     void signed_in(Result& result);
     void remember_user(const nlohmann::json& user);

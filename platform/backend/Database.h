@@ -29,11 +29,39 @@ class Database {
 
     // Runs work inside one transaction: committed when it returns, rolled
     // back when it throws. Nested calls join the outer transaction. Write
-    // transactions of one database run one at a time, across connections
-    // and processes, so what a transaction read still holds when it commits.
+    // transactions of one database behave as if they ran one at a time,
+    // across connections and processes, so what a transaction read still
+    // holds when it commits: SQLite runs them one at a time, PostgreSQL side
+    // by side and serializable, and one the server ends for a conflict
+    // (TransactionConflict) is rolled back and run again, so `work` must
+    // keep its state inside itself. Past max_attempts the conflict is thrown.
+    static constexpr int max_attempts = 20;
     template <typename Work>
     auto in_transaction(Work&& work) -> decltype(work()) {
         if (depth_ > 0) return work();
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return run_once(work);
+            } catch (const TransactionConflict&) {
+                if (attempt >= max_attempts) throw;
+                wait_before_retry(attempt);
+            }
+        }
+    }
+
+    // Inside a transaction: holds every other transaction that asks for it back until this one ends,
+    // in any process (schema changes, which must not run side by side). SQLite's transactions run one
+    // at a time already.
+    virtual void hold_schema_lock() {}
+
+  protected:
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+
+  private:
+    template <typename Work>
+    auto run_once(Work& work) -> decltype(work()) {
         begin();
         ++depth_;
         try {
@@ -53,13 +81,9 @@ class Database {
             throw;
         }
     }
+    // A short, growing, jittered pause, so that two conflicting transactions do not meet again.
+    static void wait_before_retry(int attempt);
 
-  protected:
-    virtual void begin() = 0;
-    virtual void commit() = 0;
-    virtual void rollback() = 0;
-
-  private:
     int depth_ = 0;
 };
 

@@ -39,7 +39,16 @@ const char* FaultTable::mode_text(Fault::Mode mode) {
     return "error";
 }
 
+FaultTable::FaultTable(ServiceDatabase& database, bool changed_elsewhere)
+    : database_(database), changed_elsewhere_(changed_elsewhere) {
+    auto select =
+        database_.db().prepare("SELECT call, mode, code, polls, remaining FROM faults ORDER BY call");
+    while (select.step()) rules_[select.text(0)] = read_fault(select, 1);
+    any_ = !rules_.empty();
+}
+
 void FaultTable::set(const std::string& call, const Fault& fault) {
+    std::lock_guard held(lock_);
     database_.db()
         .prepare(
             "INSERT INTO faults (call, mode, code, polls, remaining) VALUES (?, ?, ?, ?, ?) "
@@ -51,19 +60,52 @@ void FaultTable::set(const std::string& call, const Fault& fault) {
         .bind(fault.polls)
         .bind(fault.times)
         .run();
+    rules_[call] = fault;
+    any_ = true;
 }
 
 void FaultTable::clear(const std::string& call) {
+    std::lock_guard held(lock_);
     database_.db().prepare("DELETE FROM faults WHERE call = ?").bind(call).run();
+    rules_.erase(call);
+    any_ = !rules_.empty();
 }
 
-void FaultTable::clear_all() { database_.db().execute_script("DELETE FROM faults"); }
+void FaultTable::clear_all() {
+    std::lock_guard held(lock_);
+    database_.db().execute_script("DELETE FROM faults");
+    rules_.clear();
+    any_ = false;
+}
 
 bool FaultTable::has(const std::string& call) {
-    return database_.db().prepare("SELECT 1 FROM faults WHERE call = ?").bind(call).step();
+    if (changed_elsewhere_)
+        return database_.db().prepare("SELECT 1 FROM faults WHERE call = ?").bind(call).step();
+    if (!any_) return false;
+    std::lock_guard held(lock_);
+    return rules_.count(call) > 0;
 }
 
 std::optional<Fault> FaultTable::take(const std::string& call) {
+    if (changed_elsewhere_) return take_stored(call);
+    if (!any_) return std::nullopt;
+    std::lock_guard held(lock_);
+    auto found = rules_.find(call);
+    if (found == rules_.end()) return std::nullopt;
+    const Fault fault = found->second;
+    // The stored count follows, so that a restarted service has the uses still left.
+    if (fault.times == 1) {
+        database_.db().prepare("DELETE FROM faults WHERE call = ?").bind(call).run();
+        rules_.erase(found);
+        any_ = !rules_.empty();
+    } else if (fault.times > 1) {
+        database_.db().prepare("UPDATE faults SET remaining = remaining - 1 WHERE call = ?").bind(call).run();
+        --found->second.times;
+    }
+    return fault;
+}
+
+std::optional<Fault> FaultTable::take_stored(const std::string& call) {
     auto find = [&]() -> std::optional<Fault> {
         auto select =
             database_.db().prepare("SELECT mode, code, polls, remaining FROM faults WHERE call = ?");
@@ -77,7 +119,7 @@ std::optional<Fault> FaultTable::take(const std::string& call) {
     return database_.db().in_transaction([&] {
         std::optional<Fault> fault = find();
         if (fault && fault->times == 1)
-            clear(call);
+            database_.db().prepare("DELETE FROM faults WHERE call = ?").bind(call).run();
         else if (fault && fault->times > 1)
             database_.db()
                 .prepare("UPDATE faults SET remaining = remaining - 1 WHERE call = ?")
@@ -88,6 +130,10 @@ std::optional<Fault> FaultTable::take(const std::string& call) {
 }
 
 std::vector<std::pair<std::string, Fault>> FaultTable::all() {
+    if (!changed_elsewhere_) {
+        std::lock_guard held(lock_);
+        return {rules_.begin(), rules_.end()};
+    }
     std::vector<std::pair<std::string, Fault>> rules;
     auto select =
         database_.db().prepare("SELECT call, mode, code, polls, remaining FROM faults ORDER BY call");

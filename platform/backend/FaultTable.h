@@ -1,10 +1,17 @@
 #pragma once
 // Failure injection by call name, kept in the service database so that the
-// operator tool and the driver reach a running game's service alike. A rule
+// operator tool and the driver reach a running game's service alike. A
+// service whose rules change only through its own table (a server, which
+// takes operator commands over its lines) keeps them in memory as well, so
+// that a call without a rule costs no query; a game's embedded service looks
+// in the database at each call, where the tool may have changed them. A rule
 // answers with an error code or gives no answer (the call is then not carried
 // out), answers without members, or holds a polled answer back for some
 // polls; it applies to the next `times` calls, or to every call when times
 // is 0.
+#include <atomic>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +30,8 @@ struct Fault {
 
 class FaultTable {
   public:
-    explicit FaultTable(ServiceDatabase& database) : database_(database) {}
+    // changed_elsewhere: other processes (the operator tool on the same data) may change the rules.
+    FaultTable(ServiceDatabase& database, bool changed_elsewhere);
 
     void set(const std::string& call, const Fault& fault);
     void clear(const std::string& call);
@@ -39,7 +47,14 @@ class FaultTable {
     static const char* mode_text(Fault::Mode mode);
 
   private:
+    std::optional<Fault> take_stored(const std::string& call);
+
     ServiceDatabase& database_;
+    const bool changed_elsewhere_;
+    std::mutex lock_;
+    std::map<std::string, Fault> rules_;
+    // Whether rules_ holds any rule: most calls need only this.
+    std::atomic<bool> any_ = false;
 };
 
 }  // namespace backend

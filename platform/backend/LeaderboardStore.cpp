@@ -14,10 +14,16 @@ std::string number_text(double score) {
     return nlohmann::json(score).dump();
 }
 
-// Listed players of a board, best first; suspended accounts are left out.
+// Listed players of a board, best first (the order of the scores_by_rank index, so a page reads only
+// its own rows and those before it); suspended accounts are left out.
 const char* const ranking_sql =
     "SELECT s.account, s.score, a.nickname FROM scores s JOIN accounts a ON a.in_date = s.account "
     "WHERE s.board_id = ? AND a.suspended = 0 AND a.withdrawn = 0 ORDER BY s.score DESC, s.seq ASC";
+// How many listed players rank before a score written at seq.
+const char* const ahead_sql =
+    "SELECT COUNT(*) FROM scores s JOIN accounts a ON a.in_date = s.account "
+    "WHERE s.board_id = ? AND a.suspended = 0 AND a.withdrawn = 0 AND (s.score > ? OR (s.score = ? AND s.seq "
+    "< ?))";
 
 nlohmann::json ranked_row(int64_t rank, const std::string& account, double score,
                           const std::optional<std::string>& nickname) {
@@ -41,18 +47,59 @@ void LeaderboardStore::register_calls(CallTable& calls) {
               [this](const CallContext& c, const auto& a) { return update_score(c, a); });
 }
 
-void LeaderboardStore::define(const std::string& board, const std::string& table, const std::string& column) {
+void LeaderboardStore::define(const std::string& board, const std::string& table, const std::string& column,
+                              const Rule& rule) {
     if (!is_plain_name(board) || !is_plain_name(table) || !is_plain_name(column))
         throw CallError("400", "board, table and column must be plain names");
+    if (!(rule.most >= 0 && rule.most <= largest_score))
+        throw CallError("400", "a board's most is a whole number from 0 to 2^53 - 1");
+    auto& db = database_.db();
+    db.in_transaction([&] {
+        db.prepare(
+              "INSERT INTO boards (board_id, table_name, column_name) VALUES (?, ?, ?) "
+              "ON CONFLICT (board_id) DO UPDATE SET table_name = excluded.table_name, "
+              "column_name = excluded.column_name")
+            .bind(board)
+            .bind(table)
+            .bind(column)
+            .run();
+        db.prepare(
+              "INSERT INTO board_rules (board_id, most, raised_by_matches) VALUES (?, ?, ?) "
+              "ON CONFLICT (board_id) DO UPDATE SET most = excluded.most, "
+              "raised_by_matches = excluded.raised_by_matches")
+            .bind(board)
+            .bind(std::floor(rule.most))
+            .bind(rule.raised_by_matches ? 1 : 0)
+            .run();
+    });
+}
+
+void LeaderboardStore::count_match_won(const std::string& account) {
     database_.db()
         .prepare(
-            "INSERT INTO boards (board_id, table_name, column_name) VALUES (?, ?, ?) "
-            "ON CONFLICT (board_id) DO UPDATE SET table_name = excluded.table_name, "
-            "column_name = excluded.column_name")
-        .bind(board)
-        .bind(table)
-        .bind(column)
+            "INSERT INTO match_wins (account, unspent) VALUES (?, 1) "
+            "ON CONFLICT (account) DO UPDATE SET unspent = match_wins.unspent + 1")
+        .bind(account)
         .run();
+}
+
+void LeaderboardStore::check_score(const std::string& id, const Board& found, const std::string& account,
+                                   double score) {
+    if (!std::isfinite(score) || score < 0 || std::floor(score) != score || score > found.rule.most)
+        throw CallError("400", "a score is a whole number from 0 to " + number_text(found.rule.most));
+    if (!found.rule.raised_by_matches) return;
+    auto& db = database_.db();
+    auto current = db.prepare("SELECT score FROM scores WHERE board_id = ? AND account = ?");
+    current.bind(id).bind(account);
+    const double before = current.step() ? current.real(0) : 0;
+    if (score <= before) return;
+    const auto raise = static_cast<int64_t>(score - before);
+    db.prepare("UPDATE match_wins SET unspent = unspent - ? WHERE account = ? AND unspent >= ?")
+        .bind(raise)
+        .bind(account)
+        .bind(raise)
+        .run();
+    if (db.changes() == 0) throw CallError("400", "the score rises past the matches the server saw won");
 }
 
 bool LeaderboardStore::exists(const std::string& board) {
@@ -62,10 +109,15 @@ bool LeaderboardStore::exists(const std::string& board) {
 }
 
 LeaderboardStore::Board LeaderboardStore::board(const std::string& id) {
-    auto select = database_.db().prepare("SELECT table_name, column_name FROM boards WHERE board_id = ?");
+    auto select = database_.db().prepare(
+        "SELECT b.table_name, b.column_name, r.most, r.raised_by_matches FROM boards b "
+        "LEFT JOIN board_rules r ON r.board_id = b.board_id WHERE b.board_id = ?");
     select.bind(id);
     if (!select.step()) throw CallError("404", "no such leaderboard");
-    return {select.text(0), select.text(1)};
+    // A board defined before boards had rules keeps only the general bound.
+    Rule rule = any_score;
+    if (select.optional_text(2)) rule = {select.real(2), select.integer(3) != 0};
+    return {select.text(0), select.text(1), rule};
 }
 
 void LeaderboardStore::set_score(const std::string& board, const std::string& account, double score) {
@@ -104,14 +156,17 @@ Reply LeaderboardStore::page(const nlohmann::json& args) {
 Reply LeaderboardStore::my_rank(const CallContext& context, const nlohmann::json& args) {
     std::string id = name_arg(args, "board");
     board(id);
-    auto select = database_.db().prepare(ranking_sql);
-    select.bind(id);
-    for (int64_t rank = 1; select.step(); ++rank) {
-        if (select.text(0) == context.account)
-            return ok({{"rows", nlohmann::json::array({ranked_row(rank, select.text(0), select.real(1),
-                                                                  select.optional_text(2))})}});
-    }
-    throw CallError("404", "not listed on this leaderboard");
+    auto mine = database_.db().prepare(
+        "SELECT s.score, s.seq, a.nickname FROM scores s JOIN accounts a ON a.in_date = s.account "
+        "WHERE s.board_id = ? AND s.account = ? AND a.suspended = 0 AND a.withdrawn = 0");
+    mine.bind(id).bind(context.account);
+    if (!mine.step()) throw CallError("404", "not listed on this leaderboard");
+    const double score = mine.real(0);
+    auto ahead = database_.db().prepare(ahead_sql);
+    ahead.bind(id).bind(score).bind(score).bind(mine.integer(1));
+    ahead.step();
+    return ok({{"rows", nlohmann::json::array({ranked_row(ahead.integer(0) + 1, context.account, score,
+                                                          mine.optional_text(2))})}});
 }
 
 Reply LeaderboardStore::update_score(const CallContext& context, const nlohmann::json& args) {
@@ -121,10 +176,13 @@ Reply LeaderboardStore::update_score(const CallContext& context, const nlohmann:
     const auto& values = object_arg(args, "values");
     if (!values.contains(found.column) || !values[found.column].is_number())
         throw CallError("400", "values lack the number column " + found.column);
+    const auto score = values[found.column].get<double>();
     std::string in_date = text_arg(args, "inDate", 64);
+    tables_.count_write(context, values);
     database_.db().in_transaction([&] {
+        check_score(id, found, context.account, score);
         tables_.update_row(found.table, in_date, context.account, values);
-        set_score(id, context.account, values[found.column].get<double>());
+        set_score(id, context.account, score);
     });
     return ok({}, "204");
 }

@@ -3,6 +3,13 @@
 // a score update has written that column of the player's row; higher scores
 // rank first, an earlier score first among equals.
 //
+// A player's score is a whole number from 0 to the board's most ("400"
+// otherwise: a fraction, a negative, an infinity or NaN, or past the most).
+// A board raised by matches takes a raise only as far as the matches the
+// service saw this player win since (a draw or an opponent who left counts as
+// a win, as does a race against the computer after a search that found no
+// one); lowering a score is always taken.
+//
 // Calls: get_leaderboard (a page: rank, nickname, score, gamerInDate),
 // get_my_leaderboard_rank ("404" when the player is not listed),
 // update_my_leaderboard_score.
@@ -19,8 +26,19 @@ class LeaderboardStore {
     LeaderboardStore(ServiceDatabase& database, TableStore& tables);
     void register_calls(CallTable& calls);
 
-    void define(const std::string& board, const std::string& table, const std::string& column);
+    // The largest whole number a double holds exactly: the most of a board without its own.
+    static constexpr double largest_score = 9007199254740991.0;
+    struct Rule {
+        double most;
+        bool raised_by_matches;
+    };
+    static constexpr Rule any_score{largest_score, false};
+
+    void define(const std::string& board, const std::string& table, const std::string& column,
+                const Rule& rule = any_score);
     bool exists(const std::string& board);
+    // A match the service saw the player win: one more raise of the boards raised by matches.
+    void count_match_won(const std::string& account);
     // Lists a player on a board with a row of the board's table ("404" for
     // an unknown board).
     void seed(const std::string& board, const std::string& account, double score);
@@ -28,7 +46,10 @@ class LeaderboardStore {
   private:
     struct Board {
         std::string table, column;
+        Rule rule = any_score;
     };
+    // "400" unless the player may move to this score on the board.
+    void check_score(const std::string& id, const Board& board, const std::string& account, double score);
     Board board(const std::string& id);
     void set_score(const std::string& board, const std::string& account, double score);
     Reply page(const nlohmann::json& args);

@@ -1,6 +1,8 @@
 #include "platform/backend/MatchServer.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "platform/backend/Args.h"
 #include "platform/backend/CallError.h"
@@ -14,14 +16,32 @@ nlohmann::json event(const char* type, nlohmann::json fields = nlohmann::json::o
     return fields;
 }
 
-nlohmann::json session_ids(const nlohmann::json& args, const char* name) {
-    nlohmann::json ids = nlohmann::json::array();
+// A report's list of session ids, in order, each one of the room's.
+std::vector<int64_t> session_ids(const nlohmann::json& args, const char* name,
+                                 const std::vector<int64_t>& room) {
+    std::vector<int64_t> ids;
     if (!args.contains(name)) return ids;
     for (const auto& id : array_arg(args, name)) {
         if (!id.is_number_integer()) throw CallError("400", std::string(name) + " holds session ids");
-        ids.push_back(id);
+        const auto session = id.get<int64_t>();
+        if (std::find(room.begin(), room.end(), session) == room.end())
+            throw CallError("400", std::string(name) + " names a session outside the room");
+        ids.push_back(session);
     }
+    std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+// The finish time of a relayed "over&SECONDS", if the bytes are one.
+std::optional<double> finish_time(const nlohmann::json::binary_t& bytes) {
+    const std::string text(bytes.begin(), bytes.end());
+    if (!text.starts_with("over&")) return std::nullopt;
+    const std::string value = text.substr(5, text.find('&', 5) - 5);
+    double seconds = 0;
+    const auto [end, failed] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (failed != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds))
+        return std::nullopt;
+    return seconds;
 }
 }  // namespace
 
@@ -58,7 +78,7 @@ void MatchServer::register_calls(CallTable& table) {
     calls.add("leave_match_making_server", Access::signed_in, [this](const CallContext& c, const auto&) {
         Player& p = player(c);
         p.on_match_server = p.room_created = false;
-        p.waiting_card.reset();
+        stop_waiting(p, c.now);
         push(c.connection, event("match_making_server_left", {{"code", code_success}}));
         return ok({}, "204");
     });
@@ -74,7 +94,7 @@ void MatchServer::register_calls(CallTable& table) {
     calls.add("cancel_match_making", Access::signed_in, [this](const CallContext& c, const auto&) {
         Player& p = player(c);
         if (p.waiting_card) {
-            p.waiting_card.reset();
+            stop_waiting(p, c.now);
             push(c.connection, event("match_making_response", {{"code", code_cancelled}}));
         }
         return ok({}, "204");
@@ -114,6 +134,7 @@ Reply MatchServer::request_match(const CallContext& context, const nlohmann::jso
         return ok({}, "204");
     }
     p.waiting_card = card;
+    p.waiting_since = context.now;
     pair(context.connection, card);
     return ok({}, "204");
 }
@@ -170,7 +191,10 @@ Reply MatchServer::join_game_room(const CallContext& context, const nlohmann::js
     }
     push(context.connection, event("session_list", {{"code", code_success}, {"sessions", sessions}}));
     to_room(room, event("player_access", sessions.back()));
-    if (room.joined.size() == room.matched.size()) to_room(room, event("in_game_start"));
+    if (room.joined.size() == room.matched.size()) {
+        room.started = true;
+        to_room(room, event("in_game_start"));
+    }
     return ok({}, "204");
 }
 
@@ -180,25 +204,84 @@ Reply MatchServer::send_to_room(const CallContext& context, const nlohmann::json
     if (bytes.size() > max_relay_bytes) throw CallError("400", "relay message too long");
     Player& p = player(context);
     if (!p.in_room) throw CallError("403", "not in a game room");
-    to_room(rooms_[p.room],
-            event("relay", {{"sender", p.session_id}, {"bytes", nlohmann::json::binary(bytes)}}),
+    Room& room = rooms_[p.room];
+    if (auto seconds = finish_time(bytes); seconds && room.started)
+        room.finish_times.emplace(p.session_id, *seconds);
+    to_room(room, event("relay", {{"sender", p.session_id}, {"bytes", nlohmann::json::binary(bytes)}}),
             context.connection);
     return ok({}, "204");
 }
 
+std::vector<int64_t> MatchServer::sessions_of(const Room& room) const {
+    std::vector<int64_t> sessions;
+    for (ConnectionId member : room.matched) {
+        auto found = players_.find(member);
+        if (found != players_.end() && found->second.session_id != 0)
+            sessions.push_back(found->second.session_id);
+    }
+    std::sort(sessions.begin(), sessions.end());
+    return sessions;
+}
+
+std::optional<MatchServer::Outcome> MatchServer::decided_by_times(const Room& room) const {
+    if (room.finish_times.size() != 2) return std::nullopt;
+    const auto& [first, first_time] = *room.finish_times.begin();
+    const auto& [second, second_time] = *room.finish_times.rbegin();
+    if (first_time == second_time) return Outcome{{}, {}, {first, second}};
+    return first_time < second_time ? Outcome{{first}, {second}, {}} : Outcome{{second}, {first}, {}};
+}
+
+void MatchServer::finish(Room& room, const Outcome& outcome) {
+    room.finished = true;
+    to_room(room, event("match_result", {{"code", code_success},
+                                         {"winners", outcome.winners},
+                                         {"losers", outcome.losers},
+                                         {"draws", outcome.draws}}));
+    for (ConnectionId member : room.matched) {
+        auto in = players_.find(member);
+        if (in == players_.end() || in->second.session_id == 0) continue;
+        const auto named = [&](const std::vector<int64_t>& list) {
+            return std::find(list.begin(), list.end(), in->second.session_id) != list.end();
+        };
+        if (named(outcome.winners) || named(outcome.draws)) leaderboards_.count_match_won(in->second.account);
+    }
+}
+
 Reply MatchServer::report_end(const CallContext& context, const nlohmann::json& args) {
-    nlohmann::json result = {{"code", code_success},
-                             {"winners", session_ids(args, "winners")},
-                             {"losers", session_ids(args, "losers")},
-                             {"draws", session_ids(args, "draws")}};
     Player& p = player(context);
     if (!p.in_room) throw CallError("403", "not in a game room");
     Room& room = rooms_[p.room];
-    if (!room.finished) {
-        room.finished = true;
-        to_room(room, event("match_result", result));
+    const std::vector<int64_t> sessions = sessions_of(room);
+    const Outcome claim{session_ids(args, "winners", sessions), session_ids(args, "losers", sessions),
+                        session_ids(args, "draws", sessions)};
+    if (room.finished) return ok({}, "204");
+    room.reports[p.session_id] = claim;
+    std::vector<int64_t> others;
+    for (int64_t session : sessions)
+        if (session != p.session_id) others.push_back(session);
+    if (room.started && claim.losers == std::vector<int64_t>{p.session_id} && claim.winners == others &&
+        claim.draws.empty()) {
+        finish(room, claim);
+        return ok({}, "204");
     }
+    if (auto timed = decided_by_times(room)) {
+        finish(room, *timed);
+        if (!(*timed == claim)) throw CallError("409", "the relayed finish times decide otherwise");
+        return ok({}, "204");
+    }
+    const bool agreed = room.reports.size() == sessions.size() &&
+                        std::all_of(room.reports.begin(), room.reports.end(),
+                                    [&](const auto& report) { return report.second == claim; });
+    if (!agreed) throw CallError("409", "the result waits for the other player's finish or report");
+    finish(room, claim);
     return ok({}, "204");
+}
+
+void MatchServer::stop_waiting(Player& player, int64_t now) {
+    // A search given up after the game's wait is a race against the computer.
+    if (player.waiting_card && now - player.waiting_since >= ai_fallback_seconds)
+        leaderboards_.count_match_won(player.account);
+    player.waiting_card.reset();
 }
 
 void MatchServer::leave_room(ConnectionId connection) {
@@ -210,6 +293,13 @@ void MatchServer::leave_room(ConnectionId connection) {
         auto& joined = room->second.joined;
         joined.erase(std::remove(joined.begin(), joined.end(), connection), joined.end());
         if (p.in_room) to_room(room->second, event("player_offline", {{"session_id", p.session_id}}));
+        // Whoever stays in a race the other left wins it.
+        if (p.in_room && room->second.started && !room->second.finished && !joined.empty()) {
+            Outcome left{{}, {p.session_id}, {}};
+            for (ConnectionId member : joined) left.winners.push_back(players_[member].session_id);
+            std::sort(left.winners.begin(), left.winners.end());
+            finish(room->second, left);
+        }
         // A room whose other player has yet to come in stays for that player.
         if (joined.empty() && (p.in_room || room->second.finished)) rooms_.erase(room);
     }

@@ -4,10 +4,21 @@
 // paired into a room; each then joins the in-game server at the room's
 // address and port and the room with its token, and the room starts once
 // both are in. Relay bytes go to the room's other sessions with the
-// sender's session id; the first match-end report ends the room for all.
-// Events go to the connection's push sink as they happen ("relay" for relay
-// messages, "match" for the others, each the event a poll would list), or
-// wait for its poll when it has none.
+// sender's session id. Events go to the connection's push sink as they happen ("relay" for relay
+// messages, "match" for the others, each the event a poll would list), or wait for its poll when it
+// has none.
+//
+// The server decides a room's result, not the first report: a report that
+// concedes (the reporter loses, the other wins) ends the room at once; else
+// once both players relayed their finish times ("over&SECONDS"), the lower
+// time wins (equal times draw), whatever the report says; else both players'
+// reports must agree. A report that cannot end the room yet, or that the
+// times contradict, is answered "409"; one naming a session id outside the
+// room "400". A player whose opponent leaves a started room unfinished wins
+// it. Each win (a draw counts) is counted for the race-wins board
+// (LeaderboardStore::count_match_won), and so is a search that waited at
+// least ai_fallback_seconds before it was given up: the game then races the
+// computer.
 //
 // Calls: join_match_making_server, leave_match_making_server,
 // create_match_room, request_match_making, cancel_match_making,
@@ -21,6 +32,7 @@
 
 #include "platform/backend/AccountStore.h"
 #include "platform/backend/CallTable.h"
+#include "platform/backend/LeaderboardStore.h"
 #include "platform/backend/PushSinks.h"
 
 namespace backend {
@@ -37,8 +49,11 @@ class MatchServer {
     static constexpr int code_failed = 1;
     static constexpr int code_invalid_operation = 9;
     static constexpr int code_cancelled = 10009;
+    // How long the game searches before it races the computer instead.
+    static constexpr int64_t ai_fallback_seconds = 10;
 
-    MatchServer(AccountStore& accounts, PushSinks& sinks) : accounts_(accounts), sinks_(sinks) {}
+    MatchServer(AccountStore& accounts, LeaderboardStore& leaderboards, PushSinks& sinks)
+        : accounts_(accounts), leaderboards_(leaderboards), sinks_(sinks) {}
     void register_calls(CallTable& calls);
     void disconnect(ConnectionId connection);
 
@@ -47,15 +62,24 @@ class MatchServer {
         bool on_match_server = false;
         bool room_created = false;
         std::optional<std::string> waiting_card;
+        int64_t waiting_since = 0;
         std::string account;
         std::string room;  // token of the matched room
         int64_t session_id = 0;
         bool in_room = false;
         nlohmann::json events = nlohmann::json::array();
     };
+    struct Outcome {
+        std::vector<int64_t> winners, losers, draws;
+        bool operator==(const Outcome&) const = default;
+    };
     struct Room {
         std::vector<ConnectionId> matched, joined;
+        bool started = false;
         bool finished = false;
+        // By session id: the first finish time each relayed, and what each reported.
+        std::map<int64_t, double> finish_times;
+        std::map<int64_t, Outcome> reports;
     };
 
     Player& player(const CallContext& context);
@@ -63,7 +87,11 @@ class MatchServer {
     void to_room(const Room& room, const nlohmann::json& event, ConnectionId except = 0);
     void pair(ConnectionId asking, const std::string& card);
     void leave_room(ConnectionId connection);
-
+    void stop_waiting(Player& player, int64_t now);
+    // Ends the room with this result: every player is told, and the winners and drawers counted.
+    void finish(Room& room, const Outcome& outcome);
+    std::optional<Outcome> decided_by_times(const Room& room) const;
+    std::vector<int64_t> sessions_of(const Room& room) const;
     Reply request_match(const CallContext& context, const nlohmann::json& args);
     Reply join_in_game_server(const CallContext& context, const nlohmann::json& args);
     Reply join_game_room(const CallContext& context, const nlohmann::json& args);
@@ -71,6 +99,7 @@ class MatchServer {
     Reply report_end(const CallContext& context, const nlohmann::json& args);
 
     AccountStore& accounts_;
+    LeaderboardStore& leaderboards_;
     PushSinks& sinks_;
     std::mutex mutex_;
     std::map<ConnectionId, Player> players_;

@@ -179,8 +179,24 @@ const std::map<std::string, std::function<void(Service&, const Args&, std::ostre
          }},
         {"board",
          [](Service& s, const Args& a, std::ostream&) {
-             expect(a, 4, 4);
-             s.leaderboards().define(a[1], a[2], a[3]);
+             expect(a, 4, 7);
+             LeaderboardStore::Rule rule = LeaderboardStore::any_score;
+             for (size_t at = 4; at < a.size(); ++at) {
+                 if (a[at] == "--per-match") {
+                     rule.raised_by_matches = true;
+                 } else if (a[at] == "--most" && at + 1 < a.size()) {
+                     rule.most = static_cast<double>(integer(
+                         a[++at], "--most", 0, static_cast<int64_t>(LeaderboardStore::largest_score)));
+                 } else {
+                     throw Usage{"board takes --most N and --per-match after its column"};
+                 }
+             }
+             s.leaderboards().define(a[1], a[2], a[3], rule);
+         }},
+        {"nickname",
+         [](Service& s, const Args& a, std::ostream&) {
+             expect(a, 3, 3);
+             s.accounts().set_nickname(account(s, a[1]), a[2]);
          }},
         {"seed",
          [](Service& s, const Args& a, std::ostream& out) {
@@ -247,7 +263,9 @@ const char* operator_usage() {
            "  coupon create TITLE ITEM COUNT [CODES [USES]]\n"
            "  coupon redeem CODE UID\n"
            "  suspend TARGET | unsuspend TARGET\n"
-           "  board BOARD TABLE COLUMN\n"
+           "  board BOARD TABLE COLUMN [--most N] [--per-match]   (scores 0 to N; raised only by matches "
+           "won)\n"
+           "  nickname PLAYER NICKNAME   (staff nicknames too, which players cannot take)\n"
            "  seed BOARD NICKNAME SCORE   (the player also gets a room in rank_Info)\n"
            "  room PLAYER COLUMN VALUE    (one column of the player's rank_Info row)\n"
            "  request PLAYER OTHER | accept PLAYER OTHER | message PLAYER OTHER TEXT\n"

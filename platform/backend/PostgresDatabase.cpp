@@ -100,7 +100,14 @@ template <typename Work>
 auto translated(Work&& work) -> decltype(work()) {
     try {
         return work();
+    } catch (const pqxx::sql_error& e) {
+        // 40001: a serialization failure; 40P01: a deadlock. Either changed nothing and may run again.
+        if (e.sqlstate() == "40001" || e.sqlstate() == "40P01") throw TransactionConflict(e.what());
+        throw DatabaseError(e.what());
     } catch (const pqxx::failure& e) {
+        // A commit the server refused for a conflict reaches the library as a plain failure.
+        if (std::string_view(e.what()).find("could not serialize access") != std::string_view::npos)
+            throw TransactionConflict(e.what());
         throw DatabaseError(e.what());
     }
 }
@@ -125,6 +132,7 @@ PostgresDatabase::PostgresDatabase(const std::string& connection, const std::str
     if (schema_.empty()) throw DatabaseError("a PostgreSQL store needs a schema name");
     connect();
     in_transaction([&] {
+        hold_schema_lock();
         run("CREATE SCHEMA IF NOT EXISTS " + connection_->quote_name(schema_), {});
         execute_script(json_extract_function);
     });
@@ -181,13 +189,16 @@ void PostgresDatabase::begin() {
     translated([&] {
         reopen_if_dropped();
         try {
-            transaction_ = std::make_unique<pqxx::work>(*connection_);
-            transaction_->exec_params("SELECT pg_advisory_xact_lock(hashtext($1))", schema_);
+            transaction_ = std::make_unique<Transaction>(*connection_);
         } catch (...) {
             transaction_.reset();
             throw;
         }
     });
+}
+
+void PostgresDatabase::hold_schema_lock() {
+    translated([&] { transaction_->exec_params("SELECT pg_advisory_xact_lock(hashtext($1))", schema_); });
 }
 
 void PostgresDatabase::commit() {

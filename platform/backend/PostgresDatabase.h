@@ -1,10 +1,12 @@
 #pragma once
 // A service database on a PostgreSQL server (libpqxx). Statements keep the
 // "?" parameters of the SQLite text; each runs on its own outside a
-// transaction, or inside the connection's open one. A write transaction
-// first takes one advisory lock of the database, so write transactions run
-// one at a time, as SQLite's do, across every connection and every server
-// process on the database; reads outside one run side by side. A commit
+// transaction, or inside the connection's open one. Transactions are
+// serializable: they run side by side, and one whose reads another's writes
+// would undo is ended by the server with a TransactionConflict, which
+// Database::in_transaction runs again; so a check and the write after it
+// hold across every connection and every server process on the database,
+// as they do on SQLite, where transactions run one at a time. A commit
 // returns once the server has made it durable. A connection the server
 // ended is made again before the next statement or transaction; one lost
 // inside a transaction fails that transaction.
@@ -31,6 +33,8 @@ class PostgresDatabase : public Database {
     void execute_script(const std::string& sql) override;
     Statement prepare(const std::string& sql) override;
     int64_t changes() const override { return changes_; }
+    // One advisory lock of the schema.
+    void hold_schema_lock() override;
 
     // Runs one statement with its parameters (NULL for a null pointer).
     pqxx::result run(const std::string& sql, const std::vector<const char*>& parameters);
@@ -46,7 +50,8 @@ class PostgresDatabase : public Database {
 
     std::string connection_text_, schema_;
     std::unique_ptr<pqxx::connection> connection_;
-    std::unique_ptr<pqxx::work> transaction_;
+    using Transaction = pqxx::transaction<pqxx::isolation_level::serializable>;
+    std::unique_ptr<Transaction> transaction_;
     int64_t changes_ = 0;
 };
 

@@ -15,18 +15,19 @@ Reply error_reply(const std::string& code, const std::string& message) {
 }
 }  // namespace
 
-Service::Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store)
+Service::Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store,
+                 const ServiceSettings& settings)
     : database_(data_folder, clock.today(), store),
       clock_(clock, database_),
       info_(database_, clock_),
-      accounts_(database_, clock_),
-      tables_(database_, clock_),
+      accounts_(database_, clock_, clock, settings.password_workers, settings.waiting_passwords),
+      tables_(database_, clock_, settings.quotas),
       leaderboards_(database_, tables_),
       mail_(database_, clock_, accounts_),
       notifications_(sinks_),
       friends_(database_, clock_, accounts_, notifications_),
-      matches_(accounts_, sinks_),
-      faults_(database_) {
+      matches_(accounts_, leaderboards_, sinks_),
+      faults_(database_, settings.faults_changed_elsewhere) {
     info_.register_calls(calls_);
     accounts_.register_calls(calls_);
     tables_.register_calls(calls_);
@@ -37,7 +38,20 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
     matches_.register_calls(calls_);
 }
 
+ConnectionId Service::connect(const std::string& peer) {
+    const ConnectionId connection = next_connection_++;
+    if (!peer.empty()) {
+        std::lock_guard held(peers_lock_);
+        peers_[connection] = peer;
+    }
+    return connection;
+}
+
 void Service::disconnect(ConnectionId connection) {
+    {
+        std::lock_guard held(peers_lock_);
+        peers_.erase(connection);
+    }
     auto held = database_.lease();
     sinks_.set(connection, {});
     matches_.disconnect(connection);
@@ -85,7 +99,11 @@ Reply Service::act_as(const std::string& account, const std::string& call, const
 
 Reply Service::run(ConnectionId connection, const Request& request, const CallTable::Entry& entry) {
     try {
-        CallContext context{clock_.now(), connection, {}};
+        CallContext context{clock_.now(), connection, {}, {}};
+        {
+            std::lock_guard held(peers_lock_);
+            if (auto peer = peers_.find(connection); peer != peers_.end()) context.peer = peer->second;
+        }
         if (entry.access == CallTable::Access::signed_in)
             context.account = accounts_.authenticate(request.token);
         return entry.handler(context, request.args);

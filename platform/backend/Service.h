@@ -22,8 +22,12 @@
 // a fault of the service itself, and each one is written to the engine log.
 #include <atomic>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <string>
 
+#include "platform/backend/AccountQuotas.h"
 #include "platform/backend/AccountStore.h"
 #include "platform/backend/CallTable.h"
 #include "platform/backend/Clock.h"
@@ -42,11 +46,28 @@
 
 namespace backend {
 
+// How a service is run, beyond where its data is.
+struct ServiceSettings {
+    // Other processes (the operator tool on a game's own data folder) may change the failure rules,
+    // so each call looks them up in the database. A server, whose operator commands arrive over its
+    // lines, keeps them in memory instead.
+    bool faults_changed_elsewhere = true;
+    // What one account may write a minute.
+    Quotas quotas;
+    // Threads that make the slow password hashes, and how many more callers may wait for one; past
+    // that a password call is refused with "503".
+    int password_workers = 2;
+    size_t waiting_passwords = 16;
+};
+
 class Service {
   public:
-    Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store = {});
+    Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store = {},
+            const ServiceSettings& settings = {});
 
-    ConnectionId connect() { return next_connection_++; }
+    // peer: the network address the connection came from ("" for an in-process client); failed
+    // logins are also counted by it.
+    ConnectionId connect(const std::string& peer = "");
     // Ends the connection's matches, notifications and push sink.
     void disconnect(ConnectionId connection);
     // Where the connection's events go from now on; an empty sink sends them back to its polls. The sink
@@ -86,6 +107,8 @@ class Service {
     FaultTable faults_;
     CallTable calls_;
     std::atomic<ConnectionId> next_connection_ = 1;
+    std::mutex peers_lock_;
+    std::map<ConnectionId, std::string> peers_;
 };
 
 }  // namespace backend

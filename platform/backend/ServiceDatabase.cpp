@@ -60,12 +60,20 @@ CREATE TABLE IF NOT EXISTS boards (
     board_id TEXT PRIMARY KEY,
     table_name TEXT NOT NULL,
     column_name TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS board_rules (
+    board_id TEXT PRIMARY KEY,
+    most DOUBLE PRECISION NOT NULL,
+    raised_by_matches BIGINT NOT NULL);
 CREATE TABLE IF NOT EXISTS scores (
     board_id TEXT NOT NULL,
     account TEXT NOT NULL,
     score DOUBLE PRECISION NOT NULL,
     seq BIGINT NOT NULL,
     PRIMARY KEY (board_id, account));
+CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board_id, score DESC, seq);
+CREATE TABLE IF NOT EXISTS match_wins (
+    account TEXT PRIMARY KEY,
+    unspent BIGINT NOT NULL);
 CREATE TABLE IF NOT EXISTS posts (
     in_date TEXT PRIMARY KEY,
     seq BIGINT NOT NULL,
@@ -120,7 +128,15 @@ CREATE TABLE IF NOT EXISTS faults (
     code TEXT NOT NULL,
     polls BIGINT NOT NULL,
     remaining BIGINT NOT NULL);
-)sql";
+)sql" + (engine == Database::Engine::postgres ? "CREATE SEQUENCE IF NOT EXISTS row_sequence;\n" : "");
+}
+
+// The stored count of the sequence, which SQLite keeps counting in; a damaged one reads as 0.
+int64_t stored_sequence(ServiceDatabase& database) {
+    auto current = database.setting("sequence");
+    // A damaged count starts again at 1: row ids also hold their second, so they stay apart.
+    auto stored = current ? engine::parse_whole_number(*current, 0, INT64_MAX - 1) : std::nullopt;
+    return stored.value_or(0);
 }
 
 // Which thread holds which service's connection.
@@ -139,7 +155,16 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& data_folder, std::
     } else {
         home_ = std::make_unique<PostgresDatabase>(store_.postgres, store_.schema);
     }
-    home_->in_transaction([&] { home_->execute_script(schema(home_->engine())); });
+    home_->in_transaction([&] {
+        home_->hold_schema_lock();
+        home_->execute_script(schema(home_->engine()));
+        // PostgreSQL counts in a sequence, which writers share without waiting for each other; it
+        // starts past what a database counted before it had one.
+        if (home_->engine() == Database::Engine::postgres)
+            home_->prepare("SELECT setval('row_sequence', GREATEST(last_value, ?)) FROM row_sequence")
+                .bind(std::max<int64_t>(1, stored_sequence(*this)))
+                .step();
+    });
 }
 
 ServiceDatabase::~ServiceDatabase() = default;
@@ -202,11 +227,13 @@ void ServiceDatabase::set_setting(const std::string& key, const std::string& val
 }
 
 int64_t ServiceDatabase::next_sequence() {
+    if (engine() == Database::Engine::postgres) {
+        auto next = db().prepare("SELECT nextval('row_sequence')");
+        next.step();
+        return next.integer(0);
+    }
     return db().in_transaction([&] {
-        auto current = setting("sequence");
-        // A damaged count starts again at 1: row ids also hold their second, so they stay apart.
-        auto stored = current ? engine::parse_whole_number(*current, 0, INT64_MAX - 1) : std::nullopt;
-        int64_t next = stored ? *stored + 1 : 1;
+        const int64_t next = stored_sequence(*this) + 1;
         set_setting("sequence", std::to_string(next));
         return next;
     });

@@ -16,6 +16,13 @@ class DatabaseError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A transaction the database ended because another one ran beside it in a way no order of the two
+// could give (or because they waited for each other): it changed nothing, and running it again is safe.
+class TransactionConflict : public DatabaseError {
+  public:
+    using DatabaseError::DatabaseError;
+};
+
 // What a database engine does for a Statement.
 class StatementEngine {
   public:

@@ -24,6 +24,7 @@ nlohmann::json typed_value(const nlohmann::json& value) {
     if (value.is_number_float()) {
         // Whole numbers read back the same whatever type they were sent as.
         double number = value.get<double>();
+        if (!std::isfinite(number)) throw CallError("400", "column values must be finite numbers");
         if (std::floor(number) == number && std::fabs(number) < 1e15)
             return {{"N", std::to_string(static_cast<int64_t>(number))}};
     }
@@ -57,8 +58,12 @@ nlohmann::json typed_columns(const nlohmann::json& values) {
     return typed;
 }
 
-TableStore::TableStore(ServiceDatabase& database, const ServerClock& clock)
-    : database_(database), clock_(clock) {}
+TableStore::TableStore(ServiceDatabase& database, const ServerClock& clock, const Quotas& quotas)
+    : database_(database), clock_(clock), quotas_(quotas) {}
+
+void TableStore::count_write(const CallContext& context, const nlohmann::json& values) {
+    quotas_.row_written(context.account, static_cast<int64_t>(values.dump().size()), context.now);
+}
 
 void TableStore::register_calls(CallTable& calls) {
     using Access = CallTable::Access;
@@ -81,12 +86,16 @@ void TableStore::register_calls(CallTable& calls) {
         return ok({{"row", rows.front()}});
     });
     calls.add("insert_row", Access::signed_in, [this](const CallContext& c, const auto& a) {
-        return ok({{"inDate", insert_row(name_arg(a, "table"), c.account, object_arg(a, "values"))}});
+        const auto& values = object_arg(a, "values");
+        count_write(c, values);
+        return ok({{"inDate", insert_row(name_arg(a, "table"), c.account, values)}});
     });
     calls.add("update_row", Access::signed_in, [this](const CallContext& c, const auto& a) {
         std::string owner = text_arg(a, "owner_inDate", 64);
         if (owner != c.account) throw CallError("403", "rows are updated by their owner only");
-        update_row(name_arg(a, "table"), text_arg(a, "inDate", 64), owner, object_arg(a, "values"));
+        const auto& values = object_arg(a, "values");
+        count_write(c, values);
+        update_row(name_arg(a, "table"), text_arg(a, "inDate", 64), owner, values);
         return ok({}, "204");
     });
     calls.add("insert_game_log", Access::signed_in, [this](const CallContext& c, const auto& a) {
@@ -98,6 +107,7 @@ void TableStore::register_calls(CallTable& calls) {
                 throw CallError("400", "log values are named texts or numbers");
         std::string text = values.dump();
         if (text.size() > 4096) throw CallError("400", "log entry too long");
+        quotas_.game_logged(c.account, c.now);
         database_.db()
             .prepare("INSERT INTO game_logs (account, type, log_values, at) VALUES (?, ?, ?, ?)")
             .bind(c.account)

@@ -4,11 +4,13 @@
 // number}, {"BOOL": flag}) plus "inDate", "owner_inDate" and "updatedAt".
 //
 // Calls: get_my_rows, get_rows (public, by filter), get_my_row (by id),
-// insert_row, update_row, insert_game_log.
+// insert_row, update_row, insert_game_log; the writes count against the
+// account's quotas (AccountQuotas.h).
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/backend/AccountQuotas.h"
 #include "platform/backend/CallTable.h"
 #include "platform/backend/ServerClock.h"
 #include "platform/backend/ServiceDatabase.h"
@@ -20,7 +22,7 @@ class TableStore {
     static constexpr int max_rows_per_read = 100;
     static constexpr size_t max_row_bytes = 256 * 1024;
 
-    TableStore(ServiceDatabase& database, const ServerClock& clock);
+    TableStore(ServiceDatabase& database, const ServerClock& clock, const Quotas& quotas);
     void register_calls(CallTable& calls);
 
     // Merges the values into the owner's row; "400" for an empty id or bad
@@ -32,6 +34,8 @@ class TableStore {
     nlohmann::json all_rows(const std::string& table);
     // Every game log in the order written, one "TYPE VALUES" text each.
     std::vector<std::string> game_logs();
+    // Counts a player's write of these values against the account's quotas ("429" past one).
+    void count_write(const CallContext& context, const nlohmann::json& values);
 
   private:
     nlohmann::json read(const std::string& table, const std::optional<std::string>& owner,
@@ -39,6 +43,7 @@ class TableStore {
 
     ServiceDatabase& database_;
     const ServerClock& clock_;
+    AccountQuotas quotas_;
 };
 
 // Plain values {"deco": 102, "dog": "Bo"} as typed columns; "400" for

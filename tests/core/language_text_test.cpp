@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/Language.h"
-#include "core/language_trans.h"
 #include "engine/ui/Text.h"
 #include "service_fixture.h"
 
@@ -44,13 +43,4 @@ TEST_F(LanguageTextTest, LanguageShowsTheStringOfThePlayersLanguage) {
                   c.shown)
             << c.language;
     }
-}
-
-TEST_F(LanguageTextTest, LanguageTransShowsKoreanOrEnglishAsWritten) {
-    auto setup = [](language_trans& l) {
-        l.korea = "저장\\n하기";
-        l.eng = "SAVE\\nnow";
-    };
-    EXPECT_EQ(shown_text<language_trans>("Korean", setup), "저장\\n하기");
-    EXPECT_EQ(shown_text<language_trans>("Japanese", setup), "SAVE\\nnow");
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/sdl/PngFile.h"
+#include "engine/sprite/RegionCut.h"
 #include "temp_folder.h"
 
 namespace {
@@ -60,6 +62,23 @@ TEST(AtlasTool, PacksDrawingsWithStraightAlpha) {
     EXPECT_NEAR(p[3], 128, 1);
     const uint8_t* q = png.at(b.x + 15, b.y + 5);
     EXPECT_EQ((std::vector<int>{q[0], q[1], q[2], q[3]}), (std::vector<int>{255, 0, 0, 255}));
+
+    // Each frame also has a file of its own: the sheet's pixels of the frame and of the pixel around it.
+    for (const auto& [name, f] : frames) {
+        engine::RgbaImage alone;
+        const auto file =
+            engine::region_folder_of(out / "test.png") / engine::region_file_name({f.x, f.y, f.w, f.h});
+        ASSERT_TRUE(engine::read_png(file, alone, error)) << error;
+        const engine::RegionCut cut = engine::region_cut(f.x, f.y, f.w, f.h, png.width, png.height);
+        ASSERT_EQ((std::pair{alone.width, alone.height}), (std::pair{cut.width, cut.height})) << name;
+        EXPECT_EQ(cut.frame_x, f.x > 0 ? 1 : 0) << name;
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x) {
+                ASSERT_EQ(std::memcmp(alone.at(x, y), png.at(cut.x + x, cut.y + y), 4), 0)
+                    << name << " " << x;
+            }
+        }
+    }
 }
 
 TEST(AtlasTool, RefusesUnreadableArt) {

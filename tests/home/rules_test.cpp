@@ -52,14 +52,6 @@ TEST(SkinDraw, BadgesByGrade) {
     EXPECT_EQ(skin_draw::badge(0), -1);
 }
 
-TEST(RoomTexts, CountersGroupThousandsAndShowZero) {
-    EXPECT_EQ(room_texts::grouped(0), "0");
-    EXPECT_EQ(room_texts::grouped(999), "999");
-    EXPECT_EQ(room_texts::grouped(1000), "1,000");
-    EXPECT_EQ(room_texts::grouped(1234567), "1,234,567");
-    EXPECT_EQ(room_texts::grouped(-4500), "-4,500");
-}
-
 TEST(RoomTexts, TheCoinBonusIsTheOnePaid) {
     // 1.1 % a level, as the payouts give it, without binary fractions.
     EXPECT_EQ(room_texts::coin_bonus(0), "0%");

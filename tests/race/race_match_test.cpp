@@ -198,27 +198,31 @@ TEST_F(RaceMatchTest, AnOverFromTheRivalWhileRunningAddsTenSecondsAnswersAndLose
     EXPECT_EQ(logo::sport_num, 0);
 }
 
-// Without an "over" of its own, the race takes the match service's result for this player: the rival
-// reports itself the winner (true) or the loser (false).
+// Without an "over" of its own, the race takes the match service's result for this player. The rival
+// concedes (false): the room ends with the dog's win. A win the rival only claims (true) is no result
+// until the dog agrees or the finish times decide, so the race goes on.
 class ServiceResultTest : public RaceMatchTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(ServiceResultTest, ARaceWithoutALocalVerdictEndsWithTheServicesResult) {
-    const bool rival_won = GetParam();
+TEST_P(ServiceResultTest, ARaceWithoutALocalVerdictEndsOnlyWithTheServicesOwnResult) {
+    const bool rival_claims = GetParam();
     open_race(true);
     run(0.5);
     ASSERT_TRUE(rival_->started());
-    rival_->report(rival_won);
+    rival_->report(rival_claims);
     run(0.1);
-    EXPECT_TRUE(is_shown("over_win"));
-    EXPECT_TRUE(is_shown(rival_won ? "lose_img" : "win_img"));
-    EXPECT_EQ(text("coin_text"), rival_won ? "150" : "350");
-    EXPECT_EQ(logo::sport_num, rival_won ? 0 : 1);
+    EXPECT_EQ(is_shown("over_win"), !rival_claims);
+    if (!rival_claims) {
+        EXPECT_TRUE(is_shown("win_img"));
+        EXPECT_EQ(text("coin_text"), "350");
+    }
+    EXPECT_EQ(logo::sport_num, rival_claims ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(RivalWonOrLost, ServiceResultTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(RivalConcedesOrClaims, ServiceResultTest, testing::Bool());
 
 // The dog's "over" exchange decides a win; the rival's own report, claiming the win, reaches the room
-// first. The dog keeps its verdict, and leaving afterwards sends and reports nothing more.
+// first, and the room ends by the finish times both relayed: the dog's win. The dog keeps its verdict,
+// and leaving afterwards sends and reports nothing more.
 TEST_F(RaceMatchTest, LeavingAfterTheOwnVerdictKeepsItAndReportsNothingAgain) {
     open_race(true);
     run(0.5);
@@ -228,7 +232,7 @@ TEST_F(RaceMatchTest, LeavingAfterTheOwnVerdictKeepsItAndReportsNothingAgain) {
     rival_->report(true);
     run(0.2);
     ASSERT_TRUE(rival_->result().has_value());
-    EXPECT_EQ(rival_->result()->winners, std::vector<int64_t>{rival_session()});
+    EXPECT_EQ(rival_->result()->winners, std::vector<int64_t>{my_session()});
     EXPECT_TRUE(is_shown("win_img"));
     EXPECT_EQ(logo::sport_num, 1);
     const size_t heard_before = rival_->heard().size();

@@ -2,6 +2,10 @@
 // <name>.json lists the frames (name, x, y, w, h, pivot) for the engine's
 // sprite library. Runs once at build time, so the game only loads PNGs.
 //
+// Each frame is also written alone, into the folder <name>/ with the pixel of
+// the sheet around it (engine/sprite/RegionCut.h): a window decodes only the frames it shows, never a
+// whole sheet of tens of megabytes on a frame.
+//
 //   fenlowe_atlas NAME OUT_DIR ART.svg-or-FOLDER...
 //
 // A folder stands for every SVG drawing in it.
@@ -15,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CoveredBox.h"
+#include "RegionFiles.h"
 #include "ShelfPacker.h"
 #include "StraightAlpha.h"
 #include "SvgArt.h"
@@ -94,8 +99,10 @@ int main(int argc, char** argv) {
     }
     cairo_destroy(cr);
     std::filesystem::create_directories(out_dir);
-    ok = ok && engine::write_png(out_dir / (atlas + ".png"), straight_rgba(image), error);
+    const engine::RgbaImage sheet_pixels = straight_rgba(image);
     cairo_surface_destroy(image);
+    ok = ok && engine::write_png(out_dir / (atlas + ".png"), sheet_pixels, error);
+    ok = ok && write_region_files(sheet_pixels, items, out_dir / atlas, error);
     if (!ok) return fail(error);
 
     nlohmann::json doc{{"image", atlas + ".png"},

@@ -59,8 +59,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
                 asio::dispatch(strand, [weak, frame = wire::encode(wire::pushed_frame(pushed))]() mutable {
                     if (auto self = weak.lock()) self->send(std::move(frame), false);
                 });
-            });
+            },
+            peer_address());
         read();
+    }
+    std::string peer_address() {
+        beast::error_code unknown;
+        const auto peer = beast::get_lowest_layer(ws_).socket().remote_endpoint(unknown);
+        return unknown ? std::string() : peer.address().to_string();
     }
     void read() { ws_.async_read(buffer_, beast::bind_front_handler(&Connection::got, shared_from_this())); }
     void got(beast::error_code failed, std::size_t) {

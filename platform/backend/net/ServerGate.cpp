@@ -12,8 +12,8 @@ namespace backend {
 ServerGate::ServerGate(Service& service, std::string operator_key)
     : service_(service), operator_key_(std::move(operator_key)) {}
 
-ConnectionId ServerGate::open(PushSink pushes) {
-    const ConnectionId connection = service_.connect();
+ConnectionId ServerGate::open(PushSink pushes, const std::string& peer) {
+    const ConnectionId connection = service_.connect(peer);
     service_.set_push_sink(connection, std::move(pushes));
     return connection;
 }
@@ -50,7 +50,15 @@ nlohmann::json ServerGate::call(ConnectionId connection, const nlohmann::json& f
             return wire::refused_frame(id, "403", why);
     }
     try {
-        return wire::answer_frame(id, service_.handle(connection, *request));
+        Reply reply = service_.handle(connection, *request);
+        // A token the call issued belongs to this connection before its answer leaves, so no other
+        // line can present it first.
+        if (const auto issued = reply.body.find("token");
+            reply.is_success() && issued != reply.body.end() && issued->is_string()) {
+            std::lock_guard hold(lock_);
+            claim(connection, issued->get<std::string>());
+        }
+        return wire::answer_frame(id, reply);
     } catch (const std::exception& broken) {
         return fault(id, broken);
     }

@@ -3,8 +3,9 @@
 // connections on any threads. Calls run side by side, each on a database connection of its own (the
 // service is safe with many threads, Service.h); the gate's lock guards only its own session table.
 //
-// Sessions: a session token belongs to the first connection that presents it, until that connection
-// closes; another connection presenting it is refused with "403", so no peer sends as another's session.
+// Sessions: a session token belongs to the connection whose call issued it (or, for a token issued
+// before the server started, to the first connection that presents it), until that connection closes;
+// another connection presenting it is refused with "403", so no peer sends as another's session.
 // A connection holds its latest max_tokens tokens (a signed-in player has one, and briefly an earlier one
 // it withdraws); presenting a newer one releases the oldest, so a player whose token is renewed again and
 // again keeps playing while the table stays bounded. Operator frames need the server's operator key ("401"
@@ -27,8 +28,9 @@ class ServerGate {
 
     ServerGate(Service& service, std::string operator_key);
 
-    // A new connection, whose events the service hands to `pushes` (which must only queue them).
-    ConnectionId open(PushSink pushes);
+    // A new connection, whose events the service hands to `pushes` (which must only queue them). peer: the
+    // address the connection came from, for the service's login limits ("" when unknown).
+    ConnectionId open(PushSink pushes, const std::string& peer = "");
     // Ends the connection's matches and notifications and frees its tokens.
     void close(ConnectionId connection);
     wire::Bytes take(ConnectionId connection, std::string_view frame);

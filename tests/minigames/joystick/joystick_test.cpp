@@ -1,8 +1,11 @@
-// The on-screen stick: a finger on its background sets the input and moves the knob, and the object it
-// steers moves the other way at full speed while the stick is deflected.
+// The on-screen stick: a finger on its background sets the input and moves the knob, the object it
+// steers moves the other way at full speed while the stick is deflected, and with the arrow keys on a
+// held key pushes it fully.
 #include "minigames/joystick/joystick.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -46,6 +49,14 @@ struct StickTest : testing::Test {
     engine::GameObject& ship = engine.create_object("ship");
 };
 
+void key(engine::Engine& engine, const char* name, bool down) {
+    using Type = engine::InputEvent::Type;
+    engine::InputEvent event{down ? Type::key_down : Type::key_up};
+    event.key = name;
+    engine.input().push(event);
+    engine.step();
+}
+
 TEST_F(StickTest, TheInputFollowsTheFingerWithinTheStickAndTheKnobAThirdOfItsSize) {
     struct Case {
         Vec2 finger, input;
@@ -87,6 +98,42 @@ TEST_F(StickTest, TheShipMovesAgainstTheStickAtFullSpeedAndStopsOnRelease) {
     touch({0.0001f, 0});  // a deflection of 1e-5 or less is none
     engine.run_frames(5);
     EXPECT_EQ(ship.local_position(), stopped);
+}
+
+TEST_F(StickTest, HeldKeysPushTheStickFullyAndAFingerCountsOnlyWithoutThem) {
+    EXPECT_FALSE(stick().touched());
+    key(engine, "Left", true);
+    EXPECT_FALSE(stick().touched()) << "keys steer only a stick that takes them";
+    key(engine, "Left", false);
+
+    stick().arrow_keys = true;
+    struct Case {
+        std::vector<const char*> keys;
+        Vec2 push;
+    };
+    const Case cases[] = {
+        {{"Left"}, {-1, 0}},
+        {{"d"}, {1, 0}},
+        {{"Up", "Right"}, {0.70710677f, 0.70710677f}},
+        {{"s", "Left"}, {-0.70710677f, -0.70710677f}},
+    };
+    for (const Case& c : cases) {
+        for (const char* k : c.keys) key(engine, k, true);
+        EXPECT_TRUE(stick().touched()) << c.keys[0];
+        EXPECT_NEAR(stick().axes().x, c.push.x, 1e-5f) << c.keys[0];
+        EXPECT_NEAR(stick().axes().y, c.push.y, 1e-5f) << c.keys[0];
+        EXPECT_NEAR(knob.local_position().x, c.push.x * 100, 1e-3f) << c.keys[0];
+        EXPECT_NEAR(knob.local_position().y, c.push.y * 100, 1e-3f) << c.keys[0];
+        for (const char* k : c.keys) key(engine, k, false);
+        EXPECT_FALSE(stick().touched());
+        EXPECT_EQ(knob.local_position(), (Vec3{0, 0, 0}));
+    }
+
+    touch({75, 0});  // the finger's input when no key is down, a key's push over it
+    EXPECT_TRUE(stick().touched());
+    EXPECT_NEAR(stick().axes().x, 0.5f, 1e-5f);
+    key(engine, "Down", true);
+    EXPECT_NEAR(stick().axes().y, -1, 1e-5f);
 }
 
 }  // namespace

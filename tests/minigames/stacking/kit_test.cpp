@@ -1,9 +1,8 @@
-// The stacking kit's screens, pools and grid, on objects of their own.
+// The stacking kit's screens and pools, on objects of their own.
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
-#include "minigames/stacking/CustomGridLayout.h"
 #include "minigames/stacking/ObjectPooler.h"
 #include "minigames/stacking/ZyphUIManger.h"
 #include "tests/support/SceneReading.h"
@@ -84,33 +83,6 @@ TEST_F(StackingKit, APoolGivesFreeCopiesAndGrowsOnlyWhenItMay) {
     pooler.disableAllPooled();
     for (const auto& pool : pooler.pooledItemsList)
         for (engine::GameObject* copy : pool) EXPECT_FALSE(copy->active_self());
-}
-
-TEST_F(StackingKit, AGridLaysOutRowsOfSquareCellsAndFitsItsHeight) {
-    const struct {
-        int children;
-        float height;
-    } cases[] = {{10, 2 * 10 + 3 * 4 + 4 * 92}, {3, 2 * 10 + 92}, {0, 0}};
-    for (auto c : cases) {
-        engine::GameObject& grid = engine.create_object("grid");
-        grid.set_size({304, 500});  // cells of (304 - 2 x 10 - 2 x 4) / 3 = 92
-        for (int k = 0; k < c.children; ++k) engine.create_object("cell" + std::to_string(k), &grid);
-        auto& layout = grid.add_component<CustomGridLayout>();
-        layout.coloumns = 3;
-        layout.padding = 10;
-        layout.spacing = 4;
-        engine.run_seconds(0.2);
-        EXPECT_FLOAT_EQ(grid.size().y, c.height) << c.children;
-        if (c.children == 10) {
-            engine::GameObject& last = *grid.children().back();
-            EXPECT_FLOAT_EQ(last.size().x, 92);
-            // Row 3, column 0: its top 10 + 3 x 96 below the grid's top edge.
-            EXPECT_FLOAT_EQ(last.local_position().y, c.height / 2 - (10 + 3 * 96) - 46);
-            EXPECT_FLOAT_EQ(last.local_position().x, -152 + 10 + 46);
-        }
-        engine.destroy(grid);
-        engine.step();
-    }
 }
 
 }  // namespace

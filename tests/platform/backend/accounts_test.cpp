@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "BackendFixture.h"
+#include "platform/backend/CallError.h"
 #include "platform/backend/CredentialStore.h"
+#include "platform/backend/OperatorCommands.h"
 #include "platform/backend/ServerTime.h"
 #include "tests/support/Answered.h"
 
@@ -111,6 +114,97 @@ TEST_F(AccountsTest, NicknamesAreUniqueAndChecked) {
     ASSERT_TRUE(found.is_success());
     EXPECT_EQ(found.json["row"]["inDate"], taken.account_in_date());
     EXPECT_EQ(settled(client, client.get_user_by_nickname("Nobody")).status_code, "404");
+}
+
+TEST_F(AccountsTest, StaffNicknamesAreTheOperatorsToGive) {
+    Client& client = player("Plain");
+    for (const char* staff : {"GM퀙손", "GM다온", "gm", "xGmx", "Gamma gM"})
+        EXPECT_EQ(settled(client, client.update_nickname(staff)).status_code, "400") << staff;
+    EXPECT_EQ(client.server_nickname(), "Plain");
+    std::ostringstream out, err;
+    ASSERT_EQ(run_operator_command(*service_, {"nickname", client.uid(), "GM다온"}, out, err), 0)
+        << err.str();
+    EXPECT_EQ(service_->accounts().nickname_of(client.account_in_date()), "GM다온");
+}
+
+TEST_F(AccountsTest, PasswordGuessesWaitPerIdAndAnUnknownIdAnswersAsAWrongPassword) {
+    Client& owner = player("Owner");
+    Client& guesser = new_client();
+    const Result unknown = settled(guesser, guesser.custom_login("guest-Nobody", "guess"));
+    const Result wrong = settled(guesser, guesser.custom_login("guest-Owner", "guess"));
+    EXPECT_EQ(unknown.status_code, "401");
+    EXPECT_EQ(wrong.status_code, "401");
+    EXPECT_EQ(unknown.message, wrong.message);
+    for (int guess = 2; guess <= LoginGuard::id_limits.failures_before_wait; ++guess)
+        EXPECT_EQ(settled(guesser, guesser.custom_login("guest-Owner", "guess")).status_code, "401") << guess;
+    // Even the owner's right password waits now, so guessing on is no use.
+    EXPECT_EQ(settled(guesser, guesser.custom_login("guest-Owner", owner.install_secret())).status_code,
+              "429");
+    EXPECT_TRUE(settled(guesser, guesser.custom_login("guest-Nobody", "guess")).status_code == "401")
+        << "other ids go on";
+    clock_.advance(LoginGuard::id_limits.first_wait_seconds);
+    EXPECT_TRUE(settled(owner, owner.custom_login("guest-Owner", owner.install_secret())).is_success());
+    EXPECT_TRUE(settled(owner, owner.get_user_info()).is_success());
+}
+
+TEST(LoginGuard, WaitsDoubleUpToTheCapAndAnAddressCountsEveryIdTriedFromIt) {
+    ManualClock clock(start_time);
+    LoginGuard guard(clock);
+    auto waits = [&](const std::string& id, const std::string& address) {
+        try {
+            guard.check(id, address);
+            return false;
+        } catch (const CallError& refused) {
+            return refused.status_code() == "429";
+        }
+    };
+    for (int failure = 0; failure < 5; ++failure) {
+        EXPECT_FALSE(waits("id", "")) << failure;
+        guard.failed("id", "");
+    }
+    EXPECT_TRUE(waits("id", ""));
+    clock.advance(1);
+    EXPECT_FALSE(waits("id", ""));
+    guard.failed("id", "");
+    clock.advance(1);
+    EXPECT_TRUE(waits("id", "")) << "the sixth failure waits two seconds";
+    clock.advance(1);
+    EXPECT_FALSE(waits("id", ""));
+    for (int failure = 0; failure < 20; ++failure) guard.failed("id", "");
+    clock.advance(299);
+    EXPECT_TRUE(waits("id", ""));
+    clock.advance(1);
+    EXPECT_FALSE(waits("id", "")) << "no wait is longer than five minutes";
+    clock.advance(LoginGuard::id_limits.forget_after_seconds + 1);
+    guard.failed("id", "");
+    EXPECT_FALSE(waits("id", "")) << "an id quiet for long starts again";
+
+    for (int id = 0; id < LoginGuard::address_limits.failures_before_wait; ++id)
+        guard.failed("id " + std::to_string(id), "198.51.100.7");
+    EXPECT_TRUE(waits("a fresh id", "198.51.100.7"));
+    EXPECT_FALSE(waits("a fresh id", "203.0.113.9"));
+    guard.succeeded("id 0");
+    EXPECT_TRUE(waits("a fresh id", "198.51.100.7")) << "one id's success clears its address for no one";
+}
+
+TEST_F(AccountsTest, ARefreshOrTokenLoginSpendsTheTokenItWasGiven) {
+    Client& client = player("Rota");
+    MemoryCredentialStore& device = *stores_.back();
+    const std::string first = client.session_token();
+    ASSERT_TRUE(settled(client, client.refresh_token()).is_success());
+    const std::string second = client.session_token();
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(settled(client, client.login_with_token()).is_success());
+    EXPECT_NE(client.session_token(), second);
+
+    // Whoever copied an earlier token has nothing left to refresh or call with.
+    MemoryCredentialStore copied;
+    copied.put("session_token", first);
+    Client thief(std::make_unique<InProcessTransport>(*service_), copied);
+    EXPECT_EQ(settled(thief, thief.refresh_token()).status_code, "401");
+    EXPECT_EQ(settled(thief, thief.login_with_token()).status_code, "401");
+    Client owner_again(std::make_unique<InProcessTransport>(*service_), device);
+    EXPECT_TRUE(settled(owner_again, owner_again.login_with_token()).is_success());
 }
 
 TEST_F(AccountsTest, GuestConvertsToFederatedAccountAndAFederatedSignInFindsIt) {

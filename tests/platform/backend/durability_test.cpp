@@ -66,7 +66,10 @@ TEST_F(DurabilityTest, EveryAcknowledgedWriteOutlivesAKillMidWrites) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(ack_pipe[0]);
-        Service service(folder_, clock_, store_.choice());
+        // The writers write as fast as the store lets them, far past an account's quotas.
+        ServiceSettings unbounded;
+        unbounded.quotas = {0, 0, 0};
+        Service service(folder_, clock_, store_.choice(), unbounded);
         write_until_killed(service, ack_pipe[1]);
     }
     close(ack_pipe[1]);

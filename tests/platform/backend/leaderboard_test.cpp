@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "BackendFixture.h"
 #include "tests/support/Answered.h"
 
@@ -88,6 +91,83 @@ TEST_F(LeaderboardTest, ScoreUpdateWritesTheRowAndRefusesWhatDoesNotFit) {
     client.poll();
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(settled(client, client.get_my_leaderboard_rank("deco_board")).rows()[0]["score"]["N"], "40");
+}
+
+TEST_F(LeaderboardTest, ScoresTheGameCannotReachAreRefusedAndTheBoardKeepsItsLastScore) {
+    service_->leaderboards().define("bounded", "Ranking", "deco", {500, false});
+    Client& client = player("Pat");
+    std::string row = settled(client, client.insert_row("Ranking", {{"deco", 1}})).row_in_date();
+    ASSERT_TRUE(
+        settled(client, client.update_my_leaderboard_score("bounded", "Ranking", row, {{"deco", 500}}))
+            .is_success());
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* board;
+        nlohmann::json score;
+    } refused[] = {
+        {"deco_board", 9007199254740992.0},
+        {"deco_board", -5},
+        {"deco_board", 1e308},
+        {"deco_board", infinity},
+        {"deco_board", NAN},
+        {"deco_board", 2.5},
+        {"bounded", 501},
+    };
+    for (const auto& bad : refused)
+        EXPECT_EQ(settled(client, client.update_my_leaderboard_score(bad.board, "Ranking", row,
+                                                                     {{"deco", bad.score}}))
+                      .status_code,
+                  "400")
+            << bad.board << " " << bad.score.dump();
+    EXPECT_EQ(settled(client, client.get_my_leaderboard_rank("bounded")).rows()[0]["score"]["N"], "500");
+    EXPECT_EQ(settled(client, client.get_my_row("Ranking", row)).json["row"]["deco"]["N"], "500");
+    // A plain row takes no infinity either, so no column reads back as null.
+    EXPECT_EQ(
+        settled(client, client.update_row("Ranking", row, client.account_in_date(), {{"deco", infinity}}))
+            .status_code,
+        "400");
+}
+
+TEST_F(LeaderboardTest, RaceWinsRiseOnlyByTheMatchesTheServerSawWonAndMayAlwaysFall) {
+    service_->leaderboards().define("wins", "Sport_Ranking", "win", {LeaderboardStore::largest_score, true});
+    Client& client = player("Runner");
+    std::string row = settled(client, client.insert_row("Sport_Ranking", {{"win", 0}})).row_in_date();
+    auto upload = [&](int wins) {
+        return settled(client,
+                       client.update_my_leaderboard_score("wins", "Sport_Ranking", row, {{"win", wins}}))
+            .status_code;
+    };
+    EXPECT_EQ(upload(1), "400") << "no match won yet";
+    service_->leaderboards().count_match_won(client.account_in_date());
+    service_->leaderboards().count_match_won(client.account_in_date());
+    EXPECT_EQ(upload(3), "400") << "two matches won, not three";
+    EXPECT_EQ(upload(1), "204");
+    EXPECT_EQ(upload(2), "204");
+    EXPECT_EQ(upload(3), "400") << "both wins spent";
+    EXPECT_EQ(upload(0), "204") << "the month's count starts again";
+    service_->leaderboards().count_match_won(client.account_in_date());
+    EXPECT_EQ(upload(1), "204");
+    EXPECT_EQ(settled(client, client.get_my_leaderboard_rank("wins")).rows()[0]["score"]["N"], "1");
+}
+
+TEST_F(LeaderboardTest, OwnRankCountsOnlyListedPlayersAheadWithTiesByTime) {
+    // Seeded straight into the store: a board far larger than a test could sign up.
+    std::vector<std::string> seeded;
+    for (int i = 0; i < 120; ++i) {
+        seeded.push_back(service_->accounts().create_player("P" + std::to_string(i)));
+        service_->leaderboards().seed("deco_board", seeded.back(), i % 40);
+    }
+    Client& client = player("Me");
+    score(client, 20);
+    // Above 20: three players of each of 21 to 39; three scored 20 before.
+    EXPECT_EQ(settled(client, client.get_my_leaderboard_rank("deco_board")).rows()[0]["rank"]["N"], "61");
+    service_->accounts().set_suspended(seeded[39], true);  // one of the 39s
+    EXPECT_EQ(settled(client, client.get_my_leaderboard_rank("deco_board")).rows()[0]["rank"]["N"], "60");
+    Result page = settled(client, client.get_leaderboard("deco_board", 3, 57));
+    ASSERT_EQ(page.rows().size(), 3u);
+    EXPECT_EQ(page.rows()[0]["score"]["N"], "20");
+    EXPECT_EQ(page.rows()[2]["nickname"]["S"], "Me");
+    EXPECT_EQ(page.rows()[2]["rank"]["N"], "60");
 }
 
 }  // namespace

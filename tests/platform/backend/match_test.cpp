@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,10 +96,14 @@ TEST_F(MatchTest, TwoClientsPairRelayWithSenderSessionAndShareTheResult) {
 
     rival.report(true);
     rival.step();
-    settled(dog.client, dog.client.match().report_match_end(MatchResult{{dog_session}, {rival_session}, {}}));
+    dog.client.drain();
+    EXPECT_TRUE(dog.results.empty()) << "a claim of one's own win waits for the other side";
+    ASSERT_TRUE(settled(dog.client,
+                        dog.client.match().report_match_end(MatchResult{{rival_session}, {dog_session}, {}}))
+                    .is_success());
     dog.client.drain();
     rival.step();
-    ASSERT_EQ(dog.results.size(), 1u);  // the first report ends the room for both
+    ASSERT_EQ(dog.results.size(), 1u);  // the dog's concession ends the room for both
     EXPECT_EQ(dog.results[0].winners, std::vector<int64_t>{rival_session});
     EXPECT_EQ(dog.results[0].losers, std::vector<int64_t>{dog_session});
     ASSERT_TRUE(rival.result().has_value());
@@ -155,6 +161,121 @@ TEST_F(MatchTest, LeavingOrDroppingTellsTheOtherSessionItWentOffline) {
     EXPECT_EQ(dog.log.back(), "offline " + std::to_string(rival_session));
     ASSERT_TRUE(settled(dog.client, dog.client.match().leave_in_game_server()).is_success());
     EXPECT_EQ(dog.client.match().own_session_id(), 0);
+}
+
+// Two players in a started room, and a race-wins board that shows which wins the server counted.
+class MatchResultTest : public BackendFixture {
+  protected:
+    MatchResultTest() {
+        service_->leaderboards().define("wins", "Sport_Ranking", "win",
+                                        {LeaderboardStore::largest_score, true});
+    }
+    void start_room() {
+        settled(dog.client, dog.client.match().join_match_making_server());
+        rival.start();
+        for (int frame = 0; frame < 20 && !(rival.started() && !dog.sessions.empty()); ++frame) {
+            dog.client.drain();
+            rival.step();
+        }
+        ASSERT_TRUE(rival.started());
+        dog_session = dog.client.match().own_session_id();
+        rival_session = rival_client.match().own_session_id();
+    }
+    Result report(Client& client, MatchResult result) {
+        return settled(client, client.match().report_match_end(result));
+    }
+    std::optional<MatchResult> result_seen() {
+        dog.client.drain();
+        rival.step();
+        if (dog.results.empty()) return std::nullopt;
+        return dog.results.back();
+    }
+    // Whether the server counted a won match for the client: one more win then goes on the board.
+    bool counted_win(Client& client) {
+        std::string& row = rows[&client];
+        if (row.empty())
+            row = settled(client, client.insert_row("Sport_Ranking", {{"win", 0}})).row_in_date();
+        const int next = ++wins[&client];
+        const bool raised =
+            settled(client, client.update_my_leaderboard_score("wins", "Sport_Ranking", row, {{"win", next}}))
+                .is_success();
+        if (!raised) --wins[&client];
+        return raised;
+    }
+
+    Racer dog{player("Dog"), "card"};
+    Client& rival_client = player("Rival");
+    ScriptedOpponent rival{rival_client, "card"};
+    int64_t dog_session = 0, rival_session = 0;
+    std::map<Client*, std::string> rows;
+    std::map<Client*, int> wins;
+};
+
+TEST_F(MatchResultTest, AClaimedWinWaitsForTheOtherSideAndIsCountedOnceAgreed) {
+    start_room();
+    EXPECT_EQ(report(rival_client, {{rival_session}, {dog_session}, {}}).status_code, "409");
+    EXPECT_FALSE(result_seen());
+    EXPECT_FALSE(counted_win(rival_client));
+    EXPECT_EQ(report(rival_client, {{rival_session, 999}, {dog_session}, {}}).status_code, "400")
+        << "a session outside the room";
+    ASSERT_TRUE(report(dog.client, {{rival_session}, {dog_session}, {}}).is_success());
+    ASSERT_TRUE(result_seen());
+    EXPECT_EQ(result_seen()->winners, std::vector<int64_t>{rival_session});
+    EXPECT_TRUE(counted_win(rival_client));
+    EXPECT_FALSE(counted_win(rival_client)) << "one match, one win";
+    EXPECT_FALSE(counted_win(dog.client));
+}
+
+TEST_F(MatchResultTest, RelayedFinishTimesDecideWhateverTheReportsClaim) {
+    const struct {
+        const char* dog_time;
+        const char* rival_time;
+        bool dog_wins, rival_wins;
+    } races[] = {
+        {"over&12.5", "over&19", true, false},
+        {"over&20", "over&11.25", false, true},
+        {"over&15", "over&15", true, true},  // a draw counts for both
+    };
+    for (const auto& race : races) {
+        start_room();
+        ASSERT_TRUE(
+            settled(dog.client, dog.client.match().send_to_game_room(bytes_of(race.dog_time))).is_success());
+        rival.say(race.rival_time);
+        // Each claims the win; the times settle it at the first report.
+        EXPECT_EQ(report(rival_client, {{rival_session}, {dog_session}, {}}).status_code,
+                  race.rival_wins && !race.dog_wins ? "204" : "409")
+            << race.dog_time << " " << race.rival_time;
+        ASSERT_TRUE(result_seen()) << race.dog_time;
+        EXPECT_EQ(counted_win(dog.client), race.dog_wins) << race.dog_time;
+        EXPECT_EQ(counted_win(rival_client), race.rival_wins) << race.dog_time;
+        settled(dog.client, dog.client.match().leave_in_game_server());
+        settled(rival_client, rival_client.match().leave_in_game_server());
+        dog.results.clear();
+        dog.sessions.clear();
+    }
+}
+
+TEST_F(MatchResultTest, AnOpponentWhoLeavesAStartedRaceLosesItAndAGivenUpSearchIsARaceAgainstTheComputer) {
+    start_room();
+    ASSERT_TRUE(settled(rival_client, rival_client.match().leave_in_game_server()).is_success());
+    EXPECT_TRUE(result_seen());
+    EXPECT_TRUE(counted_win(dog.client));
+    EXPECT_FALSE(counted_win(rival_client));
+
+    Client& alone = player("Alone");
+    auto& match = alone.match();
+    settled(alone, match.join_match_making_server());
+    settled(alone, match.create_match_room());
+    settled(alone, match.request_match_making(MatchType::random, MatchMode::one_on_one, "nobody's card"));
+    clock_.advance(MatchServer::ai_fallback_seconds - 1);
+    settled(alone, match.cancel_match_making());
+    EXPECT_FALSE(counted_win(alone)) << "given up before the game's wait";
+    settled(alone, match.request_match_making(MatchType::random, MatchMode::one_on_one, "nobody's card"));
+    clock_.advance(MatchServer::ai_fallback_seconds);
+    settled(alone, match.cancel_match_making());
+    settled(alone, match.leave_match_making_server());
+    EXPECT_TRUE(counted_win(alone));
+    EXPECT_FALSE(counted_win(alone));
 }
 
 }  // namespace

@@ -102,11 +102,12 @@ TEST_F(PushesTest, MatchEventsAndRelayMessagesArriveInOrderAndACallsOwnEventsBef
     EXPECT_EQ(b.bodies[0]["sender"], a.session);
     EXPECT_EQ(b.bodies[0]["bytes"], nlohmann::json::binary({'g', 'o'}));
 
-    // A connection that goes hears nothing more; the one left hears that it went.
+    // A connection that goes hears nothing more; the one left hears that it went, and won the race it
+    // left unfinished.
     a.forget();
     b.forget();
     service_->disconnect(a.connection);
-    EXPECT_EQ(b.forget(), std::vector<std::string>{"match player_offline"});
+    EXPECT_EQ(b.forget(), (std::vector<std::string>{"match player_offline", "match match_result"}));
     b.call("leave_in_game_server");
     EXPECT_TRUE(a.forget().empty());
 }

@@ -5,8 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "BackendFixture.h"
@@ -153,6 +159,14 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
         if (code == 0) match.join_game_room(room);
     };
     events.in_game_start += [&] { started = true; };
+    int64_t rival_session = 0;
+    events.player_access += [&](const SessionInfo& other) {
+        if (other.session_id != match.own_session_id()) rival_session = other.session_id;
+    };
+    events.session_list += [&](int, const std::vector<SessionInfo>& list) {
+        for (const auto& other : list)
+            if (other.session_id != match.own_session_id()) rival_session = other.session_id;
+    };
     events.relay_message += [&](int64_t sender, const std::vector<uint8_t>& bytes) {
         if (sender != match.own_session_id()) heard.emplace_back(bytes.begin(), bytes.end());
     };
@@ -163,8 +177,10 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
                     .is_success());
     ASSERT_TRUE(eventually([&] { dog.drain(); }, [&] { return !heard.empty(); }));
     EXPECT_EQ(heard, std::vector<std::string>{"nickname&Rival"});
+    // Conceding ends the room at once (a claimed win would wait for the rival's word).
     ASSERT_TRUE(
-        settled(dog, match.report_match_end(MatchResult{{match.own_session_id()}, {}, {}})).is_success());
+        settled(dog, match.report_match_end(MatchResult{{rival_session}, {match.own_session_id()}, {}}))
+            .is_success());
     int status = -1;
     waitpid(rival, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the rival's process ended with " << status;
@@ -274,6 +290,112 @@ TEST_F(ServerTest, APlayerWhoLogsInAgainAndAgainKeepsPlayingOnItsLine) {
         ASSERT_TRUE(settled(bori, bori.login_with_token()).is_success()) << "login " << login;
     EXPECT_TRUE(settled(bori, bori.get_user_info()).is_success());
     EXPECT_TRUE(settled(bori, bori.insert_row("rank_Info", {{"deco", 3}})).is_success());
+}
+
+// The 99th percentile of a player's signed-in reads, in milliseconds, made one after another until the
+// attack has ended (and at least 50 of them).
+double reads_p99_beside(Client& player, const std::function<void()>& attack) {
+    std::atomic<bool> over = false;
+    std::thread attacker([&] {
+        attack();
+        over = true;
+    });
+    std::vector<double> spent;
+    while (!over || spent.size() < 50) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(settled(player, player.get_user_info()).is_success());
+        spent.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    attacker.join();
+    std::sort(spent.begin(), spent.end());
+    return spent[spent.size() * 99 / 100];
+}
+
+TEST_F(ServerTest, EachAttackIsRefusedWithItsCodeWhileAPlayerBesideItPlaysOn) {
+    std::string printed;
+    ASSERT_EQ(served_.tool("board deco_board Ranking deco --most 1000", printed), 0) << printed;
+    Client& bystander = player("Bystander");
+    Client& owner = player("Owner");
+    Client& cheat = player("Cheat");
+    const std::string ranked = settled(cheat, cheat.insert_row("Ranking", {{"deco", 1}})).row_in_date();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::function<std::set<std::string>()> attack;
+        std::set<std::string> answers;
+    } attacks[] = {
+        {"eight lines guessing one id's password",
+         [&] {
+             std::set<std::string> codes;
+             std::mutex lock;
+             std::vector<std::thread> lines;
+             for (int line = 0; line < 8; ++line)
+                 lines.emplace_back([&] {
+                     MemoryCredentialStore device;
+                     Client guesser(std::make_unique<WebSocketTransport>(served_.endpoint), device);
+                     // Until the server makes it wait: a handful of hashes, a few seconds at most.
+                     for (int guess = 0; guess < 1000; ++guess) {
+                         const std::string code =
+                             settled(guesser, guesser.custom_login("guest-Owner", "guess")).status_code;
+                         {
+                             std::lock_guard held(lock);
+                             codes.insert(code);
+                         }
+                         if (code == "429") break;
+                         if (code == "503") std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                     }
+                 });
+             for (auto& line : lines) line.join();
+             codes.erase("503");  // the hashing is busy with the other lines' guesses
+             return codes;
+         },
+         {"401", "429"}},
+        {"one account writing big rows as fast as it can",
+         [&] {
+             std::set<std::string> codes;
+             const std::string row = settled(cheat, cheat.insert_row("save_data", {{"n", 0}})).row_in_date();
+             const std::string part(50 * 1024, 'x');
+             const nlohmann::json big{{"a", part}, {"b", part}, {"c", part}, {"d", part}};
+             for (int write = 0; write < 40; ++write)
+                 codes.insert(settled(cheat, cheat.update_row("save_data", row, cheat.account_in_date(), big))
+                                  .status_code);
+             return codes;
+         },
+         {"204", "429"}},
+        {"scores the game cannot reach",
+         [&] {
+             std::set<std::string> codes;
+             for (double score : {9007199254740992.0, -5.0, 1e308, infinity, std::nan(""), 1001.0})
+                 codes.insert(settled(cheat, cheat.update_my_leaderboard_score("deco_board", "Ranking",
+                                                                               ranked, {{"deco", score}}))
+                                  .status_code);
+             return codes;
+         },
+         {"400"}},
+        {"a staff nickname",
+         [&] { return std::set<std::string>{settled(cheat, cheat.update_nickname("GM퀙손")).status_code}; },
+         {"400"}},
+        {"the owner's fresh token presented first on another line",
+         [&] {
+             EXPECT_TRUE(settled(owner, owner.refresh_token()).is_success());
+             WebSocketTransport thief(served_.endpoint);
+             return std::set<std::string>{
+                 answered(thief, Request{"get_user_info", nlohmann::json::object(), owner.session_token()})
+                     .status_code};
+         },
+         {"403"}},
+    };
+    for (const auto& attack : attacks) {
+        std::set<std::string> answered;
+        const double p99 = reads_p99_beside(bystander, [&] { answered = attack.attack(); });
+        EXPECT_EQ(answered, attack.answers) << attack.what;
+        EXPECT_LT(p99, 100.0) << attack.what;
+    }
+    EXPECT_TRUE(settled(owner, owner.get_user_info()).is_success())
+        << "the owner's session is still the owner's";
+    EXPECT_EQ(settled(cheat, cheat.get_my_leaderboard_rank("deco_board")).status_code, "404");
+    EXPECT_TRUE(still_serving());
 }
 
 #endif

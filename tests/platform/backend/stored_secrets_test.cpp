@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BackendFixture.h"
+#include "engine/files/PrivateFile.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/Secrets.h"
 #include "platform/backend/SqliteDatabase.h"
@@ -20,7 +21,7 @@ using StoredSecretsTest = BackendFixture;
 unsigned mode_of(const std::filesystem::path& path) {
     struct stat info {};
     EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
-    return info.st_mode & 0777;
+    return info.st_mode & 07777;
 }
 
 std::string stored_hash(const std::filesystem::path& folder, const std::string& id) {
@@ -30,8 +31,10 @@ std::string stored_hash(const std::filesystem::path& folder, const std::string& 
     return select.step() ? select.text(0) : "";
 }
 
-TEST_F(StoredSecretsTest, FilesWithSecretsAreTheOwnersOnlyEvenWhenTheyWereOpenBefore) {
-    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+TEST_F(StoredSecretsTest, FilesWithSecretsAreTheOwnersOnlyAndAFolderGivenKeepsItsMode) {
+    // A shared folder, as /tmp is: everyone may write, and only owners remove.
+    const auto shared = std::filesystem::perms::all | std::filesystem::perms::sticky_bit;
+    std::filesystem::permissions(folder_, shared);
     std::filesystem::permissions(folder_ / "backend.sqlite", std::filesystem::perms::all);
     {
         FileCredentialStore device(folder_);
@@ -39,9 +42,20 @@ TEST_F(StoredSecretsTest, FilesWithSecretsAreTheOwnersOnlyEvenWhenTheyWereOpenBe
     }
     restart_service();
     player("Bo");
-    EXPECT_EQ(mode_of(folder_), 0700u);
+    EXPECT_EQ(mode_of(folder_), 01777u);
     for (const char* name : {"backend.sqlite", "backend.sqlite-wal", "backend_client.sqlite"})
         EXPECT_EQ(mode_of(folder_ / name), 0600u) << name;
+
+    // Folders the game makes are its own, each of them.
+    engine::private_file(folder_ / "made" / "deeper", "secret");
+    EXPECT_EQ(mode_of(folder_ / "made"), 0700u);
+    EXPECT_EQ(mode_of(folder_ / "made" / "deeper"), 0700u);
+    EXPECT_EQ(mode_of(folder_ / "made" / "deeper" / "secret"), 0600u);
+
+    // A link planted where a secret goes would send it elsewhere: it is refused.
+    std::filesystem::create_symlink(folder_ / "elsewhere", folder_ / "planted");
+    EXPECT_THROW(engine::private_file(folder_, "planted"), std::filesystem::filesystem_error);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "elsewhere"));
 }
 
 TEST_F(StoredSecretsTest, PasswordsAreStoredThroughPbkdf2WithManyRounds) {

@@ -46,6 +46,39 @@ TEST_F(TablesTest, OwnRowsComeBackTypedNewestFirstWithinTheLimit) {
     EXPECT_EQ(by_id.row_in_date(), first);
 }
 
+TEST_F(TablesTest, AnAccountsWritesAMinuteAreBoundedWhileOthersWriteOn) {
+    const Quotas quotas;
+    Client& heavy = player("Heavy");
+    Client& beside = player("Beside");
+    const std::string row = settled(heavy, heavy.insert_row("save_data", {{"n", 1}})).row_in_date();
+    auto save = [&](const nlohmann::json& values) {
+        return settled(heavy, heavy.update_row("save_data", row, heavy.account_in_date(), values))
+            .status_code;
+    };
+    for (int write = 2; write <= quotas.row_writes; ++write) ASSERT_EQ(save({{"n", write}}), "204") << write;
+    EXPECT_EQ(save({{"n", 0}}), "429");
+    EXPECT_EQ(settled(heavy, heavy.insert_row("save_data", {{"n", 0}})).status_code, "429");
+    EXPECT_TRUE(settled(beside, beside.insert_row("save_data", {{"n", 1}})).is_success());
+    EXPECT_EQ(settled(heavy, heavy.get_my_row("save_data", row)).json["row"]["n"]["N"],
+              std::to_string(quotas.row_writes));
+    clock_.advance(60);
+    EXPECT_EQ(save({{"n", 0}}), "204");
+
+    clock_.advance(60);
+    // A request's texts are each at most 64 KiB: four of 50 KiB make a big row.
+    const std::string part(50 * 1024, 'x');
+    const nlohmann::json big{{"a", part}, {"b", part}, {"c", part}, {"d", part}};
+    int writes = 0;
+    while (save(big) == "204") ASSERT_LT(++writes, 30);
+    EXPECT_EQ(writes, quotas.row_bytes / static_cast<int64_t>(big.dump().size()));
+    EXPECT_EQ(save(big), "429");
+
+    for (int log = 0; log < quotas.game_logs; ++log)
+        ASSERT_TRUE(settled(heavy, heavy.insert_game_log("tap", {{"n", log}})).is_success()) << log;
+    EXPECT_EQ(settled(heavy, heavy.insert_game_log("tap", {{"n", 0}})).status_code, "429");
+    EXPECT_TRUE(settled(beside, beside.insert_game_log("tap", {{"n", 0}})).is_success());
+}
+
 // A row whose stored columns are no JSON (damaged on disk, edited by hand) is left out of every read of
 // its table, and logged, without shortening a page; the table's other rows still read, in full and by
 // condition, and the owner's next update writes the row anew.

@@ -1,62 +1,44 @@
 // The bath through the player's hands: in by the dog's button, soap from the sponge, rinsing by the
-// shower head, and out; with pools that hold the soap bubbles.
+// shower head, and out; the soap bubbles come from the room's own pool.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/logo.h"
-#include "home/EffectPrefabs.h"
-#include "home/seams/RoomPools.h"
+#include "engine/object/GameObject.h"
 #include "pets/Dog.h"
-#include "room_fixture.h"
+#include "shop/ObjPooling.h"
+#include "tests/shop/shop_room.h"
 
 namespace {
 
-// Pools with soap bubbles only, made as the object pools make them.
-class BubblePools : public RoomPools {
-  public:
-    std::vector<engine::GameObject*> bubbles;
-
-    void fill(engine::Engine& engine, engine::GameObject& parent, int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::GameObject& b = engine.instantiate(effect_prefabs::bubble(), &parent);
-            b.set_name("bubble" + std::to_string(i));
-            b.set_local_scale(4);
-            b.set_active(false);
-            bubbles.push_back(&b);
-        }
-    }
-    engine::GameObject* GetPooledObject_bubble() override {
-        for (auto* b : bubbles) {
-            if (!b->active_in_hierarchy()) return b;
-        }
-        return nullptr;
-    }
-    engine::GameObject* GetPooledObject_touch() override { return nullptr; }
-    engine::GameObject* GetPooledObject_heart() override { return nullptr; }
-    engine::GameObject* GetPooledObject_drag() override { return nullptr; }
-    engine::GameObject* GetPooledObject_touch_heart() override { return nullptr; }
-    engine::GameObject* GetPooledObject_fall() override { return nullptr; }
-    engine::GameObject* GetPooledObject_coin() override { return nullptr; }
-    void pocket_setting(int) override {}
-    void pocket_cash_setting(int) override {}
-
-    int shown() const {
-        int n = 0;
-        for (auto* b : bubbles) n += b->active_self();
-        return n;
-    }
-};
-
-class BathTest : public RoomTest {
+class BathTest : public ShopRoomTest {
   protected:
-    void SetUp() override {
-        RoomTest::SetUp();
-        logo::dirty = 0.5f;
+    // A returning player's room with a settled dog: no first-run help over the bath's buttons; the dog
+    // fed, rested and content (a first run's needs at a half send it to its toy), level 2, and idle once
+    // the room starts: it looks at its energy first, finds it fine and sits, then rests a minute. Only
+    // its cleanliness is the test's.
+    void open_dirty(float dirty = 0.5f) {
+        open_room([this, dirty] {
+            logo::help_status = false;
+            for (ProfileFloat* need : {&logo::hungry, &logo::energy, &logo::feel}) *need = 0.9f;
+            logo::dirty = dirty;
+            logo::level = 2;
+            logo::temp_level = 2;
+            Dog::dog_status = "basic";
+            engine.random().queue_next(1);
+            engine.random().queue_next(60);
+        });
     }
-    void TearDown() override { RoomPools::current = nullptr; }
-    void open_with_pools(int bubbles) {
-        open_room();
-        pools.fill(engine, object("play_area"), bubbles);
-        RoomPools::current = &pools;
+    engine::GameObject& object(std::string_view name) {
+        engine::GameObject* o = engine.find_any(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    const std::vector<engine::GameObject*>& bubbles() const { return ObjPooling::current->PoolObjs_bubble; }
+    int bubbles_shown() const {
+        return static_cast<int>(std::count_if(bubbles().begin(), bubbles().end(),
+                                              [](engine::GameObject* b) { return b->active_self(); }));
     }
     // Rubs the sponge over the dog for `frames` frames, then lets go.
     void rub(int frames) {
@@ -72,50 +54,49 @@ class BathTest : public RoomTest {
         engine.input().release(dog);
         engine.step();
     }
-    BubblePools pools;
 };
 
 TEST_F(BathTest, AtHalfCleanTheDogGoesIntoTheBathAbovePastItIsRefused) {
-    logo::dirty = 0.51f;
-    open_room();
+    open_dirty(0.51f);
     tap("dog_shower");
     EXPECT_EQ(messages(), std::vector<int>{3});
-    EXPECT_FALSE(shown("shower_back"));
+    EXPECT_FALSE(is_shown("shower_back"));
     logo::dirty = 0.5f;
     tap("dog_shower");
-    EXPECT_TRUE(shown("shower_back"));
+    EXPECT_TRUE(is_shown("shower_back"));
     EXPECT_EQ(std::string(Dog::dog_status), "shower");
     EXPECT_EQ(object("star").parent()->name(), "shower_pa");
 }
 
 TEST_F(BathTest, TheSpongeLeavesOneBubbleARearmAndCleansATenthEach) {
-    open_with_pools(40);
+    open_dirty();
     tap("dog_shower");
     rub(40);
-    int bubbles = pools.shown();
-    EXPECT_GT(bubbles, 0);
-    EXPECT_NEAR(logo::dirty, std::min(1.0f, 0.5f + 0.1f * static_cast<float>(bubbles)), 1e-5f);
+    int shown = bubbles_shown();
+    EXPECT_GT(shown, 0);
+    EXPECT_NEAR(logo::dirty, std::min(1.0f, 0.5f + 0.1f * static_cast<float>(shown)), 1e-5f);
 }
 
 TEST_F(BathTest, WithoutAFreeBubbleTheSpongeCleansNothing) {
-    open_with_pools(0);
+    open_dirty();
     tap("dog_shower");
+    for (engine::GameObject* b : bubbles()) b->set_active(true);  // every bubble of the pool in use
     rub(40);
     EXPECT_FLOAT_EQ(logo::dirty, 0.5f);
 }
 
 TEST_F(BathTest, TheShowerRinsesTheBubblesAway) {
-    open_with_pools(40);
+    open_dirty();
     tap("dog_shower");
     rub(12);
-    ASSERT_GT(pools.shown(), 0);
+    ASSERT_GT(bubbles_shown(), 0);
     engine::Vec2 head = object("shower_head").world_center();
     engine.input().press(head);
     engine.step();
     for (int pass = 0; pass < 120; ++pass) {
         // The water (below the head) sweeps over the bubbles one by one.
         engine::GameObject* left = nullptr;
-        for (auto* b : pools.bubbles) {
+        for (auto* b : bubbles()) {
             if (b->active_self()) left = b;
         }
         if (!left) break;
@@ -125,17 +106,17 @@ TEST_F(BathTest, TheShowerRinsesTheBubblesAway) {
     }
     engine.input().release(head);
     engine.step();
-    EXPECT_EQ(pools.shown(), 0);
+    EXPECT_EQ(bubbles_shown(), 0);
     EXPECT_EQ(engine.find_any("shower_water"), nullptr);
 }
 
 TEST_F(BathTest, LeavingWashedPlaysTheBathRewardUnwashedTheDogJustIdles) {
-    open_with_pools(40);
+    open_dirty();
     tap("dog_shower");
     engine.random().queue_next(1);
     engine.random().queue_next(60);
     tap("shower_out");
-    EXPECT_FALSE(shown("shower_back"));
+    EXPECT_FALSE(is_shown("shower_back"));
     EXPECT_EQ(object("star").parent()->name(), "room");
     EXPECT_EQ(std::string(Dog::dog_status), "basic");
     EXPECT_EQ(logo::achievement_num[4], 0);
@@ -145,7 +126,7 @@ TEST_F(BathTest, LeavingWashedPlaysTheBathRewardUnwashedTheDogJustIdles) {
     float washed = logo::dirty;
     ASSERT_GT(washed, 0.5f);
     tap("shower_out");
-    EXPECT_EQ(pools.shown(), 0);
+    EXPECT_EQ(bubbles_shown(), 0);
     // The after-bath shake pays the bath and leaves the dog idle.
     seconds(5);
     EXPECT_EQ(std::string(Dog::dog_status), "basic");
