@@ -1,6 +1,7 @@
 #include "account/AttendanceRules.h"
 
 #include "core/BoundedSum.h"
+#include "core/RewardWords.h"
 #include "engine/core/DateTime.h"
 
 namespace attendance {
@@ -16,8 +17,10 @@ Prize prize(int n, int times, const std::string& language, const std::string& fo
             const std::string& treat_name) {
     const std::string a = std::to_string(times);
     const bool korean = language == "Korean";
+    using reward_words::Currency;
     auto coins = [&](const char* unit) {
-        return Prize{Goes::coin, "", 500 * times, 0, std::to_string(500 * times) + unit};
+        return Prize{Goes::coin, "", 500 * times, 0,
+                     reward_words::amount(500 * times, Currency::coin, language, unit)};
     };
     switch (n) {
         case 0:
@@ -35,7 +38,8 @@ Prize prize(int n, int times, const std::string& language, const std::string& fo
         case 8:
             return {Goes::cash_bag, "energy", times, 5, (korean ? "에너지드링크 x" : "Energy drink x") + a};
         case 9:
-            return {Goes::ruby, "", 100 * times, 6, std::to_string(100 * times) + " Ruby"};
+            return {Goes::ruby, "", 100 * times, 6,
+                    reward_words::amount(100 * times, Currency::ruby, language, " Ruby")};
         default:
             return coins(" coin");
     }

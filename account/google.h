@@ -61,6 +61,8 @@ class google : public engine::Component, public Account, public GameClock {
     engine::GameObject* alram_close = nullptr;
     engine::Text* notice_title = nullptr;
     engine::Text* notice_content = nullptr;
+    // What the window says until a notice has arrived; the notice's content takes its place.
+    engine::GameObject* notice_none = nullptr;
     // The reward icons of the mail: 1 ruby, 2 coin, 3 energy drink, 4 ad-skip ticket, 5 gold bone,
     // 6 Bacas drink, 7 heart potion, 8 skin ticket.
     std::array<engine::Sprite, 9> get_rubu_sp{};

@@ -47,6 +47,7 @@ engine::Routine google::newest_notice() {
         notice_content->text = s_text(newest, "content");
         notice_content->game_object().set_active(true);
     }
+    room::set_shown(notice_none, false);
     if (notice_title) notice_title->text = s_text(newest, "title");
     if (in_date.empty() || std::string(logo::notice) == in_date) co_return;
     room::set_shown(notice_win, true);

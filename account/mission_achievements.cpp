@@ -1,6 +1,7 @@
 // The achievements page of the missions window: each row's goal and reward at its level, and the claim.
 #include "account/mission.h"
 #include "core/File_Load.h"
+#include "core/RewardWords.h"
 #include "core/buy_effect.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
@@ -69,9 +70,13 @@ void mission::achievement_btn(int num) {
     if (kind == "ticket") {
         popup(UI_sp[2], logo::language == "Korean" ? "뷰티스킨쿠폰x1" : "Skin Ticket x1", "skin", 1);
     } else if (kind == "ruby") {
-        popup(UI_sp[0], std::to_string(step.amount) + "Ruby", "ruby", step.amount);
+        popup(UI_sp[0],
+              reward_words::amount(step.amount, reward_words::Currency::ruby, logo::language, "Ruby"), "ruby",
+              step.amount);
     } else if (kind == "coin") {
-        popup(UI_sp[3], std::to_string(step.amount) + "Coin", "coin", step.amount);
+        popup(UI_sp[3],
+              reward_words::amount(step.amount, reward_words::Currency::coin, logo::language, "Coin"), "coin",
+              step.amount);
     } else if (buy_effect::current) {
         buy_effect::current->effect_start(UI_sp[1], std::to_string(step.amount) + "exp");
     }

@@ -247,6 +247,21 @@ constexpr auto labels = std::to_array<Label>({
     {"이름", "名前", "Names"},
     {"새 이름\n루비 50개", "新しい名前\n50ルビー", "New name\n50 rubies"},
     {"누르기!", "タップ!", "Tap!"},
+    // The empty bag.
+    {"가방이 비어 있어요.\n상점에서 먹이와 간식을 사 보세요!",
+     "バッグは空っぽです。\nショップでエサとおやつを買ってみましょう!",
+     "Your bag is empty.\nBuy food and treats in the shop!"},
+    // The petting close-up.
+    {"손가락으로 꾹 누르고 쓰다듬어 주세요", "指で長押ししてなでてあげてください",
+     "Hold your finger on your pet to stroke it"},
+    // The race's result.
+    {"경기 결과", "レース結果", "Race result"},
+    {"레벨 보너스", "レベルボーナス", "Level bonus"},
+    {"지금까지 이긴 경기", "これまでの勝利", "Races won"},
+    {"경험치", "経験値", "EXP"},
+    // The second pet's prices.
+    {"루비 777개", "777ルビー", "777 rubies"},
+    {"111,111 코인", "111,111コイン", "111,111 coins"},
     // The skin window.
     {"40,000 코인", "40,000コイン", "40,000 coins"},
     {"루비 400개", "400ルビー", "400 rubies"},

@@ -7,10 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 
-std::string loading::progress_text(float progress) {
+long loading::progress_percent(float progress) {
     // lrint rounds halves to the even number in the default rounding mode.
-    long percent = std::lrint(static_cast<double>(progress) * 100.0);
-    return "Loading..." + std::to_string(percent) + "%";
+    return std::lrint(static_cast<double>(progress) * 100.0);
+}
+
+std::string loading::progress_text(float progress, const std::string& language) {
+    const char* word = language == "Korean"     ? "로딩 중..."
+                       : language == "Japanese" ? "ロード中..."
+                       : language == "Thai"     ? "กำลังโหลด..."
+                                                : "Loading...";
+    return word + std::to_string(progress_percent(progress)) + "%";
 }
 
 void loading::open(int build_index) {
@@ -41,10 +48,10 @@ engine::Routine loading::Load() {
     co_await engine::next_frame();
     auto operation = engine::Engine::current().scenes().load_async(Loadlevel);
     operation->allow_scene_activation = false;
+    const std::string language = logo::language;
     while (!operation->is_done) {
-        std::string text = progress_text(operation->progress);
-        if (progressLabel) progressLabel->text = text;
-        if (text == "Loading...90%") operation->allow_scene_activation = true;
+        if (progressLabel) progressLabel->text = progress_text(operation->progress, language);
+        if (progress_percent(operation->progress) == 90) operation->allow_scene_activation = true;
         co_await engine::next_frame();
     }
 }

@@ -2,8 +2,8 @@
 // The loader scene "loading": every scene change but a mini-game restart and
 // the re-boot goes through it, by open with a build index of core/SceneIndex.h.
 // open stores the index in Loadlevel and loads "loading" by name; the loader
-// loads that scene in the background, shows "Loading...N%" and lets it replace
-// itself at 90 %.
+// loads that scene in the background, shows "Loading...N%" (in the player's
+// language) and lets it replace itself at 90 %.
 #include <string>
 
 #include "engine/object/Component.h"
@@ -27,8 +27,10 @@ class loading : public engine::Component {
     void change_txt();
     engine::Routine Load();
 
-    // "Loading..." and the progress in whole percent, halves to even.
-    static std::string progress_text(float progress);
+    // The progress in whole percent, halves to even.
+    static long progress_percent(float progress);
+    // "Loading..." in the language, then the whole percent and "%".
+    static std::string progress_text(float progress, const std::string& language);
 
     // The scene change every caller makes. An index with no scene in the build
     // is refused: the error is logged and the current scene goes on as it was.

@@ -44,7 +44,8 @@ void menu::choice_btn(engine::GameObject& btn) {
         choice_win->set_position(btn.position());
     } else if (dog || cat) {
         temp_btn = &btn;
-        choice_btn_pet(cat ? "cat" : "dog");
+        // As the popup's own buttons do: the walk and the bath go on with the pet's own button.
+        choice_pet_button(cat ? "cat" : "dog");
     }
 }
 

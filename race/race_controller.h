@@ -75,6 +75,8 @@ class race_controller : public engine::Component {
     engine::Text* coin_text = nullptr;
     engine::Text* exp_text = nullptr;
     engine::Text* star_txt = nullptr;
+    // The label and count of all races won, which a loss shows.
+    engine::GameObject* star_row = nullptr;
     engine::Text* coin_plus = nullptr;
     engine::Image* coin_img = nullptr;
     std::array<engine::Sprite, 2> coin_sp;

@@ -19,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/game_manager.h"
-#include "platform/backend/Backend.h"
 #include "platform/backend/Client.h"
 #include "race/race_controller.h"
 
@@ -78,6 +77,7 @@ void race_controller::game_over(Outcome verdict) {
             logo::multi_star_rank += 1;
         } else {
             star_txt->text = std::to_string(static_cast<int>(logo::multi_star_rank));
+            if (star_row) star_row->set_active(true);
         }
         over_status_img[0]->set_active(won);
         over_status_img[1]->set_active(!won);
@@ -109,11 +109,6 @@ void race_controller::game_over(Outcome verdict) {
 void race_controller::upload_win() {
     backend::Client* client = Account::client();
     if (!client) return;
-    backend::Backend* running = backend::current();
-    if (backend::Service* service = running ? running->local_service() : nullptr)
-        if (!service->leaderboards().exists(race_settings::wins_board))
-            service->leaderboards().define(race_settings::wins_board, race_settings::wins_table,
-                                           race_settings::wins_column);
     const nlohmann::json values{{race_settings::wins_column, static_cast<int>(logo::sport_num)}};
     if (!std::string(logo::sport_rank_indate).empty()) return update_wins_board(values);
     // The answer may come after the race scene is gone: nothing of the race is kept for it.

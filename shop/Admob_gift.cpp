@@ -1,5 +1,6 @@
 // The rewarded video's way to its reward: the home room's entry with its ad-skip prompt, the video of
 // either network, and the dispatch that pays the feature waiting in logo::ad_type.
+#include "core/RewardWords.h"
 #include "core/SceneIndex.h"
 #include "core/buy_effect.h"
 #include "core/loading.h"
@@ -97,10 +98,10 @@ void Admob::pay_bonus() {
         show(UI_sp[2], logo::language == "Korean" ? "뷰티스킨쿠폰x1" : "Skin Ticket x1");
     } else if (kind == "ruby") {
         logo::ruby += amount;
-        show(UI_sp[0], std::to_string(amount) + "Ruby");
+        show(UI_sp[0], reward_words::amount(amount, reward_words::Currency::ruby, logo::language, "Ruby"));
     } else if (kind == "coin") {
         logo::coin += amount;
-        show(UI_sp[3], std::to_string(amount) + "Coin");
+        show(UI_sp[3], reward_words::amount(amount, reward_words::Currency::coin, logo::language, "Coin"));
     }
 }
 

@@ -10,7 +10,7 @@
 #include "core/logo.h"
 #include "core/seams/Account.h"
 #include "engine/core/Log.h"
-#include "platform/backend/Backend.h"
+#include "platform/backend/Client.h"
 #include "platform/backend/OncePerClient.h"
 #include "shop/ShopSettings.h"
 
@@ -203,15 +203,5 @@ void DecoUpload::upload(int deco) {
         place_ranking(*client, score);
     } else {
         update_board(*client, ranking_id, score, true);
-    }
-}
-
-void DecoUpload::define_board() {
-    backend::Backend* running = backend::current();
-    if (backend::Service* service = running ? running->local_service() : nullptr) {
-        service->leaderboards().define(shop_settings::deco_board, shop_settings::ranking_table,
-                                       shop_settings::deco_column);
-        service->leaderboards().define(shop_settings::sport_board, shop_settings::sport_table,
-                                       shop_settings::sport_column);
     }
 }

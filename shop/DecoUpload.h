@@ -18,7 +18,4 @@ class DecoUpload {
     // its name, in the profile too.
     static nlohmann::json snapshot(int deco);
     static void upload(int deco);
-    // Makes the decoration leaderboard rank "deco" of "Ranking" on the local service, and the race-wins
-    // leaderboard "win" of "Sport_Ranking".
-    static void define_board();
 };

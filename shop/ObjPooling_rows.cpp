@@ -105,8 +105,10 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp,
     ShopRow& row = *found;
 
     if (row.see) row.see->game_object().set_active(content.see);
+    // An item the player's level can't buy yet has no currency: its lock stands for the price.
+    const bool priced = content.price_status != "none";
     set_shown(row.ruby_icon, content.price_status == "ruby");
-    set_shown(row.coin_icon, content.price_status != "ruby");
+    set_shown(row.coin_icon, priced && content.price_status != "ruby");
     if (row.see)
         row.see->add_listener([r](engine::GameObject&) {
             if (shop::current) shop::current->see_btn(r);
@@ -149,8 +151,9 @@ engine::GameObject* ObjPooling::GetPooledObject_item(const engine::Sprite& sp,
             set_shown(row.new_badge, false);
         } else {
             if (row.label) {
-                row.label->text =
-                    content.price == "0" ? " 0" : shop_rules::group_format(whole(content.price));
+                row.label->text = !priced                ? ""
+                                  : content.price == "0" ? " 0"
+                                                         : shop_rules::group_format(whole(content.price));
                 row.label->color = black;
             }
             set_shown(row.new_badge, reads_true(content.new_bool));

@@ -4,17 +4,19 @@
 // items of the clothes packages. The ranking window reads the same leaderboard ids.
 #include <string_view>
 
+#include "platform/backend/GameBoards.h"
+
 namespace shop_settings {
 
-// The public room snapshot, the score table and the leaderboard that ranks its "deco" column.
+// The public room snapshot, and the leaderboards every service defines (platform/backend/GameBoards.h):
+// the score table with the board that ranks its "deco" column, and the race wins'.
 inline constexpr const char* snapshot_table = "rank_Info";
-inline constexpr const char* ranking_table = "Ranking";
-inline constexpr const char* deco_column = "deco";
-inline constexpr const char* deco_board = "deco_score_board";
-// The race-wins leaderboard, defined with the decoration board: it ranks "win" of "Sport_Ranking".
-inline constexpr const char* sport_table = "Sport_Ranking";
-inline constexpr const char* sport_column = "win";
-inline constexpr const char* sport_board = "sport_score_board";
+inline constexpr const char* ranking_table = backend::game_boards::ranking_table;
+inline constexpr const char* deco_column = backend::game_boards::deco_column;
+inline constexpr const char* deco_board = backend::game_boards::deco_board;
+inline constexpr const char* sport_table = backend::game_boards::sport_table;
+inline constexpr const char* sport_column = backend::game_boards::sport_column;
+inline constexpr const char* sport_board = backend::game_boards::sport_board;
 
 // The store page the share button hands to the share sheet, in Korean and for every other language,
 // and the page of the promoted game.

@@ -1,5 +1,6 @@
 #include "shop/Sns_share.h"
 
+#include "core/RewardWords.h"
 #include "core/buy_effect.h"
 #include "core/logo.h"
 #include "platform/Services.h"
@@ -38,8 +39,10 @@ engine::Routine Sns_share::check() {
                     logo::ruby += share_reward;
                 });
                 if (buy_effect::current && shop::current) {
-                    buy_effect::current->effect_start(shop::current->sp[10],
-                                                      std::to_string(share_reward) + " Ruby");
+                    buy_effect::current->effect_start(
+                        shop::current->sp[10],
+                        reward_words::amount(share_reward, reward_words::Currency::ruby, logo::language,
+                                             " Ruby"));
                 }
             }
             break;

@@ -1,5 +1,6 @@
 #include "shop/cash_win.h"
 
+#include "core/RewardWords.h"
 #include "core/buy_effect.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
@@ -21,7 +22,9 @@ void cash_win::game_down() {
     logo::transaction([&] {
         logo::game_down = true;
         if (buy_effect::current)
-            buy_effect::current->effect_start(sp[1], std::to_string(install_reward) + "Ruby");
+            buy_effect::current->effect_start(
+                sp[1],
+                reward_words::amount(install_reward, reward_words::Currency::ruby, logo::language, "Ruby"));
         logo::ruby += install_reward;
     });
     if (game_obj) game_obj->set_active(!logo::game_down);

@@ -5,7 +5,6 @@
 #include "core/logo.h"
 #include "core/network.h"
 #include "home/RoomCalls.h"
-#include "shop/DecoUpload.h"
 
 void shop::awake() {
     current = this;
@@ -24,7 +23,6 @@ void shop::start() {
     }
     current = this;
     shop_scrip = this;
-    DecoUpload::define_board();
     setting_item();
     if (std::string(logo::exp_time) != "") {
         if (network::reachable()) {

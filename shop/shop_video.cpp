@@ -2,6 +2,7 @@
 // daily mission, four of them limited per day; the daily counters with their badges; the lotto's draw.
 #include <algorithm>
 
+#include "core/RewardWords.h"
 #include "core/buy_effect.h"
 #include "core/credit_coins.h"
 #include "core/logo.h"
@@ -74,13 +75,15 @@ void shop::close_ad() {
         switch (video_num) {
             case 0:
                 logo::ruby += ruby_offer;
-                show_reward(sp[10], std::to_string(ruby_offer) + " Ruby");
+                show_reward(sp[10], reward_words::amount(ruby_offer, reward_words::Currency::ruby,
+                                                         logo::language, " Ruby"));
                 count_view(0);
                 set_video();
                 break;
             case 1:
                 credit_coins(coin_offer);
-                show_reward(sp[11], std::to_string(coin_offer) + " Coin");
+                show_reward(sp[11], reward_words::amount(coin_offer, reward_words::Currency::coin,
+                                                         logo::language, " Coin"));
                 count_view(1);
                 set_video();
                 break;

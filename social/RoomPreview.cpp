@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/PetFrame.h"
@@ -82,8 +83,11 @@ bool RoomPreview::is_open() const { return see_rank_win && see_rank_win->active_
 
 void RoomPreview::open(const RoomSnapshot& room, const Header& header, GameObject* pressed_row) {
     draw_header(header);
-    if (miri_text[4]) miri_text[4]->text = room.dog.name;
-    if (miri_text[5]) miri_text[5]->text = room.cat.name;
+    // A pet the player does not keep has no name to show: its label goes with the pet.
+    for (auto [label, look] : {std::pair{miri_text[4], &room.dog}, std::pair{miri_text[5], &room.cat}}) {
+        set_text(label, look->name);
+        if (label) show(&label->game_object(), look->kept);
+    }
     draw_room(room);
     const bool anchored = room.places[carpet].has_value();
     draw_pet(room.dog, true, anchored);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "home/RoomTexts.h"
 #include "home/menu.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/OncePerClient.h"
@@ -399,7 +400,14 @@ engine::Routine friends::visit(size_t slot) {
     const backend::Result answer = co_await client->get_rows(shop_settings::snapshot_table, owner, 1);
     if (!answer.is_success() || !preview) co_return;
     const std::optional<RoomSnapshot> room = first_snapshot(answer.json);
-    if (!room) co_return;
+    if (!room) {
+        // A friend who never furnished has no room to show yet: say so rather than do nothing.
+        if (alram::current)
+            alram::current->alram_notice(
+                room_texts::by_language("아직 꾸민 방이 없는 친구예요.", "まだお部屋を飾っていない友達です。",
+                                        "Your friend has not decorated a room yet."));
+        co_return;
+    }
     RoomPreview::Header header;
     header.nickname = friends_nickname[slot];
     header.level = room->level ? std::to_string(*room->level) : "";

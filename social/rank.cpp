@@ -17,6 +17,11 @@
 
 namespace {
 
+// What the own row shows for a board the player has no entry on: the place past every listed one, and
+// (on the race board) no wins yet.
+constexpr const char* unranked_place = "9999";
+constexpr const char* no_wins = "0";
+
 int rank_number(const std::string& text) {
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -159,7 +164,7 @@ engine::Routine rank::get_rank(int num) {
         bool drawn = false;
         if (own.status_code == "404") {
             if (slot.rank) show(&slot.rank->game_object(), true);
-            set_text(slot.rank, "9999");
+            set_text(slot.rank, unranked_place);
             drawn = true;
         } else if (own.is_success() && !own.rows().empty()) {
             my_rank = column_text(own.rows()[0], "rank");
@@ -198,9 +203,11 @@ engine::Routine rank::get_dog_rank(int num) {
         draw_medal(own_slot, sport_my_rank);
     }
     show(own_slot.row, true);
-    set_text(own_slot.rank, sport_my_rank);
+    // "x" marks the missing entry for the loader; the player reads the row as the decoration board's.
+    const bool unranked = sport_my_rank == "x";
+    set_text(own_slot.rank, unranked ? unranked_place : sport_my_rank);
     set_text(own_slot.nickname, logo::nickcname);
-    set_text(own_slot.score, dog_score);
+    set_text(own_slot.score, unranked ? no_wins : dog_score);
     set_sprite(btn[2], btn_sp[1]);
     set_sprite(btn[3], btn_sp[0]);
     if (client && !sport_board.read(num)) {

@@ -38,9 +38,7 @@ std::string words(std::string_view korean, std::string_view japanese, std::strin
 
 // A window over the room: a veil that takes every tap behind it, and the panel its controls sit on.
 GameObject& window(Kit& kit, const std::string& name, GameObject& canvas, Place panel) {
-    GameObject& veil_object = kit.button(
-                                     name, &canvas, full_screen, [](GameObject&) {}, "", veil, false)
-                                  .game_object();
+    GameObject& veil_object = kit.cover(name, &canvas, full_screen, veil, false).game_object();
     return kit.panel(name + "_panel", &veil_object, panel, panel_colour).game_object();
 }
 
@@ -87,9 +85,16 @@ void build_nickname_window(Kit& kit, google& account, GameObject& canvas) {
 void build_notice_window(Kit& kit, google& account, GameObject& canvas) {
     GameObject& panel = window(kit, "notice_win", canvas, notice_panel);
     account.notice_win = panel.parent();
-    account.notice_title = &kit.text("notice_title", &panel, {{0, 460}, {760, 80}}, "", 44);
-    account.notice_content = &kit.text("notice_content", &panel, {{0, 60}, {800, 680}}, "", 34);
+    kit.picture("notice_badge", &panel, {{0, 340}, {120, 120}}, "notice_icon");
+    account.notice_title =
+        &kit.text("notice_title", &panel, {{0, 460}, {760, 80}}, words("공지사항", "お知らせ", "Notice"), 44);
+    account.notice_content = &kit.text("notice_content", &panel, {{0, 20}, {800, 600}}, "", 34);
     account.notice_content->game_object().set_active(false);
+    account.notice_none = &kit.text("notice_none", &panel, {{0, 20}, {760, 200}},
+                                    words("새로운 공지사항이 없어요.", "新しいお知らせはありません。",
+                                          "There is no new notice."),
+                                    40)
+                               .game_object();
     kit.button(
         "notice_close", &panel, {{0, -440}, {300, 100}}, [&account](GameObject&) { account.Notice_close(); },
         words("닫기", "閉じる", "Close"), row_colour);

@@ -85,8 +85,9 @@ void MeshRenderer3D::draw(DrawList& list) const {
         faces.push_back({static_cast<int>(t), (a->depth + b->depth + c->depth) / 3});
     }
     if (faces.empty()) return;
-    std::stable_sort(faces.begin(), faces.end(),
-                     [](const Face& x, const Face& y) { return x.depth > y.depth; });
+    if (!keep_mesh_order)
+        std::stable_sort(faces.begin(), faces.end(),
+                         [](const Face& x, const Face& y) { return x.depth > y.depth; });
 
     DrawCommand c;
     c.kind = DrawCommand::Kind::triangles;

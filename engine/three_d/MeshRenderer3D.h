@@ -1,8 +1,8 @@
 #pragma once
 // Draws its object's mesh through a camera: every triangle projected onto the
 // canvas with its vertices' colours (times the graphic's colour) and texture
-// points in the sprite, the farther triangles first, each cut to the camera's
-// viewport. It draws in the object tree's order like any graphic and takes no
+// points in the sprite, the farther triangles first (or in the mesh's order),
+// each cut to the camera's viewport. It draws in the object tree's order like any graphic and takes no
 // taps.
 #include "engine/sprite/Sprite.h"
 #include "engine/three_d/Mesh3D.h"
@@ -21,6 +21,10 @@ class MeshRenderer3D : public Graphic {
     Sprite sprite;               // empty: colours only
     // Leaves out triangles whose corners turn clockwise on the screen.
     bool cull_back_faces = false;
+    // Draws the triangles in the mesh's own order instead of the farther first: for a mesh of solids
+    // its owner has put in drawing order, where one big face's middle would sort wrongly against a
+    // small one's.
+    bool keep_mesh_order = false;
 
     void draw(DrawList& list) const override;
 };

@@ -7,6 +7,7 @@
 #include "home/HomeSceneParts.h"
 
 class Dog;
+class File_Load;
 class Food;
 class Interior;
 class Shower;
@@ -23,6 +24,8 @@ class Button;
 struct HomeBuild {
     scene_kit::Kit kit;
     engine::GameObject* canvas = nullptr;
+    // Its text slots take the scene's texts that follow the language.
+    File_Load* catalogs = nullptr;
     UI* ui = nullptr;
     menu* hub = nullptr;
     Interior* interior = nullptr;

@@ -25,6 +25,7 @@ void build_home_scene(engine::Scene& scene) {
     auto& catalogs = b.kit.object("File_Load", b.canvas).add_component<File_Load>();
     static_cast<CatalogDocuments&>(catalogs) = CatalogDocuments::from_assets();
     catalogs.scenes = "home";
+    b.catalogs = &catalogs;
     b.kit.object("HomeRoom", b.canvas).add_component<HomeRoom>();
     engine::GameObject& parts = b.kit.object("controllers", b.canvas);
     b.ui = &b.kit.object("UI", &parts).add_component<UI>();

@@ -1,6 +1,7 @@
 // The bag window: seven food slots over five cash-item slots, and the confirm popup of a cash item.
 #include <string>
 
+#include "core/EmptyNote.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "home/DragRelay.h"
@@ -59,6 +60,13 @@ void build_bag(HomeBuild& b) {
         food.cash_slots[i] = b.cash_slots[i] =
             &slot(b, bag, "cash", i, -280 + slot_step * static_cast<float>(i), cash_row);
     }
+    // An empty bag says so, and where its things come from.
+    auto& empty = bag.add_component<EmptyNote>();
+    empty.note = &kit.text("bag_empty", &bag, {{0, 0}, {900, 160}},
+                           "가방이 비어 있어요.\n상점에서 먹이와 간식을 사 보세요!", 40)
+                      .game_object();
+    empty.watched.assign(food.food_slots.begin(), food.food_slots.end());
+    empty.watched.insert(empty.watched.end(), food.cash_slots.begin(), food.cash_slots.end());
 
     GameObject& popup = kit.panel("use_alram", b.canvas, popup_place, window_colour, false).game_object();
     food.alram_ = &popup;

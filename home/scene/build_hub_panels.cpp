@@ -21,12 +21,24 @@ using room_style::window_colour;
 using room_style::window_place;
 using scene_kit::Place;
 
-// Each mini-game's button and its label.
-const char* games[][2] = {
-    {"poo_game", "똥 피하기"},   {"card_game", "카드 맞추기"}, {"mole_game", "두더지 잡기"},
-    {"3matching", "3매치"},      {"zigzag", "지그재그"},       {"avoid", "총알 피하기"},
-    {"left_right", "좌우 분류"}, {"top", "탑 쌓기"},           {"carchase", "자동차 추격"},
-    {"airplane", "비행기"},      {"ice", "아이스컵"},          {"2048", "2048"}};
+// Each mini-game's button, its label and its picture: a piece of the game's own art.
+struct MiniGameButton {
+    const char *name, *label, *atlas, *sprite;
+};
+constexpr MiniGameButton games[] = {{"poo_game", "똥 피하기", "poo_game", "poo"},
+                                    {"card_game", "카드 맞추기", "card_game", "card_back"},
+                                    {"mole_game", "두더지 잡기", "mole", "mole"},
+                                    {"3matching", "3매치", "3matching", "block_red"},
+                                    {"zigzag", "지그재그", "zigzag", "ball"},
+                                    {"avoid", "총알 피하기", "avoid", "dog_player"},
+                                    {"left_right", "좌우 분류", "left_right", "button_left"},
+                                    {"top", "탑 쌓기", "home", "game_top_icon"},
+                                    {"carchase", "자동차 추격", "car_chase", "car"},
+                                    {"airplane", "비행기", "airplane", "plane"},
+                                    {"ice", "아이스컵", "ice_cup", "cup_0"},
+                                    {"2048", "2048", "home", "game_2048_icon"}};
+const Place game_picture_place{{0, 22}, {130, 120}};
+const Place game_label_place{{0, -68}, {250, 50}};
 
 }  // namespace
 
@@ -107,7 +119,14 @@ void build_hub_panels(HomeBuild& b) {
     for (size_t k = 0; k < std::size(games); ++k) {
         Place place{{-300.0f + 300 * static_cast<float>(k % 3), 420.0f - 230 * static_cast<float>(k / 3)},
                     {280, 200}};
-        kit.button(games[k][0], &panel, place, RoomMiniGames::chosen, games[k][1], row_colour);
+        const MiniGameButton& game = games[k];
+        GameObject& button =
+            kit.button(game.name, &panel, place, RoomMiniGames::chosen, "", row_colour).game_object();
+        engine::Image& picture =
+            kit.sprite_picture(std::string(game.name) + "_picture", &button, game_picture_place,
+                               scene_kit::art(game.atlas, game.sprite, game_picture_place.size));
+        picture.preserve_aspect = true;
+        kit.text(std::string(game.name) + "_label", &button, game_label_place, game.label, 32);
     }
 
     // The missions and achievements; the mission layer fills the list.

@@ -159,6 +159,7 @@ void build_stacking_scene(engine::Scene& scene) {
     view.tower = &view.game_object().add_component<engine::MeshRenderer3D>();
     view.tower->camera = &camera;
     view.tower->cull_back_faces = true;
+    view.tower->keep_mesh_order = true;
     view.tower->sprite = kit.art("block_skin", {512, 512});
     view.sky = background;
     view.pools = &pooler;

@@ -1,8 +1,12 @@
 #include "minigames/stacking/TowerView.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/three_d/Camera3D.h"
 #include "engine/three_d/MeshRenderer3D.h"
 #include "engine/three_d/Transform3D.h"
 #include "engine/ui/Image.h"
@@ -57,11 +61,28 @@ void TowerView::add_block(const engine::GameObject& block) {
 }
 
 void TowerView::late_update() {
-    tower->mesh.clear();
-    for (const engine::GameObject* block : fixed) add_block(*block);
+    // Whole blocks in drawing order: the lower first, and at one height the farther first. A block's
+    // big top face would sort behind a smaller one beside it by its middle alone, so the sliding block
+    // above the tower would go behind the tower's top.
+    std::vector<const engine::GameObject*> shown(fixed.begin(), fixed.end());
     for (const auto& pool : pools->pooledItemsList)
         for (const engine::GameObject* copy : pool)
-            if (copy->active_in_hierarchy()) add_block(*copy);
+            if (copy->active_in_hierarchy()) shown.push_back(copy);
+    struct Placed {
+        const engine::GameObject* block;
+        float height, depth;
+    };
+    std::vector<Placed> order;
+    for (const engine::GameObject* block : shown) {
+        const Vec3 middle = engine::world_matrix(*block).apply_point({0, 0, 0});
+        const auto seen = tower->camera ? tower->camera->project(middle) : std::nullopt;
+        order.push_back({block, middle.y, seen ? seen->depth : 0});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
+        return a.height != b.height ? a.height < b.height : a.depth > b.depth;
+    });
+    tower->mesh.clear();
+    for (const Placed& placed : order) add_block(*placed.block);
 
     const engine::Color top = colours->bgTopColor, bottom = colours->bgBottomColor;
     for (size_t k = 0; k < sky.size(); ++k) {

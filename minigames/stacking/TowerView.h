@@ -2,7 +2,8 @@
 // TowerView: draws the stacking game through the 3-D layer. Each frame it gathers every shown block,
 // falling piece and perfect-landing ring into one mesh seen by the main camera (its faces shaded by the
 // way they turn, tinted with their block's colour, textured with the block skin at the block's texture
-// points), so that the whole tower is drawn far to near with only the faces turned to the camera; and it
+// points), block by block, the lower first and at one height the farther first, with only the faces
+// turned to the camera, so that the sliding block shows over the tower's top; and it
 // paints the background's bands from the colour controller's top colour down to its bottom one.
 #include <vector>
 

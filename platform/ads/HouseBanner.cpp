@@ -25,8 +25,7 @@ void HouseBanner::create(BannerPosition position) {
     strip.add_component<engine::Image>().color = engine::Color{0.98f, 0.85f, 0.35f, 1};
     engine::GameObject& label = engine_.create_object("house_banner_text", &strip);
     label.set_size({canvas_width - 40, height_});
-    label.add_component<engine::Text>("Fenlowe: a new room look waits in the shop!", 40).color =
-        engine::Color{0.2f, 0.15f, 0.1f, 1};
+    label.add_component<engine::Text>(line_, 40).color = engine::Color{0.2f, 0.15f, 0.1f, 1};
     object_ = strip.weak();
     move(position);
     strip.set_active(false);

@@ -1,8 +1,9 @@
 #pragma once
 // The house banner: a strip across the screen ("house_banner", kept across
 // scene loads and drawn above them) at the top or the bottom edge, with a
-// height in canvas units.
+// height in canvas units and one line of text.
 #include <memory>
+#include <string>
 
 #include "engine/Engine.h"
 #include "platform/ads/Ads.h"
@@ -13,7 +14,8 @@ class HouseBanner {
   public:
     static constexpr const char* object_name = "house_banner";
 
-    HouseBanner(engine::Engine& engine, float height) : engine_(engine), height_(height) {}
+    HouseBanner(engine::Engine& engine, float height, std::string line)
+        : engine_(engine), height_(height), line_(std::move(line)) {}
 
     // Made hidden; replaces one made before.
     void create(BannerPosition position);
@@ -28,6 +30,7 @@ class HouseBanner {
 
     engine::Engine& engine_;
     float height_;
+    std::string line_;
     std::weak_ptr<engine::GameObject> object_;
 };
 

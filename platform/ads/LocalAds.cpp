@@ -1,11 +1,16 @@
 #include "platform/ads/LocalAds.h"
 
+#include "platform/ads/HouseAdWords.h"
+
 namespace platform {
 
 LocalAds::LocalAds(engine::Engine& engine, const AdSettings& settings)
-    : banner_(engine, settings.banner_height),
-      interstitial_(engine, "Fenlowe\n\nThanks for playing!", settings.interstitial_seconds),
-      rewarded_(engine, "Fenlowe\n\nWatch to the end for your reward", settings.rewarded_seconds) {}
+    : LocalAds(engine, settings, house_ad_words(engine.config().system_language)) {}
+
+LocalAds::LocalAds(engine::Engine& engine, const AdSettings& settings, const HouseAdWords& words)
+    : banner_(engine, settings.banner_height, words.banner),
+      interstitial_(engine, words.interstitial, settings.interstitial_seconds),
+      rewarded_(engine, words.rewarded, settings.rewarded_seconds) {}
 
 void LocalAds::create_banner(const std::string& /*unit*/, BannerPosition position) {
     banner_.create(position);

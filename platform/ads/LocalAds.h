@@ -6,12 +6,14 @@
 #include "platform/PlatformSettings.h"
 #include "platform/ads/Ads.h"
 #include "platform/ads/HouseAdSlot.h"
+#include "platform/ads/HouseAdWords.h"
 #include "platform/ads/HouseBanner.h"
 
 namespace platform {
 
 class LocalAds : public Ads {
   public:
+    // The house's ads speak the player's language.
     LocalAds(engine::Engine& engine, const AdSettings& settings);
 
     void initialize(std::function<void()> ready) override { ready(); }
@@ -29,6 +31,8 @@ class LocalAds : public Ads {
     void show(FullScreenAd kind, ShowDone done) override;
 
   private:
+    LocalAds(engine::Engine& engine, const AdSettings& settings, const HouseAdWords& words);
+
     HouseAdSlot& slot(FullScreenAd kind) {
         return kind == FullScreenAd::rewarded ? rewarded_ : interstitial_;
     }

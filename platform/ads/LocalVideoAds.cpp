@@ -1,10 +1,12 @@
 #include "platform/ads/LocalVideoAds.h"
 
+#include "platform/ads/HouseAdWords.h"
+
 namespace platform {
 
 void LocalVideoAds::load(const std::string& placement, LoadDone done) {
-    auto [slot, made] =
-        placements_.try_emplace(placement, engine_, "Fenlowe\n\nA short video from the house", seconds_);
+    auto [slot, made] = placements_.try_emplace(
+        placement, engine_, house_ad_words(engine_.config().system_language).video, seconds_);
     slot->second.load(done);
 }
 

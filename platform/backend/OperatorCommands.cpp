@@ -205,7 +205,7 @@ const std::map<std::string, std::function<void(Service&, const Args&, std::ostre
              if (!s.leaderboards().exists(a[1])) throw Usage{"no leaderboard " + a[1]};
              std::string player = s.accounts().create_player(a[2]);
              s.leaderboards().seed(a[1], player, static_cast<double>(score));
-             s.tables().insert_row(room_table, player, seed_room(score));
+             s.tables().insert_row(room_table, player, seed_room(score, seed_look_of(a[2])));
              out << player << '\n';
          }},
         {"room",

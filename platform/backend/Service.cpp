@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/backend/CallError.h"
+#include "platform/backend/GameBoards.h"
 #include "platform/backend/RequestTexts.h"
 
 namespace backend {
@@ -36,6 +37,16 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
     notifications_.register_calls(calls_);
     friends_.register_calls(calls_);
     matches_.register_calls(calls_);
+    define_game_boards();
+}
+
+void Service::define_game_boards() {
+    namespace boards = game_boards;
+    if (!leaderboards_.exists(boards::deco_board))
+        leaderboards_.define(boards::deco_board, boards::ranking_table, boards::deco_column);
+    if (!leaderboards_.exists(boards::sport_board))
+        leaderboards_.define(boards::sport_board, boards::sport_table, boards::sport_column,
+                             {LeaderboardStore::largest_score, true});
 }
 
 ConnectionId Service::connect(const std::string& peer) {

@@ -92,6 +92,8 @@ class Service {
 
   private:
     Reply run(ConnectionId connection, const Request& request, const CallTable::Entry& entry);
+    // The game's leaderboards (GameBoards.h), unless a start or an operator defined them already.
+    void define_game_boards();
 
     ServiceDatabase database_;
     ServerClock clock_;

@@ -50,14 +50,21 @@ const Place op_down_place{{270, -40}, {10, 10}};
 const Place op_up_place{{270, 200}, {10, 10}};
 const Place cat_place{{0, 0}, {320, 320}};
 const Place pad_place{{0, -680}, {700, 240}};
-// The result window.
+// The result window: its title on the card's ribbon, the verdict, then the coins with the level bonus,
+// the experience and, after a loss, the count of races won.
 const Place result_card_place{{0, 40}, {900, 1200}};
-const Place status_place{{0, 380}, {420, 260}};
-const Place coin_icon_place{{-160, 120}, {100, 100}};
-const Place coin_text_place{{60, 120}, {360, 100}};
-const Place coin_plus_place{{60, 40}, {360, 60}};
-const Place exp_text_place{{0, -60}, {600, 80}};
-const Place star_place{{0, -150}, {600, 70}};
+const Place result_title_place{{0, 505}, {600, 90}};
+const Place status_place{{0, 290}, {420, 260}};
+const Place coin_icon_place{{-200, 80}, {100, 100}};
+const Place coin_text_place{{40, 80}, {360, 100}};
+const Place coin_plus_label_place{{-110, 0}, {300, 60}};
+const Place coin_plus_place{{150, 0}, {220, 60}};
+const Place exp_icon_place{{-200, -90}, {90, 90}};
+const Place exp_label_place{{-40, -90}, {220, 70}};
+const Place exp_text_place{{160, -90}, {200, 80}};
+const Place star_row_place{{0, -175}, {700, 70}};
+const Place star_label_place{{-100, 0}, {400, 70}};
+const Place star_place{{200, 0}, {200, 70}};
 const Place video_place{{0, -300}, {420, 170}};
 const Place exit_place{{0, -470}, {360, 120}};
 const Place ad_skip_place{{0, 0}, {760, 520}};
@@ -126,10 +133,16 @@ void build_result(Kit& kit, engine::GameObject& canvas, race_controller& race) {
     race.over_status_img[1] = &kit.picture("lose_img", card, status_place, "lose").game_object();
     race.coin_sp = {kit.art("coin", {100, 100}), kit.art("ruby", {100, 100})};
     race.coin_img = &kit.picture("coin_img", card, coin_icon_place, "coin");
+    kit.text("result_title", card, result_title_place, "경기 결과", 52);
     race.coin_text = &kit.text("coin_text", card, coin_text_place, "0", 72);
+    kit.text("coin_plus_label", card, coin_plus_label_place, "레벨 보너스", 34);
     race.coin_plus = &kit.text("coin_plus_text", card, coin_plus_place, "", 36);
+    kit.picture("exp_icon", card, exp_icon_place, "exp");
+    kit.text("exp_label", card, exp_label_place, "경험치", 40);
     race.exp_text = &kit.text("exp_text", card, exp_text_place, "0", 48);
-    race.star_txt = &kit.text("star_txt", card, star_place, "", 40);
+    race.star_row = &kit.object("star_row", card, star_row_place, false);
+    kit.text("star_label", race.star_row, star_label_place, "지금까지 이긴 경기", 36);
+    race.star_txt = &kit.text("star_txt", race.star_row, star_place, "", 40);
     engine::Button& video = kit.button(
         "video", card, video_place, [&race](engine::GameObject&) { race.video_on(); }, "", palette::butter);
     race.video = &video.game_object();

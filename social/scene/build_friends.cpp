@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/EmptyNote.h"
 #include "core/logo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,10 +74,22 @@ engine::InputField& input(Kit& kit, GameObject& parent, const std::string& name,
 void build_friend_tab(Kit& kit, friends& window, GameObject& panel) {
     GameObject& tab = kit.object("frands_win", &panel, tab_body);
     window.frands_win = &tab;
-    scroll_rows(kit, tab, kit.scene().find("friends_group", true), "friend_list");
-    window.wait_txt_f = &kit.text("friend_wait_txt", &tab, {{0, 300}, {600, 60}},
+    GameObject* rows = kit.scene().find("friends_group", true);
+    scroll_rows(kit, tab, rows, "friend_list");
+    GameObject& list = *kit.scene().find("friend_list", true);
+    window.wait_txt_f = &kit.text("friend_wait_txt", &list, {{0, 240}, {600, 60}},
                                   words("불러오는 중...", "読み込み中...", "Loading..."))
                              .game_object();
+    // Once loaded, a list with no one on it says how to fill it.
+    auto& empty = list.add_component<EmptyNote>();
+    empty.note = &kit.text("friend_none", &list, {{0, 0}, {820, 160}},
+                           words("아직 친구가 없어요.\n닉네임으로 친구를 신청해 보세요!",
+                                 "まだフレンドがいません。\nニックネームで申請してみましょう!",
+                                 "No friends yet.\nAsk someone by their nickname!"),
+                           38)
+                      .game_object();
+    empty.watched = {window.wait_txt_f};
+    empty.rows = rows;
     window.friend_num = &kit.text("friend_num", &tab, count_place, "0/20", 36);
     engine::InputField& nickname = input(kit, tab, "friend_nickname", {{-130, -500}, {620, 100}},
                                          words("친구 닉네임", "フレンドのニックネーム", "Friend's nickname"));

@@ -21,9 +21,12 @@ const Place close_place{{420, 690}, {110, 90}};
 // The room is drawn at a smaller scale through a window in the panel.
 const Place view_place{{0, -60}, {920, 1100}};
 constexpr float room_scale = 0.8f;
-const engine::Vec3 room_at{0, -60, 0};
-// The wall and the floor in the room's frame, as the home room lays them out.
+// Low enough that the floor reaches the window's bottom edge.
+const engine::Vec3 room_at{0, -120, 0};
+// The wall, its window, the wainscot and the floor in the room's frame, as the home room lays them out.
 const Place wall_place{{0, 755}, {1080, 710}};
+const Place window_place{{0, 540}, {400, 260}};
+const Place wainscot_place{{0, 350}, {1080, 100}};
 const Place floor_place{{0, -120}, {1080, 840}};
 const engine::Vec2 pet_size{300, 300};
 // Each placed piece's picture: the room image on it (none: the room's own piece), and its pivot.
@@ -78,6 +81,9 @@ RoomPreview& build_room_preview(Kit& kit, HomeSceneParts& parts) {
     room.set_local_position(room_at);
     room.set_local_scale(room_scale);
     room_image(kit, preview, "miri_wall", &room, wall_place, 11);
+    Kit room_art(kit.scene(), room_atlas);
+    room_art.picture("miri_window", &room, window_place, "window");
+    room_art.picture("miri_wainscot", &room, wainscot_place, "wainscot");
     room_image(kit, preview, "miri_floor", &room, floor_place, 10);
     GameObject& layer = kit.object("miri_layer", &room);
     for (size_t k = 0; k < 10; ++k) {
@@ -85,8 +91,7 @@ RoomPreview& build_room_preview(Kit& kit, HomeSceneParts& parts) {
         preview.miri_interiol[k] = &piece;
         const PiecePicture& picture = piece_pictures[k];
         if (picture.image < 0) {
-            Kit room_kit(kit.scene(), room_atlas);
-            room_kit.picture("miri_interior_6", &piece, {{0, 0}, {160, 200}}, "interior_6");
+            room_art.picture("miri_interior_6", &piece, {{0, 0}, {160, 200}}, "interior_6");
             continue;
         }
         engine::Image& image = room_image(kit, preview, "miri_interiol_img_" + std::to_string(picture.image),

@@ -45,6 +45,11 @@ TEST(AttendanceRules, EachFieldPaysItsPrizeAndTheVideoDoublesIt) {
         EXPECT_EQ(prize.text, c.text);
     }
     EXPECT_EQ(attendance::prize(8, 1, "Korean", "", "").text, "에너지드링크 x1");
+    // Coins and rubies in the player's language: the Korean and the Japanese card never show English.
+    EXPECT_EQ(attendance::prize(0, 1, "Korean", "", "").text, "500 코인");
+    EXPECT_EQ(attendance::prize(5, 2, "Japanese", "", "").text, "1000コイン");
+    EXPECT_EQ(attendance::prize(9, 1, "Korean", "", "").text, "100 루비");
+    EXPECT_EQ(attendance::prize(9, 1, "Thai", "", "").text, "100 Ruby");
 }
 
 TEST(AttendanceRules, AnItemTakesTheFirstSlotThatHoldsItOrIsEmpty) {

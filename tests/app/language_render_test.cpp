@@ -1,7 +1,8 @@
 // Every registered scene, opened in each language the game ships, draws its texts whole: some face has
 // every letter (no empty boxes), each text's lines fit the box it is laid out in with its words whole
 // and no markup left in it, and no label shows a name meant for the code: an object's or a sprite's.
-// Nothing runs into anything the layout does not lay it on, nor off the screen, nor under the banner.
+// Nothing runs into anything the layout does not lay it on, nor off the screen, nor under the banner,
+// and nothing stands in for missing content.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,6 +285,64 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
     }
 }
 
+// A panel this large is a window or a card a player reads, never a button's plate.
+constexpr float panel_side = 300;
+
+// Whether anything but buttons is drawn in `o` and below it: a text with words, a picture, any other
+// drawing; or more than one button (a list, a keypad). A button's own label and picture count only for
+// the button itself, so that a panel with nothing on it but its close button is found empty.
+bool holds_content(const engine::GameObject& o, int& buttons, bool top = true) {
+    if (!o.active_in_hierarchy()) return false;
+    if (!top && o.get_component<engine::Button>()) return ++buttons > 1;
+    for (const engine::Graphic* graphic : o.get_components<engine::Graphic>()) {
+        if (!graphic->enabled()) continue;
+        if (const auto* text = dynamic_cast<const engine::Text*>(graphic)) {
+            if (!text->text.empty() && text->color.a > 0) return true;
+        } else if (const auto* image = dynamic_cast<const engine::Image*>(graphic)) {
+            if (image->sprite && !top) return true;
+        } else if (!top) {
+            return true;
+        }
+    }
+    for (const engine::GameObject* child : o.children()) {
+        if (holds_content(*child, buttons, false)) return true;
+    }
+    return false;
+}
+
+bool holds_content(const engine::GameObject& o) {
+    int buttons = 0;
+    return holds_content(o, buttons);
+}
+
+// Nothing on the screen stands in for what is missing: no labelled placeholder card where art belongs,
+// no lone "x" or "." where a name, a number or a picture belongs, and no solid window panel that holds
+// nothing but the button that closes it.
+void check_nothing_stands_in(const engine::Engine& engine) {
+    const engine::DrawList list = engine::build_draw_list(engine);
+    for (const engine::DrawCommand& c : list.commands()) {
+        const std::string name = static_cast<const engine::Graphic*>(c.source)->game_object().name();
+        if (c.kind == engine::DrawCommand::Kind::image && c.sprite && c.sprite.data()->placeholder)
+            ADD_FAILURE() << name << ": the placeholder card of \"" << c.sprite.name() << "\"";
+        if (c.kind == engine::DrawCommand::Kind::text && c.color.a > 0 && (c.text == "x" || c.text == "."))
+            ADD_FAILURE() << name << ": \"" << c.text << "\" stands where something is missing";
+    }
+    for (const engine::GameObject* root : engine.draw_roots()) {
+        root->visit_depth_first([&](const engine::GameObject& o) {
+            if (!o.active_in_hierarchy()) return false;
+            const auto* panel = o.get_component<engine::Image>();
+            // A panel with nothing under it is a surface of the scene's own (a wall, a floor), no window.
+            if (panel && panel->enabled() && !panel->sprite && !panel->blank_without_sprite &&
+                panel->color.a >= opaque && o.size().x >= panel_side && o.size().y >= panel_side &&
+                !o.children().empty()) {
+                EXPECT_TRUE(holds_content(o))
+                    << o.name() << ": a panel with nothing on it but its close button";
+            }
+            return true;
+        });
+    }
+}
+
 // The banner the scene shows, from the ads the game was given.
 std::optional<BannerStrip> banner_of(app::GameHost& host) {
     const auto& banner = host.platform().fakes()->ads->banner;
@@ -356,6 +415,7 @@ TEST(LanguageRender, EveryScenesTextsAreDrawnWholeInEveryLanguage) {
             host.engine().run_frames(100);
             check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
+            check_nothing_stands_in(host.engine());
         }
     }
 }
@@ -385,6 +445,7 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
                 run_commands(runner, {"tap " + tab, "wait 1"});
                 check_texts_fit(host.engine(), fonts, banner_of(host));
                 check_labels_are_words(host.engine());
+                check_nothing_stands_in(host.engine());
             }
         }
     }
@@ -394,9 +455,9 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
 TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
     engine::FontLibrary fonts;
     // The side menu's own tap folds the side buttons away, and the room keeps that: it goes last.
-    const char* const openers[] = {"setting",   "game",       "pet_sports", "food", "mission",
-                                   "skin",      "interior",   "help",       "rank", "friends",
-                                   "cat_adopt", "dog_shower", "side_menu"};
+    const char* const openers[] = {"setting",   "game",       "pet_sports", "food",       "mission",
+                                   "skin",      "interior",   "help",       "rank",       "friends",
+                                   "cat_adopt", "dog_shower", "notice_btn", "check_open", "side_menu"};
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         test::TempFolder data;
@@ -410,6 +471,7 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
             check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
+            check_nothing_stands_in(host.engine());
         }
     }
 }

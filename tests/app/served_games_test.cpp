@@ -77,9 +77,7 @@ class ServedGames : public testing::Test {
 };
 
 TEST_F(ServedGames, OneGamesRoomAndScoreShowInTheOthersRankingWindow) {
-    // The server keeps its own boards too.
-    ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
-
+    // The server defines the game's boards itself, as the embedded service does.
     EXPECT_EQ(play(served, "decorator.script", "bori"), 0) << printed_by(served, "bori");
     EXPECT_EQ(play(served, "visitor.script", "nabi"), 0) << printed_by(served, "nabi");
     printed.clear();

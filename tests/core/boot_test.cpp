@@ -111,10 +111,12 @@ TEST(BootRules, ApiLevelIsTheTwoDigitsAfterTheFirstDash) {
     for (const auto& c : cases) EXPECT_EQ(logo::api_level_of(c.os), c.level) << c.os;
 }
 
-TEST(LoaderLabel, ShowsWholePercentWithHalvesToEven) {
-    EXPECT_EQ(loading::progress_text(0.125f), "Loading...12%");
-    EXPECT_EQ(loading::progress_text(0.9f), "Loading...90%");
-    EXPECT_EQ(loading::progress_text(0.0f), "Loading...0%");
+TEST(LoaderLabel, ShowsWholePercentWithHalvesToEvenInThePlayersLanguage) {
+    EXPECT_EQ(loading::progress_text(0.125f, "English"), "Loading...12%");
+    EXPECT_EQ(loading::progress_text(0.9f, "English"), "Loading...90%");
+    EXPECT_EQ(loading::progress_text(0.0f, "Thai"), "กำลังโหลด...0%");
+    EXPECT_EQ(loading::progress_text(0.5f, "Korean"), "로딩 중...50%");
+    EXPECT_EQ(loading::progress_text(0.125f, "Japanese"), "ロード中...12%");
 }
 
 TEST(BootPermission, AFirstRunOnANewerSystemAsksForNotificationsWithoutWaiting) {

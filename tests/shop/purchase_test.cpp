@@ -13,6 +13,7 @@
 #include "pets/cat.h"
 #include "shop/ItemCategory.h"
 #include "shop/rules/bag_slots.h"
+#include "shop/rules/group_format.h"
 #include "tests/shop/shop_room.h"
 
 namespace {
@@ -165,6 +166,29 @@ TEST_F(PurchaseTest, ALockedItemIsBoughtOnlyByItsRubyLockPurchase) {
     EXPECT_EQ(logo::ruby, rubies - price);
     EXPECT_EQ(logo::coin, coins);
     EXPECT_EQ(logo::cousion[static_cast<size_t>(locked)], "buy");
+}
+
+// An outfit is priced in the currency it is sold in; one the player's level cannot buy yet shows its lock
+// and no price at all, never a coin price that turns into rubies at the next level.
+TEST_F(PurchaseTest, AnOutfitIsPricedInItsOwnCurrencyAndALockedOneNotAtAll) {
+    int outfit = -1;
+    for (int i = 1; i < F::clothes_num && outfit < 0; ++i) {
+        const auto k = static_cast<size_t>(i);
+        if (F::clothes_ruby[k] == "ruby" && F::clothes_price[k] > 0 && logo::clothes[k] == "not_buy")
+            outfit = i;
+    }
+    ASSERT_GE(outfit, 0);
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        logo::level = level;
+        open_shop("clothes", "clothes");
+        const bool locked = level < 2;
+        EXPECT_EQ(is_shown("lock_" + row(outfit)), locked);
+        EXPECT_EQ(is_shown("ruby_icon_" + row(outfit)), !locked);
+        EXPECT_FALSE(is_shown("coin_icon_" + row(outfit)));
+        EXPECT_EQ(row_label(outfit),
+                  locked ? "" : shop_rules::group_format(F::clothes_price[static_cast<size_t>(outfit)]));
+    }
 }
 
 TEST_F(PurchaseTest, FoodGoesIntoTheBagByTheAmount) {

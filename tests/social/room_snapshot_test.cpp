@@ -2,6 +2,9 @@
 // is left out on its own.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/backend/SeedRoom.h"
 #include "social/RoomSnapshot.h"
 
@@ -37,6 +40,27 @@ TEST(RoomSnapshotTest, ASeededRoomReadsWhole) {
     EXPECT_EQ(room->cat.skin, 0);
     EXPECT_EQ(room->level, 1);
     EXPECT_EQ(room->deco, 700);
+}
+
+// The operator's seeded players show rooms of their own: every look reads whole, in the game's own
+// catalogs, and no two are the same room.
+TEST(RoomSnapshotTest, EverySeededLookReadsWholeAndEachIsItsOwnRoom) {
+    std::set<std::string> rooms;
+    bool dog_alone = false;
+    for (size_t look = 0; look < backend::seed_looks; ++look) {
+        SCOPED_TRACE(look);
+        const Json plain = backend::seed_room(500, look);
+        const auto room = read_snapshot(typed(plain));
+        ASSERT_TRUE(room);
+        for (const auto& item : room->items) EXPECT_TRUE(item);
+        for (const auto& place : room->places) EXPECT_TRUE(place);
+        EXPECT_TRUE(room->dog.kept);
+        dog_alone = dog_alone || !room->cat.kept;
+        rooms.insert(plain.dump());
+    }
+    EXPECT_EQ(rooms.size(), backend::seed_looks);
+    EXPECT_TRUE(dog_alone) << "one seeded player keeps a dog alone";
+    EXPECT_EQ(backend::seed_look_of("Mimi"), backend::seed_look_of("Mimi"));
 }
 
 TEST(RoomSnapshotTest, EachBadValueLeavesOutOnlyItsOwnLayer) {

@@ -127,11 +127,21 @@ def clothes_pattern(pattern, base, second, nx, ny, reach, chest=112):
         out.append(path(f"M{f(nx - 70)} {f(ny - 10)} L{f(nx)} {f(ny + 60)} L{f(nx + 70)} {f(ny - 10)} v40 "
                         f"L{f(nx)} {f(ny + 90)} L{f(nx - 70)} {f(ny + 30)}z", second, 6))
         out.append(path(f"M{f(nx - 14)} {f(ny + 64)} l14 14 l14 -14 l-14 -8z", "#e84a5a", 5))
-    elif pattern in ("belly", "spikes"):
+    elif pattern == "belly":
         out.append(ellipse(nx, ny + 90, 60, 90, second, 0))
-        if pattern == "spikes":
-            for k in range(5):
-                out.append(path(f"M{f(nx + 80 + k * 40)} {f(ny - 30 - k * 4)} l18 -30 l18 30z", "#ffe34d", 6))
+    elif pattern == "spikes":
+        # A dinosaur: scale spots all over, a pale ridged tummy and yellow plates on the shoulders, so
+        # that it reads as a costume from the front and from the side.
+        for i in span:
+            for j in range(-2, 9):
+                out.append(circle(nx + i * 52 + (j % 2) * 26, ny + j * 46, 11, second))
+        out.append(ellipse(nx, ny + 120, 34, 74, "#e6f5b8", 0))
+        for k in range(4):
+            out.append(line(f"M{f(nx - 24)} {f(ny + 78 + k * 28)} q24 8 48 0", 5, "#b9d98a"))
+        for side in (-1, 1):
+            for k in range(3):
+                x = nx + side * (46 + k * 30)
+                out.append(path(f"M{f(x - 13)} {f(ny + 44 + k * 22)} l13 -24 l13 24z", "#ffe34d", 5))
     elif pattern == "lace":
         for k in span:
             out.append(circle(nx + k * 30, ny + reach - 14, 16, second, 4))

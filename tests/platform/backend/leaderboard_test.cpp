@@ -170,5 +170,25 @@ TEST_F(LeaderboardTest, OwnRankCountsOnlyListedPlayersAheadWithTiesByTime) {
     EXPECT_EQ(page.rows()[2]["rank"]["N"], "60");
 }
 
+TEST_F(LeaderboardTest, EveryServiceHasTheGamesBoardsAndAStartKeepsAnOperatorsRule) {
+    auto deco = [](Client& c, int score) {
+        const std::string room = settled(c, c.insert_row("Ranking", {{"deco", 0}})).row_in_date();
+        return settled(c,
+                       c.update_my_leaderboard_score("deco_score_board", "Ranking", room, {{"deco", score}}))
+            .status_code;
+    };
+    Client& bori = player("Bori");
+    EXPECT_EQ(deco(bori, 900), "204");
+    const std::string race = settled(bori, bori.insert_row("Sport_Ranking", {{"win", 0}})).row_in_date();
+    EXPECT_EQ(settled(bori, bori.update_my_leaderboard_score("sport_score_board", "Sport_Ranking", race,
+                                                             {{"win", 1}}))
+                  .status_code,
+              "400")
+        << "the race wins rise only by races the service saw won";
+
+    service_->leaderboards().define("deco_score_board", "Ranking", "deco", {500, false});
+    restart_service();
+    EXPECT_EQ(deco(player("Nabi"), 900), "400") << "the operator's most holds after a start";
+}
 }  // namespace
 }  // namespace backend::testing
