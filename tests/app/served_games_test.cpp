@@ -134,7 +134,7 @@ bool printed_by_then(const ServedBackend& served, const std::string& data, const
 // race ends within 15 s of real time with the network message and a loss paid once (the scripts check
 // the pay, also once the line is back), and the room Bori's game publishes during the outage reaches the
 // server once it is back.
-TEST_F(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMeanwhileArrives) {
+TEST_P(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMeanwhileArrives) {
     using std::chrono::seconds;
     using std::chrono::steady_clock;
     ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
