@@ -52,7 +52,10 @@ void make_returning_player(const backend::Endpoint& server, const std::filesyste
 class WindowPlayer {
   public:
     WindowPlayer(engine::Engine& engine, engine::WindowRenderer& window, const Racer& racer)
-        : engine_(engine), window_(window), racer_(racer), give_up_(Clock::now() + std::chrono::seconds(90)) {}
+        : engine_(engine),
+          window_(window),
+          racer_(racer),
+          give_up_(Clock::now() + std::chrono::seconds(90)) {}
 
     // Before each pass of the window's loop.
     void act() {
@@ -90,7 +93,8 @@ class WindowPlayer {
         SDL_PushEvent(&event);
     }
     void click(engine::GameObject& object) {
-        at_ = engine::CanvasView(window_.pixel_width(), window_.pixel_height()).to_pixels(object.world_center());
+        at_ = engine::CanvasView(window_.pixel_width(), window_.pixel_height())
+                  .to_pixels(object.world_center());
         mouse(SDL_MOUSEBUTTONDOWN);
         releasing_ = true;
     }
