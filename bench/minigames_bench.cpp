@@ -3,7 +3,7 @@
 // player presses a key or taps, so the frames measured include the game's answer to them. A game that
 // ends is opened again outside the measured time. Every game is also measured drawn: the frame, its draw
 // list with every mesh projected, and its pixels in software at 1080 x 1920, against the 16.7 ms a
-// frame of a mini-game's 60 a second leaves.
+// frame of a mini-game's 60 a second leaves, and what a bare SDL2 loop draws of it beside the loop.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BareLoop.h"
 #include "Goals.h"
 #include "core/SceneIndex.h"
 #include "engine/Engine.h"
@@ -38,6 +39,11 @@ namespace {
 
 using engine::Engine;
 using engine::InputEvent;
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // The time one frame of a mini-game may take.
 constexpr double frame_budget_ms = 1000.0 / minigame_frame::frames_per_second;
@@ -91,32 +97,56 @@ void run_game_frames(benchmark::State& state, const GameUnderBench& game, bool d
     Engine e;
     e.scenes().register_scene(game.index, game.scene_name, game.build);
     open_game(e, game);
-    std::optional<engine::OffscreenRenderer> renderer;
+    std::optional<engine::OffscreenRenderer> renderer, both_renderer;
+    std::optional<bench::BareLoop> bare;
     if (drawn) {
         // The atlases are decoded once, before the frames measured.
         renderer.emplace(1080, 1920);
-        renderer->present(engine::build_draw_list(e));
+        both_renderer.emplace(1080, 1920);
+        bare.emplace(1080, 1920);
+        const engine::DrawList first = engine::build_draw_list(e);
+        renderer->present(first);
+        both_renderer->present(bench::drawn_by_both(first));
+        bare->draw(first);
     }
     size_t frame = 0;
-    double measured_ms = 0;
+    double measured_ms = 0, engine_ms = 0, bare_ms = 0;
     for (auto _ : state) {
         if (e.find("game_over_panel")) {
             state.PauseTiming();
             open_game(e, game);
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         if (game.play) game.play(e, frame);
         e.step();
-        if (renderer) renderer->present(engine::build_draw_list(e));
-        measured_ms +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (renderer) {
+            const engine::DrawList list = engine::build_draw_list(e);
+            renderer->present(list);
+            measured_ms += ms_since(start);
+            // What a bare SDL2 loop draws of the frame, drawn by the engine and by the loop in turn.
+            state.PauseTiming();
+            const engine::DrawList both = bench::drawn_by_both(list);
+            const auto engine_start = Clock::now();
+            both_renderer->present(both);
+            const auto bare_start = Clock::now();
+            bare->draw(both);
+            engine_ms += ms_since(engine_start) - ms_since(bare_start);
+            bare_ms += ms_since(bare_start);
+            state.ResumeTiming();
+        }
         ++frame;
     }
     state.SetItemsProcessed(state.iterations());
-    if (drawn && state.iterations() > 0)
-        bench::record_against(std::string("a drawn frame of ") + game.label,
-                              measured_ms / static_cast<double>(state.iterations()), "ms", frame_budget_ms);
+    if (drawn && state.iterations() > 0) {
+        const double n = static_cast<double>(state.iterations());
+        bench::record_against(std::string("a drawn frame of ") + game.label, measured_ms / n, "ms",
+                              frame_budget_ms);
+        bench::record_against(std::string("  ") + game.label + ": its draws / a bare SDL2 loop's",
+                              engine_ms / bare_ms, "x", 1.10);
+        bench::record(
+            {std::string("  ") + game.label + ": the bare SDL2 loop's", bare_ms / n, "ms", "", true});
+    }
 }
 
 // Match-3 cell (row, column) on the screen.

@@ -100,10 +100,7 @@ void multi_event::start() {
 void multi_event::update() {
     backend::Client* client = Account::client();
     if (!client) return;
-    // What the race asked of the backend (the win's upload too) is answered in the client's poll.
+    // What the race asked of the backend (the win's upload too) and what the match service pushed
+    // arrive in the client's poll.
     client->poll();
-    if (logo::Multi_mode != "Multi") return;
-    race_controller* controller = live();
-    if (!controller || !(controller->isConnectInGameServer || controller->isConnectMatchServer)) return;
-    client->match().poll();
 }

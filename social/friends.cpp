@@ -29,8 +29,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The notices are asked for twice a second; a new one needs no quicker answer.
-constexpr int frames_between_polls = 25;
 // The friends achievement's counter.
 constexpr size_t friends_achievement = 13;
 
@@ -116,16 +114,11 @@ void friends::on_destroy() {
 
 void friends::update() {
     // The notices are connected once the player is signed in, which the login may finish after the
-    // room started: the first ask waits for it.
+    // room started; the service pushes them from then on.
     backend::Client* client = Account::client();
-    if (!client) return;
-    if (--frames_to_poll_ > 0) return;
-    frames_to_poll_ = frames_between_polls;
-    if (!client->notifications().connected()) {
-        register_notices(*client);
-        client->notifications().connect();
-    }
-    client->notifications().poll();
+    if (!client || client->notifications().asked()) return;
+    register_notices(*client);
+    client->notifications().connect();
 }
 
 void friends::on_notice(const std::string& kind) {

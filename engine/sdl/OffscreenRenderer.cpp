@@ -27,7 +27,9 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : impl_(std::make_un
                                                     SDL_PIXELFORMAT_ARGB8888);
     if (impl_->surface) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
     if (!impl_->renderer) throw std::runtime_error(std::string("offscreen renderer: ") + SDL_GetError());
-    impl_->painter = std::make_unique<Painter>(impl_->renderer);
+    SDL_Surface* surface = impl_->surface;
+    impl_->painter = std::make_unique<Painter>(impl_->renderer, TextureStore::Wait::for_all,
+                                               [surface] { return surface; });
 }
 
 OffscreenRenderer::~OffscreenRenderer() = default;

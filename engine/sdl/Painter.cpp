@@ -5,6 +5,7 @@
 
 #include "engine/render/CoverMap.h"
 #include "engine/render/TextPlacement.h"
+#include "engine/sdl/TriangleFill.h"
 
 namespace engine {
 
@@ -46,8 +47,13 @@ const Color& pastel_for(const std::string& name) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, TextureStore::Wait wait)
-    : renderer_(renderer), text_(renderer, fonts_), textures_(renderer), wait_(wait) {}
+Painter::Painter(SDL_Renderer* renderer, TextureStore::Wait wait,
+                 std::function<SDL_Surface*()> software_target)
+    : renderer_(renderer),
+      text_(renderer, fonts_),
+      textures_(renderer),
+      wait_(wait),
+      software_target_(std::move(software_target)) {}
 
 void Painter::paint(const DrawList& list, int pixel_width, int pixel_height) {
     textures_.begin_frame();
@@ -71,6 +77,7 @@ void Painter::draw(const DrawList& list, int pixel_width, int pixel_height) {
     PixelRect paper;  // the part of the canvas whose background shows
     const auto shown = shown_parts(list, view, paper);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {0, 0, pixel_width, pixel_height};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (view.canvas_area() != PixelRect{0, 0, pixel_width, pixel_height}) {
         set_draw_color(renderer_, letterbox);
@@ -195,8 +202,8 @@ bool Painter::clip_to(const DrawCommand& c, const CanvasView& view, const std::o
     PixelRect r = c.clip ? view.pixel_rect(c.clip->min, c.clip->max) : view.canvas_area();
     if (part) r = intersect(r, *part);
     if (r.width <= 0 || r.height <= 0) return false;
-    SDL_Rect rect{r.x, r.y, r.width, r.height};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    clip_ = {r.x, r.y, r.width, r.height};
+    SDL_RenderSetClipRect(renderer_, &clip_);
     return true;
 }
 
@@ -260,8 +267,33 @@ void Painter::draw_triangles(const DrawCommand& c, const CanvasView& view) {
     // Opaque colour-only triangles need no blending, which the software renderer fills much faster.
     const bool plain = opaque && !texture;
     if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    render_geometry(texture, !plain);
     if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::render_geometry(SDL_Texture* texture, bool blend) {
+    const int count = static_cast<int>(vertices_.size());
+    SDL_Surface* target = software_target_ ? software_target_() : nullptr;
+    if (target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target)) {
+        Uint32 format = 0;
+        int access = 0, width = 0, height = 0;
+        void* pixels = nullptr;
+        int pitch = 0;
+        // Region textures of a software renderer are streaming ones, whose pixels a lock lends as they are.
+        const bool readable =
+            !texture || (SDL_QueryTexture(texture, &format, &access, &width, &height) == 0 &&
+                         format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+                         SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0);
+        if (readable) {
+            // What the renderer has queued goes on the surface first.
+            SDL_RenderFlush(renderer_);
+            const TexelSource source{static_cast<const uint32_t*>(pixels), pitch / 4, width, height};
+            fill_triangles(*target, clip_, vertices_.data(), count, texture ? &source : nullptr, blend);
+            if (texture) SDL_UnlockTexture(texture);
+            return;
+        }
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, nullptr, 0);
 }
 
 void Painter::draw_placeholder(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max,
@@ -400,7 +432,7 @@ void Painter::draw_mesh(const std::vector<MeshVertex>& mesh, const DrawCommand& 
         SDL_FPoint uv{(frame.x + m.uv.x * frame.w) / tw, (frame.y + m.uv.y * frame.h) / th};
         vertices_.push_back({{p.x, p.y}, tint, uv});
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    render_geometry(texture, true);
 }
 
 }  // namespace engine

@@ -10,9 +10,11 @@
 // draws each frame once its regions are all loaded; one that does not (a
 // window's) draws the last frame it could draw again while the regions of a
 // newer one are still being decoded, so no frame waits for a decode. Regions
-// no frame has drawn for a few seconds are let go.
+// no frame has drawn for a few seconds are let go. On a software renderer
+// meshes are filled by our own filler, which costs a fraction of SDL's.
 #include <SDL.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,7 +32,10 @@ TextRequest text_request(const DrawCommand& c, float k);
 
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer, TextureStore::Wait wait = TextureStore::Wait::for_all);
+    // `software_target`, when given, is the surface a software renderer draws into: meshes are then
+    // filled into it directly (TriangleFill.h) instead of through the renderer's own geometry call.
+    explicit Painter(SDL_Renderer* renderer, TextureStore::Wait wait = TextureStore::Wait::for_all,
+                     std::function<SDL_Surface*()> software_target = {});
 
     void paint(const DrawList& list, int pixel_width, int pixel_height);
 
@@ -63,6 +68,9 @@ class Painter {
     void draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max, SDL_Texture* texture,
                    SDL_Rect frame, Color color, bool opaque_frame = false);
     bool clip_to(const DrawCommand& c, const CanvasView& view, const std::optional<PixelRect>& part);
+    // Draws the triangles in vertices_, blended or not, filled straight into the software target when
+    // there is one and the texture's pixels can be read.
+    void render_geometry(SDL_Texture* texture, bool blend);
 
     SDL_Renderer* renderer_;
     FontLibrary fonts_;
@@ -71,6 +79,8 @@ class Painter {
     TextureStore::Wait wait_;
     std::optional<DrawList> last_drawn_;  // kept while frames do not wait
     std::vector<SDL_Vertex> vertices_;
+    std::function<SDL_Surface*()> software_target_;
+    SDL_Rect clip_{};  // the clip in force, as set on the renderer
 };
 
 }  // namespace engine

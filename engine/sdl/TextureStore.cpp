@@ -133,7 +133,8 @@ void TextureStore::keep(const std::string& sheet, const RegionDecoder::Ask& ask,
     if (cut.surface) {
         region.frame = cut.frame;
         region.opaque = cut.opaque;
-        region.texture = SDL_CreateTextureFromSurface(renderer_, cut.surface);
+        region.texture =
+            software_ ? streaming_copy(cut.surface) : SDL_CreateTextureFromSurface(renderer_, cut.surface);
         SDL_FreeSurface(cut.surface);
         cut.surface = nullptr;
     }
@@ -167,6 +168,16 @@ void TextureStore::let_decoded_atlases_go() {
     // A decoded region or sheet is up to tens of megabytes; the allocator would keep
     // the freed pages instead of giving them back.
     malloc_trim(0);
+}
+
+SDL_Texture* TextureStore::streaming_copy(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                             surface->w, surface->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture ? texture : SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
 SDL_Texture* TextureStore::card_face() {

@@ -7,7 +7,8 @@
 // atlas. A region is read from its own file when the atlas has one for it
 // (RegionCut.h), or else cut from the whole sheet, on the decoder's threads;
 // the regions are converted to the renderer's own pixel format, so drawing
-// copies them without a conversion.
+// copies them without a conversion. On a software renderer they are streaming
+// textures, whose pixels the painter reads to fill meshes itself.
 //
 // The store counts the frames it serves (begin_frame): a frame that asks for a
 // region keeps it, and release_unused_for lets go of every region no frame has
@@ -83,6 +84,9 @@ class TextureStore {
     bool mark_used(const std::vector<const SpriteData*>& sprites);
     void keep(const std::string& sheet, const RegionDecoder::Ask& ask, float detail, RegionDecoder::Cut& cut,
               const std::string& error);
+    // A texture of the surface's pixels that a lock lends back as they are (a software renderer's
+    // streaming texture), so that meshes can be filled from it straight (TriangleFill.h).
+    SDL_Texture* streaming_copy(SDL_Surface* surface);
     static void let_decoded_atlases_go();
     SDL_Texture* make_card(bool ring);
 

@@ -88,7 +88,15 @@ WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<I
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
     if (!impl_->renderer) throw std::runtime_error(std::string("window renderer: ") + SDL_GetError());
     // A window never holds a frame back for a decode: it shows the last frame again meanwhile.
-    impl_->painter = std::make_unique<Painter>(impl_->renderer, TextureStore::Wait::for_none);
+    // A software renderer draws into the window's surface, which its meshes are then filled into.
+    std::function<SDL_Surface*()> software_target;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        SDL_Window* window = impl_->window;
+        software_target = [window] { return SDL_GetWindowSurface(window); };
+    }
+    impl_->painter =
+        std::make_unique<Painter>(impl_->renderer, TextureStore::Wait::for_none, std::move(software_target));
 }
 
 WindowRenderer::~WindowRenderer() = default;

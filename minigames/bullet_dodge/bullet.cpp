@@ -131,9 +131,6 @@ void bullet::Pause_btn() { play_buttons::pause(*pause_win, btn_sound); }
 
 void bullet::Play_btn() { play_buttons::play(*pause_win, btn_sound); }
 
-void bullet::NewGameButtonHandler() {
-    play_buttons::click(btn_sound);
-    game_manager::scrip->restart(0);
-}
+void bullet::NewGameButtonHandler() { play_buttons::new_game(btn_sound); }
 
 void bullet::ExitGameButtonHandler() { play_buttons::exit_to_room(btn_sound); }

@@ -122,9 +122,6 @@ void card_game::Pause_btn() { play_buttons::pause(*pause_win, btn_sound); }
 
 void card_game::Play_btn() { play_buttons::play(*pause_win, btn_sound); }
 
-void card_game::NewGameButtonHandler() {
-    play_buttons::click(btn_sound);
-    game_manager::scrip->restart(0);
-}
+void card_game::NewGameButtonHandler() { play_buttons::new_game(btn_sound); }
 
 void card_game::ExitGameButtonHandler() { play_buttons::exit_to_room(btn_sound); }

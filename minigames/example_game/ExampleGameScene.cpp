@@ -42,7 +42,7 @@ void build_example_game_scene(engine::Scene& scene) {
     game.time_text = &kit.text("time_text", &canvas, time_place, "", 72);
     game.best_text = &kit.text("best_text", &canvas, best_place, "", 40);
 
-    play_windows_kit::build(kit, canvas, "example_game", help_text);
+    play_windows_kit::build(kit, canvas, help_text);
 
     game.result = minigame_frame::build_frame(kit, canvas);
 }

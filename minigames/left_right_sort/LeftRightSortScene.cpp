@@ -115,7 +115,7 @@ void build_left_right_sort_scene(engine::Scene& scene) {
     game.time_fill = &kit.bar("time_fill", &top, time_fill_place, palette::white);
     game.time_fill->sprite = kit.art("time_bar", time_fill_place.size);
 
-    play_windows_kit::build(kit, root, "left_right", help_text);
+    play_windows_kit::build(kit, root, help_text);
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, root);
     panel.headline->text = logo::language == "Korean"     ? "좌우 분류"
                            : logo::language == "Japanese" ? "左右仕分け"

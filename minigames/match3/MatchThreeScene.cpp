@@ -190,6 +190,6 @@ void build_match_three_scene(engine::Scene& scene) {
     game.gameover_sound = scene_kit::sound("game_over");
     game.coin_sound = scene_kit::sound("coin");
 
-    play_windows_kit::build(kit, canvas, "3matching", help_text);
+    play_windows_kit::build(kit, canvas, help_text);
     game.result = minigame_frame::build_frame(kit, canvas);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/three_d/Transform3D.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/coin_calculate.h"
@@ -65,7 +64,8 @@ void GameController::clear_level() {
     prefs().set_entries(
         std::vector<engine::PrefEntry>{{"GameLevel", engine::PrefValue{level}},
                                        {"TotalGatheredCoin", engine::PrefValue{totalGatheredCoin}}});
-    engine::Engine::current().scenes().load(engine::Engine::current().active_scene().name());
+    // The next level is the scene again, by the frame's one restart.
+    if (game_manager::scrip) game_manager::scrip->restart(0);
 }
 
 engine::Routine GameController::game_over() {

@@ -81,6 +81,11 @@ void exit_to_room(const engine::AudioClip& sound) {
     game_manager::exit_to_room();
 }
 
+void new_game(const engine::AudioClip& sound) {
+    click(sound);
+    if (game_manager::scrip) game_manager::scrip->restart(0);
+}
+
 }  // namespace play_buttons
 
 void play_windows::help_click(GameObject& btn) { play_buttons::help_click(btn, *help_win, btn_sound); }
@@ -89,10 +94,7 @@ void play_windows::Pause_btn() { play_buttons::pause(*pause_win, btn_sound); }
 
 void play_windows::Play_btn() { play_buttons::play(*pause_win, btn_sound); }
 
-void play_windows::NewGameButtonHandler() {
-    play_buttons::click(btn_sound);
-    engine::Engine::current().scenes().load(scene_name);
-}
+void play_windows::NewGameButtonHandler() { play_buttons::new_game(btn_sound); }
 
 void play_windows::ExitGameButtonHandler() { play_buttons::exit_to_room(btn_sound); }
 
@@ -112,10 +114,9 @@ const std::string& help_words(const HelpText& help) {
     return help.english;
 }
 
-play_windows& build(Kit& kit, GameObject& canvas, const std::string& scene_name, const HelpText& help) {
+play_windows& build(Kit& kit, GameObject& canvas, const HelpText& help) {
     Kit frame_kit(kit.scene(), minigame_frame::frame_atlas);
     auto& windows = kit.object("play_windows", &canvas, {}).add_component<play_windows>();
-    windows.scene_name = scene_name;
     windows.btn_sound = scene_kit::sound("click");
     auto help_click = [&windows](GameObject& pressed) { windows.help_click(pressed); };
 

@@ -115,7 +115,7 @@ void build_poo_dodge_scene(engine::Scene& scene) {
     game.coin = &kit.text("coin", &root, coin_place, "0", 56);
     game.coin->alignment = engine::TextAlign::middle_left;
 
-    play_windows_kit::build(kit, root, "poo_game", help_text);
+    play_windows_kit::build(kit, root, help_text);
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, root);
     panel.headline->text = logo::language == "Korean"     ? "똥 피하기"
                            : logo::language == "Japanese" ? "うんち避け"

@@ -116,7 +116,7 @@ void build_tunnel_scene(engine::Scene& scene) {
     kit.picture("score_board", &hud, score_board_place);
     ui.currentScoreText = &kit.text("score_text", &hud, score_place, "0", 84);
     ui.bgm = scene_kit::sound("background_3");
-    play_windows_kit::build(kit, canvas, "zigzag", help_text);
+    play_windows_kit::build(kit, canvas, help_text);
     // The help and pause buttons belong to the HUD, shown only while the game runs.
     for (const char* button : {"help", "pause"}) canvas.find_child(button)->set_parent(&hud, true);
 

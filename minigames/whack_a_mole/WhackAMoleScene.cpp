@@ -105,7 +105,7 @@ void build_whack_a_mole_scene(engine::Scene& scene) {
     game.time_fill = &kit.bar("time_fill", game.timer_g, time_fill_place, palette::white);
     game.time_fill->sprite = kit.art("time_bar", time_fill_place.size);
 
-    play_windows_kit::build(kit, root, "mole", help_text);
+    play_windows_kit::build(kit, root, help_text);
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, root);
     panel.headline->text = logo::language == "Korean" ? "두더지 잡기" : "Whack-a-Mole";
     game.gameover = panel.panel;

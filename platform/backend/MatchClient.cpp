@@ -14,9 +14,17 @@ MatchClient::MatchClient(Link& link) : link_(link) {
 }
 
 Answer MatchClient::call(const std::string& name, nlohmann::json args) {
-    return link_.call(name, std::move(args), [this](Result& result) {
-        if (result.status_code == "408") lost();
-    });
+    return link_.call(name, std::move(args), [this, name](Result& result) { answered(name, result); });
+}
+
+void MatchClient::answered(const std::string& name, const Result& result) {
+    if (result.status_code == "408") return lost();
+    if (result.is_success()) {
+        failing_ = false;
+    } else if (result.status_code.starts_with('5') && !failing_) {
+        failing_ = true;
+        events_.exception.fire(name + ": " + result.status_code + " " + result.message);
+    }
 }
 
 void MatchClient::lost() {
@@ -57,31 +65,6 @@ Answer MatchClient::report_match_end(const MatchResult& result) {
     if (!result.losers.empty()) args["losers"] = result.losers;
     if (!result.draws.empty()) args["draws"] = result.draws;
     return call("report_match_end", args);
-}
-
-void MatchClient::poll() {
-    if (asking_) return;
-    asking_ = true;
-    call("poll_match_events").then([this](const Result& result) {
-        asking_ = false;
-        take_events(result);
-    });
-}
-
-void MatchClient::take_events(const Result& result) {
-    if (!result.is_success()) {
-        if (result.status_code != "401") failed("match events: " + result.status_code + " " + result.message);
-        return;
-    }
-    failing_ = false;
-    if (!result.json.contains("events") || !result.json["events"].is_array()) return;
-    for (const auto& event : result.json["events"]) dispatch(event);
-}
-
-void MatchClient::failed(const std::string& what) {
-    if (failing_) return;
-    failing_ = true;
-    events_.exception.fire(what);
 }
 
 void MatchClient::dispatch(const nlohmann::json& event) {

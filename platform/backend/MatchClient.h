@@ -1,10 +1,10 @@
 #pragma once
 // The client's side of match-making and the in-game relay. Calls are queued and return at once; what
-// they lead to arrives as events, handled only inside the client's poll, on the game thread. poll()
-// asks for the events that waited since the last answer (one ask at a time). A line lost while the
-// in-game server is joined is that server left (code 1); the service's failures fire `exception` once
-// until an answer comes through again. Codes: 0 success, 1 failure, 9 invalid operation, 10009
-// match-making cancelled.
+// they lead to the service pushes ("match" and "relay" events, a call's own before its answer), and the
+// events are handled only inside the client's poll, on the game thread. A line lost while the in-game
+// server is joined is that server left (code 1); a failure of the service itself (a "5xx" answer to a
+// match call) fires `exception` once until a match call succeeds again. Codes: 0 success, 1 failure,
+// 9 invalid operation, 10009 match-making cancelled.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,20 +67,17 @@ class MatchClient {
     // 0 until the in-game server is joined.
     int64_t own_session_id() const { return own_session_id_; }
 
-    void poll();
-
   private:
     // A match call; an unanswered one while in game is the in-game server lost.
     Answer call(const std::string& name, nlohmann::json args = nlohmann::json::object());
     void lost();
     void dispatch(const nlohmann::json& event);
-    void take_events(const Result& result);
-    void failed(const std::string& what);
+    void answered(const std::string& name, const Result& result);
 
     Link& link_;
     Events events_;
     int64_t own_session_id_ = 0;
-    bool asking_ = false, failing_ = false;
+    bool failing_ = false;
 };
 
 }  // namespace backend

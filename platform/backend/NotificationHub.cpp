@@ -22,12 +22,6 @@ void NotificationHub::register_calls(CallTable& table) {
 
 Reply NotificationHub::empty_poll() { return ok({{"events", nlohmann::json::array()}}); }
 
-bool NotificationHub::nothing_waiting(ConnectionId connection) {
-    std::lock_guard held(mutex_);
-    auto found = listeners_.find(connection);
-    return found == listeners_.end() || found->second.waiting.empty();
-}
-
 void NotificationHub::disconnect(ConnectionId connection) {
     std::lock_guard held(mutex_);
     listeners_.erase(connection);

@@ -27,8 +27,6 @@ class NotificationHub {
     void register_calls(CallTable& calls);
     void publish(const std::string& account, const nlohmann::json& event);
     void disconnect(ConnectionId connection);
-    // Whether a poll of the connection could only find nothing: no event waits for it.
-    bool nothing_waiting(ConnectionId connection);
     // What a poll that finds nothing answers.
     static Reply empty_poll();
 

@@ -8,14 +8,17 @@ Notifications::Notifications(Link& link) : link_(link) {
     link_.pushed += [this](const Pushed& event) {
         if (event.kind == "notification" && event.body.is_object()) dispatch(event.body);
     };
-    // A line that comes back is a new connection, which hears nothing until it connects again.
     link_.line_lost += [this] {
         connected_ = false;
         connecting_.reset();
     };
+    link_.line_back += [this] {
+        if (asked_) connect();
+    };
 }
 
 Answer Notifications::connect() {
+    asked_ = true;
     if (connecting_) return *connecting_;
     connecting_ = link_.call("connect_notifications", nlohmann::json::object(), [this](Result& result) {
         connected_ = result.is_success();
@@ -23,18 +26,6 @@ Answer Notifications::connect() {
         if (!connected_) connecting_.reset();
     });
     return *connecting_;
-}
-
-void Notifications::poll() {
-    if (!connected_ || asking_) return;
-    asking_ = true;
-    link_.call("poll_notifications").then([this](const Result& result) {
-        asking_ = false;
-        if (!result.is_success() || !result.json.contains("events") || !result.json["events"].is_array())
-            return;
-        for (const auto& event : result.json["events"])
-            if (event.is_object()) dispatch(event);
-    });
 }
 
 void Notifications::dispatch(const nlohmann::json& event) {

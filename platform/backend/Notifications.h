@@ -1,7 +1,8 @@
 #pragma once
 // The client's side of the real-time notifications: once connected, the friends' notices (a friend
-// request, an accepted request, a message) run their handlers inside the client's poll, pushed by the
-// service or asked for by poll() (one ask at a time). A lost line ends the connection: connect again.
+// request, an accepted request, a message) the service pushes run their handlers inside the client's
+// poll. A line that comes back after an outage is a new connection, which hears nothing until it
+// connects again: a connection asked for is made again on the line's return.
 #include <optional>
 #include <string>
 
@@ -25,15 +26,16 @@ class Notifications {
 
     // Connects once: while a connect is on its way, or once one succeeded, the same answer again.
     Answer connect();
+    // Whether a connection was asked for (it is kept across outages from then on).
+    bool asked() const { return asked_; }
     bool connected() const { return connected_; }
-    void poll();
 
   private:
     void dispatch(const nlohmann::json& event);
 
     Link& link_;
     std::optional<Answer> connecting_;
-    bool connected_ = false, asking_ = false;
+    bool asked_ = false, connected_ = false;
 };
 
 }  // namespace backend

@@ -39,10 +39,7 @@ void ScriptedOpponent::note_session(int64_t session) {
 
 void ScriptedOpponent::start() { client_.match().join_match_making_server(); }
 
-void ScriptedOpponent::step() {
-    client_.drain();
-    client_.match().poll();
-}
+void ScriptedOpponent::step() { client_.drain(); }
 
 void ScriptedOpponent::say(const std::string& text) {
     client_.match().send_to_game_room(std::vector<uint8_t>(text.begin(), text.end()));

@@ -18,7 +18,7 @@ class ScriptedOpponent {
     ScriptedOpponent(Client& client, std::string match_card);
 
     void start();
-    // One frame: takes what the client received, follows the flow and asks for the next events.
+    // One frame: takes what the client received (answers and pushed events) and follows the flow.
     void step();
     void say(const std::string& text);
     // Reports this side as the winner (or the loser) of the match.

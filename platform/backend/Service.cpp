@@ -97,15 +97,6 @@ Reply Service::handle(ConnectionId connection, const Request& request) {
     }
 }
 
-std::optional<Reply> Service::quiet_poll(ConnectionId connection, const Request& request) {
-    if (request.call != "poll_notifications" || refused_text(request) ||
-        !notifications_.nothing_waiting(connection))
-        return std::nullopt;
-    auto held = database_.lease();
-    if (faults_.has(request.call)) return std::nullopt;
-    return NotificationHub::empty_poll();
-}
-
 Reply Service::act_as(const std::string& account, const std::string& call, const nlohmann::json& args) {
     const CallTable::Entry* entry = calls_.find(call);
     if (!entry) return error_reply("404", "unknown call " + call);

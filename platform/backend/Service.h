@@ -74,11 +74,6 @@ class Service {
     // must only queue (PushSinks.h).
     void set_push_sink(ConnectionId connection, PushSink sink) { sinks_.set(connection, std::move(sink)); }
     Reply handle(ConnectionId connection, const Request& request);
-    // The answer to a notification poll that can only find nothing (no event waits for the connection
-    // and no failure is set for the call), given without signing the call in; nothing for any other
-    // request. Signing in could only turn that answer into a refusal, which a poller takes as nothing
-    // new either, so a caller that polls often in the same process asks this first.
-    std::optional<Reply> quiet_poll(ConnectionId connection, const Request& request);
     // Runs a call as the account, standing in for that player's own device (the operator's other
     // players).
     Reply act_as(const std::string& account, const std::string& call, const nlohmann::json& args);

@@ -62,6 +62,8 @@ TEST_F(FriendsRoomTest, EachPlayerSeesTheOtherOnesRoomAsStored) {
     operate({"room", "Mimi", "interiol_x", "10&20&30&40&50&60&70&80&90&100&"});
     operate({"room", "Mimi", "cat", "."});
     operate({"request", "Mimi", "Bori"});
+    // The notice of Mimi's request reaches the room first, and its load of the requests ends.
+    seconds(1);
     open_friends();
     tap("accept_0request");
     answers();
@@ -133,6 +135,8 @@ void FriendsRoomTest::visit_graded_friend(bool effects) {
     operate({"room", "Mimi", "dog_grade", "300"});
     operate({"room", "Mimi", "cat_grade", "1000"});
     operate({"request", "Mimi", "Bori"});
+    // The notice of Mimi's request reaches the room first, and its load of the requests ends.
+    seconds(1);
     open_friends();
     tap("accept_0request");
     answers();

@@ -35,14 +35,3 @@ template <typename Ask>
 backend::Result settled_on(backend::Client& client, Ask ask) {
     return settled(client, ask(client));
 }
-
-// One game frame of an event poll: the ask goes out and its answer, with the events it carries, is
-// handed over (the in-process line answers at the next poll).
-inline void match_frame(backend::Client& client) {
-    client.match().poll();
-    client.drain();
-}
-inline void notice_frame(backend::Client& client) {
-    client.notifications().poll();
-    client.drain();
-}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "platform/network/ReachabilitySwitch.h"
 #include "tests/support/Answered.h"
 
 namespace backend::testing {
@@ -24,8 +25,8 @@ TEST_F(FriendsTest, RequestIsNotifiedAcceptedByTheOtherAccountAndNotifiedBack) {
 
     std::string ben_key = settled(ann, ann.get_user_by_nickname("Ben")).json["row"]["inDate"];
     ASSERT_TRUE(settled(ann, ann.send_friend_request(ben_key)).is_success());
-    EXPECT_TRUE(ben_heard.empty());  // only a poll delivers
-    notice_frame(ben);
+    EXPECT_TRUE(ben_heard.empty());  // handed over in Ben's next drain
+    ben.drain();
     EXPECT_EQ(ben_heard, std::vector<std::string>{"request Ann"});
     EXPECT_EQ(settled(ann, ann.send_friend_request(ben_key)).status_code, "409");
     EXPECT_EQ(settled(ben, ben.send_friend_request(ann.account_in_date())).status_code, "409");
@@ -39,7 +40,7 @@ TEST_F(FriendsTest, RequestIsNotifiedAcceptedByTheOtherAccountAndNotifiedBack) {
     EXPECT_EQ(received.rows()[0]["nickname"]["S"], "Ann");
 
     ASSERT_TRUE(settled(ben, ben.accept_friend_request(received.rows()[0]["inDate"]["S"])).is_success());
-    notice_frame(ann);
+    ann.drain();
     EXPECT_EQ(ann_heard, std::vector<std::string>{"accepted Ben"});
     EXPECT_EQ(settled(ann, ann.get_friend_list()).rows()[0]["nickname"]["S"], "Ben");
     EXPECT_EQ(settled(ben, ben.get_friend_list()).rows()[0]["inDate"]["S"], ann.account_in_date());
@@ -51,27 +52,40 @@ TEST_F(FriendsTest, RequestIsNotifiedAcceptedByTheOtherAccountAndNotifiedBack) {
     EXPECT_EQ(settled(ann, ann.break_friend(ben_key)).status_code, "404");
 }
 
-// A poll with nothing waiting is answered without a sign-in, yet a failure set for the poll still
-// meets it, so that the next poll delivers what arrived in between.
-TEST_F(FriendsTest, AQuietPollStillMeetsTheFailureSetForItAndTheNextOneDelivers) {
+// The service pushes a notice to the connected line; a line lost drops its connection with the
+// notices sent meanwhile, and the line that comes back connects the notices again by itself.
+TEST_F(FriendsTest, NoticesArePushedAndConnectedAgainWhenTheLineIsBack) {
+    platform::ReachabilitySwitch network(true);
+    MemoryCredentialStore device;
+    Client ben(std::make_unique<InProcessTransport>(*service_, [&network] { return network.online(); }),
+               device);
+    signed_up(ben, "Ben");
     Client& ann = player("Ann");
-    Client& ben = player("Ben");
+    Client& cid = player("Cid");
     std::vector<std::string> ben_heard;
     ben.notifications().friend_request_received +=
         [&](const Notice& n) { ben_heard.push_back("request " + n.nickname); };
     ASSERT_TRUE(settled(ben, ben.notifications().connect()).is_success());
-    notice_frame(ben);
-    service_->faults().set("poll_notifications", Fault{Fault::Mode::error, "503", 0, 1});
 
-    notice_frame(ben);
-    EXPECT_TRUE(service_->faults().all().empty());
-    ASSERT_TRUE(settled(ann, ann.send_friend_request(
-                                 settled(ann, ann.get_user_by_nickname("Ben")).json["row"]["inDate"]))
-                    .is_success());
-    notice_frame(ben);
+    ASSERT_TRUE(settled(ann, ann.send_friend_request(ben.account_in_date())).is_success());
+    EXPECT_TRUE(ben_heard.empty());  // handed over in Ben's next drain
+    ben.drain();
     EXPECT_EQ(ben_heard, std::vector<std::string>{"request Ann"});
-    notice_frame(ben);
-    EXPECT_EQ(ben_heard.size(), 1u);
+
+    network.set_online(false);
+    ben.drain();
+    EXPECT_FALSE(ben.notifications().connected());
+    ASSERT_TRUE(settled(cid, cid.send_friend_request(ben.account_in_date())).is_success());
+    ben.drain();
+    network.set_online(true);
+    for (int frame = 0; frame < 3; ++frame) ben.drain();
+    EXPECT_TRUE(ben.notifications().connected());
+    EXPECT_EQ(ben_heard, std::vector<std::string>{"request Ann"});  // Cid's went with the old line
+
+    ASSERT_TRUE(settled(ann, ann.revoke_sent_request(ben.account_in_date())).is_success());
+    ASSERT_TRUE(settled(ann, ann.send_friend_request(ben.account_in_date())).is_success());
+    ben.drain();
+    EXPECT_EQ(ben_heard, (std::vector<std::string>{"request Ann", "request Ann"}));
 }
 
 TEST_F(FriendsTest, MissingRequestsAndPlayersAnswerNotFound) {
@@ -141,7 +155,7 @@ TEST_F(FriendsTest, MessagesGoThroughTheSendQueueAndAreNotifiedListedAndDeleted)
     frame();
     EXPECT_EQ(done, (std::vector<std::string>{"204", "204"}));
 
-    notice_frame(ben);
+    ben.drain();
     EXPECT_EQ(ben_notified, 2);
     Result inbox = settled(ben, ben.get_received_message_list());
     ASSERT_EQ(inbox.rows().size(), 2u);

@@ -69,11 +69,11 @@ TEST_F(MatchTest, TwoClientsPairRelayWithSenderSessionAndShareTheResult) {
         if (text == "nickname&Dog owner") rival.say("nickname&Rival");
     };
 
-    settled(dog.client, dog.client.match().join_match_making_server());
+    dog.client.match().join_match_making_server();
     rival.start();
-    EXPECT_TRUE(dog.log.empty());  // events wait for the poll
+    EXPECT_TRUE(dog.log.empty());  // the pushed events wait for the client's drain
     for (int frame = 0; frame < 10 && !(rival.started() && !dog.sessions.empty()); ++frame) {
-        match_frame(dog.client);
+        dog.client.drain();
         rival.step();
     }
     ASSERT_TRUE(rival.started());
@@ -91,17 +91,17 @@ TEST_F(MatchTest, TwoClientsPairRelayWithSenderSessionAndShareTheResult) {
     rival.step();
     ASSERT_EQ(rival.heard(), std::vector<std::string>{"nickname&Dog owner"});
     rival.step();  // its answer goes out in its next frame
-    match_frame(dog.client);
+    dog.client.drain();
     EXPECT_EQ(dog.received, std::vector<std::string>{std::to_string(rival_session) + ":nickname&Rival"});
 
     rival.report(true);
     rival.step();
-    match_frame(dog.client);
+    dog.client.drain();
     EXPECT_TRUE(dog.results.empty()) << "a claim of one's own win waits for the other side";
     ASSERT_TRUE(settled(dog.client,
                         dog.client.match().report_match_end(MatchResult{{rival_session}, {dog_session}, {}}))
                     .is_success());
-    match_frame(dog.client);
+    dog.client.drain();
     rival.step();
     ASSERT_EQ(dog.results.size(), 1u);  // the dog's concession ends the room for both
     EXPECT_EQ(dog.results[0].winners, std::vector<int64_t>{rival_session});
@@ -116,19 +116,19 @@ TEST_F(MatchTest, OnlySameCardsPairAndOutOfOrderCallsAnswerWithCodes) {
     settled(dog.client, dog.client.match().join_match_making_server());
     settled(cat.client, cat.client.match().join_match_making_server());
     for (int frame = 0; frame < 5; ++frame) {
-        match_frame(dog.client);
-        match_frame(cat.client);
+        dog.client.drain();
+        cat.client.drain();
     }
     EXPECT_EQ(dog.log, (std::vector<std::string>{"joined 0", "room 0"}));
     EXPECT_TRUE(dog.token.empty());
 
     settled(dog.client, dog.client.match().cancel_match_making());
-    match_frame(dog.client);
+    dog.client.drain();
     EXPECT_EQ(dog.log.back(), "response 10009");
     EXPECT_EQ(
         settled(dog.client, dog.client.match().join_in_game_server("127.0.0.1", 37100, false)).status_code,
         "204");
-    match_frame(dog.client);
+    dog.client.drain();
     EXPECT_EQ(dog.log.back(), "in-game 1");
     EXPECT_EQ(settled(dog.client, dog.client.match().send_to_game_room(bytes_of("score&1"))).status_code,
               "403");
@@ -137,7 +137,7 @@ TEST_F(MatchTest, OnlySameCardsPairAndOutOfOrderCallsAnswerWithCodes) {
     Racer late(player("Late"), "dog_card");
     settled(late.client,
             late.client.match().request_match_making(MatchType::random, MatchMode::one_on_one, "dog_card"));
-    match_frame(late.client);
+    late.client.drain();
     EXPECT_EQ(late.log, std::vector<std::string>{"response 9"});  // not on the match-making server
 }
 
@@ -151,13 +151,13 @@ TEST_F(MatchTest, LeavingOrDroppingTellsTheOtherSessionItWentOffline) {
     settled(dog.client, dog.client.match().join_match_making_server());
     rival.start();
     for (int frame = 0; frame < 10 && !rival.started(); ++frame) {
-        match_frame(dog.client);
+        dog.client.drain();
         rival.step();
     }
     ASSERT_TRUE(rival.started());
     int64_t rival_session = rival_client->match().own_session_id();
     rival_client.reset();  // the other game quits
-    match_frame(dog.client);
+    dog.client.drain();
     EXPECT_EQ(dog.log.back(), "offline " + std::to_string(rival_session));
     ASSERT_TRUE(settled(dog.client, dog.client.match().leave_in_game_server()).is_success());
     EXPECT_EQ(dog.client.match().own_session_id(), 0);
@@ -174,7 +174,7 @@ class MatchResultTest : public BackendFixture {
         settled(dog.client, dog.client.match().join_match_making_server());
         rival.start();
         for (int frame = 0; frame < 20 && !(rival.started() && !dog.sessions.empty()); ++frame) {
-            match_frame(dog.client);
+            dog.client.drain();
             rival.step();
         }
         ASSERT_TRUE(rival.started());
@@ -185,7 +185,7 @@ class MatchResultTest : public BackendFixture {
         return settled(client, client.match().report_match_end(result));
     }
     std::optional<MatchResult> result_seen() {
-        match_frame(dog.client);
+        dog.client.drain();
         rival.step();
         if (dog.results.empty()) return std::nullopt;
         return dog.results.back();

@@ -105,7 +105,7 @@ TEST_F(ServerTest, TwoGamesBefriendEachOtherAndVisitTheirRooms) {
     const std::string nabi_key =
         settled(bori, bori.get_user_by_nickname("Nabi")).json["row"]["inDate"].get<std::string>();
     ASSERT_TRUE(settled(bori, bori.send_friend_request(nabi_key)).is_success());
-    ASSERT_TRUE(eventually([&] { notice_frame(nabi); }, [&] { return !asked.empty(); }));
+    ASSERT_TRUE(eventually([&] { nabi.drain(); }, [&] { return !asked.empty(); }));
     EXPECT_EQ(asked, std::vector<std::string>{"Bori"});
     ASSERT_TRUE(settled(nabi, nabi.accept_friend_request(bori.account_in_date())).is_success());
     ASSERT_EQ(settled(bori, bori.get_friend_list()).rows().size(), 1u);
@@ -171,11 +171,11 @@ TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
         if (sender != match.own_session_id()) heard.emplace_back(bytes.begin(), bytes.end());
     };
     match.join_match_making_server();
-    ASSERT_TRUE(eventually([&] { match_frame(dog); }, [&] { return started; }));
+    ASSERT_TRUE(eventually([&] { dog.drain(); }, [&] { return started; }));
     ASSERT_TRUE(settled(dog, match.send_to_game_room({'n', 'i', 'c', 'k', 'n', 'a', 'm', 'e', '&', 'D', 'o',
                                                       'g', ' ', 'o', 'w', 'n', 'e', 'r'}))
                     .is_success());
-    ASSERT_TRUE(eventually([&] { match_frame(dog); }, [&] { return !heard.empty(); }));
+    ASSERT_TRUE(eventually([&] { dog.drain(); }, [&] { return !heard.empty(); }));
     EXPECT_EQ(heard, std::vector<std::string>{"nickname&Rival"});
     // Conceding ends the room at once (a claimed win would wait for the rival's word).
     ASSERT_TRUE(
