@@ -25,7 +25,6 @@ race_controller* dog_scrip = nullptr;
 race_controller* cat_scrip = nullptr;
 
 constexpr float clock_step = 0.01f;
-constexpr int quit_after_minutes = 10;
 
 void show_frame(engine::Image* image, const engine::Sprite& frame) {
     if (!image) return;
@@ -241,21 +240,10 @@ engine::Routine race_controller::emo_ani(engine::Image* image, engine::Sprite sp
 
 void race_controller::on_application_pause(bool paused) {
     engine::Engine& engine = engine::Engine::current();
-    const long long now = engine.device_clock().local_epoch_seconds();
-    if (paused) {
-        if (bPaused) return;
-        bPaused = true;
-        paused_at_ = now;
-        logo::last_time = engine.device_clock().now_local().to_text();
-        return;
-    }
-    if (!bPaused) return;
-    if ((now - paused_at_) / 60 >= quit_after_minutes) {
-        if (logo::Multi_mode == "Multi") end_Match();
-        engine.quit();
-        return;
-    }
-    bPaused = false;
+    if (paused && !away.bPaused) logo::last_time = engine.device_clock().now_local().to_text();
+    if (!away.should_quit(paused, engine.device_clock().local_epoch_seconds())) return;
+    if (logo::Multi_mode == "Multi") end_Match();
+    engine.quit();
 }
 
 void race_controller::go_home() { loading::open(scene_index::home); }

@@ -22,6 +22,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
+#include "minigames/frame/AwayRule.h"
 #include "race/AiPace.h"
 #include "race/RaceRules.h"
 #include "race/RelayMessage.h"
@@ -216,6 +217,5 @@ class race_controller : public engine::Component {
     void go_home();
 
     engine::RoutineHandle ani, ani_my_emo, ani_op_emo;
-    bool bPaused = false;
-    long long paused_at_ = 0;
+    AwayRule away;
 };

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/Ruby_effect.h"
 #include "core/SceneKit.h"
 #include "core/credit_coins.h"
-#include "core/grouped_digits.h"
 #include "core/logo.h"
 #include "core/network.h"
 #include "core/seams/Account.h"
@@ -19,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/game_manager.h"
+#include "minigames/frame/result_effects.h"
 #include "platform/backend/Client.h"
 #include "race/race_controller.h"
 
@@ -151,31 +150,16 @@ void race_controller::close_ad() {
         return;
     }
     play("ruby_get");
-    engine::GameObject& rise = engine::Engine::current().create_object("ruby_rise", coin_plus_layer);
-    rise.set_size({120, 120});
-    rise.set_local_scale(1.0f);
-    rise.set_position(video->position());
-    auto& effect = rise.add_component<Ruby_effect>();
-    effect.img = &rise.add_component<engine::Image>();
-    effect.img->sprite = scene_kit::art("race", "ruby", {120, 120});
-    effect.img->raycast_target = false;
+    if (coin_plus_layer) result_effects::ruby_rise(*coin_plus_layer, video->position(), "race");
     logo::ruby += race_rules::ruby_offer_rubies;
 }
 
 engine::Routine race_controller::coin_ani(float extra) {
     credit_coins(static_cast<int64_t>(extra));
-    float threshold = extra + 1;
-    const float end = std::nearbyint(extra + static_cast<float>(coin_num));
+    // The shown number starts at the extra coins, not at the coins already shown (the same with a
+    // multiplier of 2).
     float counter = extra;
-    while (counter < end) {
-        counter += engine::Engine::current().clock().delta_time() * end;
-        coin_text->text = grouped_digits(static_cast<long long>(std::min(counter, end)));
-        if (counter > threshold) {
-            play("coin_sound", 1.0f);
-            threshold += end < 20 ? 1.0f : end / 20;
-        }
-        co_await engine::seconds(0.01);
-    }
-    coin_text->text = grouped_digits(static_cast<long long>(end));
-    co_await engine::seconds(0.5);
+    const engine::AudioClip tick = scene_kit::sound("coin_sound");
+    co_await result_effects::count_up(counter, std::nearbyint(extra + static_cast<float>(coin_num)),
+                                      coin_text, &tick);
 }

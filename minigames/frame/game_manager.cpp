@@ -5,11 +5,9 @@
 #include <cstdio>
 
 #include "core/File_Load.h"
-#include "core/Ruby_effect.h"
 #include "core/SceneIndex.h"
 #include "core/SceneKit.h"
 #include "core/credit_coins.h"
-#include "core/grouped_digits.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -18,8 +16,8 @@
 #include "core/sound_script.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "minigames/frame/result_effects.h"
 
 namespace {
 
@@ -145,15 +143,7 @@ void game_manager::close_ad() {
         return;
     }
     sound_script::PlayAudioClip(scene_kit::sound("reward"), "reward", "sound", 0.8f, false);
-    if (coin_plus) {
-        engine::GameObject& rise = engine::Engine::current().create_object("ruby_rise", coin_plus);
-        rise.set_size({120, 120});
-        rise.set_position(temp->game_object().position());
-        auto& effect = rise.add_component<Ruby_effect>();
-        effect.img = &rise.add_component<engine::Image>();
-        effect.img->sprite = scene_kit::art("minigame", "ruby", {120, 120});
-        effect.img->raycast_target = false;
-    }
+    if (coin_plus) result_effects::ruby_rise(*coin_plus, temp->game_object().position(), "minigame");
     logo::ruby += ruby_offer_rubies;
 }
 
@@ -162,23 +152,7 @@ engine::Routine game_manager::coin_ani() {
     const float total = std::nearbyint(coin * rand_coin);
     const int bonus = static_cast<int>(total - credited);
     credit_coins(bonus);
-    float next_tick = credited + 1;
-    const float tick_step = total < 20 ? 1.0f : total / 20;
-    while (coin < total) {
-        coin += engine::Engine::current().clock().delta_time() * total;
-        if (coin_text) coin_text->text = grouped_digits(static_cast<long long>(std::min(coin, total)));
-        if (coin > next_tick) {
-            if (coin_sound) {
-                if (engine::GameObject* playing = engine::Engine::current().find(coin_sound->name()))
-                    engine::Engine::current().destroy(*playing);
-                sound_script::PlayAudioClip(*coin_sound, coin_sound->name(), "sound", 1.0f, false);
-            }
-            next_tick += std::max(1.0f, tick_step);
-        }
-        co_await engine::seconds(0.01);
-    }
-    if (coin_text) coin_text->text = grouped_digits(static_cast<long long>(total));
-    co_await engine::seconds(0.5);
+    co_await result_effects::count_up(coin, total, coin_text, coin_sound ? &*coin_sound : nullptr);
 }
 
 void game_manager::exit_to_room() { loading::open(scene_index::home); }
@@ -193,20 +167,7 @@ engine::Routine game_manager::load_own_scene(float wait) {
 
 void game_manager::on_application_pause(bool paused) {
     engine::Engine& engine = engine::Engine::current();
-    const long long now = engine.device_clock().local_epoch_seconds();
-    if (paused) {
-        if (bPaused) return;
-        bPaused = true;
-        paused_at_ = now;
-        return;
-    }
-    if (!bPaused) return;
-    // Whole minutes of the span, its seconds dropped; a clock set back counts as no time.
-    if ((now - paused_at_) / 60 >= quit_after_minutes) {
-        engine.quit();
-        return;
-    }
-    bPaused = false;
+    if (away.should_quit(paused, engine.device_clock().local_epoch_seconds())) engine.quit();
 }
 
 float game_manager::multiplier(int multiplier_draw) {

@@ -29,6 +29,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
+#include "minigames/frame/AwayRule.h"
 
 namespace engine {
 class Button;
@@ -44,8 +45,6 @@ class game_manager : public engine::Component {
     static inline std::optional<engine::AudioClip> coin_sound;
     static inline float coin = 0;
 
-    // Minutes in the background after which the game quits.
-    static constexpr int quit_after_minutes = 10;
     // The most coins one result credits.
     static constexpr int coin_cap = 1000;
 
@@ -58,7 +57,7 @@ class game_manager : public engine::Component {
     float rand_coin = 2;
     engine::Button* temp = nullptr;
     bool offer_paid = false;
-    bool bPaused = false;
+    AwayRule away;
 
     // The result of one game: `num` the coins after the level bonus, `coin_txt` the panel's coin label,
     // `btn` the offer button (its child 1 holds the offer text), `sound` the count-up's tick (none for
@@ -98,7 +97,4 @@ class game_manager : public engine::Component {
     void pay(int credited);
     engine::Routine coin_ani();
     engine::Routine load_own_scene(float wait);
-
-    // The device's local time when the app went to the background, in seconds.
-    long long paused_at_ = 0;
 };

@@ -1,4 +1,6 @@
 set(game_sources
+  AwayRule.cpp
   coin_calculate.cpp
   game_manager.cpp
-  ResultPanel.cpp)
+  ResultPanel.cpp
+  result_effects.cpp)

@@ -175,6 +175,7 @@ TEST_F(ResultFrame, PaysTheRubyOfferOnce) {
     const int rubies = logo::ruby;
     result(300, 0);
     tap("video_btn");
+    EXPECT_TRUE(is_shown("ruby_rise")) << "the ruby rises from the offer";
     panel.frame->close_ad();
     EXPECT_EQ(logo::ruby, rubies + 25);
 }
