@@ -17,6 +17,7 @@ void run_window_loop(Engine& engine, WindowRenderer& window, WindowLoopOptions o
     int64_t owed_us = clock.next_frame_us();  // the first frame runs at once
     int64_t skipped_us = 0;
     while (!engine.quit_requested()) {
+        if (options.before_events) options.before_events();
         if (!window.pump_events(engine)) break;
         Uint64 now = SDL_GetPerformanceCounter();
         int64_t elapsed = static_cast<int64_t>(static_cast<double>(now - last) / ticks_per_us);

@@ -1,7 +1,7 @@
 // Two game processes on one backend server, each played through the driver by its own script (in
 // served_scripts/, each holding its expectations): what one game publishes, the other shows; two games
-// race each other and agree on the result, also through a slow network; two games become friends and
-// visit each other's room.
+// race each other and agree on the result, also through a slow network, and leave a race whose server
+// was killed; two games become friends and visit each other's room.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +104,51 @@ TEST_F(ServedGames, TwoGamesRaceEachOtherThroughASlowNetworkAndAgreeOnTheResult)
     EXPECT_EQ(finish(winner), 0) << printed_by(served, "bori");
     EXPECT_EQ(finish(loser), 0) << printed_by(served, "nabi");
     EXPECT_TRUE(served.running());
+}
+
+// Whether the driver has printed `text` for the game on `data` by the time given, looked for as it goes.
+bool printed_by_then(const ServedBackend& served, const std::string& data, const std::string& text,
+                     std::chrono::steady_clock::time_point by_then) {
+    do {
+        if (printed_by(served, data).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < by_then);
+    return false;
+}
+
+// The server is killed outright in the middle of a race between two games and started again: each
+// race ends within 15 s of real time with the network message and a loss paid once (the scripts check
+// the pay, also once the line is back), and the room Bori's game publishes during the outage reaches the
+// server once it is back.
+TEST_F(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMeanwhileArrives) {
+    using std::chrono::seconds;
+    using std::chrono::steady_clock;
+    ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
+    const pid_t bori = start(served, "race_outage_bori.script", "bori");
+    const pid_t nabi = start(served, "race_outage_nabi.script", "nabi");
+    // Both games are matched and racing: their race-start log lines are printed once their first steps are
+    // taken.
+    const auto racing_by = steady_clock::now() + seconds(90);
+    const bool racing = printed_by_then(served, "bori", "인게임 서버 접속 성공", racing_by) &&
+                        printed_by_then(served, "nabi", "인게임 서버 접속 성공", racing_by);
+    EXPECT_TRUE(racing);
+    if (racing) {
+        served.kill_hard();
+        const auto ended_by = steady_clock::now() + seconds(15);
+        EXPECT_TRUE(printed_by_then(served, "bori", "message 10", ended_by)) << printed_by(served, "bori");
+        EXPECT_TRUE(printed_by_then(served, "nabi", "message 10", ended_by)) << printed_by(served, "nabi");
+        // Bori's room goes up while the server is down; then the server comes back on its port.
+        EXPECT_TRUE(printed_by_then(served, "bori", "deco upload 180", steady_clock::now() + seconds(30)));
+        EXPECT_TRUE(served.restart());
+    }
+    EXPECT_EQ(finish(bori), 0) << printed_by(served, "bori");
+    EXPECT_EQ(finish(nabi), 0) << printed_by(served, "nabi");
+    printed.clear();
+    ASSERT_EQ(served.tool("rows rank_Info", printed), 0) << printed;
+    size_t rooms = 0;
+    for (size_t at = printed.find("Choco"); at != std::string::npos; at = printed.find("Choco", at + 1))
+        ++rooms;
+    EXPECT_EQ(rooms, 1u) << printed;
 }
 
 // Whether the server lists a player of `nickname` within `seconds` of real time: a game signs up in its
