@@ -1,5 +1,6 @@
 #include "account/google.h"
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/network.h"
 #include "engine/core/Log.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "home/RoomTexts.h"
 #include "platform/backend/Backend.h"
 
 namespace {
@@ -28,8 +28,7 @@ void google::on_destroy() {
 
 void google::start() {
     if (uid_text)
-        uid_text->text =
-            room_texts::by_language("UID : 로그인 실패", "UID : ログイン失敗", "UID : Login failed");
+        uid_text->text = in_language("UID : 로그인 실패", "UID : ログイン失敗", "UID : Login failed");
     if (nickname_input) nickname_input->character_limit = logo::language == "Korean" ? 8 : 12;
     if (!network::check()) {
         alram_win_open("network");
@@ -66,15 +65,15 @@ void google::connect_txt() {
     const std::string type = logo::login_type;
     std::string_view text;
     if (type == "apple") {
-        text = room_texts::by_language("애플 연동중", "アップル連動中", "Apple Connected");
+        text = in_language("애플 연동중", "アップル連動中", "Apple Connected");
         room::set_shown(connect_btn, false);
     } else if (type == "google") {
-        text = room_texts::by_language("구글 연동중", "グーグル連動中", "Google Connected");
+        text = in_language("구글 연동중", "グーグル連動中", "Google Connected");
         room::set_shown(connect_btn, false);
     } else if (type == "facebook") {
-        text = room_texts::by_language("페이스북 연동중", "フェイスブック連動中", "Facebook Connected");
+        text = in_language("페이스북 연동중", "フェイスブック連動中", "Facebook Connected");
     } else {
-        text = room_texts::by_language("연동 안 되 어있습니다.", "連動していません。", "not Connected");
+        text = in_language("연동 안 되 어있습니다.", "連動していません。", "not Connected");
         room::set_shown(connect_btn, true);
         room::show_message(not_connected_message);
     }

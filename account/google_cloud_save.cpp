@@ -2,6 +2,7 @@
 #include "account/CloudRecord.h"
 #include "account/google.h"
 #include "core/SceneIndex.h"
+#include "core/in_language.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -9,7 +10,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "home/RoomTexts.h"
 #include "platform/backend/Client.h"
 
 namespace {
@@ -35,8 +35,7 @@ constexpr Warning first_load_offer{"저장된 데이터가 있습니다. 데이�
                                    "There is saved data. Would you like to load data? "};
 
 std::string_view in_language(const Warning& warning) {
-    if (logo::language == "Thai") return warning.thai;
-    return room_texts::by_language(warning.korean, warning.japanese, warning.english);
+    return ::in_language(warning.korean, warning.japanese, warning.english, warning.thai);
 }
 
 bool linked() {

@@ -2,11 +2,11 @@
 #include "account/PostRewards.h"
 #include "account/google.h"
 #include "core/buy_effect.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "home/RoomTexts.h"
 #include "home/menu.h"
 #include "home/seams/RoomShop.h"
 #include "platform/backend/Backend.h"
@@ -72,7 +72,7 @@ engine::Routine google::Post_Get() {
     if (menu::scrip) menu::scrip->click();
     backend::Client* client = signed_in_client();
     if (!client) co_return;
-    const std::string coupon_title(room_texts::by_language("쿠폰 보상", "クーポン報酬", "Coupon Rewards"));
+    const std::string coupon_title(in_language("쿠폰 보상", "クーポン報酬", "Coupon Rewards"));
     const std::vector<Post> coupons = posts_in(co_await client->get_post_list(PostKind::coupon, 10));
     for (const Post& post : coupons) co_await claim_post(PostKind::coupon, Box::coupon, post, coupon_title);
     if (!(client = signed_in_client())) co_return;

@@ -1,23 +1,21 @@
 #include "home/Reminder.h"
 
 #include "core/LocalPushManager.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "home/RoomCalls.h"
-#include "home/RoomTexts.h"
 
 ReminderText reminder_text() {
     std::string dog = logo::dog_name, cat = logo::cat_name;
     std::string text;
     if (logo::dog_first == 1 && logo::cat_first == 1) {
-        text = dog + std::string(room_texts::by_language("(이)랑 ", "と ", " and ")) + cat +
-               std::string(room_texts::by_language("(이)가 기다리고 있어요", "が待っています。",
-                                                   " is waiting for you"));
+        text = dog + std::string(in_language("(이)랑 ", "と ", " and ")) + cat +
+               std::string(in_language("(이)가 기다리고 있어요", "が待っています。", " is waiting for you"));
     } else {
         text = (logo::dog_first == 1 ? dog : cat) +
-               std::string(room_texts::by_language("(이)가 기다리고 있어요", "が待っています。",
-                                                   " is waiting for you"));
+               std::string(in_language("(이)가 기다리고 있어요", "が待っています。", " is waiting for you"));
     }
-    return {std::string(room_texts::by_language("펜로우", "フェンロウ", "Fenlowe")), text};
+    return {std::string(in_language("펜로우", "フェンロウ", "Fenlowe")), text};
 }
 
 void schedule_reminder() {

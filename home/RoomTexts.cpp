@@ -1,7 +1,5 @@
 #include "home/RoomTexts.h"
 
-#include "core/logo.h"
-
 namespace room_texts {
 
 std::string coin_bonus(int level) {
@@ -12,12 +10,6 @@ std::string coin_bonus(int level) {
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
     return (negative ? "-" : "") + text + "%";
-}
-
-std::string_view by_language(std::string_view korean, std::string_view japanese, std::string_view other) {
-    if (logo::language == "Korean") return korean;
-    if (logo::language == "Japanese") return japanese;
-    return other;
 }
 
 }  // namespace room_texts

@@ -1,25 +1,24 @@
 #include "home/SystemDialog.h"
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/seams/Account.h"
 #include "core/seams/Ads.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "home/RoomTexts.h"
 #include "home/UI.h"
 
 namespace {
 
 std::string question(const std::string& type) {
     if (type == "exit") {
-        return std::string(room_texts::by_language("정말 종료 \n 하시겠습니까 ?? ", "本当に終了しますか？",
-                                                   "Are you sure to\nexit the game?"));
+        return std::string(in_language("정말 종료 \n 하시겠습니까 ?? ", "本当に終了しますか？",
+                                       "Are you sure to\nexit the game?"));
     }
     if (type == "ad_dog" || type == "ad_cat") {
-        return std::string(
-            room_texts::by_language("광고보고 운동회를 하시겠습니까?", "広告報告運動会を行いますか？",
-                                    "Would you like to watch an advertisement and have a sports day?"));
+        return std::string(in_language("광고보고 운동회를 하시겠습니까?", "広告報告運動会を行いますか？",
+                                       "Would you like to watch an advertisement and have a sports day?"));
     }
     return "";
 }

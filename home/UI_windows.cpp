@@ -6,6 +6,7 @@
 #include "core/SceneIndex.h"
 #include "core/buy_effect.h"
 #include "core/credit_coins.h"
+#include "core/in_language.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/seams/Account.h"
@@ -14,7 +15,6 @@
 #include "home/RoomCalls.h"
 #include "home/RoomDevice.h"
 #include "home/RoomLinks.h"
-#include "home/RoomTexts.h"
 #include "home/UI.h"
 #include "home/seams/RoomPools.h"
 #include "home/seams/RoomShop.h"
@@ -39,13 +39,12 @@ std::string adopt_question(bool dog) {
     if (logo::language == "Thai") {
         return dog ? "ต้องการรับเลี้ยงสุนัขจากสถานสงเคราะห์สัตว์หรือไม่" : "ต้องการรับเลี้ยงสุแมวจากสถานสงเคราะห์สัตว์หรือไม่";
     }
-    return std::string(
-        dog ? room_texts::by_language("유기 동물 보호소에서\n강아지를 입양하시겠\n습니까 ?",
-                                      "遺棄動物保護所で子犬を 養子縁組しますか?",
-                                      "Would you like to\nadopt a dog at an\norganic animal\nshelter?")
-            : room_texts::by_language("유기 동물 보호소에서\n고양이를 입양하시겠\n습니까 ?",
-                                      "遺棄動物保護所で子猫を 養子縁組しますか?",
-                                      "Would you like to\nadopt a cat at an\norganic animal\nshelter?"));
+    return std::string(dog ? in_language("유기 동물 보호소에서\n강아지를 입양하시겠\n습니까 ?",
+                                         "遺棄動物保護所で子犬を 養子縁組しますか?",
+                                         "Would you like to\nadopt a dog at an\norganic animal\nshelter?")
+                           : in_language("유기 동물 보호소에서\n고양이를 입양하시겠\n습니까 ?",
+                                         "遺棄動物保護所で子猫を 養子縁組しますか?",
+                                         "Would you like to\nadopt a cat at an\norganic animal\nshelter?"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/SceneIndex.h"
+#include "core/in_language.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -19,7 +20,6 @@
 #include "home/RoomDevice.h"
 #include "home/RoomLinks.h"
 #include "home/RoomPets.h"
-#include "home/RoomTexts.h"
 #include "home/SystemDialog.h"
 #include "home/grade_ani.h"
 #include "home/menu.h"
@@ -158,8 +158,7 @@ void walk(menu& hub, GameObject& btn, PetKind kind) {
 }
 
 void race_tickets(menu& hub, GameObject&) {
-    std::string prefix(
-        room_texts::by_language("오늘 입장 가능 횟수 : ", "今日入場可能回数：", "Today play ticket : "));
+    std::string prefix(in_language("오늘 입장 가능 횟수 : ", "今日入場可能回数：", "Today play ticket : "));
     auto left = [](int played) { return std::to_string(std::max(0, 10 - played)); };
     if (hub.dog_sport_num) hub.dog_sport_num->text = prefix + left(logo::day_dog_sport);
     if (hub.cat_sport_num) hub.cat_sport_num->text = prefix + left(logo::day_cat_sport);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/resco_sc.h"
 #include "core/seams/Account.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "home/PetProfile.h"
 #include "home/RoomCalls.h"
-#include "home/RoomTexts.h"
 #include "home/SkinDraw.h"
 #include "home/grade_ani.h"
 #include "home/seams/RoomShop.h"
@@ -48,7 +48,7 @@ void skin_change::on_destroy() {
 }
 
 void skin_change::refresh_counters() {
-    std::string prefix(room_texts::by_language("스킨변경\n", "肌の変更\n", "Change skin\n"));
+    std::string prefix(in_language("스킨변경\n", "肌の変更\n", "Change skin\n"));
     if (cat_video_txt) cat_video_txt->text = prefix + std::to_string(int(logo::cat_video_skin)) + "/1";
     if (dog_video_txt) dog_video_txt->text = prefix + std::to_string(int(logo::dog_video_skin)) + "/1";
 }

@@ -4,6 +4,7 @@
 
 #include "core/GameClock.h"
 #include "core/alram.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/network.h"
 #include "core/seams/Account.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "home/RoomTexts.h"
 #include "home/menu.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/OncePerClient.h"
@@ -403,9 +403,9 @@ engine::Routine friends::visit(size_t slot) {
     if (!room) {
         // A friend who never furnished has no room to show yet: say so rather than do nothing.
         if (alram::current)
-            alram::current->alram_notice(
-                room_texts::by_language("아직 꾸민 방이 없는 친구예요.", "まだお部屋を飾っていない友達です。",
-                                        "Your friend has not decorated a room yet."));
+            alram::current->alram_notice(in_language("아직 꾸민 방이 없는 친구예요.",
+                                                     "まだお部屋を飾っていない友達です。",
+                                                     "Your friend has not decorated a room yet."));
         co_return;
     }
     RoomPreview::Header header;

@@ -6,11 +6,11 @@
 #include "account/SendQueueMgr.h"
 #include "account/google.h"
 #include "core/SceneKit.h"
+#include "core/in_language.h"
 #include "engine/Engine.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "home/HomeSceneParts.h"
-#include "home/RoomTexts.h"
 #include "home/SystemDialog.h"
 
 namespace {
@@ -33,7 +33,7 @@ constexpr engine::Color row_colour = palette::butter;
 
 // A label in the player's language.
 std::string words(std::string_view korean, std::string_view japanese, std::string_view other) {
-    return std::string(room_texts::by_language(korean, japanese, other));
+    return std::string(in_language(korean, japanese, other));
 }
 
 // A window over the room: a veil that takes every tap behind it, and the panel its controls sit on.

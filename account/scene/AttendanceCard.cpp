@@ -5,8 +5,8 @@
 
 #include "account/daily_check.h"
 #include "core/SceneKit.h"
+#include "core/in_language.h"
 #include "home/HomeSceneParts.h"
-#include "home/RoomTexts.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ constexpr Words field_labels[] = {coins,
                                   {"100 루비", "100ルビー", "100 Ruby"}};
 
 // A label in the player's language.
-std::string words(const Words& w) {
-    return std::string(room_texts::by_language(w.korean, w.japanese, w.other));
-}
+std::string words(const Words& w) { return std::string(in_language(w.korean, w.japanese, w.other)); }
 
 // Each field's prize picture.
 constexpr const char* field_icons[] = {"coin_icon", "expx2_icon", "coin_icon",  "food_icon",   "treat_icon",

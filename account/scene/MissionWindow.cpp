@@ -2,9 +2,9 @@
 
 #include "account/mission.h"
 #include "core/SceneKit.h"
+#include "core/in_language.h"
 #include "engine/ui/Image.h"
 #include "home/HomeSceneParts.h"
-#include "home/RoomTexts.h"
 
 namespace {
 
@@ -52,12 +52,12 @@ void build(HomeSceneParts& parts) {
     auto tab = [&missions](GameObject& pressed) { missions.btn_mission(pressed); };
     missions.mission_tab =
         kit.art_button("mission_tab", &list, mission_tab_place, tab,
-                       std::string(room_texts::by_language("일일 미션", "デイリー", "Daily")), "tab_on")
+                       std::string(in_language("일일 미션", "デイリー", "Daily")), "tab_on")
             .game_object()
             .get_component<engine::Image>();
     missions.achievement_tab =
         kit.art_button("achievement_tab", &list, achievement_tab_place, tab,
-                       std::string(room_texts::by_language("업적", "実績", "Achievements")), "tab_off")
+                       std::string(in_language("업적", "実績", "Achievements")), "tab_off")
             .game_object()
             .get_component<engine::Image>();
     GameObject& page = kit.object("mission_page", &list, page_place);
@@ -79,7 +79,7 @@ void build(HomeSceneParts& parts) {
         kit.button(
             "achievement_btn_" + k, &achievements, {{350, y}, {150, 56}},
             [&missions, i](GameObject&) { missions.achievement_btn(static_cast<int>(i)); },
-            std::string(room_texts::by_language("받기", "受け取る", "Get")), row_colour);
+            std::string(in_language("받기", "受け取る", "Get")), row_colour);
         row.complete =
             &kit.picture("achievement_done_" + k, &achievements, {{350, y}, {150, 56}}, "complete", false)
                  .game_object();

@@ -1,5 +1,6 @@
 #include "minigames/play_windows/play_windows.h"
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/sound_script.h"
 #include "engine/Engine.h"
@@ -101,17 +102,11 @@ void play_windows::ExitGameButtonHandler() { play_buttons::exit_to_room(btn_soun
 namespace play_windows_kit {
 
 std::string words(const std::string& korean, const std::string& japanese, const std::string& english) {
-    if (logo::language == "Korean") return korean;
-    if (logo::language == "Japanese" && !japanese.empty()) return japanese;
-    return english;
+    return std::string(in_language(korean, japanese, english));
 }
 
-const std::string& help_words(const HelpText& help) {
-    const std::string& language = logo::language;
-    if (language == "Korean") return help.korean;
-    if (language == "Japanese") return help.japanese;
-    if (language == "Thai") return help.thai;
-    return help.english;
+std::string help_words(const HelpText& help) {
+    return std::string(in_language(help.korean, help.japanese, help.english, help.thai));
 }
 
 play_windows& build(Kit& kit, GameObject& canvas, const HelpText& help) {

@@ -52,7 +52,7 @@ struct HelpText {
 };
 
 // The help in the player's language: Korean, Japanese, Thai, otherwise English.
-const std::string& help_words(const HelpText& help);
+std::string help_words(const HelpText& help);
 
 // The object "play_windows" on `canvas`: the "help" and "pause" buttons at the top right, the
 // "help_win" window with its text "text_help" and its "ok", and the "pause_win" window with "play",

@@ -1,13 +1,12 @@
 #include "shop/rules/wording.h"
 
+#include "core/in_language.h"
+
 namespace shop_rules {
 
 std::string Wording::pick(const std::string& language) const {
-    const char* text = other;
-    if (language == "Korean" && korean) text = korean;
-    if (language == "Thai" && thai) text = thai;
-    if (language == "Japanese" && japanese) text = japanese;
-    return text;
+    auto given = [](const char* text) { return text ? std::string_view(text) : std::string_view(); };
+    return std::string(for_language(language, given(korean), given(japanese), given(other), given(thai)));
 }
 
 std::string purchase_question(const std::string& item_name, const std::string& language, bool wall_or_floor) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/EmptyNote.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,8 +24,7 @@ using scene_kit::Place;
 namespace palette = scene_kit::palette;
 
 std::string words(std::string_view korean, std::string_view japanese, std::string_view other) {
-    const std::string language = logo::language;
-    return std::string(language == "Korean" ? korean : language == "Japanese" ? japanese : other);
+    return std::string(in_language(korean, japanese, other));
 }
 
 const Place window_panel{{0, 40}, {980, 1500}};
