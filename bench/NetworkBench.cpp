@@ -17,6 +17,7 @@
 #include "platform/backend/Service.h"
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/WebSocketTransport.h"
+#include "race/RaceRules.h"
 #include "tests/support/Answered.h"
 #include "tests/support/ReturningPlayer.h"
 
@@ -92,7 +93,16 @@ std::unique_ptr<app::GameHost> returning_player(const std::filesystem::path& dat
         write_returning_player();
     }
     auto host = std::make_unique<app::GameHost>(headless_game(data, server));
-    run_paced(*host, 3);
+    // Over the slow line the sign-in takes its time; the race needs it done before it is opened.
+    const auto& log = host->engine().log();
+    for (int second = 0;
+         second < 30 && std::none_of(log.all_lines().begin(), log.all_lines().end(),
+                                     [](const std::string& line) {
+                                         return line.find("login: signed in") != std::string::npos;
+                                     });
+         ++second)
+        run_paced(*host, 1);
+    run_paced(*host, 1);
     tap(*host, "title");
     run_paced(*host, 1);
     return host;
@@ -121,7 +131,8 @@ BENCHMARK(BM_SignedInRoomWithFriendsOverSlowNetwork)->Iterations(1)->Unit(benchm
 // match flow by itself; stepped between the game's frames.
 struct Rival {
     explicit Rival(const backend::Endpoint& server)
-        : client(std::make_unique<backend::WebSocketTransport>(server), store), opponent(client, "dog") {
+        : client(std::make_unique<backend::WebSocketTransport>(server), store),
+          opponent(client, race_settings::dog_card) {
         settled(client, client.custom_sign_up("bench-rival", client.install_secret()));
         settled(client, client.create_nickname("Rival"));
         opponent.start();

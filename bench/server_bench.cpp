@@ -1,11 +1,13 @@
 // The backend served on loopback: how long relay bytes take from one game to the other, through the
-// server's WebSocket lines, its gate and the match service, until the receiver's poll hands them over.
+// server's WebSocket lines, its gate and the match service, pushed to the receiver's line and handed
+// over by its drain; nothing asks the server for them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "Goals.h"
 #include "platform/backend/Client.h"
@@ -28,10 +30,12 @@ struct ServedPair {
             settled(side->client, side->client.create_nickname(side == &sender ? "Sender" : "Receiver"));
             side->opponent.start();
         }
-        for (int round = 0; round < 1000 && !(sender.opponent.started() && receiver.opponent.started());
-             ++round) {
+        // The lines answer in their own time: the pairing gets ten seconds of it.
+        const auto give_up = Clock::now() + std::chrono::seconds(10);
+        while (!(sender.opponent.started() && receiver.opponent.started()) && Clock::now() < give_up) {
             sender.opponent.step();
             receiver.opponent.step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
     static backend::ServerSettings settings() {
@@ -74,7 +78,13 @@ void BM_RelayOnLoopback(benchmark::State& state) {
         const size_t heard = pair.receiver.opponent.heard().size();
         const auto sent = Clock::now();
         settled(pair.sender.client, pair.sender.client.match().send_to_game_room(bytes));
-        while (pair.receiver.opponent.heard().size() == heard) pair.receiver.opponent.step();
+        while (pair.receiver.opponent.heard().size() == heard &&
+               Clock::now() - sent < std::chrono::seconds(5))
+            pair.receiver.opponent.step();
+        if (pair.receiver.opponent.heard().size() == heard) {
+            state.SkipWithError("a relay message did not arrive within 5 s");
+            return;
+        }
         latency_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }
     std::sort(latency_us.begin(), latency_us.end());
