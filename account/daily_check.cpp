@@ -8,7 +8,7 @@
 #include "core/seams/Ads.h"
 #include "engine/object/GameObject.h"
 #include "home/RoomCalls.h"
-#include "shop/shop.h"
+#include "home/seams/RoomShop.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int food_field_item = 7;
 constexpr int treat_field_item = 11;
 
 void refresh_bags() {
-    if (shop::current) shop::current->setting_item();
+    if (RoomShop::shop_scrip) RoomShop::shop_scrip->setting_item();
 }
 
 }  // namespace

@@ -6,15 +6,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "home/UI.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 
 namespace {
 
-void quit_game() {
-    if (UI::scrip) UI::scrip->exit();
-}
+void quit_game() { room::quit_game(); }
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "core/seams/Ads.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "home/menu.h"
+#include "home/RoomCalls.h"
 #include "home/seams/RoomShop.h"
 #include "platform/backend/Backend.h"
 
@@ -69,7 +69,7 @@ engine::Routine google::claim_post(PostKind kind, Box box, Post post, std::strin
 }
 
 engine::Routine google::Post_Get() {
-    if (menu::scrip) menu::scrip->click();
+    room::hub_click();
     backend::Client* client = signed_in_client();
     if (!client) co_return;
     const std::string coupon_title(in_language("쿠폰 보상", "クーポン報酬", "Coupon Rewards"));

@@ -6,7 +6,6 @@
 #include "core/logo.h"
 #include "engine/core/Log.h"
 #include "home/RoomCalls.h"
-#include "home/menu.h"
 #include "platform/backend/Backend.h"
 
 namespace {
@@ -14,9 +13,7 @@ namespace {
 constexpr int rubies_short = 9;
 constexpr int no_network = 10;
 
-void click() {
-    if (menu::scrip) menu::scrip->click();
-}
+void click() { room::hub_click(); }
 
 }  // namespace
 

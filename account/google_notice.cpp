@@ -6,7 +6,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "home/menu.h"
 #include "platform/PlatformSettings.h"
 #include "platform/Services.h"
 #include "platform/backend/Backend.h"
@@ -20,9 +19,7 @@ std::string s_text(const nlohmann::json& row, const char* key) {
     return text != column->end() && text->is_string() ? text->get<std::string>() : "";
 }
 
-void click() {
-    if (menu::scrip) menu::scrip->click();
-}
+void click() { room::hub_click(); }
 
 void open_link(const std::string& url) {
     if (platform::has_services()) platform::services().url->open(url);
@@ -56,7 +53,7 @@ engine::Routine google::newest_notice() {
 }
 
 void google::NoticeOne() {
-    if (menu::scrip) menu::scrip->touch_back();
+    room::close_pet_windows();
     click();
     room::set_shown(notice_win, true);
     Ads::request_banner();

@@ -5,6 +5,8 @@
 #include "core/sound_script.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "home/UI.h"
+#include "home/menu.h"
 
 namespace room {
 
@@ -45,6 +47,18 @@ std::string now_text() { return now().to_text(); }
 engine::Routine button_pulse(engine::GameObject& btn, engine::RoutineHandle& handle) {
     co_await ::button_pulse(btn);
     handle = {};
+}
+
+void hub_click() {
+    if (menu::scrip) menu::scrip->click();
+}
+
+void close_pet_windows() {
+    if (menu::scrip) menu::scrip->touch_back();
+}
+
+void quit_game() {
+    if (UI::scrip) UI::scrip->exit();
 }
 
 void set_shown(engine::GameObject* object, bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 // The small calls every part of the room makes: sounds under their clip's name, the message popup, the
-// device's time, and the button pulse.
+// device's time, and the button pulse; and what the layers above ask of the room's hub and display,
+// which do nothing while the room is not there.
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ std::string now_text();
 // The pulse of a pressed button or an opening window: 1.05, 1.1, 1.05 times its x scale, 0.04 s apart,
 // then back. `handle` is the owner's pulse handle, cleared at the end; owners start one pulse at a time.
 engine::Routine button_pulse(engine::GameObject& btn, engine::RoutineHandle& handle);
+
+// The hub's click.
+void hub_click();
+// Hides the petting and training windows of both pets.
+void close_pet_windows();
+// Quits the game as the room's exit does: the backend's send queue first, then the app.
+void quit_game();
 
 // Shows or hides an object that may be none; `shown` is false for none.
 void set_shown(engine::GameObject* object, bool shown);

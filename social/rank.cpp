@@ -9,7 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "home/menu.h"
+#include "home/RoomCalls.h"
 #include "home/seams/RoomShop.h"
 #include "platform/backend/Client.h"
 #include "shop/ShopSettings.h"
@@ -68,7 +68,7 @@ void rank::start_loader(engine::Routine loader) {
 }
 
 void rank::click_rank(const std::string& btn_name) {
-    if (menu::scrip) menu::scrip->touch_back();
+    room::close_pet_windows();
     if (btn_name == "icon" && Ads::scrip) Ads::scrip->show_banner();
     play_button_sound();
     show(rank_win, true);
