@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "home/menu.h"
+#include "home/RoomCalls.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/OncePerClient.h"
 #include "platform/backend/ServerTime.h"
@@ -149,7 +149,7 @@ void friends::show_count(engine::Text* label, int count) {
 void friends::on_btn(const std::string& btn) {
     play_button_sound();
     if (btn == "friends") {
-        if (menu::scrip) menu::scrip->touch_back();
+        room::close_pet_windows();
         if (frands_win && frands_win->active_self() && win && win->active_self()) return;
         if (!click && !temp) {
             Request_list();
