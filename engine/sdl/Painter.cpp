@@ -45,6 +45,35 @@ const Color& pastel_for(const std::string& name) {
     return pastels[hash % std::size(pastels)];
 }
 
+// A copy far larger than what can show of it (a park scrolled mostly off the screen) cut to the texels
+// under the clip, with a texel around them for filtering, and mapped to the same pixels: the software
+// renderer's scaled copy goes through images the size of its whole target, which for such a copy were
+// hundreds of megabytes made and cleared every frame.
+void cut_to_clip(SDL_Rect& frame, SDL_FRect& target, const SDL_Rect& clip, int flip) {
+    const double whole = static_cast<double>(target.w) * target.h;
+    const double x0 = std::max<double>(clip.x, target.x),
+                 x1 = std::min<double>(clip.x + clip.w, target.x + target.w);
+    const double y0 = std::max<double>(clip.y, target.y),
+                 y1 = std::min<double>(clip.y + clip.h, target.y + target.h);
+    if (x0 >= x1 || y0 >= y1 || whole <= 2 * (x1 - x0) * (y1 - y0)) return;
+    auto axis = [](int& first, int& count, float& at, float& length, double from, double to, bool flipped) {
+        if (count <= 0 || length <= 0) return;
+        const double per_texel = static_cast<double>(length) / count;
+        // The texels under [from, to), counted from the frame's first.
+        const double u0 = (flipped ? at + length - to : from - at) / per_texel;
+        const double u1 = (flipped ? at + length - from : to - at) / per_texel;
+        const int k0 = std::max(0, static_cast<int>(std::floor(u0)) - 1);
+        const int k1 = std::min(count, static_cast<int>(std::ceil(u1)) + 1);
+        if (k0 >= k1 || (k0 == 0 && k1 == count)) return;
+        at = static_cast<float>(flipped ? at + length - k1 * per_texel : at + k0 * per_texel);
+        length = static_cast<float>((k1 - k0) * per_texel);
+        first += k0;
+        count = k1 - k0;
+    };
+    axis(frame.x, frame.w, target.x, target.w, x0, x1, (flip & SDL_FLIP_HORIZONTAL) != 0);
+    axis(frame.y, frame.h, target.y, target.h, y0, y1, (flip & SDL_FLIP_VERTICAL) != 0);
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, TextureStore::Wait wait,
@@ -398,6 +427,7 @@ void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, 
     SDL_FRect target{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
                      std::abs(p1.y - p0.y)};
     int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    cut_to_clip(frame, target, clip_, flip);
     SDL_Color tint = sdl_color(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
