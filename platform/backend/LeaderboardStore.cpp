@@ -1,5 +1,6 @@
 #include "platform/backend/LeaderboardStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/backend/Args.h"
@@ -83,23 +84,29 @@ void LeaderboardStore::count_match_won(const std::string& account) {
         .run();
 }
 
-void LeaderboardStore::check_score(const std::string& id, const Board& found, const std::string& account,
-                                   double score) {
+double LeaderboardStore::allowed_score(const std::string& id, const Board& found, const std::string& account,
+                                       double score) {
     if (!std::isfinite(score) || score < 0 || std::floor(score) != score || score > found.rule.most)
         throw CallError("400", "a score is a whole number from 0 to " + number_text(found.rule.most));
-    if (!found.rule.raised_by_matches) return;
+    if (!found.rule.raised_by_matches) return score;
     auto& db = database_.db();
     auto current = db.prepare("SELECT score FROM scores WHERE board_id = ? AND account = ?");
     current.bind(id).bind(account);
     const double before = current.step() ? current.real(0) : 0;
-    if (score <= before) return;
-    const auto raise = static_cast<int64_t>(score - before);
-    db.prepare("UPDATE match_wins SET unspent = unspent - ? WHERE account = ? AND unspent >= ?")
+    if (score <= before) return score;
+    // The game's own count also holds races won against the computer, which the service never saw:
+    // the board rises by the wins the service counted and keeps the rest of the claim out, so those
+    // races neither reach the board nor stop the counted ones from reaching it.
+    auto unspent = db.prepare("SELECT unspent FROM match_wins WHERE account = ?");
+    unspent.bind(account);
+    const int64_t counted = unspent.step() ? unspent.integer(0) : 0;
+    const int64_t raise = std::min(static_cast<int64_t>(score - before), counted);
+    if (raise <= 0) return before;
+    db.prepare("UPDATE match_wins SET unspent = unspent - ? WHERE account = ?")
         .bind(raise)
         .bind(account)
-        .bind(raise)
         .run();
-    if (db.changes() == 0) throw CallError("400", "the score rises past the matches the server saw won");
+    return before + static_cast<double>(raise);
 }
 
 bool LeaderboardStore::exists(const std::string& board) {
@@ -180,9 +187,9 @@ Reply LeaderboardStore::update_score(const CallContext& context, const nlohmann:
     std::string in_date = text_arg(args, "inDate", 64);
     tables_.count_write(context, values);
     database_.db().in_transaction([&] {
-        check_score(id, found, context.account, score);
+        const double allowed = allowed_score(id, found, context.account, score);
         tables_.update_row(found.table, in_date, context.account, values);
-        set_score(id, context.account, score);
+        set_score(id, context.account, allowed);
     });
     return ok({}, "204");
 }

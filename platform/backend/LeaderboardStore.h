@@ -48,8 +48,9 @@ class LeaderboardStore {
         std::string table, column;
         Rule rule = any_score;
     };
-    // "400" unless the player may move to this score on the board.
-    void check_score(const std::string& id, const Board& board, const std::string& account, double score);
+    // The score the player moves to on the board: "400" for one out of its bounds; on a board raised
+    // by matches, a rise only as far as the matches the service saw won, which it spends.
+    double allowed_score(const std::string& id, const Board& board, const std::string& account, double score);
     Board board(const std::string& id);
     void set_score(const std::string& board, const std::string& account, double score);
     Reply page(const nlohmann::json& args);

@@ -132,22 +132,22 @@ TEST_F(LeaderboardTest, RaceWinsRiseOnlyByTheMatchesTheServerSawWonAndMayAlwaysF
     service_->leaderboards().define("wins", "Sport_Ranking", "win", {LeaderboardStore::largest_score, true});
     Client& client = player("Runner");
     std::string row = settled(client, client.insert_row("Sport_Ranking", {{"win", 0}})).row_in_date();
-    auto upload = [&](int wins) {
-        return settled(client,
-                       client.update_my_leaderboard_score("wins", "Sport_Ranking", row, {{"win", wins}}))
-            .status_code;
+    // The game's count may hold races won against the computer: the board takes what the service saw.
+    auto shown_after_upload = [&](int wins) {
+        EXPECT_EQ(
+            settled(client, client.update_my_leaderboard_score("wins", "Sport_Ranking", row, {{"win", wins}}))
+                .status_code,
+            "204");
+        return settled(client, client.get_my_leaderboard_rank("wins")).rows()[0]["score"]["N"];
     };
-    EXPECT_EQ(upload(1), "400") << "no match won yet";
+    EXPECT_EQ(shown_after_upload(1), "0") << "no match won yet";
     service_->leaderboards().count_match_won(client.account_in_date());
     service_->leaderboards().count_match_won(client.account_in_date());
-    EXPECT_EQ(upload(3), "400") << "two matches won, not three";
-    EXPECT_EQ(upload(1), "204");
-    EXPECT_EQ(upload(2), "204");
-    EXPECT_EQ(upload(3), "400") << "both wins spent";
-    EXPECT_EQ(upload(0), "204") << "the month's count starts again";
+    EXPECT_EQ(shown_after_upload(3), "2") << "two matches won, not three";
+    EXPECT_EQ(shown_after_upload(4), "2") << "both wins spent";
+    EXPECT_EQ(shown_after_upload(0), "0") << "the month's count starts again";
     service_->leaderboards().count_match_won(client.account_in_date());
-    EXPECT_EQ(upload(1), "204");
-    EXPECT_EQ(settled(client, client.get_my_leaderboard_rank("wins")).rows()[0]["score"]["N"], "1");
+    EXPECT_EQ(shown_after_upload(5), "1");
 }
 
 TEST_F(LeaderboardTest, OwnRankCountsOnlyListedPlayersAheadWithTiesByTime) {
@@ -180,10 +180,11 @@ TEST_F(LeaderboardTest, EveryServiceHasTheGamesBoardsAndAStartKeepsAnOperatorsRu
     Client& bori = player("Bori");
     EXPECT_EQ(deco(bori, 900), "204");
     const std::string race = settled(bori, bori.insert_row("Sport_Ranking", {{"win", 0}})).row_in_date();
-    EXPECT_EQ(settled(bori, bori.update_my_leaderboard_score("sport_score_board", "Sport_Ranking", race,
+    ASSERT_EQ(settled(bori, bori.update_my_leaderboard_score("sport_score_board", "Sport_Ranking", race,
                                                              {{"win", 1}}))
                   .status_code,
-              "400")
+              "204");
+    EXPECT_EQ(settled(bori, bori.get_my_leaderboard_rank("sport_score_board")).rows()[0]["score"]["N"], "0")
         << "the race wins rise only by races the service saw won";
 
     service_->leaderboards().define("deco_score_board", "Ranking", "deco", {500, false});

@@ -195,12 +195,12 @@ class MatchResultTest : public BackendFixture {
         std::string& row = rows[&client];
         if (row.empty())
             row = settled(client, client.insert_row("Sport_Ranking", {{"win", 0}})).row_in_date();
-        const int next = ++wins[&client];
-        const bool raised =
-            settled(client, client.update_my_leaderboard_score("wins", "Sport_Ranking", row, {{"win", next}}))
-                .is_success();
-        if (!raised) --wins[&client];
-        return raised;
+        const int next = wins[&client] + 1;
+        settled(client, client.update_my_leaderboard_score("wins", "Sport_Ranking", row, {{"win", next}}));
+        const Result shown = settled(client, client.get_my_leaderboard_rank("wins"));
+        if (shown.rows().empty() || shown.rows()[0]["score"]["N"] != std::to_string(next)) return false;
+        wins[&client] = next;
+        return true;
     }
 
     Racer dog{player("Dog"), "card"};
