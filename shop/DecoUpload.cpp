@@ -146,9 +146,11 @@ void place_ranking(Client& client, const Json& record) {
 void update_board(Client& client, const std::string& id, const Json& record, bool look_again) {
     client.update_my_leaderboard_score(shop_settings::deco_board, shop_settings::ranking_table, id, record)
         .then([&client, record, look_again](const Result& answer) {
-            if (refused(answer, shop_settings::deco_board, "score update", record) && look_again &&
-                answer.status_code != "408")
-                place_ranking(client, record);
+            if (!refused(answer, shop_settings::deco_board, "score update", record)) {
+                engine::log("deco board: the score is listed");
+                return;
+            }
+            if (look_again && answer.status_code != "408") place_ranking(client, record);
         });
 }
 
