@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -19,16 +20,44 @@ struct WindowRenderer::Impl {
     DrawList last_frame;
     bool video_ready = false;
     bool text_entry = true;  // SDL starts with text input on
+    SDL_Rect text_entry_area{};
 
-    // The system's text input (and input method) runs only while a field asks for it.
-    void want_text_entry(bool wanted) {
-        if (wanted == text_entry) return;
-        text_entry = wanted;
-        if (wanted) {
+    // The system's text input (and input method) runs only while a field asks for it, and the input
+    // method's candidates show at the field (in window coordinates).
+    void want_text_entry(const Input& input) {
+        if (input.text_entry_asked()) {
+            const Input::Area& area = input.text_entry_area();
+            const CanvasView view(pixel_width(), pixel_height());
+            const Vec2 scale = pixels_per_point();
+            const Vec2 top_left = view.to_pixels({area.min.x, area.max.y});
+            const Vec2 bottom_right = view.to_pixels({area.max.x, area.min.y});
+            const SDL_Rect rect{static_cast<int>(std::lround(top_left.x / scale.x)),
+                                static_cast<int>(std::lround(top_left.y / scale.y)),
+                                static_cast<int>(std::lround((bottom_right.x - top_left.x) / scale.x)),
+                                static_cast<int>(std::lround((bottom_right.y - top_left.y) / scale.y))};
+            if (!SDL_RectEquals(&rect, &text_entry_area) || !text_entry) {
+                text_entry_area = rect;
+                SDL_SetTextInputRect(&text_entry_area);
+            }
+        }
+        if (input.text_entry_asked() == text_entry) return;
+        text_entry = input.text_entry_asked();
+        if (text_entry) {
             SDL_StartTextInput();
         } else {
             SDL_StopTextInput();
         }
+    }
+
+    int pixel_width() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return w;
+    }
+    int pixel_height() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return h;
     }
 
     ~Impl() {
@@ -72,16 +101,13 @@ WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<I
 
 WindowRenderer::~WindowRenderer() = default;
 
-int WindowRenderer::pixel_width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-    return w;
-}
+int WindowRenderer::pixel_width() const { return impl_->pixel_width(); }
 
-int WindowRenderer::pixel_height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-    return h;
+int WindowRenderer::pixel_height() const { return impl_->pixel_height(); }
+
+WindowArea WindowRenderer::text_entry_area() const {
+    const SDL_Rect& r = impl_->text_entry_area;
+    return {r.x, r.y, r.w, r.h};
 }
 
 void WindowRenderer::present(const DrawList& list) {
@@ -105,7 +131,7 @@ void WindowRenderer::wait_for_events(int milliseconds) { SDL_WaitEventTimeout(nu
 
 bool WindowRenderer::pump_events(Engine& engine) {
     bool open = true;
-    impl_->want_text_entry(engine.input().text_entry_asked());
+    impl_->want_text_entry(engine.input());
     engine.set_screen_size({float(pixel_width()), float(pixel_height())});
     CanvasView view(pixel_width(), pixel_height());
     Vec2 pixels_per_point = impl_->pixels_per_point();
