@@ -10,8 +10,11 @@
 // With `--serve-with TOOL` (the built fenlowe-backend) the players reach a
 // server instead, over WebSocket on loopback: `TOOL serve --port 0`, and
 // for the kill the server itself is killed mid-load and started again on
-// the same port while the players go on. `--tls-cert FILE --tls-key FILE`
-// serves it over TLS, and the players trust that certificate.
+// the same port while the players go on: as a game would, they ask again
+// what the lost line left unanswered, sign in again when a refresh's answer
+// was lost, and are matched again. `--tls-cert FILE --tls-key FILE` serves
+// it over TLS, and the players trust that certificate. The exit code is 1
+// when a save is lost or a call fails.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -216,10 +219,10 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
                   << served->endpoint.port << '\n';
     });
     loading.join();
-    std::cout << "load across the kill (calls during the restart fail):\n" << load::report(stats);
+    std::cout << "load across the kill (the calls it left unanswered asked again):\n" << load::report(stats);
     served->end(SIGTERM);
     auto service = open_service(options, clock);
-    return keeps_every_save(text, *service);
+    return keeps_every_save(text, *service) && stats.failures == 0;
 }
 
 int refuse(const std::string& why) {
@@ -273,13 +276,13 @@ int main(int argc, char** argv) {
             open_service(options, clock);
             auto served = std::make_unique<Served>(options, 0);
             if (served->endpoint.port == 0) throw std::runtime_error("the server did not start");
+            const load::LoadStats stats = load::run_load(
+                options.load, [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1);
             std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
                       << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL") << ", over WebSocket to "
                       << served->endpoint.text() << ":\n"
-                      << load::report(load::run_load(
-                             options.load,
-                             [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1));
-            kept = kill_server_mid_load(options, clock, served);
+                      << load::report(stats);
+            kept = kill_server_mid_load(options, clock, served) && stats.failures == 0;
         } else {
             {
                 auto service = open_service(options, clock);
