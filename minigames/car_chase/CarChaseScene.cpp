@@ -59,7 +59,8 @@ const Place menu_card_place{{0, 80}, {860, 900}};
 const Place title_place{{0, 320}, {760, 120}};
 const Place how_place{{0, 60}, {760, 320}};
 const Place play_place{{0, -280}, {420, 150}};
-const Place stick_place{{0, -640}, {330, 330}};
+// Above the banner the frame moves to the screen's bottom edge.
+const Place stick_place{{0, -615}, {330, 330}};
 const Place knob_place{{0, 0}, {150, 150}};
 // The time survived sits between the video offer and the buttons, clear of the panel's score box.
 const Place time_title_place{{-120, -318}, {220, 44}};

@@ -30,17 +30,20 @@ const Place my_name_place{{-270, -300}, {400, 60}};
 const Place op_name_place{{270, -300}, {400, 60}};
 const Place start_card_place{{0, 0}, {760, 480}};
 const Place start_text_place{{0, 0}, {700, 200}};
-const Place emo_group_place{{0, -860}, {1080, 140}};
+// What stands at the bottom keeps above the banner the race moves to the screen's bottom edge.
+const Place emo_group_place{{0, -738}, {1080, 120}};
+const engine::Vec2 emoticon_size{120, 120};
 const Place my_emo_place{{-270, 120}, {140, 140}};
 const Place op_emo_place{{270, 120}, {140, 140}};
 // The dog's two lanes, their goal markers (placed by the step rule inside them) and runners.
 const Place my_lane_place{{-220, -20}, {10, 10}};
 const Place op_lane_place{{220, -20}, {10, 10}};
 const Place marker_place{{0, 0}, {10, 10}};
-const Place my_dog_place{{-270, -520}, {360, 360}};
-const Place op_dog_place{{270, -520}, {360, 360}};
-const Place left_place{{-330, -720}, {300, 220}};
-const Place right_place{{330, -720}, {300, 220}};
+// The buttons stand over the dogs' feet.
+const Place my_dog_place{{-270, -410}, {360, 360}};
+const Place op_dog_place{{270, -410}, {360, 360}};
+const Place left_place{{-330, -583}, {300, 190}};
+const Place right_place{{330, -583}, {300, 190}};
 // The cat's boxes, its jump points and its tap pad.
 const Place my_box_place{{-270, -120}, {260, 300}};
 const Place op_box_place{{270, -120}, {260, 300}};
@@ -49,7 +52,7 @@ const Place my_up_place{{-270, 200}, {10, 10}};
 const Place op_down_place{{270, -40}, {10, 10}};
 const Place op_up_place{{270, 200}, {10, 10}};
 const Place cat_place{{0, 0}, {320, 320}};
-const Place pad_place{{0, -680}, {700, 240}};
+const Place pad_place{{0, -510}, {700, 240}};
 // The result window: its title on the card's ribbon, the verdict, then the coins with the level bonus,
 // the experience and, after a loss, the count of races won.
 const Place result_card_place{{0, 40}, {900, 1200}};
@@ -105,7 +108,7 @@ void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race) {
 
     race.emo_group = &kit.object("emo_group", &canvas, emo_group_place);
     for (size_t k = 0; k < 6; ++k) {
-        const Place at{{-425.0f + 170.0f * static_cast<float>(k), 0}, {140, 140}};
+        const Place at{{-425.0f + 170.0f * static_cast<float>(k), 0}, emoticon_size};
         kit.art_button(
             emoticon_names[k], race.emo_group, at,
             [&race](engine::GameObject& pressed) { race.btn_emoticon(pressed); }, "",
