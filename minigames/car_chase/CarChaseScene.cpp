@@ -53,7 +53,7 @@ constexpr float chaser_speed = 3.8f;
 constexpr float chaser_turn = 140;
 
 const Place star_icon_place{{-420, 840}, {90, 90}};
-const Place stars_place{{-300, 840}, {160, 90}};
+const Place stars_place{{-285, 840}, {160, 90}};
 const Place score_place{{200, 840}, {500, 110}};
 const Place menu_card_place{{0, 80}, {860, 900}};
 const Place title_place{{0, 320}, {760, 120}};
