@@ -31,9 +31,8 @@ constexpr const char* avoid_atlas = "avoid";
 // The pieces every one of these games shares: buttons, windows, the bar, the coin.
 constexpr const char* hud_atlas = "game_ui";
 
-// The play area's units are the field's: it lies three quarters in size, a little low on the screen, under
-// the live coins and above the banner the frame moves to the screen's bottom edge.
-const Vec2 play_group_at{0, -225};
+// The play area's units are the field's: it lies three quarters in size, a little low on the screen.
+const Vec2 play_group_at{0, -190};
 constexpr float play_group_scale = 0.75f;
 const Place field_place{{0, (bullet_field::top + bullet_field::bottom) / 2},
                         {bullet_field::right - bullet_field::left, bullet_field::top - bullet_field::bottom}};
@@ -41,10 +40,11 @@ const Place player_place{{0, 0}, {190, 190}};
 constexpr float player_radius = 70;
 const Vec2 bullet_size{56, 56};
 
-const Place score_place{{0, 840}, {400, 90}};
-const Place coin_icon_place{{200, 750}, {70, 70}};
-const Place coin_place{{320, 750}, {160, 70}};
-const Place coin_plus_place{{320, 705}, {160, 40}};
+// The live coins and their bonus stand between the time and the field's top edge.
+const Place score_place{{0, 850}, {400, 90}};
+const Place coin_icon_place{{200, 770}, {70, 70}};
+const Place coin_place{{320, 770}, {160, 70}};
+const Place coin_plus_place{{320, 730}, {160, 40}};
 const Place help_place{{-460, 840}, {110, 110}};
 const Place pause_place{{460, 840}, {110, 110}};
 
