@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/frame/ResultPanel.h"
+#include "minigames/frame/game_manager.h"
 #include "minigames/ice_cup/GameMenus.h"
 #include "minigames/ice_cup/GameOver.h"
 #include "minigames/ice_cup/RemoveOldObjects.h"
@@ -104,6 +105,5 @@ void build_ice_cup_scene(engine::Scene& scene) {
     over.result = minigame_frame::build_frame(kit, root);
     menus.gameOverMenuUI = over.result.panel;
     // A new game starts again in this scene.
-    over.result.new_game->remove_all_listeners();
-    over.result.new_game->add_listener([&menus](GameObject&) { menus.restart(); });
+    over.result.frame->restart_in_place = [&menus] { menus.restart(); };
 }

@@ -2,7 +2,8 @@
 // every letter (no empty boxes), each text's lines fit the box it is laid out in with its words whole
 // and no markup left in it, and no label shows a name meant for the code: an object's or a sprite's.
 // Nothing runs into anything the layout does not lay it on, nor off the screen, nor under the banner,
-// and nothing stands in for missing content.
+// and nothing stands in for missing content: no stand-in picture or mark, no empty window, no text
+// field without a box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/FakeAds.h"
 #include "tests/engine/temp_folder.h"
@@ -108,7 +110,7 @@ constexpr float overlap_slack = 4;
 // A panel this solid hides what lies under it.
 constexpr float opaque = 0.8f;
 // A label keeps this far inside the button it sits on, across and up and down, clear of its round ends.
-constexpr engine::Vec2 label_margin{12, 4};
+constexpr engine::Vec2 label_margin{18, 4};
 // What spans the canvas across is the scene's ground (a backdrop, a veil, a bar), not a control on it.
 constexpr float canvas_width = 1080;
 const engine::Vec2 canvas_min{-540, -960}, canvas_max{540, 960};
@@ -315,9 +317,20 @@ bool holds_content(const engine::GameObject& o) {
     return holds_content(o, buttons);
 }
 
+// Whether a flat panel's colour sets it off from the nearest panel under it.
+bool stands_out(const engine::Image& panel) {
+    for (const engine::GameObject* up = panel.game_object().parent(); up; up = up->parent()) {
+        const auto* under = up->get_component<engine::Image>();
+        if (!under) continue;
+        const engine::Color a = panel.color, b = under->color;
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >= 0.15f;
+    }
+    return true;
+}
+
 // Nothing on the screen stands in for what is missing: no labelled placeholder card where art belongs,
-// no lone "x" or "." where a name, a number or a picture belongs, and no solid window panel that holds
-// nothing but the button that closes it.
+// no lone "x" or "." where a name, a number or a picture belongs, no solid window panel that holds
+// nothing but the button that closes it, and no text field drawn as a bare patch of its window's paper.
 void check_nothing_stands_in(const engine::Engine& engine) {
     const engine::DrawList list = engine::build_draw_list(engine);
     for (const engine::DrawCommand& c : list.commands()) {
@@ -331,6 +344,10 @@ void check_nothing_stands_in(const engine::Engine& engine) {
         root->visit_depth_first([&](const engine::GameObject& o) {
             if (!o.active_in_hierarchy()) return false;
             const auto* panel = o.get_component<engine::Image>();
+            if (o.get_component<engine::InputField>()) {
+                EXPECT_TRUE(panel && (panel->frame || panel->sprite || stands_out(*panel)))
+                    << o.name() << ": a text field without a box of its own";
+            }
             // A panel with nothing under it is a surface of the scene's own (a wall, a floor), no window.
             if (panel && panel->enabled() && !panel->sprite && !panel->blank_without_sprite &&
                 panel->color.a >= opaque && o.size().x >= panel_side && o.size().y >= panel_side &&
