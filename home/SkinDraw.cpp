@@ -8,7 +8,7 @@ int last_rare(PetKind pet) { return pet == PetKind::cat ? 35 : 36; }
 
 }  // namespace
 
-int ruby_grade(int r) { return r < 70 ? 100 : r < 98 ? 300 : 1000; }
+int ruby_grade(int r) { return r < 70 ? 100 : r < 98 ? 300 : top_grade; }
 
 int coin_grade(int r) { return r < 80 ? 100 : 300; }
 

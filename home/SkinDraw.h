@@ -6,8 +6,11 @@
 
 namespace skin_draw {
 
+// The highest grade a draw gives.
+inline constexpr int top_grade = 1000;
+
 // r is a whole draw in [0, 100).
-int ruby_grade(int r);  // 70 % 100, 28 % 300, 2 % 1000
+int ruby_grade(int r);  // 70 % 100, 28 % 300, 2 % top_grade
 int coin_grade(int r);  // 80 % 100, 20 % 300
 
 // How many draw indexes a ruby-kind draw has for the pet: the eight common skins and its rare ones.

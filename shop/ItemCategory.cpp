@@ -1,5 +1,6 @@
 #include "shop/ItemCategory.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/File_Load.h"
@@ -171,6 +172,12 @@ int ItemCategory::owned_points() const {
     for (int i = 0; i < static_cast<int>(states.size()); ++i) {
         if (owned(i)) sum += points(i);
     }
+    return sum;
+}
+
+int ItemCategory::most_points() const {
+    int sum = 0;
+    for (int i = 0; i < static_cast<int>(states.size()); ++i) sum += std::max(0, points(i));
     return sum;
 }
 

@@ -45,6 +45,8 @@ struct ItemCategory {
     int points(int index) const;
     // What the owned items of the category add up to.
     int owned_points() const;
+    // The most the category can add: every item worth something owned.
+    int most_points() const;
     // The ruby price of buying a level-locked piece of furniture at once.
     int lock_price(int index) const;
 

@@ -2,6 +2,7 @@
 // and its upload when the window closes after a change.
 #include "core/logo.h"
 #include "engine/ui/Text.h"
+#include "shop/DecoScore.h"
 #include "shop/DecoUpload.h"
 #include "shop/ItemCategory.h"
 #include "shop/ShopSettings.h"
@@ -9,10 +10,8 @@
 
 namespace {
 
-int owned_points_of(std::initializer_list<const char*> kinds) {
-    int sum = 0;
-    for (const char* kind : kinds) sum += ItemCategory::named(kind)->owned_points();
-    return sum;
+int owned_points_of(std::span<const char* const> kinds) {
+    return deco_score::points_of(kinds, &ItemCategory::owned_points);
 }
 
 bool staff(const std::string& nickname) {
@@ -30,18 +29,17 @@ constexpr int achievement_deco = 12;
 }  // namespace
 
 void shop::set_deco_interiol() {
-    logo::deco_inte = owned_points_of({"wall", "floor", "carpet"});
+    logo::deco_inte = owned_points_of(deco_score::surface_kinds);
     show_deco();
 }
 
 void shop::set_deco_furniture() {
-    logo::deco_furn = owned_points_of(
-        {"bowl", "cousion", "cat_cousion", "toy", "bbok", "scratcher", "toilet", "cat_toilet"});
+    logo::deco_furn = owned_points_of(deco_score::furniture_kinds);
     show_deco();
 }
 
 void shop::set_deco_clothes() {
-    logo::deco_clothes = owned_points_of({"clothes", "neck", "hat", "cat_clothes", "cat_neck", "cat_hat"});
+    logo::deco_clothes = owned_points_of(deco_score::clothes_kinds);
     show_deco();
 }
 

@@ -6,13 +6,17 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <type_traits>
 
+#include "core/File_Load.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeNumber.h"
+#include "engine/files/AssetPath.h"
 #include "engine/files/PrivateFile.h"
 #include "platform/backend/Secrets.h"
 #include "platform/backend/net/Server.h"
+#include "shop/DecoScore.h"
 
 namespace fenlowe_backend {
 
@@ -82,6 +86,26 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
     return true;
 }
 
+// The decoration board's most: the highest score the game's catalog in the asset folder lets a player
+// reach. Without the catalog the board keeps its rule (and says so), rather than refusing rooms it
+// cannot judge.
+std::optional<double> catalog_deco_most() {
+    const CatalogDocuments catalog = CatalogDocuments::from_assets();
+    for (const std::string* document : {&catalog.interior_xml, &catalog.cat_interior_xml, &catalog.house_xml,
+                                        &catalog.clothes_xml, &catalog.cat_clothes_xml}) {
+        if (document->empty()) {
+            engine::log("no item catalog in " + engine::asset_root().string() +
+                        ": the decoration board keeps its most");
+            return std::nullopt;
+        }
+    }
+    File_Load::load(catalog, "English");
+    const int most = deco_score::most();
+    engine::log("the decoration board takes at most " + std::to_string(most) +
+                ", the item catalog's highest");
+    return most;
+}
+
 }  // namespace
 
 int serve(const std::filesystem::path& data, const backend::Clock& clock, const backend::StoreChoice& store,
@@ -118,6 +142,7 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock, const 
     // server runs for long, and what each frame may log must not add up.
     engine::current_log().set_echo(true);
     engine::current_log().set_kept(false);
+    service_settings.deco_most = catalog_deco_most();
     backend::Service service(data, clock, store, service_settings);
     const std::string key = backend::random_hex(32);
     std::ofstream(engine::private_file(data, operator_key_file), std::ios::trunc) << key << '\n';

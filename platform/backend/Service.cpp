@@ -37,13 +37,14 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
     notifications_.register_calls(calls_);
     friends_.register_calls(calls_);
     matches_.register_calls(calls_);
-    define_game_boards();
+    define_game_boards(settings.deco_most);
 }
 
-void Service::define_game_boards() {
+void Service::define_game_boards(const std::optional<double>& deco_most) {
     namespace boards = game_boards;
-    if (!leaderboards_.exists(boards::deco_board))
-        leaderboards_.define(boards::deco_board, boards::ranking_table, boards::deco_column);
+    if (deco_most || !leaderboards_.exists(boards::deco_board))
+        leaderboards_.define(boards::deco_board, boards::ranking_table, boards::deco_column,
+                             {deco_most.value_or(LeaderboardStore::largest_score), false});
     if (!leaderboards_.exists(boards::sport_board))
         leaderboards_.define(boards::sport_board, boards::sport_table, boards::sport_column,
                              {LeaderboardStore::largest_score, true});

@@ -58,6 +58,10 @@ struct ServiceSettings {
     // that a password call is refused with "503".
     int password_workers = 2;
     size_t waiting_passwords = 16;
+    // The most the decoration board accepts, from the game's catalog, which this layer cannot read: set
+    // at every start it is given. Without it a start keeps the board's rule, and a new board takes any
+    // whole score.
+    std::optional<double> deco_most;
 };
 
 class Service {
@@ -92,8 +96,9 @@ class Service {
 
   private:
     Reply run(ConnectionId connection, const Request& request, const CallTable::Entry& entry);
-    // The game's leaderboards (GameBoards.h), unless a start or an operator defined them already.
-    void define_game_boards();
+    // The game's leaderboards (GameBoards.h), unless a start or an operator defined them already; the
+    // decoration board takes the most it is given.
+    void define_game_boards(const std::optional<double>& deco_most);
 
     ServiceDatabase database_;
     ServerClock clock_;

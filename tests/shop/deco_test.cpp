@@ -6,6 +6,8 @@
 #include "core/File_Load.h"
 #include "core/WornItems.h"
 #include "core/logo.h"
+#include "home/SkinDraw.h"
+#include "shop/DecoScore.h"
 #include "shop/ItemCategory.h"
 #include "shop/ShopSettings.h"
 #include "shop/shop.h"
@@ -70,6 +72,27 @@ TEST_F(DecoTest, TheScoreIsWhatTheOwnedItemsAndTheGradesAreWorth) {
     EXPECT_EQ(logo::achievement_num[12], expected);
     EXPECT_EQ(logo::dog_grade, 100) << "an adopted pet without a drawn grade counts as grade 100";
     EXPECT_EQ(logo::deco_inte + logo::deco_furn + logo::deco_clothes + logo::deco_skin, expected);
+}
+
+TEST_F(DecoTest, EverythingOwnedAndBothPetsAtTheTopGradeScoreTheMostAServerTakes) {
+    open_room([] {
+        for (const char* kind : all_kinds) {
+            const ItemCategory& c = *ItemCategory::named(kind);
+            for (std::string& state : c.states)
+                if (state != "select") state = "buy";
+            c.store();
+        }
+        logo::dog_grade = skin_draw::top_grade;
+        logo::cat_grade = skin_draw::top_grade;
+    });
+    EXPECT_EQ(RoomShop::deco_num, deco_score::most());
+    // The board of a server, which takes at most that.
+    backend.service().leaderboards().define(shop_settings::deco_board, shop_settings::ranking_table, "deco",
+                                            {static_cast<double>(deco_score::most()), false});
+    open_shop();
+    close_shop();
+    ASSERT_EQ(board().size(), 1u);
+    EXPECT_EQ(board()[0]["score"]["N"], std::to_string(deco_score::most()));
 }
 
 TEST_F(DecoTest, ClosingTheShopPublishesTheRoomOnceAndAgainAfterAChange) {

@@ -48,7 +48,9 @@ TEST(TlsLine, AGameReachesAServerOnlyThroughACertificateItTrusts) {
         WebSocketTransport transport(line.line);
         const Reply reply = answered(transport, Request{"get_server_status"});
         EXPECT_EQ(reply.answered, line.answered) << line.what;
-        if (line.answered) EXPECT_EQ(reply.status_code, "200") << line.what;
+        if (line.answered) {
+            EXPECT_EQ(reply.status_code, "200") << line.what;
+        }
     }
 }
 
