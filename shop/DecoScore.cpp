@@ -15,7 +15,8 @@ int most() {
     const auto most_of = [](std::span<const char* const> kinds) {
         return points_of(kinds, &ItemCategory::most_points);
     };
-    return most_of(surface_kinds) + most_of(furniture_kinds) + most_of(clothes_kinds) + 2 * skin_draw::top_grade;
+    return most_of(surface_kinds) + most_of(furniture_kinds) + most_of(clothes_kinds) +
+           2 * skin_draw::top_grade;
 }
 
 }  // namespace deco_score

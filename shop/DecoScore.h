@@ -10,8 +10,8 @@ struct ItemCategory;
 namespace deco_score {
 
 inline constexpr std::array<const char*, 3> surface_kinds{"wall", "floor", "carpet"};
-inline constexpr std::array<const char*, 8> furniture_kinds{"bowl",      "cousion", "cat_cousion", "toy",
-                                                            "bbok",      "scratcher", "toilet", "cat_toilet"};
+inline constexpr std::array<const char*, 8> furniture_kinds{"bowl", "cousion",   "cat_cousion", "toy",
+                                                            "bbok", "scratcher", "toilet",      "cat_toilet"};
 inline constexpr std::array<const char*, 6> clothes_kinds{"clothes",     "neck",     "hat",
                                                           "cat_clothes", "cat_neck", "cat_hat"};
 

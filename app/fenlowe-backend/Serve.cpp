@@ -87,23 +87,15 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
 }
 
 // The decoration board's most: the highest score the game's catalog in the asset folder lets a player
-// reach. Without the catalog the board keeps its rule (and says so), rather than refusing rooms it
-// cannot judge.
+// reach. Without the catalog the board keeps its rule, rather than refusing rooms it cannot judge.
 std::optional<double> catalog_deco_most() {
     const CatalogDocuments catalog = CatalogDocuments::from_assets();
     for (const std::string* document : {&catalog.interior_xml, &catalog.cat_interior_xml, &catalog.house_xml,
                                         &catalog.clothes_xml, &catalog.cat_clothes_xml}) {
-        if (document->empty()) {
-            engine::log("no item catalog in " + engine::asset_root().string() +
-                        ": the decoration board keeps its most");
-            return std::nullopt;
-        }
+        if (document->empty()) return std::nullopt;
     }
     File_Load::load(catalog, "English");
-    const int most = deco_score::most();
-    engine::log("the decoration board takes at most " + std::to_string(most) +
-                ", the item catalog's highest");
-    return most;
+    return deco_score::most();
 }
 
 }  // namespace
@@ -151,6 +143,11 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock, const 
     server.start();
     std::cout << "listening on " << (server.tls() ? "wss://" : "") << server.address() << ':' << server.port()
               << std::endl;
+    engine::log(service_settings.deco_most ? "the decoration board takes at most " +
+                                                 std::to_string(int64_t(*service_settings.deco_most)) +
+                                                 ", the item catalog's highest"
+                                           : "no item catalog in " + engine::asset_root().string() +
+                                                 ": the decoration board keeps its most");
     int signal = 0;
     sigwait(&stopping, &signal);
     server.stop();

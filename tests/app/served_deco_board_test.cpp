@@ -21,7 +21,8 @@ namespace {
 
 namespace boards = backend::game_boards;
 
-// What a served board answers a player's score ("taken" or the error code), on a server started with the asset folder given.
+// What a served board answers a player's score ("taken" or the error code), on a server started with the
+// asset folder given.
 std::string answer_to(double score, const std::string& asset_folder) {
     const std::string kept = std::getenv("FENLOWE_ASSET_DIR");
     setenv("FENLOWE_ASSET_DIR", asset_folder.c_str(), 1);
@@ -33,10 +34,11 @@ std::string answer_to(double score, const std::string& asset_folder) {
     if (!settled(player, player.custom_sign_up("decorator", player.install_secret())).is_success() ||
         !settled(player, player.create_nickname("Decorator")).is_success())
         return "no player";
-    const std::string row = settled(player, player.insert_row(boards::ranking_table, {{"deco", 0}})).row_in_date();
-    const backend::Result answer = settled(player, player.update_my_leaderboard_score(
-                                                         boards::deco_board, boards::ranking_table, row,
-                                                         {{boards::deco_column, score}}));
+    const std::string row =
+        settled(player, player.insert_row(boards::ranking_table, {{"deco", 0}})).row_in_date();
+    const backend::Result answer =
+        settled(player, player.update_my_leaderboard_score(boards::deco_board, boards::ranking_table, row,
+                                                           {{boards::deco_column, score}}));
     return answer.is_success() ? "taken" : answer.status_code;
 }
 
