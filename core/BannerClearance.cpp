@@ -42,7 +42,8 @@ void BannerClearance::update() {
     // What the layout keeps clear at the bottom maps onto the space above the real banner, the top
     // edge staying where it is.
     const float above_default = canvas_size.y - default_banner_height;
-    const float wanted = std::min(1.0f, (canvas_size.y - std::max(banner_height(), default_banner_height)) / above_default);
+    const float wanted =
+        std::min(1.0f, (canvas_size.y - std::max(banner_height(), default_banner_height)) / above_default);
     if (wanted == applied_) return;
     const float ratio = wanted / applied_;
     const float top = canvas_size.y / 2;
