@@ -201,7 +201,7 @@ Routine Pet::treat_flight(GameObject& treat) {
         engine::Vec3 from = start->position(), to = end->position();
         engine::Vec3 centre = (from + to) * 0.5f - engine::Vec3{0, 1, 0};
         while (biscuit->position().x < to.x - 0.2f) {
-            co_await engine::seconds(0.01);
+            co_await engine::next_frame();
             float t =
                 std::clamp(2 * (static_cast<float>(engine::time()) - startTime) / journeyTime, 0.0f, 1.0f);
             biscuit->set_position(centre + slerp(from - centre, to - centre, t));
