@@ -9,6 +9,7 @@
 
 #include "core/BoundedSum.h"
 #include "core/WornItems.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -305,7 +306,7 @@ void Pet::count_days() {
         // A clock set before the adoption date still counts the first day.
         day = std::max(0, static_cast<int>(today_date.seconds_since(adopted_date) / 86400));
     }
-    if (date) date->text = std::to_string(day + 1) + (logo::language == "Korean" ? "일" : "Day");
+    if (date) date->text = std::to_string(day + 1) + std::string(in_language("일", "", "Day"));
 }
 
 void Pet::restore_poos() {
