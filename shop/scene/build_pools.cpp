@@ -60,7 +60,11 @@ void build_shop_row(GameObject& row) {
     engine::Button& lock_buy = kit.button("lock_buy", &row, {{110, -115}, {230, 76}}, {}, "", deco_colour);
     icons.picture("lock_buy_ruby", &lock_buy.game_object(), {{-80, 0}, {44, 44}}, "ruby");
     kit.text("lock_buy_price", &lock_buy.game_object(), {{25, 0}, {150, 60}}, "", 36);
-    kit.button("see", &row, {{400, -25}, {170, 66}}, {}, "입어 보기", deco_colour);
+    // A smaller label than the kit's keeps clear of the small button's round ends.
+    kit.button("see", &row, {{400, -25}, {170, 66}}, {}, "입어 보기", deco_colour)
+        .game_object()
+        .get_component<engine::Text>()
+        ->font_size = 32;
     engine::Image& deco = kit.panel("deco", &row, {{400, 45}, {170, 56}}, deco_colour);
     kit.text("deco_label", &deco.game_object(), {{-35, 0}, {100, 50}}, "꾸미기", 26);
     kit.text("deco_text", &row, {{440, 45}, {80, 56}}, "", 34);

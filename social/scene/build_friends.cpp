@@ -122,10 +122,7 @@ void scroll_rows(Kit& kit, GameObject& tab, GameObject* rows, const std::string&
 
 engine::InputField& input(Kit& kit, GameObject& parent, const std::string& name, Place place,
                           const std::string& hint) {
-    GameObject& field = kit.panel(name, &parent, place, palette::cream).game_object();
-    engine::InputField& entry = field.add_component<engine::InputField>();
-    entry.text_component = &kit.text(name + "_text", &field, {{0, 0}, {place.size.x - 40, 70}}, "", 36);
-    entry.placeholder = &kit.text(name + "_hint", &field, {{0, 0}, {place.size.x - 40, 70}}, hint, 32);
+    engine::InputField& entry = kit.field(name, &parent, place, palette::white, 36, hint);
     entry.character_limit = 64;
     return entry;
 }
