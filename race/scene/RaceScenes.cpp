@@ -78,7 +78,7 @@ const Place ad_skip_place{{0, 0}, {760, 520}};
 const char* const emoticon_names[] = {"smaile", "heart", "merong", "upset", "sad", "hi"};
 
 std::string korean_or(const char* korean, const char* english, const std::string& language) {
-    return for_language(language, korean, "", english);
+    return std::string(for_language(language, korean, "", english));
 }
 
 engine::Image& item_layer(Kit& kit, const std::string& name, engine::GameObject* body) {

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/SceneKit.h"
-#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,7 +29,7 @@ const Words& words() {
                                "Decoration: the worth of everything in your room and your pets' grades.",
                                "Race: the races you won this month."};
     const std::string language = logo::language;
-    return for_language(language, korean, japanese, english);
+    return language == "Korean" ? korean : language == "Japanese" ? japanese : english;
 }
 
 // Layout.
