@@ -11,7 +11,10 @@
 // server instead, over WebSocket on loopback: `TOOL serve --port 0`, and
 // for the kill the server itself is killed mid-load and started again on
 // the same port while the players go on. `--tls-cert FILE --tls-key FILE`
-// serves it over TLS, and the players trust that certificate.
+// serves it over TLS, and the players trust that certificate. With `--servers 2` (on PostgreSQL) a
+// second server on the same store, with a data folder of its own, serves beside the first: the load
+// runs on the first alone and then with each pair's two players on different servers, and both
+// reports are printed, the relay's figures being the latency from one server to the other.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -51,19 +54,21 @@ struct Options {
     StoreChoice store;
     std::string tool;
     std::string tls_certificate, tls_key;
+    int servers = 1;
 };
 
 // The operator tool serving the options' store until killed or stopped.
 class Served {
   public:
-    Served(const Options& options, uint16_t port) {
+    Served(const Options& options, uint16_t port) : Served(options, port, options.data) {}
+    Served(const Options& options, uint16_t port, const std::filesystem::path& data) {
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
-            std::vector<std::string> words = {options.tool, "--data", options.data.string()};
+            std::vector<std::string> words = {options.tool, "--data", data.string()};
             // The server writes the schema the run checks, and lets the players write as fast as they can.
             if (!options.store.postgres.empty())
                 words.insert(words.end(),
@@ -222,10 +227,32 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
     return keeps_every_save(text, *service);
 }
 
+// The load on the first server alone, then across it and a second one on the same store.
+void load_across_two_servers(const Options& options, const Served& first) {
+    std::cout << options.load.clients << " clients for " << options.load.seconds
+              << " s on PostgreSQL, over WebSocket to one server, " << first.endpoint.text() << ":\n"
+              << load::report(load::run_load(
+                     options.load, [&] { return std::make_unique<WebSocketTransport>(first.endpoint); }, -1));
+    const Served second(options, 0, options.data / "second");
+    if (second.endpoint.port == 0) throw std::runtime_error("the second server did not start");
+    load::LoadSettings across = options.load;
+    across.run_name = "across";
+    // A pair's players are made one after the other: the first on one server, the second on the other.
+    int made = 0;
+    const auto alternating = [&]() -> std::unique_ptr<Transport> {
+        return std::make_unique<WebSocketTransport>(made++ % 2 == 0 ? first.endpoint : second.endpoint);
+    };
+    std::cout << options.load.clients << " clients for " << options.load.seconds
+              << " s on PostgreSQL, each pair across two servers, " << first.endpoint.text() << " and "
+              << second.endpoint.text() << ":\n"
+              << load::report(load::run_load(across, alternating, -1));
+}
+
 int refuse(const std::string& why) {
-    std::cerr << "fenlowe-backend-load: " << why
-              << "\nusage: fenlowe-backend-load [--clients N] [--seconds S] [--kill-after S] [--data FOLDER] "
-                 "[--store CONNECTION] [--serve-with TOOL [--tls-cert FILE --tls-key FILE]]\n";
+    std::cerr
+        << "fenlowe-backend-load: " << why
+        << "\nusage: fenlowe-backend-load [--clients N] [--seconds S] [--kill-after S] [--data FOLDER] "
+           "[--store CONNECTION] [--serve-with TOOL [--tls-cert FILE --tls-key FILE] [--servers 1|2]]\n";
     return 2;
 }
 
@@ -254,12 +281,18 @@ int main(int argc, char** argv) {
                 options.tls_certificate = value;
             else if (args[at] == "--tls-key")
                 options.tls_key = value;
+            else if (args[at] == "--servers")
+                options.servers = std::stoi(value);
             else
                 return refuse("unknown option " + args[at]);
         } catch (const std::exception&) {
             return refuse("bad value " + value + " for " + args[at]);
         }
     }
+    if (options.servers != 1 &&
+        (options.servers != 2 || options.tool.empty() || options.store.postgres.empty()))
+        return refuse(
+            "--servers 2 serves two servers on one PostgreSQL store: it needs --serve-with and --store");
     bool own_folder = options.data.empty();
     if (own_folder) {
         std::random_device seed;
@@ -273,13 +306,19 @@ int main(int argc, char** argv) {
             open_service(options, clock);
             auto served = std::make_unique<Served>(options, 0);
             if (served->endpoint.port == 0) throw std::runtime_error("the server did not start");
-            std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
-                      << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL") << ", over WebSocket to "
-                      << served->endpoint.text() << ":\n"
-                      << load::report(load::run_load(
-                             options.load,
-                             [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1));
-            kept = kill_server_mid_load(options, clock, served);
+            if (options.servers == 2) {
+                // The two-server figures stand beside the one-server ones; the kill is the one-server run's.
+                load_across_two_servers(options, *served);
+                kept = true;
+            } else {
+                std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
+                          << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL")
+                          << ", over WebSocket to " << served->endpoint.text() << ":\n"
+                          << load::report(load::run_load(
+                                 options.load,
+                                 [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1));
+                kept = kill_server_mid_load(options, clock, served);
+            }
         } else {
             {
                 auto service = open_service(options, clock);
