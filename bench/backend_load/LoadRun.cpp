@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <thread>
 
 #include "platform/backend/Client.h"
@@ -18,6 +19,9 @@ namespace backend::load {
 
 namespace {
 using steady = std::chrono::steady_clock;
+
+// The password hashes a served service makes side by side (half its four call threads).
+std::counting_semaphore<2> signing_up(2);
 
 // Two players matched with each other, driven by one thread.
 class Pair {
@@ -38,9 +42,13 @@ class Pair {
             Client& client = *player.client;
             // Hundreds of sign-ups at once find the password hashing busy ("503") for longer than the
             // client asks again on its own.
+            // As many sign-ups at once as the service hashes passwords side by side: a served one refuses
+            // the rest ("503"), and counts each refusal against the address like a failed login.
+            signing_up.acquire();
             Result signed_up = settled(client, client.custom_sign_up(player.id, client.install_secret()));
             for (int again = 0; signed_up.status_code == "503" && again < 100; ++again)
                 signed_up = settled(client, client.custom_sign_up(player.id, client.install_secret()));
+            signing_up.release();
             if (!signed_up.is_success()) return failed(stats, "sign up " + signed_up.status_code);
             player.row = settled(client, client.insert_row("save_data", {{"value", 0}})).row_in_date();
             std::string ranked = settled(client, client.insert_row("Ranking", {{"deco", 0}})).row_in_date();
@@ -50,11 +58,14 @@ class Pair {
             player.opponent = std::make_unique<ScriptedOpponent>(client, "card-" + name_);
             player.opponent->start();
         }
-        for (int frame = 0; frame < 50; ++frame) {
+        // Over a network the match takes its round trips: a pair waits for it in real time, bounded.
+        const auto give_up = steady::now() + std::chrono::seconds(20);
+        while (steady::now() < give_up) {
             if (players_[0].opponent->started() && players_[1].opponent->started() &&
                 players_[0].opponent->opponent_session() && players_[1].opponent->opponent_session())
                 return true;
             for (auto& player : players_) player.opponent->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return failed(stats, "no match");
     }
@@ -108,14 +119,22 @@ class Pair {
         int saved = 0;
     };
 
-    // One message there and its answer back.
+    // One message there and its answer back: over a network each way takes its time, waited for in
+    // short steps so the figure stays the relay's.
     bool relay(ScriptedOpponent& from, ScriptedOpponent& to) {
         size_t heard = to.heard().size(), answered = from.heard().size();
+        const auto arrives = [](ScriptedOpponent& side, size_t before) {
+            const auto give_up = steady::now() + std::chrono::seconds(5);
+            while (side.heard().size() == before && steady::now() < give_up) {
+                side.step();
+                if (side.heard().size() == before) std::this_thread::sleep_for(std::chrono::microseconds(20));
+            }
+            return side.heard().size() > before;
+        };
         from.say("ping");
-        for (int poll = 0; poll < 10 && to.heard().size() == heard; ++poll) to.step();
+        if (!arrives(to, heard)) return false;
         to.say("pong");
-        for (int poll = 0; poll < 10 && from.heard().size() == answered; ++poll) from.step();
-        return to.heard().size() > heard && from.heard().size() > answered;
+        return arrives(from, answered);
     }
 
     static bool failed(LoadStats& stats, const std::string& what) {

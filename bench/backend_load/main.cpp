@@ -11,10 +11,10 @@
 // server instead, over WebSocket on loopback: `TOOL serve --port 0`, and
 // for the kill the server itself is killed mid-load and started again on
 // the same port while the players go on. `--tls-cert FILE --tls-key FILE`
-// serves it over TLS, and the players trust that certificate. With `--servers 2` (on PostgreSQL) a
-// second server on the same store, with a data folder of its own, serves beside the first: the load
-// runs on the first alone and then with each pair's two players on different servers, and both
-// reports are printed, the relay's figures being the latency from one server to the other.
+// serves it over TLS, and the players trust that certificate. With `--servers 2` (on PostgreSQL) the
+// load runs on one server and then across two more on the same store, each with a data folder of its
+// own and each pair's two players on different servers; both reports are printed, the relay's figures
+// being a message there and its answer back from one server to the other.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -227,14 +227,16 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
     return keeps_every_save(text, *service);
 }
 
-// The load on the first server alone, then across it and a second one on the same store.
-void load_across_two_servers(const Options& options, const Served& first) {
+// The load on one server, then across two more on the same store. Fresh servers for the second load:
+// a server counts every sign-up against the address it comes from (here loopback, for every player).
+void load_across_two_servers(const Options& options, const Served& alone) {
     std::cout << options.load.clients << " clients for " << options.load.seconds
-              << " s on PostgreSQL, over WebSocket to one server, " << first.endpoint.text() << ":\n"
+              << " s on PostgreSQL, over WebSocket to one server, " << alone.endpoint.text() << ":\n"
               << load::report(load::run_load(
-                     options.load, [&] { return std::make_unique<WebSocketTransport>(first.endpoint); }, -1));
-    const Served second(options, 0, options.data / "second");
-    if (second.endpoint.port == 0) throw std::runtime_error("the second server did not start");
+                     options.load, [&] { return std::make_unique<WebSocketTransport>(alone.endpoint); }, -1));
+    const Served first(options, 0, options.data / "first"), second(options, 0, options.data / "second");
+    if (first.endpoint.port == 0 || second.endpoint.port == 0)
+        throw std::runtime_error("the two servers did not start");
     load::LoadSettings across = options.load;
     across.run_name = "across";
     // A pair's players are made one after the other: the first on one server, the second on the other.
@@ -244,7 +246,7 @@ void load_across_two_servers(const Options& options, const Served& first) {
     };
     std::cout << options.load.clients << " clients for " << options.load.seconds
               << " s on PostgreSQL, each pair across two servers, " << first.endpoint.text() << " and "
-              << second.endpoint.text() << ":\n"
+              << second.endpoint.text() << " (relay: there and back, one server to the other):\n"
               << load::report(load::run_load(across, alternating, -1));
 }
 

@@ -13,16 +13,6 @@
 namespace backend::testing {
 namespace {
 
-// Drains until the condition holds, for at most five seconds: another server's events come on its bus.
-bool eventually(const std::function<void()>& drain, const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < give_up) {
-        drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 class GroupTest : public ::testing::Test {
   protected:
     GroupTest() {
@@ -87,7 +77,8 @@ TEST_F(GroupTest, NoticesTheClockAndTheFailureRulesReachTheOtherServer) {
     EXPECT_TRUE(eventually([] {}, [&] { return services_[1]->server_clock().now() == start_time + 86400; }));
 
     services_[0]->faults().set("get_server_status", Fault{Fault::Mode::error, "503", 0, 0});
-    EXPECT_TRUE(eventually([] {}, [&] { return settled(ben, ben.get_server_status()).status_code == "503"; }));
+    EXPECT_TRUE(
+        eventually([] {}, [&] { return settled(ben, ben.get_server_status()).status_code == "503"; }));
     services_[0]->faults().clear_all();
     EXPECT_TRUE(eventually([] {}, [&] { return settled(ben, ben.get_server_status()).is_success(); }));
 }

@@ -29,16 +29,6 @@
 namespace backend::testing {
 namespace {
 
-// Polls until the condition holds, for at most five seconds.
-bool eventually(const std::function<void()>& poll, const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < give_up) {
-        poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 TEST(ServerLine, AGameWithoutItsServerGetsNoAnswer) {
     MemoryCredentialStore store;
     // Port 1 on loopback: nothing listens there.
