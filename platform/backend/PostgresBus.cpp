@@ -47,8 +47,8 @@ std::optional<nlohmann::json> from_payload(const std::string& text) {
         bytes.push_back(static_cast<uint8_t>(high * 16 + low));
     }
     nlohmann::json decoded = nlohmann::json::from_cbor(bytes, true, false);
-    if (!decoded.is_object() || !decoded.contains("t") || !decoded["t"].is_string() || !decoded.contains("m") ||
-        !decoded.contains("f") || !decoded["f"].is_number_integer())
+    if (!decoded.is_object() || !decoded.contains("t") || !decoded["t"].is_string() ||
+        !decoded.contains("m") || !decoded.contains("f") || !decoded["f"].is_number_integer())
         return std::nullopt;
     return decoded;
 }
@@ -65,7 +65,8 @@ class PostgresBus::Listening {
             try {
                 // What this server sent to all, it has handed to itself already.
                 auto message = from_payload(payload);
-                if (message && (*message)["f"] != bus_.number_) bus_.deliver((*message)["t"], (*message)["m"]);
+                if (message && (*message)["f"] != bus_.number_)
+                    bus_.deliver((*message)["t"], (*message)["m"]);
             } catch (const std::exception& broken) {
                 engine::log(std::string("backend bus: a message failed: ") + broken.what());
             }
@@ -92,8 +93,9 @@ PostgresBus::PostgresBus(const StoreChoice& store, ServiceDatabase& database)
         pqxx::connection numbering(store_.postgres);
         pqxx::nontransaction once(numbering);
         once.exec("CREATE SEQUENCE IF NOT EXISTS " + numbering.quote_name(store_.schema) + ".server_numbers");
-        number_ = once.exec("SELECT nextval(" + numbering.quote(store_.schema + ".server_numbers") + ")")[0][0]
-                      .as<int64_t>();
+        number_ =
+            once.exec("SELECT nextval(" + numbering.quote(store_.schema + ".server_numbers") + ")")[0][0]
+                .as<int64_t>();
         listening_ = std::make_unique<Listening>(*this, name_of(number_));
     } catch (const pqxx::failure& refused) {
         throw DatabaseError(std::string("the store's bus: ") + refused.what());

@@ -22,7 +22,10 @@ bool SessionClaims::claim(ConnectionId connection, const std::string& token) {
         // A connection of this server is open as long as its claim stands: closing lets go of it.
         const int64_t server = server_of(owner);
         if (server == bus_.server() || bus_.alive(server)) return false;
-        db.prepare("UPDATE line_sessions SET connection = ? WHERE token_hash = ?").bind(connection).bind(hash).run();
+        db.prepare("UPDATE line_sessions SET connection = ? WHERE token_hash = ?")
+            .bind(connection)
+            .bind(hash)
+            .run();
         return true;
     });
 }

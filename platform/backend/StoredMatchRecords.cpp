@@ -6,10 +6,13 @@ namespace backend {
 
 namespace {
 nlohmann::json to_json(const MatchPlayer& p) {
-    return {{"on_server", p.on_match_server}, {"room_created", p.room_created},
+    return {{"on_server", p.on_match_server},
+            {"room_created", p.room_created},
             {"card", p.waiting_card ? nlohmann::json(*p.waiting_card) : nlohmann::json()},
-            {"since", p.waiting_since},       {"account", p.account},
-            {"room", p.room},                 {"session", p.session_id},
+            {"since", p.waiting_since},
+            {"account", p.account},
+            {"room", p.room},
+            {"session", p.session_id},
             {"in_room", p.in_room}};
 }
 
@@ -31,8 +34,8 @@ nlohmann::json to_json(const MatchRoom& r) {
     for (const auto& [session, seconds] : r.finish_times) times.push_back({session, seconds});
     for (const auto& [session, outcome] : r.reports)
         reports.push_back({session, outcome.winners, outcome.losers, outcome.draws});
-    return {{"matched", r.matched}, {"joined", r.joined}, {"started", r.started},
-            {"finished", r.finished}, {"times", times},    {"reports", reports}};
+    return {{"matched", r.matched},   {"joined", r.joined}, {"started", r.started},
+            {"finished", r.finished}, {"times", times},     {"reports", reports}};
 }
 
 MatchRoom room_from(const nlohmann::json& j) {
@@ -41,7 +44,8 @@ MatchRoom room_from(const nlohmann::json& j) {
     r.joined = j.at("joined").get<std::vector<ConnectionId>>();
     r.started = j.at("started").get<bool>();
     r.finished = j.at("finished").get<bool>();
-    for (const auto& time : j.at("times")) r.finish_times[time.at(0).get<int64_t>()] = time.at(1).get<double>();
+    for (const auto& time : j.at("times"))
+        r.finish_times[time.at(0).get<int64_t>()] = time.at(1).get<double>();
     for (const auto& report : j.at("reports"))
         r.reports[report.at(0).get<int64_t>()] = {report.at(1).get<std::vector<int64_t>>(),
                                                   report.at(2).get<std::vector<int64_t>>(),
@@ -91,11 +95,14 @@ class StoredMatchRecords::Rows : public MatchRecords::View {
 
     std::optional<ConnectionId> waiting_with(const std::string& card, ConnectionId asking,
                                              const std::string& account) override {
-        const auto fits = [&](const MatchPlayer& p) { return p.waiting_card == card && p.account != account; };
+        const auto fits = [&](const MatchPlayer& p) {
+            return p.waiting_card == card && p.account != account;
+        };
         for (auto& [connection, kept] : players_)
             if (connection != asking && kept.now && fits(*kept.now)) return connection;
         auto select = db_.prepare(
-            "SELECT connection FROM match_players WHERE waiting_card = ? AND connection <> ? AND account <> ? "
+            "SELECT connection FROM match_players WHERE waiting_card = ? AND connection <> ? AND account <> "
+            "? "
             "ORDER BY connection LIMIT 16");
         select.bind(card).bind(asking).bind(account);
         std::vector<ConnectionId> candidates;
@@ -148,8 +155,8 @@ class StoredMatchRecords::Rows : public MatchRecords::View {
         auto found = players_.find(connection);
         if (found != players_.end()) return found->second;
         auto& kept = players_[connection];
-        kept.was = stored<MatchPlayer>(db_, "SELECT state FROM match_players WHERE connection = ?", connection,
-                                       player_from);
+        kept.was = stored<MatchPlayer>(db_, "SELECT state FROM match_players WHERE connection = ?",
+                                       connection, player_from);
         kept.now = kept.was;
         return kept;
     }
