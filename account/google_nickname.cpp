@@ -5,6 +5,7 @@
 #include "account/google.h"
 #include "core/logo.h"
 #include "engine/core/Log.h"
+#include "engine/ui/InputField.h"
 #include "home/RoomCalls.h"
 #include "platform/backend/Backend.h"
 
@@ -24,6 +25,8 @@ void google::Nickname() {
         room::show_message(rubies_short);
         return;
     }
+    // A rename starts from the name the player has, to be edited rather than typed anew.
+    if (nickname_input) nickname_input->set_text_without_notify(logo::nickcname);
     room::set_shown(nickname_exit, true);
     room::set_shown(nickname_win, true);
 }

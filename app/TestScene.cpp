@@ -69,7 +69,7 @@ void build_test_scene(Scene& scene) {
     label(scene, "test_label", &canvas, {0, -200}, {900, 100}, "taps 0", 56);
     auto& card = panel(scene, "card", &canvas, {-300, -500}, {200, 200}, {0.75f, 0.88f, 0.97f, 1});
     card.add_component<DraggableCard>();
-    auto& field = panel(scene, "name_input", &canvas, {200, -500}, {400, 120}, {1, 1, 1, 1});
+    auto& field = panel(scene, "name_input", &canvas, {200, -500}, {400, 120}, {0.8f, 0.9f, 1.0f, 1});
     auto& input = field.add_component<InputField>();
     input.text_component = &label(scene, "name_input_text", &field, {0, 0}, {380, 100}, "", 48);
     canvas.add_component<TapCounter>();

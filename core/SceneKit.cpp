@@ -14,6 +14,8 @@ namespace {
 
 // Pixels of the round button's art kept unstretched at each side: its corner curve, outline and shadow.
 constexpr int round_button_border = 36;
+// The same for a text field's box, which has no shadow.
+constexpr int field_border = 30;
 
 // A label written in Korean reads in the player's language once its object starts.
 void follow_language(engine::Text& label) {
@@ -127,6 +129,22 @@ engine::Button& Kit::art_button(const std::string& name, engine::GameObject* par
     engine::Button& b = button(name, parent, place, std::move(pressed), label, palette::white);
     b.game_object().get_component<engine::Image>()->sprite = art(sprite.empty() ? name : sprite, place.size);
     return b;
+}
+
+engine::InputField& Kit::field(const std::string& name, engine::GameObject* parent, Place place,
+                               engine::Color colour, int text_size, const std::string& hint) {
+    engine::Image& box = cover(name, parent, place, colour);
+    // A field shows as a box of its own even on a window of its colour.
+    box.frame = scene_kit::art("ui", "field", {96, 96});
+    box.frame_border = field_border;
+    auto& field = box.game_object().add_component<engine::InputField>();
+    const Place inside{{0, 0}, {place.size.x - 40, place.size.y - 20}};
+    field.text_component = &text(name + "_text", &box.game_object(), inside, "", text_size);
+    if (!hint.empty()) {
+        field.placeholder = &text(name + "_hint", &box.game_object(), inside, hint, text_size - 4);
+        field.placeholder->color.a = 0.5f;
+    }
+    return field;
 }
 
 engine::Image& Kit::bar(const std::string& name, engine::GameObject* parent, Place place,

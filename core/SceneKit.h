@@ -21,6 +21,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace scene_kit {
@@ -100,6 +101,10 @@ class Kit {
     engine::Button& art_button(const std::string& name, engine::GameObject* parent, Place place,
                                std::function<void(engine::GameObject&)> pressed,
                                const std::string& label = "", const std::string& sprite = "");
+    // A one-line text field: a box in `colour` with the house outline, which a tap focuses; it shows what is
+    // typed, in `text_size`, and `hint` while it is empty.
+    engine::InputField& field(const std::string& name, engine::GameObject* parent, Place place,
+                              engine::Color colour, int text_size, const std::string& hint = "");
     // A bar that fills from the left.
     engine::Image& bar(const std::string& name, engine::GameObject* parent, Place place,
                        engine::Color colour);

@@ -57,8 +57,29 @@ void close_pet_windows() {
     if (menu::scrip) menu::scrip->touch_back();
 }
 
+void close_petting_windows() {
+    if (!menu::scrip) return;
+    set_shown(menu::scrip->cat_touch_g, false);
+    set_shown(menu::scrip->dog_touch_g, false);
+}
+
 void quit_game() {
     if (UI::scrip) UI::scrip->exit();
+}
+
+bool offer_ad_skip() {
+    if (!menu::scrip) return false;
+    menu::scrip->click();
+    set_shown(menu::scrip->ad_alram_win, true);
+    return true;
+}
+
+void show_hub_ad(bool shown) {
+    if (menu::scrip) set_shown(menu::scrip->ad_win, shown);
+}
+
+void refresh_fonts() {
+    if (UI::scrip) UI::scrip->change_txt();
 }
 
 void set_shown(engine::GameObject* object, bool shown) {

@@ -40,8 +40,17 @@ engine::Routine button_pulse(engine::GameObject& btn, engine::RoutineHandle& han
 void hub_click();
 // Hides the petting and training windows of both pets.
 void close_pet_windows();
+// Hides the petting windows of both pets (not the training window).
+void close_petting_windows();
 // Quits the game as the room's exit does: the backend's send queue first, then the app.
 void quit_game();
+// Offers the player an ad-skip ticket in place of a video: the hub's click and its prompt. False, and
+// nothing shown, while the room is not there.
+bool offer_ad_skip();
+// Shows or hides the hub's ad holder (hidden while an item preview fills the screen).
+void show_hub_ad(bool shown);
+// Gives the texts made since the display last did it the font of the player's language.
+void refresh_fonts();
 
 // Shows or hides an object that may be none; `shown` is false for none.
 void set_shown(engine::GameObject* object, bool shown);

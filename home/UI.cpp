@@ -55,9 +55,6 @@ const StoredCounters& stored_counters() {
     return counters;
 }
 
-// A time-out quits after this many whole minutes in the background.
-constexpr int pause_limit_minutes = 10;
-
 }  // namespace
 
 void UI::awake() {
@@ -155,18 +152,5 @@ void UI::update() {
 }
 
 void UI::on_application_pause(bool paused) {
-    if (paused) {
-        if (bPaused) return;
-        bPaused = true;
-        logo::last_time = room::now_text();
-        return;
-    }
-    if (!bPaused) return;
-    auto since = engine::DateTime::parse(std::string(logo::last_time));
-    // Only something else could have written an unreadable stamp; it counts as a short absence.
-    if (since && room::now().seconds_since(*since) / 60 >= pause_limit_minutes) {
-        room_device::shut_down();
-        return;
-    }
-    bPaused = false;
+    if (away.should_quit_now(paused, true)) room_device::shut_down();
 }

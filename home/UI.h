@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/AwayRule.h"
 #include "core/WornItems.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
@@ -59,7 +60,8 @@ class UI : public engine::Component, public WornItems {
     int num = 0;
     std::string basic_font = "basic";
     std::string japan_font = "japanese";
-    bool bPaused = false;
+    // Ten whole minutes in the background quit the game.
+    AwayRule away;
 
     // Button handlers.
     void help(engine::GameObject& obj);

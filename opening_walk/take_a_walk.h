@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "core/AwayRule.h"
 #include "core/ProfileValue.h"
 #include "core/WalkSpots.h"
 #include "engine/Engine.h"
@@ -102,7 +103,8 @@ class take_a_walk : public engine::Component, public WalkSpots {
     engine::AudioClip btn_sound, dig_1, dig_2, coin_sound, ruby_Get, buy_ruby;
 
     int check_set = 0;  // re-scatter presses since the set-up or the last flat-view dig
-    bool bPaused = false;
+    // Ten whole minutes in the background quit the game.
+    AwayRule away;
 
     void awake() override;
     void update() override;

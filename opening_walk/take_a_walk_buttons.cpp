@@ -9,13 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/take_a_walk.h"
-#include "opening_walk/walk_clock.h"
 
 namespace {
 
 constexpr int refill_price = 50;
 constexpr int rubies_short_message = 9;
-constexpr int quit_after_minutes = 10;
 
 void show(engine::GameObject* o, bool shown) {
     if (o) o->set_active(shown);
@@ -98,18 +96,5 @@ void take_a_walk::help_click(engine::GameObject& obj) {
 void take_a_walk::return_() { loading::open(scene_index::home); }
 
 void take_a_walk::on_application_pause(bool paused) {
-    engine::Engine& engine = engine::Engine::current();
-    const std::string now = engine.device_clock().now_local().to_text();
-    if (paused) {
-        if (bPaused) return;
-        bPaused = true;
-        logo::last_time = now;
-        return;
-    }
-    if (!bPaused) return;
-    if (walk_clock::whole_minutes(std::string(logo::last_time), now).value_or(0) >= quit_after_minutes) {
-        engine.quit();
-        return;
-    }
-    bPaused = false;
+    if (away.should_quit_now(paused, true)) engine::Engine::current().quit();
 }

@@ -239,11 +239,9 @@ engine::Routine race_controller::emo_ani(engine::Image* image, engine::Sprite sp
 }
 
 void race_controller::on_application_pause(bool paused) {
-    engine::Engine& engine = engine::Engine::current();
-    if (paused && !away.bPaused) logo::last_time = engine.device_clock().now_local().to_text();
-    if (!away.should_quit(paused, engine.device_clock().local_epoch_seconds())) return;
+    if (!away.should_quit_now(paused, true)) return;
     if (logo::Multi_mode == "Multi") end_Match();
-    engine.quit();
+    engine::Engine::current().quit();
 }
 
 void race_controller::go_home() { loading::open(scene_index::home); }

@@ -19,10 +19,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/AwayRule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
-#include "minigames/frame/AwayRule.h"
 #include "race/AiPace.h"
 #include "race/RaceRules.h"
 #include "race/RelayMessage.h"

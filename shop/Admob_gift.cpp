@@ -7,7 +7,6 @@
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "home/RoomCalls.h"
-#include "home/menu.h"
 #include "home/skin_change.h"
 #include "platform/Services.h"
 #include "shop/Admob.h"
@@ -23,11 +22,8 @@ using platform::FullScreenAd;
 void Admob::show_ad() {
     if (logo::video_skip) {
         gift();
-    } else if (logo::ad_skip <= 0 || !menu::scrip) {
+    } else if (logo::ad_skip <= 0 || !room::offer_ad_skip()) {
         ad_show();
-    } else {
-        room::play(menu::scrip->btn_sound);
-        room::set_shown(menu::scrip->ad_alram_win, true);
     }
 }
 

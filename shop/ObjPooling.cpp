@@ -2,7 +2,7 @@
 #include "shop/ObjPooling.h"
 
 #include "engine/object/Pool.h"
-#include "home/UI.h"
+#include "home/RoomCalls.h"
 
 namespace {
 
@@ -18,9 +18,6 @@ void ObjPooling::awake() {
     RoomPools::current = this;
 
     for (int i = 0; i < PoolAmount_grade; ++i) add_sparkle();
-    make_friend_rows(PoolObjs_friends, PoolObj_friends, friends_group, PoolAmount_friends, "friend");
-    make_friend_rows(PoolObjs_message, PoolObj_message, message_group, PoolAmount_message, "message");
-    make_friend_rows(PoolObjs_re_friends, PoolObj_re_friends, friends_group, PoolAmount_friends, "request");
     make_effects(PoolObjs_touch_heart, {&PoolObj_touch_heart, touch_group, 4}, PoolAmount_touch_heart);
     make_effects(PoolObjs_fall, {&PoolObj_fall, fall_group, 1}, PoolAmount_fall);
     make_effects(PoolObjs_heart, {&PoolObj_heart, touch_group, 4}, PoolAmount_touch);
@@ -30,7 +27,7 @@ void ObjPooling::awake() {
     make_effects(PoolObjs_bubble, {&PoolObj_bubble, Play_Obj, 4}, PoolAmount_bubble);
     make_effects(PoolObjs_coin, {&PoolObj_coin, coin_group, 3}, PoolAmount_coin);
     // The new rows' texts take the language's font.
-    if (UI::scrip) UI::scrip->change_txt();
+    room::refresh_fonts();
 }
 
 void ObjPooling::on_destroy() {
@@ -61,21 +58,6 @@ engine::GameObject& ObjPooling::add_sparkle() {
     sparkle.set_local_position({});
     PoolObjs_grade.push_back(&sparkle);
     return sparkle;
-}
-
-namespace {
-
-void add_suffix_below(engine::GameObject& o, const std::string& suffix) {
-    for (engine::GameObject* part : o.children()) {
-        part->set_name(part->name() + suffix);
-        add_suffix_below(*part, suffix);
-    }
-}
-
-}  // namespace
-
-void ObjPooling::name_parts_after(engine::GameObject& row, const std::string& row_name) {
-    add_suffix_below(row, "_" + row_name);
 }
 
 engine::GameObject* ObjPooling::free_in(std::vector<engine::GameObject*>& pool, const Effect* growth) {

@@ -1,9 +1,9 @@
 #pragma once
-// ObjPooling: every reusable list row and effect object of the home room, made once when the room is set
-// up and handed out on request, so that opening a shop tab or the friends window or showing an effect
-// makes no new objects. It fills the shop's rows from their catalog entries and wires them to the shop,
-// orders a tab's rows by price, fills the friends window's rows and wires them to that window, and keeps
-// the slots of the two bags (placed in the room, not made here) in step with the profile.
+// ObjPooling: every reusable shop row and effect object of the home room, made once when the room is set
+// up and handed out on request, so that opening a shop tab or showing an effect makes no new objects. It
+// fills the shop's rows from their catalog entries and wires them to the shop, orders a tab's rows by
+// price, and keeps the slots of the two bags (placed in the room, not made here) in step with the
+// profile. (The friends window pools its own rows.)
 //
 // An object is free while it is not shown in the scene (it or a parent hidden), so a caller fills a list
 // while the list itself is shown. Getters search from the first object and hand it out hidden; the
@@ -52,14 +52,6 @@ class ObjPooling : public engine::Component, public RoomPools {
         engine::GameObject* deco_badge = nullptr;
         engine::Text* deco_label = nullptr;
     };
-    // Friend row: child 0 nickname, 2 visit, 3 message, 4 delete. Request row: 0 label, 1 accept, 2
-    // reject. Message row: 1 nickname, 2 message, 3 reply, 4 delete.
-    struct FriendRow {
-        engine::GameObject* row = nullptr;
-        engine::Text* label = nullptr;
-        engine::Text* message = nullptr;
-        std::vector<engine::Button*> buttons;
-    };
     // A slot of a bag: its picture, its count label and its trigger, placed in the room.
     struct BagSlot {
         engine::GameObject* slot = nullptr;
@@ -67,14 +59,11 @@ class ObjPooling : public engine::Component, public RoomPools {
     };
 
     // Scene fields: the templates, their parents and the pool sizes.
-    engine::Prefab PoolObj_item, PoolObj_friends, PoolObj_re_friends, PoolObj_message, PoolObj_grade,
-        PoolObj_touch_heart, PoolObj_heart, PoolObj_drag, PoolObj_touch, PoolObj_bubble, PoolObj_coin,
-        PoolObj_fall;
+    engine::Prefab PoolObj_item, PoolObj_grade, PoolObj_touch_heart, PoolObj_heart, PoolObj_drag,
+        PoolObj_touch, PoolObj_bubble, PoolObj_coin, PoolObj_fall;
     // The ruby fly-in of the result screens, which copy it without pooling it.
     engine::Prefab PoolObj_ruby;
     int PoolAmount_item = 80;
-    int PoolAmount_friends = 20;
-    int PoolAmount_message = 20;
     int PoolAmount_grade = 10;
     int PoolAmount_touch = 10;
     int PoolAmount_drag = 20;
@@ -83,8 +72,6 @@ class ObjPooling : public engine::Component, public RoomPools {
     static constexpr int PoolAmount_touch_heart = 10;
     static constexpr int PoolAmount_fall = 20;
     engine::GameObject* itep_group = nullptr;
-    engine::GameObject* friends_group = nullptr;
-    engine::GameObject* message_group = nullptr;
     engine::GameObject* back_group = nullptr;
     engine::GameObject* touch_group = nullptr;
     engine::GameObject* Play_Obj = nullptr;
@@ -95,7 +82,6 @@ class ObjPooling : public engine::Component, public RoomPools {
 
     // The pools, in creation order.
     std::vector<ShopRow> PoolObjs_item;
-    std::vector<FriendRow> PoolObjs_friends, PoolObjs_re_friends, PoolObjs_message;
     std::vector<engine::GameObject*> PoolObjs_grade, PoolObjs_touch_heart, PoolObjs_heart, PoolObjs_drag,
         PoolObjs_touch, PoolObjs_bubble, PoolObjs_coin, PoolObjs_fall;
 
@@ -107,8 +93,8 @@ class ObjPooling : public engine::Component, public RoomPools {
     engine::GameObject* GetPooledObject_bubble() override;
     engine::GameObject* GetPooledObject_coin() override;
     engine::GameObject* GetPooledObject_fall() override;
-    engine::GameObject* GetPooledObject_grade();
-    void grade_reset();
+    engine::GameObject* GetPooledObject_grade() override;
+    void grade_reset() override;
 
     // Shop rows: the first free row filled with an item and wired to the live shop, still hidden.
     engine::GameObject* GetPooledObject_item(const engine::Sprite& sp, const ShopRowContent& content);
@@ -118,15 +104,6 @@ class ObjPooling : public engine::Component, public RoomPools {
     void item_array(const std::string& tab);
     // Relabels row i after a purchase ("buy") or a selection ("select").
     void item_btn_txt(int i, const std::string& buy);
-
-    // The friends window's rows: the first free one filled and wired, still hidden; none when all are in use.
-    engine::GameObject* GetPooledObject_friends(const std::string& nick);
-    engine::GameObject* GetPooledObject_re_f(const std::string& nick);
-    engine::GameObject* GetPooledObject_message(const std::string& nick, const std::string& talk);
-    // "all" or one row number: hides those rows and unwires their buttons.
-    void friends_reset(const std::string& status);
-    void friends_r_reset(const std::string& status);
-    void message_reset(const std::string& status);
 
     // Bag slots, filled from the bag lists; showing them is the caller's.
     engine::GameObject* GetPooledObject_food(const engine::Sprite& sp, int num, int amount);
@@ -155,11 +132,4 @@ class ObjPooling : public engine::Component, public RoomPools {
     // The first free effect of a pool; with a growth, a new one when every one is out.
     engine::GameObject* free_in(std::vector<engine::GameObject*>& pool, const Effect* growth);
     void make_shop_rows();
-    void make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab,
-                          engine::GameObject* parent, int amount, const std::string& suffix);
-    static FriendRow* free_row(std::vector<FriendRow>& pool, int& number);
-    // Names every part of a row after `row_name` (the shop row "item_3" names its "price" "price_3", the
-    // friend row "3friend" its "nick" "nick_3friend"), so that the parts of each row have names of their own.
-    static void name_parts_after(engine::GameObject& row, const std::string& row_name);
-    static void reset_rows(std::vector<FriendRow>& pool, const std::string& status);
 };

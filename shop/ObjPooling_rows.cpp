@@ -64,7 +64,7 @@ T* part_component(engine::GameObject& parent, size_t index) {
 void ObjPooling::make_shop_rows() {
     for (int r = 0; r < PoolAmount_item; ++r) {
         engine::GameObject& o = make(PoolObj_item, itep_group, "item_" + std::to_string(r), 1);
-        name_parts_after(o, std::to_string(r));
+        engine::pool::name_parts_after(o, std::to_string(r));
         ShopRow row;
         row.row = &o;
         if (engine::GameObject* button = part(o, 0)) {

@@ -182,7 +182,7 @@ class shop : public engine::Component, public RoomShop {
     engine::Component& owner() override { return *this; }
 
     // The picture set of a category ("wall", "cat_cousion", "scratcher", ...).
-    std::vector<engine::Sprite>* sprites_of(std::string_view kind);
+    std::vector<engine::Sprite>* sprites_of(std::string_view kind) override;
 
     void awake() override;
     void start() override;

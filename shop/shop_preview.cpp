@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/RoomCalls.h"
-#include "home/menu.h"
 #include "pets/Dog.h"
 #include "pets/cat.h"
 #include "shop/ItemCategory.h"
@@ -21,7 +20,7 @@ void shop::see_btn(int num) {
     room::play(btn_sound);
     room::set_shown(shop_win, false);
     room::set_shown(see_win, true);
-    if (menu::scrip) room::set_shown(menu::scrip->ad_win, false);
+    room::show_hub_ad(false);
     const bool cat_pet = logo::pet == "cat";
     const size_t i = static_cast<size_t>(num);
     if (tap_tamp == "interior") {
@@ -67,7 +66,7 @@ void shop::see_btn(int num) {
 }
 
 void shop::see_exit() {
-    if (menu::scrip) room::set_shown(menu::scrip->ad_win, true);
+    room::show_hub_ad(true);
     room::play(btn_sound);
     room::set_shown(shop_win, true);
     room::set_shown(see_win, false);

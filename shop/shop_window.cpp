@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/RoomCalls.h"
-#include "home/menu.h"
 #include "shop/ItemCategory.h"
 #include "shop/ObjPooling.h"
 #include "shop/shop.h"
@@ -97,10 +96,7 @@ void shop::open_shop() {
     room::set_shown(house_tap_gp, false);
     tap_tamp = "cash";
     tap_img_setting(tap_tamp);
-    if (menu::scrip) {
-        room::set_shown(menu::scrip->cat_touch_g, false);
-        room::set_shown(menu::scrip->dog_touch_g, false);
-    }
+    room::close_petting_windows();
 }
 
 void shop::close_shop() {

@@ -14,8 +14,8 @@
 #include "engine/sprite/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shop/ObjPooling.h"
-#include "shop/shop.h"
+#include "home/seams/RoomPools.h"
+#include "home/seams/RoomShop.h"
 
 namespace {
 
@@ -23,15 +23,14 @@ using engine::GameObject;
 using engine::Sprite;
 
 // Which room image shows which kind of the snapshot's tokens, and from which of the live shop's
-// picture arrays (the room has one bowl, which both pets share).
+// picture sets (the room has one bowl, which both pets share).
 struct ImageKind {
     size_t token;
-    std::vector<Sprite> shop::*pictures;
+    const char* pictures;
 };
 constexpr ImageKind image_kinds[RoomPreview::room_images] = {
-    {0, &shop::cousion_sp},    {1, &shop::bowl_sp},     {1, nullptr},          {2, &shop::toilet_sp},
-    {3, &shop::toy_sp},        {4, &shop::bbok_sp},     {5, &shop::carpet_sp}, {6, &shop::cat_cousion_sp},
-    {7, &shop::cat_toilet_sp}, {8, &shop::cat_bbok_sp}, {9, &shop::floor_sp},  {10, &shop::wall_sp},
+    {0, "cousion"}, {1, "bowl"},        {1, nullptr},      {2, "toilet"},    {3, "toy"},   {4, "bbok"},
+    {5, "carpet"},  {6, "cat_cousion"}, {7, "cat_toilet"}, {8, "scratcher"}, {9, "floor"}, {10, "wall"},
 };
 // The room images that belong to each pet, shown and hidden with it.
 constexpr size_t dog_images[] = {0, 3, 5};
@@ -121,14 +120,12 @@ void RoomPreview::draw_header(const Header& header) {
 }
 
 void RoomPreview::draw_room(const RoomSnapshot& room) {
-    shop* live_shop = shop::current;
     for (size_t i = 0; i < room_images; ++i) {
         engine::Image* image = miri_interiol_img[i];
         if (!image) continue;
         const ImageKind& kind = image_kinds[i];
         const std::optional<int> index = room.items[kind.token];
-        const std::vector<Sprite>* pictures =
-            live_shop && kind.pictures ? &(live_shop->*kind.pictures) : nullptr;
+        const std::vector<Sprite>* pictures = kind.pictures ? RoomShop::pictures_of(kind.pictures) : nullptr;
         const bool known = index && pictures && static_cast<size_t>(*index) < pictures->size();
         show(image, known);
         if (!known) continue;
@@ -235,8 +232,7 @@ engine::Routine RoomPreview::back_ani_rank(bool s_grade, bool dog) {
             (dog ? ani_dog_grade : ani_cat_grade) = {};
             co_return;
         }
-        if (GameObject* sparkle =
-                ObjPooling::current ? ObjPooling::current->GetPooledObject_grade() : nullptr) {
+        if (GameObject* sparkle = RoomPools::take(&RoomPools::GetPooledObject_grade)) {
             sparkle->set_parent(dog ? dog_back : cat_back);
             sparkle->set_active(true);
             auto* image = sparkle->get_component<engine::Image>();
@@ -252,7 +248,7 @@ engine::Routine RoomPreview::back_ani_rank(bool s_grade, bool dog) {
 
 void RoomPreview::out_miri_click() {
     if (miri_rank_bar) miri_rank_bar->set_sprite(miri_rank_sp[3]);
-    if (ObjPooling::current) ObjPooling::current->grade_reset();
+    RoomPools::reset_sparkles();
     sound_script::PlayAudioClip(btn_sound, btn_sound.name(), "sound", 1.0f, false);
     for (engine::RoutineHandle* handle : {&ani_dog_grade, &ani_cat_grade, &cat_ani, &dog_ani}) {
         if (*handle) handle->stop();

@@ -19,7 +19,6 @@
 #include "platform/backend/Client.h"
 #include "platform/backend/OncePerClient.h"
 #include "platform/backend/ServerTime.h"
-#include "shop/ObjPooling.h"
 #include "shop/ShopSettings.h"
 #include "social/BoardCache.h"
 #include "social/RoomPreview.h"
@@ -102,14 +101,13 @@ void register_notices(backend::Client& client) {
 
 void friends::awake() {
     script = this;
-    FriendsWindow::script = this;
+    rows.window = this;
 }
 
 void friends::start() { click = temp = false; }
 
 void friends::on_destroy() {
     if (script == this) script = nullptr;
-    if (FriendsWindow::script == this) FriendsWindow::script = nullptr;
 }
 
 void friends::update() {
@@ -182,11 +180,11 @@ void friends::Request_list() {
 engine::Routine friends::withdraw_overdue_requests() {
     backend::Client* client = Account::client();
     if (!client) co_return;
-    const Json rows = rows_of(co_await client->get_sent_request_list());
-    engine::log("send_friends" + std::to_string(rows.size()));
+    const Json list = rows_of(co_await client->get_sent_request_list());
+    engine::log("send_friends" + std::to_string(list.size()));
     const auto now = engine::DateTime::parse(GameClock::sever_time());
     if (!now || !(client = Account::client())) co_return;
-    for (const Json& row : rows) {
+    for (const Json& row : list) {
         if (request_overdue(column_text(row, "createdAt"), *now))
             client->revoke_sent_request(column_text(row, "inDate"));
     }
@@ -195,26 +193,25 @@ engine::Routine friends::withdraw_overdue_requests() {
 engine::Routine friends::start_ani() {
     click = true;
     const int load = ++friend_loads_;
-    if (ObjPooling::current) ObjPooling::current->friends_reset("all");
+    rows.friends_reset("all");
     co_await engine::seconds(1);
     if (load == friend_loads_) co_await friends_list("all");
 }
 
 engine::Routine friends::friends_list(std::string status) {
     backend::Client* client = Account::client();
-    ObjPooling* pools = ObjPooling::current;
-    if (!client || !pools) co_return;
+    if (!client) co_return;
     temp = true;
     if (status == "all") {
-        const Json rows = rows_of(co_await client->get_friend_list());
+        const Json list = rows_of(co_await client->get_friend_list());
         engine::log("friends_list");
-        const int count = static_cast<int>(rows.size());
+        const int count = static_cast<int>(list.size());
         logo::achievement_num[friends_achievement] = count;
-        pools->friends_reset("all");
-        for (size_t i = 0; i < shown_rows(rows); ++i) {
-            friends_nickname[i] = column_text(rows[i], "nickname");
-            friends_indate[i] = column_text(rows[i], "inDate");
-            show(pools->GetPooledObject_friends(friends_nickname[i]), true);
+        rows.friends_reset("all");
+        for (size_t i = 0; i < shown_rows(list); ++i) {
+            friends_nickname[i] = column_text(list[i], "nickname");
+            friends_indate[i] = column_text(list[i], "inDate");
+            show(rows.GetPooledObject_friends(friends_nickname[i]), true);
         }
         show_count(friend_num, count);
         show(wait_txt_f, false);
@@ -229,19 +226,18 @@ engine::Routine friends::friends_list(std::string status) {
 
 engine::Routine friends::received_f() {
     backend::Client* client = Account::client();
-    ObjPooling* pools = ObjPooling::current;
-    if (!client || !pools) co_return;
-    pools->friends_r_reset("all");
-    const Json rows = rows_of(co_await client->get_received_request_list());
-    for (size_t i = 0; i < shown_rows(rows); ++i) {
-        friends_re_indate[i] = column_text(rows[i], "inDate");
-        show(pools->GetPooledObject_re_f(column_text(rows[i], "nickname")), true);
+    if (!client) co_return;
+    rows.friends_r_reset("all");
+    const Json list = rows_of(co_await client->get_received_request_list());
+    for (size_t i = 0; i < shown_rows(list); ++i) {
+        friends_re_indate[i] = column_text(list[i], "inDate");
+        show(rows.GetPooledObject_re_f(column_text(list[i], "nickname")), true);
     }
 }
 
 engine::Routine friends::message_ani() {
     const int load = ++message_loads_;
-    if (ObjPooling::current) ObjPooling::current->message_reset("all");
+    rows.message_reset("all");
     co_await engine::seconds(1);
     if (load == message_loads_) co_await message_list();
 }
@@ -249,16 +245,14 @@ engine::Routine friends::message_ani() {
 engine::Routine friends::message_list() {
     temp = false;
     backend::Client* client = Account::client();
-    if (!client || !ObjPooling::current) co_return;
-    const Json rows = rows_of(co_await client->get_received_message_list());
-    ObjPooling* pools = ObjPooling::current;
-    if (!pools) co_return;
-    pools->message_reset("all");
-    message_amount = static_cast<int>(shown_rows(rows));
-    for (size_t i = 0; i < shown_rows(rows); ++i) {
-        message_indate[i] = column_text(rows[i], "inDate");
-        show(pools->GetPooledObject_message(column_text(rows[i], "senderNickname"),
-                                            column_text(rows[i], "content")),
+    if (!client) co_return;
+    const Json list = rows_of(co_await client->get_received_message_list());
+    rows.message_reset("all");
+    message_amount = static_cast<int>(shown_rows(list));
+    for (size_t i = 0; i < shown_rows(list); ++i) {
+        message_indate[i] = column_text(list[i], "inDate");
+        show(rows.GetPooledObject_message(column_text(list[i], "senderNickname"),
+                                          column_text(list[i], "content")),
              true);
     }
     show_count(message_num, message_amount);
@@ -305,10 +299,8 @@ engine::Routine friends::accept(int num) {
         co_return;
     }
     if (!accepted.is_success()) co_return;
-    if (ObjPooling* pools = ObjPooling::current) {
-        pools->friends_reset("all");
-        pools->friends_r_reset(std::to_string(num));
-    }
+    rows.friends_reset("all");
+    rows.friends_r_reset(std::to_string(num));
     show_message(34);
     if (!temp) co_await friends_list("all");
 }
@@ -317,7 +309,7 @@ void friends::reject(int num) {
     play_button_sound();
     backend::Client* client = Account::client();
     if (!slot_ok(num) || !client) return;
-    if (ObjPooling::current) ObjPooling::current->friends_r_reset(std::to_string(num));
+    rows.friends_r_reset(std::to_string(num));
     client->reject_friend_request(friends_re_indate[static_cast<size_t>(num)]);
 }
 
@@ -325,7 +317,7 @@ void friends::breach(int num) {
     play_button_sound();
     backend::Client* client = Account::client();
     if (!slot_ok(num) || !client) return;
-    if (ObjPooling::current) ObjPooling::current->friends_reset(std::to_string(num));
+    rows.friends_reset(std::to_string(num));
     start_routine(break_friendship(friends_indate[static_cast<size_t>(num)]));
 }
 
@@ -362,7 +354,7 @@ void friends::sand_message_after(const std::string& txt) {
         answered = message_indate[slot];
         message_indate[slot].clear();
         show_count(message_num, --message_amount);
-        if (ObjPooling::current) ObjPooling::current->message_reset(std::to_string(slot));
+        rows.message_reset(std::to_string(slot));
     }
     // The answered message goes only once the answer is out.
     client->send_queue().enqueue(
@@ -383,7 +375,7 @@ void friends::del_message(int num) {
     if (!slot_ok(num) || !client) return;
     const size_t slot = static_cast<size_t>(num);
     show_count(message_num, --message_amount);
-    if (ObjPooling::current) ObjPooling::current->message_reset(std::to_string(num));
+    rows.message_reset(std::to_string(num));
     if (!message_indate[slot].empty()) client->delete_received_message(message_indate[slot]);
     message_indate[slot].clear();
 }

@@ -6,8 +6,8 @@
 // notices (a request arrived, a request was accepted, a message arrived) refresh the lists while the
 // room runs, whether or not the window is open.
 //
-// The rows are the object pools' friend, request and message rows, filled in list order after a reset,
-// so row slot i holds entry i of the last load; every key a row acts on is kept here by its slot.
+// The rows are the window's own pooled friend, request and message rows, filled in list order after a
+// reset, so row slot i holds entry i of the last load; every key a row acts on is kept here by its slot.
 #include <array>
 #include <string>
 
@@ -15,7 +15,8 @@
 #include "engine/object/Component.h"
 #include "engine/routine/Routine.h"
 #include "engine/sprite/Sprite.h"
-#include "shop/seams/FriendsWindow.h"
+#include "social/FriendRows.h"
+#include "social/FriendsWindow.h"
 
 namespace engine {
 class Image;
@@ -42,6 +43,7 @@ class friends : public engine::Component, public FriendsWindow {
     std::array<engine::Sprite, 4> tap_sp;
     engine::AudioClip btn_sound;
     RoomPreview* preview = nullptr;
+    FriendRows rows;
 
     // What the rows stand for, by slot.
     std::array<std::string, list_size> friends_nickname, friends_indate, friends_re_indate, message_indate;

@@ -67,9 +67,8 @@ void build_nickname_window(Kit& kit, google& account, GameObject& canvas) {
     account.nickname_win = panel.parent();
     kit.text("nickname_title", &panel, {{0, 260}, {760, 80}},
              words("닉네임을 정해주세요", "ニックネームを決めてください", "Choose a nickname"), 44);
-    GameObject& field = kit.panel("nickname_input", &panel, {{0, 80}, {640, 110}}, row_colour).game_object();
-    engine::InputField& input = field.add_component<engine::InputField>();
-    input.text_component = &kit.text("nickname_input_text", &field, {{0, 0}, {600, 90}}, "", 40);
+    engine::InputField& input =
+        kit.field("nickname_input", &panel, {{0, 80}, {640, 110}}, palette::white, 40);
     account.nickname_input = &input;
     input.submit_button = &kit.button(
         "nickname_ok", &panel, {{0, -140}, {360, 110}},

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "account/daily_check.h"
+#include "core/EmptyNote.h"
 #include "core/SceneKit.h"
 #include "core/in_language.h"
 #include "home/HomeSceneParts.h"
@@ -17,11 +18,16 @@ namespace palette = scene_kit::palette;
 
 // Layout.
 const Place open_place{{495, 116}, {60, 60}};
-const Place card_place{{0, 80}, {900, 900}};
-const Place title_place{{0, 360}, {760, 80}};
-const Place check_place{{-200, -340}, {300, 100}};
-const Place ad_place{{200, -340}, {300, 100}};
-const Place close_place{{390, 390}, {90, 80}};
+const Place card_place{{0, 80}, {900, 780}};
+const Place title_place{{0, 300}, {640, 80}};
+// The strip under the fields holds the day's two buttons, or the line that the day is stamped.
+const Place strip_place{{0, -285}, {800, 130}};
+const Place check_place{{-190, 0}, {300, 100}};
+const Place ad_place{{190, 0}, {300, 100}};
+const Place stamped_place{{0, 0}, {740, 70}};
+const Place close_place{{375, 305}, {90, 80}};
+// The card's paper: outlined, with a stitched edge, as the room's cards are.
+constexpr int card_border = 48;
 constexpr engine::Color field_colour = palette::butter;
 // Each field's prize in Korean, Japanese and the other languages.
 struct Words {
@@ -48,7 +54,7 @@ constexpr const char* field_icons[] = {"coin_icon", "expx2_icon", "coin_icon",  
                                        "coin_icon", "expx2_icon", "heart_icon", "energy_icon", "ruby_icon"};
 
 Place field_place(int k) {
-    return {{-320.0f + 160 * static_cast<float>(k % 5), 170.0f - 240 * static_cast<float>(k / 5)},
+    return {{-320.0f + 160 * static_cast<float>(k % 5), 120.0f - 230 * static_cast<float>(k / 5)},
             {140, 200}};
 }
 
@@ -74,7 +80,10 @@ void build(HomeSceneParts& parts) {
                               [&card](GameObject&) { card.check_open_btn(); }, "", palette::cream)
                            .game_object();
     kit.picture("check_open_picture", &open, {{0, 0}, open_place.size}, "daily_icon");
-    GameObject& window = kit.window("check_win", &canvas, card_place, palette::cream).game_object();
+    engine::Image& paper = kit.window("check_win", &canvas, card_place, palette::white);
+    paper.frame = scene_kit::art("ui", "panel", {480, 320});
+    paper.frame_border = card_border;
+    GameObject& window = paper.game_object();
     card.check_win = &window;
     kit.text("check_title", &window, title_place, words({"출석부", "出席簿", "Attendance"}), 44);
     for (int k = 0; k < 10; ++k) {
@@ -88,14 +97,23 @@ void build(HomeSceneParts& parts) {
             &kit.picture("check_" + std::to_string(k), &field, {{0, 20}, {110, 110}}, "stamp", false)
                  .game_object();
     }
+    GameObject& strip = kit.plate("check_strip", &window, strip_place, palette::cream).game_object();
     card.check_button = &kit.button(
-                                "check_btn", &window, check_place, [&card](GameObject&) { card.check_btn(); },
+                                "check_btn", &strip, check_place, [&card](GameObject&) { card.check_btn(); },
                                 words({"출석하기", "出席する", "Check"}), field_colour)
                              .game_object();
     card.ad_button = &kit.button(
-                             "ad_check", &window, ad_place, [&card](GameObject&) { card.ad_check(); },
+                             "ad_check", &strip, ad_place, [&card](GameObject&) { card.ad_check(); },
                              words({"광고 보고 x2", "動画でx2", "Video x2"}), field_colour)
                           .game_object();
+    // Once the day is stamped its buttons go, and the strip says when the next stamp is.
+    auto& stamped = strip.add_component<EmptyNote>();
+    stamped.note = &kit.text("check_stamped", &strip, stamped_place,
+                             words({"오늘 출석 완료! 내일 또 만나요", "今日の出席完了!また明日",
+                                    "Stamped for today! See you tomorrow"}),
+                             34)
+                        .game_object();
+    stamped.watched = {card.check_button, card.ad_button};
     kit.button(
         "check_close", &window, close_place, [&card](GameObject&) { card.check_close_btn(); }, "X",
         field_colour);

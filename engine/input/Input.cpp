@@ -3,7 +3,9 @@
 namespace engine {
 
 std::vector<InputEvent> Input::begin_frame() {
-    pointer_went_down_ = pointer_went_up_ = back_pressed_ = false;
+    // A field asked for text entry during the last frame: it is still focused as these events come.
+    const bool typing = text_entry_asked_;
+    pointer_went_down_ = pointer_went_up_ = back_pressed_ = editing_cancelled_ = false;
     keys_down_.clear();
     keys_up_.clear();
     typed_text_.clear();
@@ -27,14 +29,14 @@ std::vector<InputEvent> Input::begin_frame() {
             case InputEvent::Type::key_down:
                 keys_down_.insert(e.key);
                 keys_held_.insert(e.key);
-                if (e.key == "Escape") back_pressed_ = true;
+                if (e.key == "Escape") (typing ? editing_cancelled_ : back_pressed_) = true;
                 break;
             case InputEvent::Type::key_up:
                 keys_up_.insert(e.key);
                 keys_held_.erase(e.key);
                 break;
             case InputEvent::Type::back:
-                back_pressed_ = true;
+                (typing ? editing_cancelled_ : back_pressed_) = true;
                 break;
             case InputEvent::Type::text:
                 typed_text_ += e.text;

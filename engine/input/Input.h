@@ -51,16 +51,28 @@ class Input {
     bool key_down(std::string_view key) const { return keys_down_.contains(std::string(key)); }
     bool key_held(std::string_view key) const { return keys_held_.contains(std::string(key)); }
     bool key_up(std::string_view key) const { return keys_up_.contains(std::string(key)); }
-    // The back key (Escape or the window's back button) went down this frame.
+    // The back key (Escape or the window's back button) went down this frame. While a text field is
+    // focused the back key is the field's instead: it ends the edit (editing_cancelled) and is no back
+    // press, so that a player typing a name does not close the window under it or ask to quit.
     bool back_pressed() const { return back_pressed_; }
+    bool editing_cancelled() const { return editing_cancelled_; }
     const std::string& typed_text() const { return typed_text_; }
     // What the input method is composing now; it stays until the method commits or drops it.
     const std::string& composition() const { return composition_; }
 
-    // A focused text field asks for text entry each frame it is focused; the window turns the system's
-    // text input (and its input method) on only while one does, so that plain keys stay game keys.
-    void ask_for_text_entry() { text_entry_asked_ = true; }
+    // A focused text field asks for text entry each frame it is focused, with where it stands on the
+    // canvas; the window turns the system's text input (and its input method) on only while one does, so
+    // that plain keys stay game keys, and shows the input method's candidates at the field.
+    void ask_for_text_entry(Vec2 area_min, Vec2 area_max) {
+        text_entry_asked_ = true;
+        text_entry_area_ = {area_min, area_max};
+    }
     bool text_entry_asked() const { return text_entry_asked_; }
+    struct Area {
+        Vec2 min, max;  // canvas units
+        bool operator==(const Area&) const = default;
+    };
+    const Area& text_entry_area() const { return text_entry_area_; }
     // Motion sensors, set by the back end or the driver.
     Vec3 acceleration{0, 0, -1};
     Quaternion gyro_attitude{};
@@ -72,7 +84,8 @@ class Input {
   private:
     std::vector<InputEvent> queued_;
     bool pointer_went_down_ = false, pointer_held_ = false, pointer_went_up_ = false, back_pressed_ = false;
-    bool text_entry_asked_ = false;
+    bool text_entry_asked_ = false, editing_cancelled_ = false;
+    Area text_entry_area_{};
     Vec2 pointer_position_{};
     std::unordered_set<std::string> keys_down_, keys_held_, keys_up_;
     std::string typed_text_, composition_;

@@ -13,6 +13,19 @@ GameObject& make_copy(const Prefab& prefab, GameObject* parent, const std::strin
     return copy;
 }
 
+namespace {
+
+void add_suffix_below(GameObject& o, const std::string& suffix) {
+    for (GameObject* part : o.children()) {
+        part->set_name(part->name() + suffix);
+        add_suffix_below(*part, suffix);
+    }
+}
+
+}  // namespace
+
+void name_parts_after(GameObject& row, const std::string& row_name) { add_suffix_below(row, "_" + row_name); }
+
 bool is_free(const GameObject& copy, Free free) {
     return !(free == Free::hidden_self ? copy.active_self() : copy.active_in_hierarchy());
 }

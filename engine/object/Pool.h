@@ -18,6 +18,9 @@ enum class Free { hidden_self, hidden_in_hierarchy };
 // A copy of `prefab` under `parent`, hidden and named `name` from the start (its components see the
 // name as they wake): how every pool makes its copies, also those it keeps in rows of its own.
 GameObject& make_copy(const Prefab& prefab, GameObject* parent, const std::string& name);
+// Names every part below a row's copy after the row ("price" of the row "3" becomes "price_3", "nick" of
+// "3friend" "nick_3friend"), so that the parts of every row have names of their own.
+void name_parts_after(GameObject& row, const std::string& row_name);
 // Whether a copy is free by the pool's rule.
 bool is_free(const GameObject& copy, Free free);
 

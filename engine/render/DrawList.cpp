@@ -102,7 +102,7 @@ void Image::draw(DrawList& list) const {
 }
 
 void Text::draw(DrawList& list) const {
-    if (text.empty()) return;
+    if (text.empty() && !caret) return;
     DrawCommand c = base_command(*this, list);
     c.kind = DrawCommand::Kind::text;
     MarkedText marked = parse_markup(text);
@@ -115,6 +115,7 @@ void Text::draw(DrawList& list) const {
     c.wrap = wrap;
     c.alignment = alignment;
     c.line_spacing = line_spacing;
+    c.caret = caret;
     list.add(std::move(c));
 }
 

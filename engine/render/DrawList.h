@@ -50,6 +50,7 @@ struct DrawCommand {
     bool bold = false, italic = false, wrap = true;
     TextAlign alignment = TextAlign::middle_center;
     float line_spacing = 1;
+    bool caret = false;
     // triangles: three corners each, already on the canvas (the transform is
     // the identity and the rectangle their bounds); sprite as for an image
     std::vector<TriangleVertex> triangles;

@@ -24,6 +24,8 @@ constexpr Color pastels[] = {
     {1.0f, 0.953f, 0.863f},    // #fff3dc
 };
 constexpr float card_corner_units = 32;
+// A text caret's width, as a share of the font size.
+constexpr float caret_width = 0.07f;
 // A region no frame has drawn for this many frames (a scene left, a window closed) is let go.
 constexpr uint64_t unused_frames_kept = 150;
 
@@ -372,11 +374,17 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
     if (std::lround(c.font_size * k) < 1) return;
     TextRequest request = text_request(c, k);
     const TextBlock& block = text_.block(request);
-    if (!block.texture && !block.spans_texture) return;
-
     const Vec2 box{block.box_width / k, block.box_height / k};
     const Vec2 corner_at = aligned_block_corner(c.rect_min, c.rect_max, c.alignment, box);
     const float left = corner_at.x, top = corner_at.y;
+    if (c.caret) {
+        // A bar as tall as a line, at least two pixels wide.
+        const float width = std::max(2.0f, c.font_size * k * caret_width) / k;
+        const Vec2 at{left + block.caret_x / k, top - block.caret_y / k};
+        draw_rectangle(c, view, {at.x, at.y - block.caret_height / k}, {at.x + width, at.y});
+    }
+    if (!block.texture && !block.spans_texture) return;
+
     Vec2 lo{left + block.texture_x / k, top - (block.texture_y + block.texture_height) / k};
     Vec2 hi{lo.x + block.texture_width / k, top - block.texture_y / k};
     const Transform2D& t = c.transform;

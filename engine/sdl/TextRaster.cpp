@@ -165,6 +165,17 @@ TextBlock TextRaster::make_block(const TextRequest& request) {
     block.box_height = laid.measure.box_height;
     float skip = TTF_FontLineSkip(primary) * std::max(0.0f, request.line_spacing);
     int ascent = TTF_FontAscent(primary);
+    block.caret_height = static_cast<float>(TTF_FontHeight(primary));
+    block.caret_x = block.box_width * request.horizontal / 2.0f;
+    if (!lines.empty()) {
+        // After the last line's letters and the spaces typed after them, which the line's width leaves out.
+        const LaidLine& last = lines.back();
+        const size_t end = last.pieces.empty() ? text.size() : last.pieces.back().end;
+        int spaces = 0, h = 0;
+        if (end < text.size()) TTF_SizeUTF8(primary, text.substr(end).c_str(), &spaces, &h);
+        block.caret_x = (block.box_width - last.width) * request.horizontal / 2.0f + last.width + spaces;
+        block.caret_y = (lines.size() - 1) * skip;
+    }
 
     std::vector<PlacedPiece> placed;
     for (size_t i = 0; i < lines.size(); ++i) {

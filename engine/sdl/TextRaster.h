@@ -33,6 +33,9 @@ struct TextBlock {
     int texture_width = 0, texture_height = 0;
     float box_width = 0, box_height = 0;  // the lines' box, pixels
     float texture_x = 0, texture_y = 0;   // texture's top left from the box's top left
+    // Where a caret after the last letter stands: its left edge and its line's top from the box's top
+    // left, and the line's height.
+    float caret_x = 0, caret_y = 0, caret_height = 0;
 };
 
 // What a text's layout takes up, in pixels, whether some face has each of its letters (a letter no

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -19,16 +20,44 @@ struct WindowRenderer::Impl {
     DrawList last_frame;
     bool video_ready = false;
     bool text_entry = true;  // SDL starts with text input on
+    SDL_Rect text_entry_area{};
 
-    // The system's text input (and input method) runs only while a field asks for it.
-    void want_text_entry(bool wanted) {
-        if (wanted == text_entry) return;
-        text_entry = wanted;
-        if (wanted) {
+    // The system's text input (and input method) runs only while a field asks for it, and the input
+    // method's candidates show at the field (in window coordinates).
+    void want_text_entry(const Input& input) {
+        if (input.text_entry_asked()) {
+            const Input::Area& area = input.text_entry_area();
+            const CanvasView view(pixel_width(), pixel_height());
+            const Vec2 scale = pixels_per_point();
+            const Vec2 top_left = view.to_pixels({area.min.x, area.max.y});
+            const Vec2 bottom_right = view.to_pixels({area.max.x, area.min.y});
+            const SDL_Rect rect{static_cast<int>(std::lround(top_left.x / scale.x)),
+                                static_cast<int>(std::lround(top_left.y / scale.y)),
+                                static_cast<int>(std::lround((bottom_right.x - top_left.x) / scale.x)),
+                                static_cast<int>(std::lround((bottom_right.y - top_left.y) / scale.y))};
+            if (!SDL_RectEquals(&rect, &text_entry_area) || !text_entry) {
+                text_entry_area = rect;
+                SDL_SetTextInputRect(&text_entry_area);
+            }
+        }
+        if (input.text_entry_asked() == text_entry) return;
+        text_entry = input.text_entry_asked();
+        if (text_entry) {
             SDL_StartTextInput();
         } else {
             SDL_StopTextInput();
         }
+    }
+
+    int pixel_width() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return w;
+    }
+    int pixel_height() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        return h;
     }
 
     ~Impl() {
@@ -49,6 +78,14 @@ struct WindowRenderer::Impl {
 WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<Impl>()) {
     // The system back button arrives as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The painter's frame is made for SDL's software renderer (our own mesh filler, unblended opaque
+    // copies), which draws every scene within a frame at the window's size. Without a GPU, SDL's OpenGL
+    // renderer is the GL driver's software rasteriser instead: slower than ours on these frames (most
+    // of a tour's frames over 20 ms under X) and about 75 MB of its own. The window's surface goes to
+    // the X server through shared memory, never through GL (SDL would load GL just to ask whether GL
+    // is fast). An SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     impl_->video_ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!impl_->video_ready) throw std::runtime_error(std::string("window: ") + SDL_GetError());
     impl_->window =
@@ -72,16 +109,13 @@ WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<I
 
 WindowRenderer::~WindowRenderer() = default;
 
-int WindowRenderer::pixel_width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-    return w;
-}
+int WindowRenderer::pixel_width() const { return impl_->pixel_width(); }
 
-int WindowRenderer::pixel_height() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
-    return h;
+int WindowRenderer::pixel_height() const { return impl_->pixel_height(); }
+
+WindowArea WindowRenderer::text_entry_area() const {
+    const SDL_Rect& r = impl_->text_entry_area;
+    return {r.x, r.y, r.w, r.h};
 }
 
 void WindowRenderer::present(const DrawList& list) {
@@ -105,7 +139,7 @@ void WindowRenderer::wait_for_events(int milliseconds) { SDL_WaitEventTimeout(nu
 
 bool WindowRenderer::pump_events(Engine& engine) {
     bool open = true;
-    impl_->want_text_entry(engine.input().text_entry_asked());
+    impl_->want_text_entry(engine.input());
     engine.set_screen_size({float(pixel_width()), float(pixel_height())});
     CanvasView view(pixel_width(), pixel_height());
     Vec2 pixels_per_point = impl_->pixels_per_point();

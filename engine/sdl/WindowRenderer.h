@@ -11,6 +11,12 @@ namespace engine {
 
 class Engine;
 
+// A rectangle in window coordinates (from the top left, down).
+struct WindowArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowArea&) const = default;
+};
+
 struct WindowOptions {
     std::string title = "Fenlowe";
     int width = 540, height = 960;  // window coordinates
@@ -30,9 +36,11 @@ class WindowRenderer : public Renderer {
     // Moves the pending window events into the engine: pointer, keys, text
     // and wheel to its input, the window's pixel size to its screen size,
     // minimising and restoring to its pause state. The system's text input
-    // is on while the last frame had a focused field. False once the window
-    // was closed.
+    // is on while the last frame had a focused field, with the input method's
+    // candidates at that field. False once the window was closed.
     bool pump_events(Engine& engine);
+    // Where the input method was last told the focused field stands.
+    WindowArea text_entry_area() const;
     // Sleeps until an event arrives or the time runs out.
     void wait_for_events(int milliseconds);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Button.h"
@@ -10,6 +12,11 @@
 namespace engine {
 
 namespace {
+
+// The caret is on this long, then off as long.
+constexpr double caret_blink_seconds = 0.5;
+
+double real_now() { return Engine::current().clock().real_time(); }
 
 // Keeps the first limit characters of UTF-8 text.
 std::string limit_characters(const std::string& text, int limit) {
@@ -37,10 +44,18 @@ void InputField::set_text_without_notify(std::string text) {
     refresh();
 }
 
+void InputField::focus() {
+    if (!interactable || focused_) return;
+    focused_ = true;
+    caret_since_ = real_now();
+}
+
 void InputField::apply(std::string text) {
     text = limit_characters(repaired_utf8(text), character_limit);
     if (text == text_) return;
     text_ = std::move(text);
+    // The caret stays on while the player types.
+    caret_since_ = real_now();
     refresh();
     if (on_value_changed) on_value_changed(text_);
 }
@@ -54,12 +69,18 @@ void InputField::type_and_confirm(const std::string& text) {
 void InputField::end_edit() {
     if (!focused_) return;
     focused_ = false;
+    refresh();
     if (on_end_edit) on_end_edit(text_);
 }
 
 void InputField::refresh(const std::string& composing) const {
-    if (text_component) text_component->text = text_ + composing;
-    if (placeholder) placeholder->game_object().set_active(text_.empty() && composing.empty());
+    if (text_component) {
+        text_component->text = text_ + composing;
+        text_component->caret =
+            focused_ && std::fmod(real_now() - caret_since_, 2 * caret_blink_seconds) < caret_blink_seconds;
+    }
+    // The hint gives way to the caret: a focused field waits for letters.
+    if (placeholder) placeholder->game_object().set_active(text_.empty() && composing.empty() && !focused_);
 }
 
 void InputField::awake() {
@@ -68,7 +89,7 @@ void InputField::awake() {
 
 void InputField::on_disable() {
     end_edit();
-    refresh();
+    refresh();  // the composition goes with the edit
 }
 
 bool InputField::pressed_elsewhere() const {
@@ -85,11 +106,17 @@ void InputField::update() {
     if (!focused_) return;
     if (pressed_elsewhere()) {
         end_edit();
-        refresh();
         return;
     }
     Input& input = Engine::current().input();
-    input.ask_for_text_entry();
+    if (input.editing_cancelled()) {
+        end_edit();
+        return;
+    }
+    const Transform2D world = game_object().world_transform();
+    const Vec2 a = world.apply(game_object().rect_min()), b = world.apply(game_object().rect_max());
+    input.ask_for_text_entry({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.x, b.x), std::max(a.y, b.y)});
     if (!input.typed_text().empty()) apply(text_ + input.typed_text());
     refresh(input.composition());
     // While the input method composes, its keys edit the composition, not the field.

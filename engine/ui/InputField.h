@@ -1,13 +1,14 @@
 #pragma once
 // A one-line text entry. A tap focuses it (its object's graphic takes the
 // pointer, whatever it was made with); typed text and the input method's
-// composition go to the focused field, and a press anywhere else ends the
-// edit; Return ends the edit and presses the field's submit button, if it has
-// one, as a desktop player expects of a form. The field shows its text, and
-// while focused what the input method is composing after it, in
-// text_component (or the placeholder while empty). Its text is always valid
-// UTF-8: a typed byte that starts no valid sequence becomes U+FFFD, the
-// replacement character.
+// composition go to the focused field, and a press anywhere else or the back
+// key (Escape) ends the edit; Return ends the edit and presses the field's
+// submit button, if it has one, as a desktop player expects of a form. The
+// field shows its text in text_component (or the placeholder while empty and
+// not focused); while focused, what the input method is composing after it
+// and a blinking caret where the next letter goes, and the input method's
+// candidates show at the field. Its text is always valid UTF-8: a typed byte
+// that starts no valid sequence becomes U+FFFD, the replacement character.
 #include <functional>
 #include <string>
 
@@ -35,7 +36,7 @@ class InputField : public Component, public PointerClickHandler {
     // As if the player typed the whole text and confirmed it.
     void type_and_confirm(const std::string& text);
     bool focused() const { return focused_; }
-    void focus() { focused_ = interactable; }
+    void focus();
     void end_edit();
 
     void on_pointer_click(PointerEventData&) override { focus(); }
@@ -49,6 +50,7 @@ class InputField : public Component, public PointerClickHandler {
     bool pressed_elsewhere() const;
     std::string text_;
     bool focused_ = false;
+    double caret_since_ = 0;  // real seconds when the caret last came on
 };
 
 }  // namespace engine

@@ -36,6 +36,9 @@ class Text : public Graphic {
     TextAlign alignment = TextAlign::middle_center;
     bool wrap = true;
     float line_spacing = 1.0f;
+    // A text cursor after the last letter, in the text's colour (a focused field's); shown even while the
+    // text is empty.
+    bool caret = false;
 
     void draw(DrawList& list) const override;
 };

@@ -86,9 +86,13 @@ void build_hub_panels(HomeBuild& b) {
         hub.sound_img[k]->sprite = hub.sound_sp[0];
     }
     const char* actions[][2] = {{"quit", "게임 종료"}, {"Privacy", "개인정보"}, {"reset_win", "계정 초기화"}};
+    // Three to a row: their labels are a size smaller than the kit's, clear of the round ends in English.
     for (int k = 0; k < 3; ++k) {
         kit.button(actions[k][0], &setting, {{-300.0f + 300 * k, -480}, {260, 100}}, on_btn, actions[k][1],
-                   row_colour);
+                   row_colour)
+            .game_object()
+            .get_component<engine::Text>()
+            ->font_size = 32;
     }
     GameObject& reset = kit.panel("reset_window", &setting, small_window, window_colour, false).game_object();
     hub.reset_win = &reset;
@@ -113,8 +117,11 @@ void build_hub_panels(HomeBuild& b) {
     kit.button("exit_help_sports", &sports_help, {{0, -200}, {300, 100}}, on_btn, "확인", row_colour);
 
     // The mini-game panel: its buttons open the games through the chooser.
-    GameObject& panel = kit.panel("game_win", b.canvas, window_place, window_colour, false).game_object();
-    hub.game = &panel;
+    // Its veil dims the room's displays around it (the coins, the level) and keeps their taps from it.
+    GameObject& chooser =
+        kit.cover("game_win", b.canvas, scene_kit::full_screen, room_style::veil, false).game_object();
+    hub.game = &chooser;
+    GameObject& panel = kit.panel("game_panel", &chooser, window_place, window_colour).game_object();
     kit.button("game_close", &panel, close_place, on_btn, "X");
     for (size_t k = 0; k < std::size(games); ++k) {
         Place place{{-300.0f + 300 * static_cast<float>(k % 3), 420.0f - 230 * static_cast<float>(k / 3)},

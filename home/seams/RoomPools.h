@@ -23,6 +23,10 @@ class RoomPools {
     virtual engine::GameObject* GetPooledObject_touch_heart() = 0;
     virtual engine::GameObject* GetPooledObject_fall() = 0;
     virtual engine::GameObject* GetPooledObject_coin() = 0;
+    // The sparkles of a pet of grade 300 or 1000, which also shine in another player's room preview;
+    // their reset hides every one.
+    virtual engine::GameObject* GetPooledObject_grade() = 0;
+    virtual void grade_reset() = 0;
 
     // Refreshes food-bag slot i (0 to 6) or cash-item slot i (0 to 4) after its count changed: the count
     // label, or, at 0, the later slots moving down into the gap.
@@ -32,4 +36,5 @@ class RoomPools {
     // A getter as the room calls it, RoomPools::take(&RoomPools::GetPooledObject_touch): none while
     // there are no pools.
     static engine::GameObject* take(engine::GameObject* (RoomPools::*getter)());
+    static void reset_sparkles();
 };

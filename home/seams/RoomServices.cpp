@@ -18,10 +18,18 @@ void RoomShop::refresh_deco_skin() {
     if (shop_scrip) shop_scrip->set_deco_skin();
 }
 
+const std::vector<engine::Sprite>* RoomShop::pictures_of(std::string_view kind) {
+    return shop_scrip ? shop_scrip->sprites_of(kind) : nullptr;
+}
+
 void RoomMiniGames::chosen(engine::GameObject& btn) {
     if (current) current->game_btn(btn);
 }
 
 engine::GameObject* RoomPools::take(engine::GameObject* (RoomPools::*getter)()) {
     return current ? (current->*getter)() : nullptr;
+}
+
+void RoomPools::reset_sparkles() {
+    if (current) current->grade_reset();
 }

@@ -2,7 +2,11 @@
 // RoomShop: what the home room uses of the shop. The shop component implements it and makes itself
 // shop_scrip while its window exists in the room; until a shop is there the room simply has none of its
 // windows open and nothing to refresh.
+#include <string_view>
+#include <vector>
+
 #include "engine/routine/Routine.h"
+#include "engine/sprite/Sprite.h"
 
 namespace engine {
 class Component;
@@ -41,6 +45,9 @@ class RoomShop {
     // The one-hour double-experience sequence, started by the caller on owner().
     virtual engine::Routine exp_time() = 0;
     virtual engine::Component& owner() = 0;
+    // The pictures of a catalog kind ("wall", "bowl", "scratcher", ...), by item index; none for a
+    // kind the shop does not sell.
+    virtual std::vector<engine::Sprite>* sprites_of(std::string_view kind) = 0;
 
     // Whether one of the shop's objects is shown (false for none).
     static bool shown(const engine::GameObject* window);
@@ -51,4 +58,6 @@ class RoomShop {
     static bool double_exp_running();
     static void start_double_exp();
     static void refresh_deco_skin();
+    // The live shop's pictures of a kind; none while no shop is there.
+    static const std::vector<engine::Sprite>* pictures_of(std::string_view kind);
 };

@@ -157,7 +157,13 @@ engine::Routine game_manager::coin_ani() {
 
 void game_manager::exit_to_room() { loading::open(scene_index::home); }
 
-void game_manager::restart(float wait) { start_routine(load_own_scene(wait)); }
+void game_manager::restart(float wait) {
+    if (restart_in_place) {
+        restart_in_place();
+        return;
+    }
+    start_routine(load_own_scene(wait));
+}
 
 engine::Routine game_manager::load_own_scene(float wait) {
     co_await engine::seconds(wait);
@@ -166,8 +172,7 @@ engine::Routine game_manager::load_own_scene(float wait) {
 }
 
 void game_manager::on_application_pause(bool paused) {
-    engine::Engine& engine = engine::Engine::current();
-    if (away.should_quit(paused, engine.device_clock().local_epoch_seconds())) engine.quit();
+    if (away.should_quit_now(paused, false)) engine::Engine::current().quit();
 }
 
 float game_manager::multiplier(int multiplier_draw) {

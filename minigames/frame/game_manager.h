@@ -24,12 +24,13 @@
 // The background rule: the frame notes its own moment of going to the background and quits the game
 // when the player comes back ten or more minutes later. It leaves logo::last_time as the chooser
 // stamped it, so the room ages the pets by the whole time spent in the game.
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "core/AwayRule.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
-#include "minigames/frame/AwayRule.h"
 
 namespace engine {
 class Button;
@@ -77,8 +78,11 @@ class game_manager : public engine::Component {
 
     // Back to the home room through the loader.
     static void exit_to_room();
-    // The game's own scene again, after `wait` seconds of game time.
+    // The game's own scene again, after `wait` seconds of game time; for a game that starts a new round
+    // in place, its restart_in_place at once.
     void restart(float wait = 0.5f);
+    // A game whose menu is part of its scene (the ice cup) starts a new round in it: its own start.
+    std::function<void()> restart_in_place;
 
     void start() override;
     void on_destroy() override;

@@ -1,5 +1,4 @@
 set(game_sources
-  AwayRule.cpp
   coin_calculate.cpp
   game_manager.cpp
   ResultPanel.cpp

@@ -15,13 +15,17 @@ void GameMenus::late_update() {
 }
 
 void GameMenus::play() {
+    start_round();
+    sound_script::PlayAudioClip(buttonSound, buttonSound.name(), "sound", 1.0f, false);
+}
+
+void GameMenus::start_round() {
     reset();
     // The menu goes as the game comes, so one press makes one cube and one pair of cups.
     menuUI->set_active(false);
     gameUI->set_active(true);
     cup_platform::create(true, {0, 2});
     cup_platform::create(false, {0, 7});
-    sound_script::PlayAudioClip(buttonSound, buttonSound.name(), "sound", 1.0f, false);
 }
 
 void GameMenus::reset() {
@@ -35,7 +39,8 @@ void GameMenus::reset() {
 void GameMenus::restart() {
     removeAllObjects();
     gameOverMenuUI->set_active(false);
-    play();
+    // The result panel's new game already clicked.
+    start_round();
 }
 
 void GameMenus::exitToMainMenu() {

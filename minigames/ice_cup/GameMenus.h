@@ -1,9 +1,9 @@
 #pragma once
 // GameMenus: the ice cup game's start, restart and exits. A game starts at the scene's start with the
-// cube's cup at 2 units and the next cup at 7; restart clears every cup and the cube and starts again
-// in the same scene; the scene's own menu waits for a play, and goes when the play starts; exitTheGame goes
-// back to the room. The world lies under the camera "Main Camera": each frame it is drawn so that the
-// camera's point is the screen's.
+// cube's cup at 2 units and the next cup at 7; restart (the frame's, through its restart_in_place)
+// clears every cup and the cube and starts again in the same scene; the scene's own menu waits for a play,
+// and goes when the play starts; exitTheGame goes back to the room. The world lies under the camera "Main
+// Camera": each frame it is drawn so that the camera's point is the screen's.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
 #include "engine/object/Component.h"
@@ -33,4 +33,7 @@ class GameMenus : public engine::Component {
     void exitToMainMenu();
     void removeAllObjects();
     void exitTheGame();
+
+  private:
+    void start_round();
 };

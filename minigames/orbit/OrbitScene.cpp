@@ -60,8 +60,10 @@ const Place level_place{{-300, 800}, {300, 110}};
 const Place score_board_place{{220, 830}, {420, 130}};
 const Place coin_icon_place{{80, 830}, {90, 90}};
 const Place score_place{{260, 830}, {260, 110}};
-const Place logo_place{{0, 620}, {700, 222}};
-const Place logo_text_place{{0, 15}, {640, 130}};
+// The title card shows again over the result panel at game over: it fits between the level and coin
+// displays and the panel's top edge.
+const Place logo_place{{0, 688}, {400, 126}};
+const Place logo_text_place{{0, 8}, {340, 90}};
 const Place tap_place{{0, -640}, {900, 120}};
 
 // A picture of the scene's art in the world, `size` world units (150 canvas units each) across.
@@ -145,7 +147,7 @@ void build_orbit_scene(engine::Scene& scene) {
     kit.picture("live_coin_icon", &canvas, coin_icon_place, "coin");
     game.uiScore = &kit.text("score_text", &canvas, score_place, "0", 80);
     game.uiLogo = &kit.picture("logo_card", &canvas, logo_place).game_object();
-    kit.text("logo_text", game.uiLogo, logo_text_place, words("비행기", "飛行機", "Airplane"), 88);
+    kit.text("logo_text", game.uiLogo, logo_text_place, words("비행기", "飛行機", "Airplane"), 64);
     engine::Text& tap = kit.text("tap_to_start", &canvas, tap_place,
                                  words("화면을 터치해서 시작!", "タッチしてスタート！", "Tap to start!"), 60);
     tap.game_object().add_component<ScaleAnimator>();

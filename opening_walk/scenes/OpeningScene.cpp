@@ -75,7 +75,6 @@ const Place yes_place{{0, -600}, {420, 140}};
 const Place name_win_place{{0, 0}, {960, 800}};
 const Place name_prompt_place{{0, 230}, {900, 120}};
 const Place name_input_place{{0, 30}, {700, 140}};
-const Place input_text_place{{0, 0}, {660, 120}};
 const Place ok_place{{0, -220}, {420, 140}};
 
 const Place button_label_place{{0, 0}, {400, 120}};
@@ -231,12 +230,9 @@ void build_opening_scene(Scene& scene) {
     // The naming window.
     story.name_win = &window(kit, "name_win", &root, name_win_place);
     Text& name_prompt = label(kit, "name_prompt", story.name_win, name_prompt_place, korean_name_prompt);
-    GameObject& field =
-        kit.cover("name_input", story.name_win, name_input_place, palette::white).game_object();
-    auto& input_field = field.add_component<engine::InputField>();
+    auto& input_field = kit.field("name_input", story.name_win, name_input_place, palette::white, 52);
     input_field.character_limit = 12;
-    story.input = &label(kit, "input", &field, input_text_place, "");
-    input_field.text_component = story.input;
+    story.input = input_field.text_component;
     GameObject& ok = button(kit, story, "ok", story.name_win, ok_place);
     input_field.submit_button = ok.get_component<engine::Button>();
     Text& ok_txt = label(kit, "ok_txt", &ok, button_label_place, korean_ok);

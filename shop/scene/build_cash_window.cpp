@@ -115,8 +115,12 @@ void build_cash_window(ShopBuild& b) {
         s.pack_item[k] = &panel;
         kit.sprite_picture(std::string(offer.id) + "_icon", &panel, {{-160, 0}, {110, 110}},
                            s.sp[static_cast<size_t>(offer.icon)]);
+        // Two lines in a smaller size than the kit's, clear of the button's round ends in every language.
         b.cash_button(offer.id, &panel, {{70, 0}, {330, 130}},
-                      std::string(offer.reward.korean) + "\n루비 3500개");
+                      std::string(offer.reward.korean) + "\n루비 3500개")
+            .game_object()
+            .get_component<engine::Text>()
+            ->font_size = 30;
     }
 
     // The video offers and their counters: text 0 the lotto, 1 the rubies, 2 the coins, 3 the energy. An

@@ -64,11 +64,7 @@ void build_dialogs(ShopBuild& b) {
     s.name_win = &naming;
     b.cash_button("name_out", &naming, {{0, -800}, {1080, 200}}, "");
     kit.text("name_prompt", &naming, {{0, 220}, {780, 70}}, "50 루비로 새 이름을 지어요", 40);
-    engine::Image& field = kit.panel("name_input", &naming, {{0, 100}, {600, 100}}, field_colour);
-    field.raycast_target = true;
-    auto& input = field.game_object().add_component<engine::InputField>();
-    input.text_component = &kit.text("name_input_text", &field.game_object(), {{0, 0}, {580, 90}}, "", 44);
-    s.input = &input;
+    s.input = &kit.field("name_input", &naming, {{0, 100}, {600, 100}}, field_colour, 44);
     // The room's name labels are "dog_name" and "cat_name".
     b.cash_button("rename_dog", &naming, {{-190, -40}, {300, 100}}, "강아지", "dog_name");
     b.cash_button("rename_cat", &naming, {{190, -40}, {300, 100}}, "고양이", "cat_name");

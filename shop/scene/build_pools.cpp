@@ -1,14 +1,11 @@
-// The object pools and their templates: the shop's row, the friends window's rows, and the room's
-// effects (tap bursts, hearts, petting hearts and trails, soap bubbles, coins, leaves, sparkles), with
-// the bag slots the room placed.
-#include <initializer_list>
+// The object pools and their templates: the shop's row and the room's effects (tap bursts, hearts, petting
+// hearts and trails, soap bubbles, coins, leaves, sparkles), with the bag slots the room placed.
 #include <string>
 
 #include "core/Ruby_effect.h"
 #include "core/drag.h"
 #include "core/fall_sc.h"
 #include "core/go_to_coin.h"
-#include "core/logo.h"
 #include "core/touch.h"
 #include "core/touch_heart.h"
 #include "engine/Engine.h"
@@ -63,54 +60,14 @@ void build_shop_row(GameObject& row) {
     engine::Button& lock_buy = kit.button("lock_buy", &row, {{110, -115}, {230, 76}}, {}, "", deco_colour);
     icons.picture("lock_buy_ruby", &lock_buy.game_object(), {{-80, 0}, {44, 44}}, "ruby");
     kit.text("lock_buy_price", &lock_buy.game_object(), {{25, 0}, {150, 60}}, "", 36);
-    kit.button("see", &row, {{400, -25}, {170, 66}}, {}, "입어 보기", deco_colour);
+    // A smaller label than the kit's keeps clear of the small button's round ends.
+    kit.button("see", &row, {{400, -25}, {170, 66}}, {}, "입어 보기", deco_colour)
+        .game_object()
+        .get_component<engine::Text>()
+        ->font_size = 32;
     engine::Image& deco = kit.panel("deco", &row, {{400, 45}, {170, 56}}, deco_colour);
     kit.text("deco_label", &deco.game_object(), {{-35, 0}, {100, 50}}, "꾸미기", 26);
     kit.text("deco_text", &row, {{440, 45}, {80, 56}}, "", 34);
-}
-
-// What a friends-window row's button says: Korean, Japanese, otherwise English.
-std::string row_button_label(const std::string& part) {
-    struct Label {
-        const char *part, *korean, *japanese, *english;
-    };
-    static const Label labels[] = {
-        {"visit", "방문", "訪問", "Visit"},   {"message", "쪽지", "手紙", "Write"},
-        {"delete", "삭제", "削除", "Delete"}, {"accept", "수락", "承認", "Accept"},
-        {"reject", "거절", "拒否", "Refuse"}, {"reply", "답장", "返信", "Reply"},
-    };
-    const std::string language = logo::language;
-    for (const Label& label : labels) {
-        if (part == label.part)
-            return language == "Korean"     ? label.korean
-                   : language == "Japanese" ? label.japanese
-                                            : label.english;
-    }
-    return "";
-}
-
-// A row of the friends window: its texts and buttons at the positions the pools read (child 1 of a
-// friend row and child 0 of a message row are only spacers), each part at its x in the row.
-struct RowPart {
-    const char* name;
-    float x;
-};
-void build_friend_row(GameObject& row, std::initializer_list<RowPart> parts) {
-    Kit kit(*row.scene(), room_atlas);
-    row.set_size({225, 30});
-    for (const RowPart& part : parts) {
-        std::string name = part.name;
-        const float x = part.x;
-        if (name == "nick" || name == "label" || name == "talk") {
-            kit.text(name, &row, {{x, 0}, {90, 28}}, "", 10);
-        } else if (name == "spacer") {
-            kit.object(name, &row, {{x, 0}, {1, 1}});
-        } else {
-            engine::Button& button =
-                kit.button(name, &row, {{x, 0}, {40, 26}}, {}, "", scene_kit::palette::butter);
-            kit.text(name + "_label", &button.game_object(), {{0, 0}, {40, 20}}, row_button_label(name), 9);
-        }
-    }
 }
 
 engine::Prefab picture_effect(const char* name, engine::Vec2 size, std::function<void(GameObject&)> extra) {
@@ -132,19 +89,6 @@ void build_pools(ShopBuild& b) {
     b.pools = &pools;
 
     pools.PoolObj_item = {"shop_row", build_shop_row};
-    pools.PoolObj_friends = {
-        "friend_row", [](GameObject& o) {
-            build_friend_row(o,
-                             {{"nick", -90}, {"spacer", -45}, {"visit", 0}, {"message", 45}, {"delete", 90}});
-        }};
-    pools.PoolObj_re_friends = {"request_row", [](GameObject& o) {
-                                    // The sender's name inside the row, and the two answers well apart.
-                                    build_friend_row(o, {{"label", -55}, {"accept", 30}, {"reject", 85}});
-                                }};
-    pools.PoolObj_message = {
-        "message_row", [](GameObject& o) {
-            build_friend_row(o, {{"spacer", -90}, {"nick", -45}, {"talk", 0}, {"reply", 45}, {"delete", 90}});
-        }};
     pools.PoolObj_grade =
         picture_effect("sparkle", {60, 60}, [](GameObject& o) { o.add_component<grade_alone_ani>(); });
     pools.PoolObj_touch_heart =
@@ -181,10 +125,8 @@ void build_pools(ShopBuild& b) {
             effect.txt = &kit.text("ruby_effect_text", &o, {{0, -30}, {120, 30}}, "+25", 20);
         }};
 
-    // The row lists and the friends window's lists, which that window takes into itself.
+    // The sparkles' holder; a room preview takes them into itself.
     GameObject& social_rows = kit.object("social_rows", b.top, {}, false);
-    pools.friends_group = &kit.object("friends_group", &social_rows);
-    pools.message_group = &kit.object("message_group", &social_rows);
     pools.back_group = &kit.object("back_group", &social_rows);
     pools.touch_group = &parts.effect_group;
     pools.fall_group = &parts.effect_group;

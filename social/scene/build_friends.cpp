@@ -1,12 +1,12 @@
 // The friends window: its two tabs (the friend list with the received requests and the nickname field,
 // and the message box), the message editor, the notice of something new and the loading labels. The
-// rows are the object pools', moved into the tabs' scrolling lists.
+// rows are the window's own pools, in the tabs' scrolling lists.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/EmptyNote.h"
 #include "core/in_language.h"
-#include "core/logo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -40,6 +40,65 @@ const Place notice_place{{0, -690}, {700, 90}};
 // The pooled rows are drawn four times their size, 900 by 120.
 constexpr float row_scale = 4, row_width = 225, row_height = 30, row_gap = 130;
 
+// What a row's button says.
+std::string row_button_label(const std::string& part) {
+    struct Label {
+        const char *part, *korean, *japanese, *english;
+    };
+    static const Label labels[] = {
+        {"visit", "방문", "訪問", "Visit"},   {"message", "쪽지", "手紙", "Write"},
+        {"delete", "삭제", "削除", "Delete"}, {"accept", "수락", "承認", "Accept"},
+        {"reject", "거절", "拒否", "Refuse"}, {"reply", "답장", "返信", "Reply"},
+    };
+    for (const Label& label : labels) {
+        if (part == label.part) return words(label.korean, label.japanese, label.english);
+    }
+    return "";
+}
+
+// A row of the window: its texts and buttons at the positions the rows read (child 1 of a friend row and
+// child 0 of a message row are only spacers), each part at its x in the row.
+struct RowPart {
+    const char* name;
+    float x;
+};
+void build_row(GameObject& row, std::initializer_list<RowPart> parts) {
+    Kit kit(*row.scene(), room_atlas);
+    row.set_size({225, 30});
+    for (const RowPart& part : parts) {
+        std::string name = part.name;
+        const float x = part.x;
+        if (name == "nick" || name == "label" || name == "talk") {
+            kit.text(name, &row, {{x, 0}, {90, 28}}, "", 10);
+        } else if (name == "spacer") {
+            kit.object(name, &row, {{x, 0}, {1, 1}});
+        } else {
+            engine::Button& button = kit.button(name, &row, {{x, 0}, {40, 26}}, {}, "", palette::butter);
+            kit.text(name + "_label", &button.game_object(), {{0, 0}, {40, 20}}, row_button_label(name), 9);
+        }
+    }
+}
+
+// The rows' templates and their lists, which the tabs' scrolling lists take in.
+void build_rows(Kit& kit, friends& window, GameObject& parent) {
+    FriendRows& rows = window.rows;
+    rows.PoolObj_friends = {
+        "friend_row", [](GameObject& o) {
+            build_row(o, {{"nick", -90}, {"spacer", -45}, {"visit", 0}, {"message", 45}, {"delete", 90}});
+        }};
+    rows.PoolObj_re_friends = {"request_row", [](GameObject& o) {
+                                   // The sender's name inside the row, and the two answers well apart.
+                                   build_row(o, {{"label", -55}, {"accept", 30}, {"reject", 85}});
+                               }};
+    rows.PoolObj_message = {
+        "message_row", [](GameObject& o) {
+            build_row(o, {{"spacer", -90}, {"nick", -45}, {"talk", 0}, {"reply", 45}, {"delete", 90}});
+        }};
+    rows.friends_group = &kit.object("friends_group", &parent);
+    rows.message_group = &kit.object("message_group", &parent);
+    rows.make_rows();
+}
+
 // A list that scrolls its pooled rows, one under another.
 void scroll_rows(Kit& kit, GameObject& tab, GameObject* rows, const std::string& name) {
     engine::Image& viewport = kit.panel(name, &tab, list_place, palette::mint);
@@ -63,10 +122,7 @@ void scroll_rows(Kit& kit, GameObject& tab, GameObject* rows, const std::string&
 
 engine::InputField& input(Kit& kit, GameObject& parent, const std::string& name, Place place,
                           const std::string& hint) {
-    GameObject& field = kit.panel(name, &parent, place, palette::cream).game_object();
-    engine::InputField& entry = field.add_component<engine::InputField>();
-    entry.text_component = &kit.text(name + "_text", &field, {{0, 0}, {place.size.x - 40, 70}}, "", 36);
-    entry.placeholder = &kit.text(name + "_hint", &field, {{0, 0}, {place.size.x - 40, 70}}, hint, 32);
+    engine::InputField& entry = kit.field(name, &parent, place, palette::white, 36, hint);
     entry.character_limit = 64;
     return entry;
 }
@@ -74,7 +130,7 @@ engine::InputField& input(Kit& kit, GameObject& parent, const std::string& name,
 void build_friend_tab(Kit& kit, friends& window, GameObject& panel) {
     GameObject& tab = kit.object("frands_win", &panel, tab_body);
     window.frands_win = &tab;
-    GameObject* rows = kit.scene().find("friends_group", true);
+    GameObject* rows = window.rows.friends_group;
     scroll_rows(kit, tab, rows, "friend_list");
     GameObject& list = *kit.scene().find("friend_list", true);
     window.wait_txt_f = &kit.text("friend_wait_txt", &list, {{0, 240}, {600, 60}},
@@ -103,7 +159,7 @@ void build_friend_tab(Kit& kit, friends& window, GameObject& panel) {
 void build_message_tab(Kit& kit, friends& window, GameObject& panel) {
     GameObject& tab = kit.object("message_win", &panel, tab_body, false);
     window.message_win = &tab;
-    scroll_rows(kit, tab, kit.scene().find("message_group", true), "message_list");
+    scroll_rows(kit, tab, window.rows.message_group, "message_list");
     window.wait_txt = &kit.text("message_wait_txt", &tab, {{0, 300}, {600, 60}},
                                 words("불러오는 중...", "読み込み中...", "Loading..."))
                            .game_object();
@@ -137,6 +193,7 @@ friends& build_friends_window(Kit& kit, HomeSceneParts& parts) {
     const engine::Sprite chosen = kit.art("friends_tab_0", friends_tab.size);
     const engine::Sprite plain = kit.art("friends_tab_1", friends_tab.size);
     window.tap_sp = {chosen, plain, chosen, plain};
+    build_rows(kit, window, holder);
 
     engine::Image& panel = kit.window("friends_win", &parts.canvas, window_panel, palette::cream);
     window.win = &panel.game_object();

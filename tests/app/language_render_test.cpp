@@ -2,7 +2,8 @@
 // every letter (no empty boxes), each text's lines fit the box it is laid out in with its words whole
 // and no markup left in it, and no label shows a name meant for the code: an object's or a sprite's.
 // Nothing runs into anything the layout does not lay it on, nor off the screen, nor under the banner,
-// and nothing stands in for missing content.
+// and nothing stands in for missing content: no stand-in picture or mark, no empty window, no text
+// field without a box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/FakeAds.h"
 #include "tests/engine/temp_folder.h"
@@ -108,7 +110,7 @@ constexpr float overlap_slack = 4;
 // A panel this solid hides what lies under it.
 constexpr float opaque = 0.8f;
 // A label keeps this far inside the button it sits on, across and up and down, clear of its round ends.
-constexpr engine::Vec2 label_margin{12, 4};
+constexpr engine::Vec2 label_margin{18, 4};
 // What spans the canvas across is the scene's ground (a backdrop, a veil, a bar), not a control on it.
 constexpr float canvas_width = 1080;
 const engine::Vec2 canvas_min{-540, -960}, canvas_max{540, 960};
@@ -143,11 +145,12 @@ bool holds_tag(const std::string& text) {
     return false;
 }
 
-// What play puts in place stands where it was put, over another or at the screen's edge: the room's
-// furniture and pets where the player moved them, the walk's dig spots where the draw put them.
+// What play puts in place stands where it was put, over another, at the screen's edge or under the
+// banner: the room's furniture and pets where the player moved them, the walk's dig spots where the draw
+// put them, the car chase's cars, stars and clouds on the field that scrolls under the screen.
 bool placed_in_play(const engine::GameObject& o) {
     for (const engine::GameObject* up = o.parent(); up; up = up->parent()) {
-        if (up->name() == "room" || up->name() == "place_easy") return true;
+        if (up->name() == "room" || up->name() == "place_easy" || up->name() == "field") return true;
     }
     return false;
 }
@@ -216,7 +219,7 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
             whole.rect_min = o.rect_min();
             whole.rect_max = o.rect_max();
             const Placed button_place = placed_rectangle(whole);
-            EXPECT_FALSE(under_banner(p)) << p.name << " lies under the banner";
+            EXPECT_FALSE(under_banner(p) && !placed_in_play(o)) << p.name << " lies under the banner";
             const bool seen = std::any_of(controls.begin(), controls.end(),
                                           [&](const Control& b) { return b.object == &o; });
             if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen &&
@@ -315,9 +318,20 @@ bool holds_content(const engine::GameObject& o) {
     return holds_content(o, buttons);
 }
 
+// Whether a flat panel's colour sets it off from the nearest panel under it.
+bool stands_out(const engine::Image& panel) {
+    for (const engine::GameObject* up = panel.game_object().parent(); up; up = up->parent()) {
+        const auto* under = up->get_component<engine::Image>();
+        if (!under) continue;
+        const engine::Color a = panel.color, b = under->color;
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >= 0.15f;
+    }
+    return true;
+}
+
 // Nothing on the screen stands in for what is missing: no labelled placeholder card where art belongs,
-// no lone "x" or "." where a name, a number or a picture belongs, and no solid window panel that holds
-// nothing but the button that closes it.
+// no lone "x" or "." where a name, a number or a picture belongs, no solid window panel that holds
+// nothing but the button that closes it, and no text field drawn as a bare patch of its window's paper.
 void check_nothing_stands_in(const engine::Engine& engine) {
     const engine::DrawList list = engine::build_draw_list(engine);
     for (const engine::DrawCommand& c : list.commands()) {
@@ -331,6 +345,10 @@ void check_nothing_stands_in(const engine::Engine& engine) {
         root->visit_depth_first([&](const engine::GameObject& o) {
             if (!o.active_in_hierarchy()) return false;
             const auto* panel = o.get_component<engine::Image>();
+            if (o.get_component<engine::InputField>()) {
+                EXPECT_TRUE(panel && (panel->frame || panel->sprite || stands_out(*panel)))
+                    << o.name() << ": a text field without a box of its own";
+            }
             // A panel with nothing under it is a surface of the scene's own (a wall, a floor), no window.
             if (panel && panel->enabled() && !panel->sprite && !panel->blank_without_sprite &&
                 panel->color.a >= opaque && o.size().x >= panel_side && o.size().y >= panel_side &&
@@ -471,6 +489,59 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
             check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
+            check_nothing_stands_in(host.engine());
+        }
+    }
+}
+
+// A mini-game or a race opened from the room moves the banner the room showed to the screen's bottom:
+// each is opened as a player opens it, from the room under its banner, and nothing but the scene's
+// ground lies under the banner's strip.
+TEST(LanguageRender, TheMiniGamesAndRacesKeepClearOfTheBannerInEveryLanguage) {
+    engine::FontLibrary fonts;
+    // The room's button that opens the panel, the panel's button that opens the scene, and the button of
+    // the scene's own menu that starts play, where it has one: the scene is checked at both.
+    const char* const roads[][3] = {{"game", "poo_game", ""},
+                                    {"game", "card_game", ""},
+                                    {"game", "mole_game", ""},
+                                    {"game", "3matching", ""},
+                                    {"game", "zigzag", "start_btn"},
+                                    {"game", "avoid", "start"},
+                                    {"game", "left_right", ""},
+                                    {"game", "top", "play"},
+                                    {"game", "carchase", "playBtn"},
+                                    {"game", "airplane", ""},
+                                    {"game", "ice", ""},
+                                    {"game", "2048", ""},
+                                    {"pet_sports", "mult_dog", ""},
+                                    {"pet_sports", "cat_sport", ""}};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        test::TempFolder data;
+        make_returning_player(data, language);
+        {
+            // A cat too, for the cat's race.
+            app::GameHost host(game_options(data, "", language));
+            app::CommandRunner runner(host);
+            run_commands(runner, {"pref-set int Cat_First 1", "pref-set string Catname Nabi"});
+        }
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road[1]);
+            app::GameHost host(game_options(data, "", language));
+            app::CommandRunner runner(host);
+            reach_the_room_under_its_banner(host, runner, fonts);
+            const std::string room_scene = host.engine().active_scene().name();
+            run_commands(runner,
+                         {std::string("tap ") + road[0], "wait 1", std::string("tap ") + road[1], "wait 3"});
+            ASSERT_NE(host.engine().active_scene().name(), room_scene) << "the scene did not open";
+            ASSERT_TRUE(banner_of(host));
+            check_texts_fit(host.engine(), fonts, banner_of(host));
+            check_labels_are_words(host.engine());
+            check_nothing_stands_in(host.engine());
+            if (*road[2] == 0) continue;
+            SCOPED_TRACE("in play");
+            run_commands(runner, {std::string("tap ") + road[2], "wait 1"});
+            check_texts_fit(host.engine(), fonts, banner_of(host));
             check_nothing_stands_in(host.engine());
         }
     }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -106,6 +107,18 @@ class WindowPlayer {
         frames(1);
     }
 
+    // The object's rectangle in window coordinates.
+    engine::WindowArea area_of(const std::string& name) {
+        engine::GameObject* o = app::object_named(host_.engine(), name);
+        const engine::CanvasView view(window_.pixel_width(), window_.pixel_height());
+        const engine::Transform2D world = o->world_transform();
+        const engine::Vec2 top_left = view.to_pixels(world.apply({o->rect_min().x, o->rect_max().y}));
+        const engine::Vec2 bottom_right = view.to_pixels(world.apply({o->rect_max().x, o->rect_min().y}));
+        return {static_cast<int>(std::lround(top_left.x)), static_cast<int>(std::lround(top_left.y)),
+                static_cast<int>(std::lround(bottom_right.x - top_left.x)),
+                static_cast<int>(std::lround(bottom_right.y - top_left.y))};
+    }
+
     std::string shown_text(const std::string& name) {
         engine::GameObject* o = app::object_named(host_.engine(), name);
         return o ? app::shown_text(*o).value_or("(no text)") : "(no object)";
@@ -148,7 +161,16 @@ TEST(WindowTyping, ANewPlayerNamesThemselfWithTheMouseAndKeyboardAndReachesTheRo
     player.click("nickname_input");
     player.frames(1);
     EXPECT_TRUE(SDL_IsTextInputActive());
+    // The input method's candidates show at the field.
+    EXPECT_EQ(window.text_entry_area(), player.area_of("nickname_input"));
     player.text(SDL_TEXTINPUT, "Bori ");
+    // Escape while typing ends the edit, and asks nothing: the window and what was typed stay.
+    player.key(SDLK_ESCAPE);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_FALSE(player.shown("alram_win"));
+    EXPECT_TRUE(player.on_top("nickname_input"));
+    EXPECT_EQ(player.shown_text("nickname_input_text"), "Bori ");
+    player.click("nickname_input");
     // An input method shows what it composes after the typed text and then commits it.
     player.text(SDL_TEXTEDITING, "ㅁ");
     player.text(SDL_TEXTEDITING, "모");
@@ -180,6 +202,10 @@ TEST(WindowTyping, ANewPlayerNamesThemselfWithTheMouseAndKeyboardAndReachesTheRo
     player.click("nickname_exit");
     EXPECT_FALSE(player.shown("nickname_win"));
     player.click("nickname_btn");
+    player.click("nickname_input");
+    player.key(SDLK_ESCAPE);
+    EXPECT_FALSE(player.shown("alram_win"));
+    ASSERT_TRUE(player.shown("nickname_win"));
     player.click("nickname_input");
     // The field still holds the first name.
     for (int i = 0; i < 6; ++i) player.key(SDLK_BACKSPACE);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/InputField.h"
 #include "render_scene.h"
 
 namespace {
@@ -99,4 +100,46 @@ TEST(RenderText, DrawsColourSpansInTheirColourAndNotTheirTags) {
     EXPECT_EQ(count(marked, red, middle, marked.width), 0);
     EXPECT_GT(count(marked, test::brown, middle, marked.width), 100);
     EXPECT_EQ(count(plain, red, 0, plain.width), 0);
+}
+
+// A focused field shows a caret where the next letter goes: a bar as tall as a line, blinking half a
+// second on and half off, on again as the player types; none once the edit ends.
+TEST(RenderText, AFocusedFieldShowsABlinkingCaretAfterItsText) {
+    engine::Engine e;
+    auto& field_object = e.create_object("field");
+    field_object.set_size({800, 120});
+    auto& field = field_object.add_component<engine::InputField>();
+    auto& hint = test::add_text(e, "hint", "Name", {0, 0}, {800, 120}, 64);
+    hint.game_object().set_parent(&field_object);
+    field.placeholder = &hint;
+    field.text_component = &test::add_text(e, "typed", "", {0, 0}, {800, 120}, 64);
+    field.text_component->game_object().set_parent(&field_object);
+    field.text_component->alignment = engine::TextAlign::middle_left;
+    e.run_frames(1);
+    const test::Ink unfocused = test::ink(test::render(e));
+    EXPECT_GT(unfocused.pixels, 300) << "the hint shows";
+
+    field.focus();
+    e.run_frames(1);
+    // The hint makes way; an empty field shows only its caret at the field's left edge, a line tall.
+    const test::Ink empty = test::ink(test::render(e));
+    EXPECT_GT(empty.pixels, 20);
+    EXPECT_LE(empty.max_x - empty.min_x, 3);
+    EXPECT_NEAR(empty.min_x, 70, 2);
+    EXPECT_GT(empty.max_y - empty.min_y, 25);
+
+    e.input().push({engine::InputEvent::Type::text, {}, "", "Bori"});
+    e.run_frames(1);
+    const test::Ink typed = test::ink(test::render(e));
+    e.run_frames(25);  // half a second later the caret is off
+    const test::Ink blinked = test::ink(test::render(e));
+    e.run_frames(25);
+    const test::Ink again = test::ink(test::render(e));
+    EXPECT_GT(blinked.pixels, 300);
+    EXPECT_GT(typed.max_x, blinked.max_x + 2) << "the caret stands after the letters";
+    EXPECT_EQ(again.max_x, typed.max_x);
+
+    field.end_edit();
+    e.run_frames(1);
+    EXPECT_EQ(test::ink(test::render(e)).max_x, blinked.max_x);
 }

@@ -44,6 +44,8 @@ class RoomAbove : public RoomPools, public Missions {
     engine::GameObject* GetPooledObject_bubble() override { return nullptr; }
     engine::GameObject* GetPooledObject_fall() override { return nullptr; }
     engine::GameObject* GetPooledObject_coin() override { return nullptr; }
+    engine::GameObject* GetPooledObject_grade() override { return nullptr; }
+    void grade_reset() override {}
     void pocket_setting(int i) override { refreshed_slots.push_back(i); }
     void pocket_cash_setting(int) override {}
 

@@ -147,6 +147,12 @@ TEST_F(OrbitScene, AHitEndsTheRunAndPaysTheGatheredCoinsAndTheLevel) {
     ASSERT_TRUE(is_shown("game_over_panel"));
     EXPECT_TRUE(is_shown("new_game"));
     EXPECT_TRUE(is_shown("logo_card"));
+    // The title card shows whole, above the result's card rather than peeking out from behind it.
+    auto edge = [&](const char* name, bool top) {
+        const engine::GameObject& o = *engine.find_any(name);
+        return o.world_transform().apply(top ? o.rect_max() : o.rect_min()).y;
+    };
+    EXPECT_GT(edge("logo_card", false), edge("result_card", true));
     EXPECT_EQ(text("gameOverScoreText"), "37");
     // 36 + 6 raw coins, with the level bonus of level 10.
     EXPECT_EQ(text("gameOverCoinText"), "47");

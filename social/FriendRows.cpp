@@ -1,12 +1,12 @@
-// The friends window's rows: friends, received requests and messages, wired to the window's handlers.
+#include "social/FriendRows.h"
+
 #include <charconv>
 
-#include "core/logo.h"
+#include "core/in_language.h"
 #include "engine/object/Pool.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "shop/ObjPooling.h"
-#include "shop/seams/FriendsWindow.h"
+#include "social/FriendsWindow.h"
 
 namespace {
 
@@ -31,23 +31,30 @@ engine::GameObject* named_child(engine::GameObject& row, int index) {
     return index < 0 ? nullptr : row.child(static_cast<size_t>(index));
 }
 
-void wire(engine::Button* button, std::function<void(FriendsWindow&)> call) {
+}  // namespace
+
+void FriendRows::wire(engine::Button* button, std::function<void(FriendsWindow&)> call) {
     if (!button) return;
-    button->add_listener([call = std::move(call)](engine::GameObject&) {
-        if (FriendsWindow::script) call(*FriendsWindow::script);
+    button->add_listener([this, call = std::move(call)](engine::GameObject&) {
+        if (window) call(*window);
     });
 }
 
-}  // namespace
+void FriendRows::make_rows() {
+    make_friend_rows(PoolObjs_friends, PoolObj_friends, friends_group, PoolAmount_friends, "friend");
+    make_friend_rows(PoolObjs_message, PoolObj_message, message_group, PoolAmount_message, "message");
+    make_friend_rows(PoolObjs_re_friends, PoolObj_re_friends, friends_group, PoolAmount_friends, "request");
+}
 
-void ObjPooling::make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab,
+void FriendRows::make_friend_rows(std::vector<FriendRow>& pool, const engine::Prefab& prefab,
                                   engine::GameObject* parent, int amount, const std::string& suffix) {
     const RowLayout& layout = layout_of(suffix);
     for (int i = 0; i < amount; ++i) {
-        engine::GameObject& o = make(prefab, parent, std::to_string(i) + suffix, 4);
+        engine::GameObject& o = engine::pool::make_copy(prefab, parent, std::to_string(i) + suffix);
+        o.set_local_scale(4);
         o.set_active(true);
         o.set_local_position({});
-        name_parts_after(o, o.name());
+        engine::pool::name_parts_after(o, o.name());
         FriendRow row{&o, nullptr, nullptr, {}};
         if (engine::GameObject* label = named_child(o, layout.label))
             row.label = label->get_component<engine::Text>();
@@ -62,7 +69,7 @@ void ObjPooling::make_friend_rows(std::vector<FriendRow>& pool, const engine::Pr
     }
 }
 
-ObjPooling::FriendRow* ObjPooling::free_row(std::vector<FriendRow>& pool, int& number) {
+FriendRows::FriendRow* FriendRows::free_row(std::vector<FriendRow>& pool, int& number) {
     for (size_t i = 0; i < pool.size(); ++i) {
         // A row shown in a closed window is still taken.
         if (engine::pool::is_free(*pool[i].row, engine::pool::Free::hidden_self)) {
@@ -73,7 +80,7 @@ ObjPooling::FriendRow* ObjPooling::free_row(std::vector<FriendRow>& pool, int& n
     return nullptr;
 }
 
-engine::GameObject* ObjPooling::GetPooledObject_friends(const std::string& nick) {
+engine::GameObject* FriendRows::GetPooledObject_friends(const std::string& nick) {
     int r = 0;
     FriendRow* row = free_row(PoolObjs_friends, r);
     if (!row) return nullptr;
@@ -84,17 +91,17 @@ engine::GameObject* ObjPooling::GetPooledObject_friends(const std::string& nick)
     return row->row;
 }
 
-engine::GameObject* ObjPooling::GetPooledObject_re_f(const std::string& nick) {
+engine::GameObject* FriendRows::GetPooledObject_re_f(const std::string& nick) {
     int r = 0;
     FriendRow* row = free_row(PoolObjs_re_friends, r);
     if (!row) return nullptr;
-    if (row->label) row->label->text = (logo::language == "Korean" ? "친구요청(" : "Request(") + nick + ")";
+    if (row->label) row->label->text = std::string(in_language("친구요청(", "", "Request(")) + nick + ")";
     wire(row->buttons[0], [r](FriendsWindow& w) { w.apply(r); });
     wire(row->buttons[1], [r](FriendsWindow& w) { w.reject(r); });
     return row->row;
 }
 
-engine::GameObject* ObjPooling::GetPooledObject_message(const std::string& nick, const std::string& talk) {
+engine::GameObject* FriendRows::GetPooledObject_message(const std::string& nick, const std::string& talk) {
     int r = 0;
     FriendRow* row = free_row(PoolObjs_message, r);
     if (!row) return nullptr;
@@ -105,7 +112,7 @@ engine::GameObject* ObjPooling::GetPooledObject_message(const std::string& nick,
     return row->row;
 }
 
-void ObjPooling::reset_rows(std::vector<FriendRow>& pool, const std::string& status) {
+void FriendRows::reset_rows(std::vector<FriendRow>& pool, const std::string& status) {
     auto reset = [](FriendRow& row) {
         row.row->set_active(false);
         for (engine::Button* button : row.buttons) {
@@ -122,6 +129,6 @@ void ObjPooling::reset_rows(std::vector<FriendRow>& pool, const std::string& sta
     if (number >= 0 && number < static_cast<int>(pool.size())) reset(pool[static_cast<size_t>(number)]);
 }
 
-void ObjPooling::friends_reset(const std::string& status) { reset_rows(PoolObjs_friends, status); }
-void ObjPooling::friends_r_reset(const std::string& status) { reset_rows(PoolObjs_re_friends, status); }
-void ObjPooling::message_reset(const std::string& status) { reset_rows(PoolObjs_message, status); }
+void FriendRows::friends_reset(const std::string& status) { reset_rows(PoolObjs_friends, status); }
+void FriendRows::friends_r_reset(const std::string& status) { reset_rows(PoolObjs_re_friends, status); }
+void FriendRows::message_reset(const std::string& status) { reset_rows(PoolObjs_message, status); }

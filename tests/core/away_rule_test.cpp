@@ -1,9 +1,9 @@
-// The ten-minute rule the frame and the races share: whole minutes from the first notice of going away.
+// The ten-minute rule every scene shares: whole minutes from the first notice of going away.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "minigames/frame/AwayRule.h"
+#include "core/AwayRule.h"
 
 namespace {
 
