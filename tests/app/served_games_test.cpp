@@ -132,6 +132,15 @@ bool printed_by_then(const ServedBackend& served, const std::string& data, const
     return false;
 }
 
+// Whether both games are matched and racing within 90 s of real time: their race-start log lines are
+// printed once their first steps are taken.
+bool both_racing(const ServedBackend& one_on, const std::string& one, const ServedBackend& other_on,
+                 const std::string& other) {
+    const auto racing_by = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    return printed_by_then(one_on, one, "인게임 서버 접속 성공", racing_by) &&
+           printed_by_then(other_on, other, "인게임 서버 접속 성공", racing_by);
+}
+
 // The server is killed outright in the middle of a race between two games and started again: each
 // race ends within 15 s of real time with the network message and a loss paid once (the scripts check
 // the pay, also once the line is back), and the room Bori's game publishes during the outage reaches the
@@ -142,11 +151,7 @@ TEST_P(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMe
     ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
     const pid_t bori = start(served, "race_outage_bori.script", "bori");
     const pid_t nabi = start(served, "race_outage_nabi.script", "nabi");
-    // Both games are matched and racing: their race-start log lines are printed once their first steps are
-    // taken.
-    const auto racing_by = steady_clock::now() + seconds(90);
-    const bool racing = printed_by_then(served, "bori", "인게임 서버 접속 성공", racing_by) &&
-                        printed_by_then(served, "nabi", "인게임 서버 접속 성공", racing_by);
+    const bool racing = both_racing(served, "bori", served, "nabi");
     EXPECT_TRUE(racing);
     if (racing) {
         served.kill_hard();
@@ -267,9 +272,7 @@ TEST_F(GroupGames, ARaceWhoseOneServerIsKilledEndsForBothAndTheGameOnItGoesOnWit
                              servers(first.endpoint, second));
     const pid_t nabi = start(second, "race_group_outage_nabi.script", "nabi", Told::by_option,
                              servers(second.endpoint, first));
-    const auto racing_by = steady_clock::now() + seconds(90);
-    const bool racing = printed_by_then(first, "bori", "인게임 서버 접속 성공", racing_by) &&
-                        printed_by_then(second, "nabi", "인게임 서버 접속 성공", racing_by);
+    const bool racing = both_racing(first, "bori", second, "nabi");
     EXPECT_TRUE(racing);
     if (racing) {
         first.kill_hard();
