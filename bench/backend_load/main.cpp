@@ -10,11 +10,16 @@
 // With `--serve-with TOOL` (the built fenlowe-backend) the players reach a
 // server instead, over WebSocket on loopback: `TOOL serve --port 0`, and
 // for the kill the server itself is killed mid-load and started again on
-// the same port while the players go on. `--tls-cert FILE --tls-key FILE`
-// serves it over TLS, and the players trust that certificate. With `--servers 2` (on PostgreSQL) the
-// load runs on one server and then across two more on the same store, each with a data folder of its
-// own and each pair's two players on different servers; both reports are printed, the relay's figures
-// being a message there and its answer back from one server to the other.
+// the same port while the players go on: as a game would, they ask again
+// what the lost line left unanswered, sign in again when a refresh's answer
+// was lost, and are matched again. `--tls-cert FILE --tls-key FILE` serves
+// it over TLS, and the players trust that certificate. The exit code is 1
+// when a save is lost or a call fails.
+// With `--servers 2` (on PostgreSQL) the load runs on one server and then
+// across two more on the same store, each with a data folder of its own
+// and each pair's two players on different servers; both reports are
+// printed, the relay's figures being a message there and its answer back
+// from one server to the other.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -221,19 +226,21 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
                   << served->endpoint.port << '\n';
     });
     loading.join();
-    std::cout << "load across the kill (calls during the restart fail):\n" << load::report(stats);
+    std::cout << "load across the kill (the calls it left unanswered asked again):\n" << load::report(stats);
     served->end(SIGTERM);
     auto service = open_service(options, clock);
-    return keeps_every_save(text, *service);
+    return keeps_every_save(text, *service) && stats.failures == 0;
 }
 
 // The load on one server, then across two more on the same store. Fresh servers for the second load:
 // a server counts every sign-up against the address it comes from (here loopback, for every player).
-void load_across_two_servers(const Options& options, const Served& alone) {
+// False when a call of either fails.
+bool load_across_two_servers(const Options& options, const Served& alone) {
+    const load::LoadStats one = load::run_load(
+        options.load, [&] { return std::make_unique<WebSocketTransport>(alone.endpoint); }, -1);
     std::cout << options.load.clients << " clients for " << options.load.seconds
               << " s on PostgreSQL, over WebSocket to one server, " << alone.endpoint.text() << ":\n"
-              << load::report(load::run_load(
-                     options.load, [&] { return std::make_unique<WebSocketTransport>(alone.endpoint); }, -1));
+              << load::report(one);
     const Served first(options, 0, options.data / "first"), second(options, 0, options.data / "second");
     if (first.endpoint.port == 0 || second.endpoint.port == 0)
         throw std::runtime_error("the two servers did not start");
@@ -244,10 +251,12 @@ void load_across_two_servers(const Options& options, const Served& alone) {
     const auto alternating = [&]() -> std::unique_ptr<Transport> {
         return std::make_unique<WebSocketTransport>(made++ % 2 == 0 ? first.endpoint : second.endpoint);
     };
+    const load::LoadStats two = load::run_load(across, alternating, -1);
     std::cout << options.load.clients << " clients for " << options.load.seconds
               << " s on PostgreSQL, each pair across two servers, " << first.endpoint.text() << " and "
               << second.endpoint.text() << " (relay: there and back, one server to the other):\n"
-              << load::report(load::run_load(across, alternating, -1));
+              << load::report(two);
+    return one.failures == 0 && two.failures == 0;
 }
 
 int refuse(const std::string& why) {
@@ -310,16 +319,15 @@ int main(int argc, char** argv) {
             if (served->endpoint.port == 0) throw std::runtime_error("the server did not start");
             if (options.servers == 2) {
                 // The two-server figures stand beside the one-server ones; the kill is the one-server run's.
-                load_across_two_servers(options, *served);
-                kept = true;
+                kept = load_across_two_servers(options, *served);
             } else {
+                const load::LoadStats stats = load::run_load(
+                    options.load, [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1);
                 std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
                           << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL")
                           << ", over WebSocket to " << served->endpoint.text() << ":\n"
-                          << load::report(load::run_load(
-                                 options.load,
-                                 [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1));
-                kept = kill_server_mid_load(options, clock, served);
+                          << load::report(stats);
+                kept = kill_server_mid_load(options, clock, served) && stats.failures == 0;
             }
         } else {
             {

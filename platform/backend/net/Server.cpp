@@ -122,11 +122,7 @@ class Connection : public std::enable_shared_from_this<Connection<Line>> {
         }
     }
     void accept() {
-        websocket::stream_base::timeout timeout{};
-        timeout.handshake_timeout = lines_.settings.handshake_timeout;
-        timeout.idle_timeout = lines_.settings.idle_timeout;
-        timeout.keep_alive_pings = true;
-        ws_.set_option(timeout);
+        watch_idle(true);
         // A longer frame is never read: Beast closes the line with 1009 (too big).
         ws_.read_message_max(wire::max_frame_bytes);
         ws_.async_accept(
@@ -160,6 +156,9 @@ class Connection : public std::enable_shared_from_this<Connection<Line>> {
         buffer_.consume(buffer_.size());
         buffer_.shrink_to_fit();
         const bool binary = ws_.got_binary();
+        // The line reads nothing more until the call is answered, so it would never hear the pong to
+        // its idle ping: a line waiting for its answer (a password hash on a busy server) is not idle.
+        watch_idle(false);
         asio::post(*lines_.calls, [self = this->shared_from_this(), frame = std::move(frame), binary] {
             wire::Bytes answer = self->answer(frame, binary);
             asio::dispatch(self->strand_, [self, answer = std::move(answer)]() mutable {
@@ -214,7 +213,18 @@ class Connection : public std::enable_shared_from_this<Connection<Line>> {
         lines_.unwritten -= unwritten_.front().bytes.size();
         unwritten_.pop_front();
         if (!unwritten_.empty()) write_first();
-        if (answered_a_frame) read();
+        if (answered_a_frame) {
+            watch_idle(true);
+            read();
+        }
+    }
+    // A line that sends nothing for the idle timeout is pinged, and closed when the pong does not come.
+    void watch_idle(bool watched) {
+        websocket::stream_base::timeout timeout{};
+        timeout.handshake_timeout = lines_.settings.handshake_timeout;
+        timeout.idle_timeout = watched ? lines_.settings.idle_timeout : websocket::stream_base::none();
+        timeout.keep_alive_pings = true;
+        ws_.set_option(timeout);
     }
 
     // The line is closed unless disarm() comes first.

@@ -5,6 +5,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -99,8 +100,15 @@ struct WebSocketTransport::Line {
 
     // Either thread.
     void deliver(Arrival arrival) {
-        std::lock_guard held(inbox_mutex);
-        inbox.push_back(std::move(arrival));
+        {
+            std::lock_guard held(inbox_mutex);
+            inbox.push_back(std::move(arrival));
+        }
+        arrived.notify_all();
+    }
+    bool wait_for_arrival(std::chrono::microseconds longest) {
+        std::unique_lock held(inbox_mutex);
+        return arrived.wait_for(held, longest, [this] { return !inbox.empty(); });
     }
     std::vector<Arrival> take_inbox() {
         std::lock_guard held(inbox_mutex);
@@ -304,6 +312,7 @@ struct WebSocketTransport::Line {
     std::atomic<int64_t> next_id = 1;
     std::atomic<int> close_code = 0;
     std::mutex inbox_mutex;
+    std::condition_variable arrived;
     std::vector<Arrival> inbox;
 
     // Line side.
@@ -397,5 +406,9 @@ std::optional<nlohmann::json> WebSocketTransport::exchange_raw(const wire::Bytes
 }
 
 int WebSocketTransport::close_code() const { return line_->close_code; }
+
+bool WebSocketTransport::wait_for_arrival(std::chrono::microseconds longest) {
+    return line_->wait_for_arrival(longest);
+}
 
 }  // namespace backend

@@ -15,6 +15,7 @@
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/ServerGate.h"
 #include "platform/backend/net/WebSocketTransport.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/TempFolder.h"
 
 namespace backend::testing {
@@ -140,7 +141,9 @@ TEST_F(ServerLimitsTest, EachLineAttackIsClosedWhileAPlayerBesideItPlaysOn) {
                                 {{"table", "rank_Info"}, {"limit", 100}, {"where", nlohmann::json::array()}},
                                 hoarder_token};
              for (int64_t id = 1; id <= 3; ++id) line.send_frame(wire::encode(wire::call_frame(id, page)));
-             std::this_thread::sleep_for(milliseconds(1500));
+             // Time for the server to make its pages and find them unread (a sanitized build makes them
+             // several times slower); reading before that would take them.
+             std::this_thread::sleep_for(milliseconds(sanitized_build ? 8000 : 1500));
              // What the line still holds is what the kernel's buffers took before the server gave up.
              EXPECT_TRUE(line.closed_within(milliseconds(5000)));
              EXPECT_LT(line.bytes_heard(), 100u * 240 * 1024);

@@ -23,6 +23,7 @@
 #include "platform/backend/net/ServerGate.h"
 #include "platform/backend/net/WebSocketTransport.h"
 #include "tests/support/Answered.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/ServedBackend.h"
 #include "tests/support/TempFolder.h"
 
@@ -415,11 +416,19 @@ nlohmann::json big_room(int number) {
 }
 
 // A server whose operator lets one address hold every line and lifts the quotas, in a process that may
-// take 2 GiB of address space.
+// take 2 GiB of address space. A sanitizer's shadow memory alone is larger than that, so a sanitized
+// server could not even start under the limit.
 class CrowdedServerTest : public ServerTest {
   protected:
     CrowdedServerTest()
-        : ServerTest(Serving{false, {"--per-address", "1000", "--quotas", "0,0,0"}, rlim_t(2) << 30}) {}
+        : ServerTest(Serving{
+              false, {"--per-address", "1000", "--quotas", "0,0,0"}, sanitized_build ? 0 : rlim_t(2) << 30}) {
+    }
+    void SetUp() override {
+        if (sanitized_build)
+            GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a 2 GiB address-space limit";
+        ServerTest::SetUp();
+    }
 };
 
 TEST_F(CrowdedServerTest, StaysUpInTwoGigabytesWithAThousandHostileLines) {
