@@ -494,6 +494,9 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             app::GameHost host(game_options(data, "", language));
             app::CommandRunner runner(host);
             reach_the_room_under_its_banner(host, runner, fonts);
+            // The friend list shows a request's row.
+            if (opener == std::string("friends"))
+                run_commands(runner, {"backend seed deco_score_board Mimi 800", "backend request Mimi Bori"});
             // A window that loads from the backend is drawn once its answers are in.
             run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
             check_texts_fit(host.engine(), fonts, banner_of(host));
