@@ -18,10 +18,25 @@ budget_of() {
     what="for $FUZZ_SECONDS s from a random seed"
   else
     local count=$(( ${runs[$1]:-100000} * ${FUZZ_RUNS:-1} ))
-    budget=(-seed=1 -runs="$count")
+    budget=(-seed=1 -runs="$count" -reload=0 -detect_leaks=0)
     what="$count inputs from seed 1"
   fi
 }
+# libFuzzer picks its next inputs by what the last ones covered, and also copies the operands of the
+# comparisons they made into new inputs. Some of those operands are addresses (an iterator against a
+# static map's end in a position-independent program), so with address randomisation on, the same seed
+# drifts to other inputs and other coverage. A repeatable pass runs without it, without the corpus
+# folder's reread, which follows the wall clock, and without the leak check after each input, which
+# runs an input a second time on its own judgement and so shifts every later input of the same seed
+# (the sanitizer's check at the end still fails the pass on a leak).
+fixed_addresses=()
+if [ -z "${FUZZ_SECONDS:-}" ]; then
+  if setarch "$(uname -m)" -R true 2>/dev/null; then
+    fixed_addresses=(setarch "$(uname -m)" -R)
+  else
+    echo "fuzz: address randomisation cannot be turned off here, so this pass may not repeat exactly"
+  fi
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 export FENLOWE_ASSET_DIR="$PWD/assets"
@@ -66,7 +81,7 @@ for target in list_text integrity_tag time_text catalog_xml prefs_file relay_mes
   fi
   budget_of "$target"
   echo "== $target: $what"
-  if ! "$binary" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if ! "${fixed_addresses[@]}" "$binary" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then
     tail -40 "$work/$target.log"
     for input in "$crashes"/*; do
@@ -75,7 +90,10 @@ for target in list_text integrity_tag time_text catalog_xml prefs_file relay_mes
     failed+=("$target")
     continue
   fi
-  grep -E "stat::number_of_executed_units|cov:" "$work/$target.log" | tail -2
+  # What the pass reached, without its speed: two repeatable passes print the same lines.
+  echo "   $(grep -E "stat::number_of_executed_units" "$work/$target.log" | awk '{print $2}') inputs run;" \
+    "$(grep -oE "cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9]+[a-zA-Z]*" "$work/$target.log" | tail -1);" \
+    "corpus digest $(ls "$corpus" | sort | sha1sum | cut -c1-16)"
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz: failed: ${failed[*]}"

@@ -78,6 +78,14 @@ struct WindowRenderer::Impl {
 WindowRenderer::WindowRenderer(WindowOptions options) : impl_(std::make_unique<Impl>()) {
     // The system back button arrives as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The painter's frame is made for SDL's software renderer (our own mesh filler, unblended opaque
+    // copies), which draws every scene within a frame at the window's size. Without a GPU, SDL's OpenGL
+    // renderer is the GL driver's software rasteriser instead: slower than ours on these frames (most
+    // of a tour's frames over 20 ms under X) and about 75 MB of its own. The window's surface goes to
+    // the X server through shared memory, never through GL (SDL would load GL just to ask whether GL
+    // is fast). An SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     impl_->video_ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!impl_->video_ready) throw std::runtime_error(std::string("window: ") + SDL_GetError());
     impl_->window =
