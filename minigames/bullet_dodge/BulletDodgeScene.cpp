@@ -40,10 +40,11 @@ const Place player_place{{0, 0}, {190, 190}};
 constexpr float player_radius = 70;
 const Vec2 bullet_size{56, 56};
 
-const Place score_place{{0, 840}, {400, 90}};
-const Place coin_icon_place{{200, 740}, {70, 70}};
-const Place coin_place{{320, 740}, {160, 70}};
-const Place coin_plus_place{{320, 690}, {160, 40}};
+// The live coins and their bonus stand between the time and the field's top edge.
+const Place score_place{{0, 855}, {400, 90}};
+const Place coin_icon_place{{200, 780}, {70, 70}};
+const Place coin_place{{320, 780}, {160, 70}};
+const Place coin_plus_place{{320, 725}, {160, 40}};
 const Place help_place{{-460, 840}, {110, 110}};
 const Place pause_place{{460, 840}, {110, 110}};
 

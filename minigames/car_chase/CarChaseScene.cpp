@@ -53,13 +53,14 @@ constexpr float chaser_speed = 3.8f;
 constexpr float chaser_turn = 140;
 
 const Place star_icon_place{{-420, 840}, {90, 90}};
-const Place stars_place{{-300, 840}, {160, 90}};
+const Place stars_place{{-285, 840}, {160, 90}};
 const Place score_place{{200, 840}, {500, 110}};
 const Place menu_card_place{{0, 80}, {860, 900}};
 const Place title_place{{0, 320}, {760, 120}};
 const Place how_place{{0, 60}, {760, 320}};
 const Place play_place{{0, -280}, {420, 150}};
-const Place stick_place{{0, -640}, {330, 330}};
+// Above the banner the frame moves to the screen's bottom edge.
+const Place stick_place{{0, -615}, {330, 330}};
 const Place knob_place{{0, 0}, {150, 150}};
 // The time survived sits between the video offer and the buttons, clear of the panel's score box.
 const Place time_title_place{{-120, -318}, {220, 44}};

@@ -31,14 +31,15 @@ constexpr const char* hud_atlas = "game_ui";
 const Place score_title_place{{-330, 860}, {300, 60}};
 const Place score_place{{-330, 790}, {300, 80}};
 const Place coin_icon_place{{170, 800}, {80, 80}};
-const Place coin_place{{300, 800}, {180, 80}};
-const Place coin_plus_place{{300, 740}, {180, 50}};
+const Place coin_place{{320, 800}, {180, 80}};
+const Place coin_plus_place{{320, 740}, {180, 50}};
 const Place help_place{{-460, 640}, {110, 110}};
 const Place pause_place{{460, 640}, {110, 110}};
 const Place timer_place{{0, 640}, {700, 70}};
 const Place timer_frame_place{{0, 0}, {700, 70}};
 const Place timer_fill_place{{0, 0}, {660, 40}};
-const Place board_place{{0, -170}, {1000, 1300}};
+// Between the time bar and the banner the frame moves to the screen's bottom edge.
+const Place board_place{{0, -100}, {1000, 1380}};
 
 // The card's natural size, and the room each takes in a spread.
 const Vec2 card_size{200, 260};

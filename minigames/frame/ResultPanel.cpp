@@ -23,7 +23,8 @@ namespace palette = scene_kit::palette;
 
 const Place panel_place{{0, 40}, {920, 1160}};
 const Place headline_place{{0, 440}, {800, 130}};
-const Place score_title_place{{0, 300}, {600, 70}};
+// Above the card's score plate, clear of its edge.
+const Place score_title_place{{0, 312}, {600, 70}};
 const Place score_place{{0, 200}, {700, 120}};
 const Place coin_icon_place{{-250, 40}, {110, 110}};
 const Place coin_title_place{{-60, 70}, {260, 60}};

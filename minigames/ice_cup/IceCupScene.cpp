@@ -39,7 +39,8 @@ const Place game_over_place{{0, -760}, {2400, 200}};
 
 const Place score_place{{0, 830}, {600, 100}};
 const Place exit_place{{440, 830}, {120, 120}};
-const Place tap_hint_place{{0, -860}, {900, 70}};
+// Under the score: the banner the frame moves to the screen's bottom edge covers the bottom.
+const Place tap_hint_place{{0, 720}, {900, 70}};
 const Place window_place{{0, 0}, {880, 760}};
 const Place window_title_place{{0, 250}, {800, 110}};
 const Place play_place{{0, -20}, {420, 130}};

@@ -41,10 +41,12 @@ const Place board_right_place{{420, 330}, {210, 600}};
 constexpr std::array<float, 3> legend_y{82, -88, -224};
 const Vec2 legend_size{170, 170};
 
-const Place left_button_place{{-260, -720}, {380, 240}};
-const Place right_button_place{{260, -720}, {380, 240}};
+// Above the banner the frame moves to the screen's bottom edge.
+const Place left_button_place{{-260, -650}, {380, 240}};
+const Place right_button_place{{260, -650}, {380, 240}};
 
-const Place top_group_place{{-60, 860}, {700, 300}};
+// The score board stands whole below the screen's top edge.
+const Place top_group_place{{-60, 830}, {700, 300}};
 const Place score_board_place{{0, 40}, {420, 130}};
 const Place score_place{{0, 40}, {380, 110}};
 const Place time_back_place{{0, -137}, {640, 70}};

@@ -46,6 +46,8 @@ constexpr int block_size = 120;
 constexpr int block_spacing = 6;
 const Vec2 star_size{60, 60};
 constexpr int star_count = 40;
+// The stars twinkle above the banner the frame moves to the screen's bottom edge.
+const Place star_field_place{{0, 110}, {1080, 1700}};
 
 struct EffectLook {
     EffectPool::Kind kind;
@@ -145,7 +147,7 @@ void build_match_three_scene(engine::Scene& scene) {
     GameObject& canvas = kit.canvas();
     kit.picture("background", &canvas, scene_kit::full_screen);
 
-    auto& stars = kit.object("stars", &canvas, scene_kit::full_screen).add_component<match3::StarGenerator>();
+    auto& stars = kit.object("stars", &canvas, star_field_place).add_component<match3::StarGenerator>();
     stars.starPrefab = {"star", [sprite = kit.art("star", star_size)](GameObject& o) {
                             o.set_size(star_size);
                             o.add_component<engine::Image>(sprite).raycast_target = false;

@@ -36,7 +36,8 @@ constexpr const char* dog_atlas = "dog_skin_0";
 const Vec2 play_group_at{0, -90};
 constexpr float play_group_scale = 0.75f;
 const Place floor_place{{0, -1300}, {2000, 300}};
-const Place dog_place{{0, -930}, {300, 300}};
+// The dog runs above the banner the frame moves to the screen's bottom edge.
+const Place dog_place{{0, -770}, {300, 300}};
 constexpr float dog_scale = 1.1f;
 // The dog's body within its frame, where a poo hits it.
 constexpr float dog_radius = 80;

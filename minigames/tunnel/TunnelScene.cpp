@@ -47,7 +47,8 @@ constexpr Color peach_tile{1.0f, 0.925f, 0.82f, 1};
 
 const Place title_place{{0, 560}, {820, 260}};
 const Place title_text_place{{0, 575}, {760, 150}};
-const Place best_place{{0, 430}, {700, 80}};
+// Under the title card and its shadow.
+const Place best_place{{0, 365}, {700, 80}};
 const Place start_place{{0, -560}, {460, 170}};
 const Place score_board_place{{-250, 850}, {400, 130}};
 const Place score_place{{-250, 850}, {360, 110}};

@@ -47,7 +47,8 @@ const Place mole_window{{0, 130}, {250, 280}};
 const Vec2 mole_size{210, 230};
 const Place hole_front_place{{0, -28}, hole_front_size};
 
-const Place top_group_place{{-60, 860}, {700, 300}};
+// The score board stands whole below the screen's top edge.
+const Place top_group_place{{-60, 830}, {700, 300}};
 const Place score_board_place{{0, 40}, {420, 130}};
 const Place score_place{{0, 40}, {380, 110}};
 const Place timer_g_place{{0, -137}, {640, 70}};

@@ -26,21 +26,26 @@ const Place clock_place{{0, 860}, {400, 110}};
 const Place back_place{{-440, 860}, {160, 110}};
 const Place nickname_place{{-270, 740}, {440, 70}};
 const Place op_nickname_place{{270, 740}, {440, 70}};
-const Place my_name_place{{-270, -300}, {400, 60}};
-const Place op_name_place{{270, -300}, {400, 60}};
-const Place start_card_place{{0, 0}, {760, 480}};
+// The runners' names: between the status card and the hats the dogs wear, under the cats' boxes.
+constexpr float dog_name_y = -262;
+constexpr float cat_name_y = -300;
+const engine::Vec2 name_size{400, 60};
+const Place start_card_place{{0, 0}, {760, 440}};
 const Place start_text_place{{0, 0}, {700, 200}};
-const Place emo_group_place{{0, -860}, {1080, 140}};
+// What stands at the bottom keeps above the banner the race moves to the screen's bottom edge.
+const Place emo_group_place{{0, -738}, {1080, 120}};
+const engine::Vec2 emoticon_size{120, 120};
 const Place my_emo_place{{-270, 120}, {140, 140}};
 const Place op_emo_place{{270, 120}, {140, 140}};
 // The dog's two lanes, their goal markers (placed by the step rule inside them) and runners.
 const Place my_lane_place{{-220, -20}, {10, 10}};
 const Place op_lane_place{{220, -20}, {10, 10}};
 const Place marker_place{{0, 0}, {10, 10}};
-const Place my_dog_place{{-270, -520}, {360, 360}};
-const Place op_dog_place{{270, -520}, {360, 360}};
-const Place left_place{{-330, -720}, {300, 220}};
-const Place right_place{{330, -720}, {300, 220}};
+// The buttons stand over the dogs' feet.
+const Place my_dog_place{{-270, -425}, {360, 360}};
+const Place op_dog_place{{270, -425}, {360, 360}};
+const Place left_place{{-330, -583}, {300, 190}};
+const Place right_place{{330, -583}, {300, 190}};
 // The cat's boxes, its jump points and its tap pad.
 const Place my_box_place{{-270, -120}, {260, 300}};
 const Place op_box_place{{270, -120}, {260, 300}};
@@ -49,7 +54,7 @@ const Place my_up_place{{-270, 200}, {10, 10}};
 const Place op_down_place{{270, -40}, {10, 10}};
 const Place op_up_place{{270, 200}, {10, 10}};
 const Place cat_place{{0, 0}, {320, 320}};
-const Place pad_place{{0, -680}, {700, 240}};
+const Place pad_place{{0, -510}, {700, 240}};
 // The result window: its title on the card's ribbon, the verdict, then the coins with the level bonus,
 // the experience and, after a loss, the count of races won.
 const Place result_card_place{{0, 40}, {900, 1200}};
@@ -92,12 +97,12 @@ void runner(Kit& kit, RacerLook& look, const std::string& body, const std::strin
 }
 
 // What both races show around their own track.
-void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race) {
+void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race, float name_y) {
     race.time_txt = &kit.text("time_txt", &canvas, clock_place, "0", 72);
     race.nickname_txt = &kit.text("nickname_txt", &canvas, nickname_place, "", 40);
     race.op_nickname_txt = &kit.text("op_nickname_txt", &canvas, op_nickname_place, "", 40);
-    race.my_name = &kit.text("my_name", &canvas, my_name_place, "", 44);
-    race.op_name = &kit.text("op_name", &canvas, op_name_place, "", 44);
+    race.my_name = &kit.text("my_name", &canvas, {{-270, name_y}, name_size}, "", 44);
+    race.op_name = &kit.text("op_name", &canvas, {{270, name_y}, name_size}, "", 44);
     race.my_emo = &kit.picture("my_emo", &canvas, my_emo_place, "emo_smaile", false);
     race.op_emo = &kit.picture("op_emo", &canvas, op_emo_place, "emo_smaile", false);
     for (size_t k = 0; k < race.sp_emo.size(); ++k)
@@ -105,7 +110,7 @@ void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race) {
 
     race.emo_group = &kit.object("emo_group", &canvas, emo_group_place);
     for (size_t k = 0; k < 6; ++k) {
-        const Place at{{-425.0f + 170.0f * static_cast<float>(k), 0}, {140, 140}};
+        const Place at{{-425.0f + 170.0f * static_cast<float>(k), 0}, emoticon_size};
         kit.art_button(
             emoticon_names[k], race.emo_group, at,
             [&race](engine::GameObject& pressed) { race.btn_emoticon(pressed); }, "",
@@ -190,7 +195,7 @@ void build_dog_race_scene(engine::Scene& scene) {
             [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
             left ? "btn_left" : "btn_right"));
     }
-    build_common(kit, canvas, race);
+    build_common(kit, canvas, race, dog_name_y);
     build_result(kit, canvas, race);
     // Where a lost match service says so.
     build_message_popup(scene, canvas);
@@ -216,7 +221,7 @@ void build_cat_race_scene(engine::Scene& scene) {
     race.btn.push_back(&kit.art_button(
         "btn", &canvas, pad_place, [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
         "tap_pad"));
-    build_common(kit, canvas, race);
+    build_common(kit, canvas, race, cat_name_y);
     build_result(kit, canvas, race);
     // Where a lost match service says so.
     build_message_popup(scene, canvas);

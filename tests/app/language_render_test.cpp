@@ -145,13 +145,14 @@ bool holds_tag(const std::string& text) {
     return false;
 }
 
-// What play puts in place stands where it was put, over another or at the screen's edge: the room's
-// furniture and pets where the player moved them, the walk's dig spots where the draw put them. The
-// piece play moved (a pet with the buttons and labels that ride on it) is laid out in itself, though.
+// What play puts in place stands where it was put, over another, at the screen's edge or under the
+// banner: the room's furniture and pets where the player moved them, the walk's dig spots where the draw
+// put them, the car chase's cars, stars and clouds on the field that scrolls under the screen. The piece
+// play moved (a pet with the buttons and labels that ride on it) is laid out in itself, though.
 const engine::GameObject* piece_in_play(const engine::GameObject& o) {
     for (const engine::GameObject* at = &o; at->parent(); at = at->parent()) {
         const std::string& holder = at->parent()->name();
-        if (holder == "room" || holder == "place_easy") return at;
+        if (holder == "room" || holder == "place_easy" || holder == "field") return at;
     }
     return nullptr;
 }
@@ -226,7 +227,7 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
             whole.rect_min = o.rect_min();
             whole.rect_max = o.rect_max();
             const Placed button_place = placed_rectangle(whole);
-            EXPECT_FALSE(under_banner(p)) << p.name << " lies under the banner";
+            EXPECT_FALSE(under_banner(p) && !piece_in_play(o)) << p.name << " lies under the banner";
             const bool seen = std::any_of(controls.begin(), controls.end(),
                                           [&](const Control& b) { return b.object == &o; });
             if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen) {
@@ -501,6 +502,59 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
             check_texts_fit(host.engine(), fonts, banner_of(host));
             check_labels_are_words(host.engine());
+            check_nothing_stands_in(host.engine());
+        }
+    }
+}
+
+// A mini-game or a race opened from the room moves the banner the room showed to the screen's bottom:
+// each is opened as a player opens it, from the room under its banner, and nothing but the scene's
+// ground lies under the banner's strip.
+TEST(LanguageRender, TheMiniGamesAndRacesKeepClearOfTheBannerInEveryLanguage) {
+    engine::FontLibrary fonts;
+    // The room's button that opens the panel, the panel's button that opens the scene, and the button of
+    // the scene's own menu that starts play, where it has one: the scene is checked at both.
+    const char* const roads[][3] = {{"game", "poo_game", ""},
+                                    {"game", "card_game", ""},
+                                    {"game", "mole_game", ""},
+                                    {"game", "3matching", ""},
+                                    {"game", "zigzag", "start_btn"},
+                                    {"game", "avoid", "start"},
+                                    {"game", "left_right", ""},
+                                    {"game", "top", "play"},
+                                    {"game", "carchase", "playBtn"},
+                                    {"game", "airplane", ""},
+                                    {"game", "ice", ""},
+                                    {"game", "2048", ""},
+                                    {"pet_sports", "mult_dog", ""},
+                                    {"pet_sports", "cat_sport", ""}};
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        test::TempFolder data;
+        make_returning_player(data, language);
+        {
+            // A cat too, for the cat's race.
+            app::GameHost host(game_options(data, "", language));
+            app::CommandRunner runner(host);
+            run_commands(runner, {"pref-set int Cat_First 1", "pref-set string Catname Nabi"});
+        }
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road[1]);
+            app::GameHost host(game_options(data, "", language));
+            app::CommandRunner runner(host);
+            reach_the_room_under_its_banner(host, runner, fonts);
+            const std::string room_scene = host.engine().active_scene().name();
+            run_commands(runner,
+                         {std::string("tap ") + road[0], "wait 1", std::string("tap ") + road[1], "wait 3"});
+            ASSERT_NE(host.engine().active_scene().name(), room_scene) << "the scene did not open";
+            ASSERT_TRUE(banner_of(host));
+            check_texts_fit(host.engine(), fonts, banner_of(host));
+            check_labels_are_words(host.engine());
+            check_nothing_stands_in(host.engine());
+            if (*road[2] == 0) continue;
+            SCOPED_TRACE("in play");
+            run_commands(runner, {std::string("tap ") + road[2], "wait 1"});
+            check_texts_fit(host.engine(), fonts, banner_of(host));
             check_nothing_stands_in(host.engine());
         }
     }
