@@ -48,7 +48,8 @@ SHAPES = {
     "lie": dict(head=(-86, -150), neck=(-52, -96), tail=(160, -70), tail_turn=-40),
     "curl": dict(head=(-56, -104), neck=(-30, -60), tail=(140, -40), tail_turn=40),
     "bow": dict(head=(-112, -122), neck=(-70, -92), tail=(160, -150), tail_turn=-30),
-    "stand": dict(head=(-74, -214), neck=(-44, -156), tail=(150, -140), tail_turn=-10),
+    # A standing tail's tip, wagged and outlined, stays inside the body frame's right edge.
+    "stand": dict(head=(-74, -214), neck=(-44, -156), tail=(136, -140), tail_turn=-10),
     "loaf": dict(head=(0, -172), neck=(0, -116), tail=(104, -26), tail_turn=100),
 }
 
