@@ -14,10 +14,12 @@ const char* const known_languages[] = {"Korean", "Japanese", "English", "Thai"};
 std::string usage() {
     return "usage: fenlowe [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
            "               [--device-time yyyy-MM-dd-HH-mm-ss] [--server-time yyyy-MM-dd-HH-mm-ss]\n"
-           "               [--language Korean|Japanese|English|Thai] [--backend HOST:PORT]\n"
-           "               [--first-scene NAME] [--help]\n"
-           "FENLOWE_BACKEND=HOST:PORT in the environment plays on that server unless --backend says "
+           "               [--language Korean|Japanese|English|Thai] [--backend [wss://]HOST:PORT]\n"
+           "               [--backend-ca FILE] [--first-scene NAME] [--help]\n"
+           "FENLOWE_BACKEND=[wss://]HOST:PORT in the environment plays on that server unless --backend says "
            "another.\n"
+           "Over wss:// the server's certificate is checked against the system's, or those of --backend-ca\n"
+           "(or FENLOWE_BACKEND_CA=FILE in the environment).\n"
            "Without --headless the game opens a window. Headless it reads one command a line (from FILE,\n"
            "or standard input) and prints one answer a line; a line may say what its command must\n"
            "answer (COMMAND -> ANSWER), and the first answer that differs ends the run with exit code 1.\n";
@@ -35,11 +37,13 @@ std::filesystem::path default_data_dir() {
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;
     o.data_dir = default_data_dir();
+    std::string certificate_authority;
+    if (const char* trusted = std::getenv("FENLOWE_BACKEND_CA"); trusted) certificate_authority = trusted;
     // The setting for a player who always plays on one server; the command line still decides.
     if (const char* server = std::getenv("FENLOWE_BACKEND"); server && *server) {
         o.backend = backend::parse_endpoint(server);
         if (!o.backend) {
-            error = "FENLOWE_BACKEND takes HOST:PORT";
+            error = "FENLOWE_BACKEND takes HOST:PORT or wss://HOST:PORT";
             return std::nullopt;
         }
     }
@@ -104,9 +108,13 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!v) return std::nullopt;
             o.backend = backend::parse_endpoint(*v);
             if (!o.backend) {
-                error = "--backend takes HOST:PORT";
+                error = "--backend takes HOST:PORT or wss://HOST:PORT";
                 return std::nullopt;
             }
+        } else if (a == "--backend-ca") {
+            auto* v = value();
+            if (!v) return std::nullopt;
+            certificate_authority = *v;
         } else if (a == "--first-scene") {
             auto* v = value();
             if (!v) return std::nullopt;
@@ -126,6 +134,13 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             return std::nullopt;
         }
     }
+    if (!certificate_authority.empty()) {
+        if (!o.backend || !o.backend->tls) {
+            error = "--backend-ca goes with a wss:// backend";
+            return std::nullopt;
+        }
+        o.backend->certificate_authority = certificate_authority;
+    }
     return o;
 }
 
@@ -139,6 +154,8 @@ std::vector<std::string> to_args(const Options& o) {
     if (o.true_time) args.insert(args.end(), {"--true-time", o.true_time->to_text()});
     if (!o.first_scene.empty()) args.insert(args.end(), {"--first-scene", o.first_scene});
     if (o.backend) args.insert(args.end(), {"--backend", o.backend->text()});
+    if (o.backend && !o.backend->certificate_authority.empty())
+        args.insert(args.end(), {"--backend-ca", o.backend->certificate_authority});
     return args;
 }
 

@@ -41,6 +41,7 @@ struct Folder {
 backend::ServerSettings loopback() {
     backend::ServerSettings settings;
     settings.port = 0;
+    settings.max_per_address = settings.max_connections;
     return settings;
 }
 

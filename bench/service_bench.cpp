@@ -159,6 +159,7 @@ void BM_SignedInReadsAgainstABareBeastServer(benchmark::State& state) {
         backend::ServerSettings served;
         served.port = 0;
         served.threads = network_threads;
+        served.max_per_address = served.max_connections;
         backend::Server server(gate, served);
         server.start();
         const backend::Endpoint at{"127.0.0.1", server.port()};

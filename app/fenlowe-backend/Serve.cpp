@@ -1,9 +1,12 @@
 #include "app/fenlowe-backend/Serve.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/WholeNumber.h"
@@ -33,33 +36,39 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
                    backend::ServiceSettings& service, std::string& why) {
     for (size_t at = 1; at < args.size(); ++at) {
         const std::string& option = args[at];
-        if (option == "--public") {
-            settings.public_interface = true;
+        if (option == "--public" || option == "--insecure") {
+            (option == "--public" ? settings.public_interface : settings.insecure) = true;
             continue;
         }
         if (at + 1 == args.size()) {
-            why = option == "--address" || option == "--port" || option == "--threads" || option == "--quotas"
-                      ? option + " needs a value"
-                      : "unknown option " + option;
+            const bool takes_a_value = option == "--address" || option == "--port" || option == "--threads" ||
+                                       option == "--quotas" || option == "--tls-cert" ||
+                                       option == "--tls-key" || option == "--per-address";
+            why = takes_a_value ? option + " needs a value" : "unknown option " + option;
             return false;
         }
         const std::string& value = args[++at];
+        // A whole number option from `low` to `high`, or false having said why.
+        const auto whole = [&](int64_t low, int64_t high, auto& into) {
+            const auto number = engine::parse_whole_number(value, low, high);
+            if (number)
+                into = static_cast<std::remove_reference_t<decltype(into)>>(*number);
+            else
+                why = option + " takes " + std::to_string(low) + " to " + std::to_string(high);
+            return number.has_value();
+        };
         if (option == "--address") {
             settings.address = value;
         } else if (option == "--port") {
-            auto port = engine::parse_whole_number(value, 0, 65535);
-            if (!port) {
-                why = "--port takes 0 to 65535";
-                return false;
-            }
-            settings.port = static_cast<uint16_t>(*port);
+            if (!whole(0, 65535, settings.port)) return false;
         } else if (option == "--threads") {
-            auto threads = engine::parse_whole_number(value, 1, 64);
-            if (!threads) {
-                why = "--threads takes 1 to 64";
-                return false;
-            }
-            settings.threads = static_cast<int>(*threads);
+            if (!whole(1, 64, settings.threads)) return false;
+        } else if (option == "--per-address") {
+            if (!whole(1, 100000, settings.max_per_address)) return false;
+        } else if (option == "--tls-cert") {
+            settings.tls_certificate_file = value;
+        } else if (option == "--tls-key") {
+            settings.tls_key_file = value;
         } else if (option == "--quotas") {
             if (!read_quotas(value, service.quotas)) {
                 why = "--quotas takes ROWS,BYTES,LOGS";
@@ -85,6 +94,15 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock, const 
     backend::ServiceSettings service_settings;
     service_settings.faults_changed_elsewhere = false;
     if (!read_settings(args, settings, service_settings, why)) return 2;
+    if (settings.tls_certificate_file.empty() != settings.tls_key_file.empty()) {
+        why = "--tls-cert and --tls-key go together";
+        return 2;
+    }
+    // Every line is a file descriptor: take all the system allows.
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     // Password hashes hold at most half the network threads, so a flood of logins leaves the others
     // to everyone else's calls.
     service_settings.password_workers = std::max(1, settings.threads / 2);
@@ -106,7 +124,8 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock, const 
     backend::ServerGate gate(service, key);
     backend::Server server(gate, settings);
     server.start();
-    std::cout << "listening on " << server.address() << ':' << server.port() << std::endl;
+    std::cout << "listening on " << (server.tls() ? "wss://" : "") << server.address() << ':' << server.port()
+              << std::endl;
     int signal = 0;
     sigwait(&stopping, &signal);
     server.stop();

@@ -1,7 +1,7 @@
-// fenlowe-backend --data FOLDER [--store CONNECTION [--schema NAME]] [--server HOST:PORT] COMMAND ...: the
-// operator's tool for the backend service, on the same database the game uses (the SQLite file in the folder,
-// or the PostgreSQL database that the libpq connection text names), or on the server that serves it; and
-// `serve`.
+// fenlowe-backend --data FOLDER [--store CONNECTION [--schema NAME]] [--server [wss://]HOST:PORT] COMMAND
+// ...: the operator's tool for the backend service, on the same database the game uses (the SQLite file in
+// the folder, or the PostgreSQL database that the libpq connection text names), or on the server that serves
+// it; and `serve`.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -28,13 +28,14 @@ class SystemClock : public backend::Clock {
 
 std::string usage() {
     return std::string(
-               "usage: fenlowe-backend --data FOLDER [--store CONNECTION [--schema NAME]] [--server "
-               "HOST:PORT] COMMAND "
-               "...\n"
-               "  serve [--address ADDRESS] [--port PORT] [--public] [--threads N] [--quotas "
-               "ROWS,BYTES,LOGS]\n"
-               "                                           (loopback 127.0.0.1:37000 unless told)\n"
-               "  With --server the command runs on the server serving FOLDER (its operator.key).\n") +
+               "usage: fenlowe-backend --data FOLDER [--store CONNECTION [--schema NAME]]\n"
+               "                       [--server [wss://]HOST:PORT [--server-ca FILE]] COMMAND ...\n"
+               "  serve [--address ADDRESS] [--port PORT] [--public] [--tls-cert FILE --tls-key FILE]\n"
+               "        [--insecure] [--threads N] [--per-address LINES] [--quotas ROWS,BYTES,LOGS]\n"
+               "                                           (loopback 127.0.0.1:37000 unless told; a public\n"
+               "                                           address over TLS, or --insecure)\n"
+               "  With --server the command runs on the server serving FOLDER (its operator.key); over\n"
+               "  wss:// its certificate is checked against the system's or --server-ca's.\n") +
            backend::operator_usage();
 }
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string data;
     std::optional<backend::Endpoint> server;
+    std::string server_ca;
     backend::StoreChoice store;
     size_t at = 0;
     for (; at < args.size() && args[at].rfind("-", 0) == 0; ++at) {
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
             std::cout << usage();
             return 0;
         }
-        if (args[at] != "--data" && args[at] != "--server" && args[at] != "--store" && args[at] != "--schema")
+        if (args[at] != "--data" && args[at] != "--server" && args[at] != "--server-ca" &&
+            args[at] != "--store" && args[at] != "--schema")
             return refuse("unknown option " + args[at]);
         if (at + 1 == args.size()) return refuse(args[at] + " needs a value");
         if (args[at] == "--store") {
@@ -83,12 +86,18 @@ int main(int argc, char** argv) {
             if (store.schema.empty()) return refuse("--schema takes a name");
         } else if (args[at] == "--server") {
             server = backend::parse_endpoint(args[++at]);
-            if (!server) return refuse("--server takes HOST:PORT");
+            if (!server) return refuse("--server takes HOST:PORT or wss://HOST:PORT");
+        } else if (args[at] == "--server-ca") {
+            server_ca = args[++at];
         } else {
             data = args[++at];
         }
     }
     if (data.empty()) return refuse("--data FOLDER comes first");
+    if (!server_ca.empty()) {
+        if (!server || !server->tls) return refuse("--server-ca goes with --server wss://HOST:PORT");
+        server->certificate_authority = server_ca;
+    }
     if (at == args.size()) return refuse("no command given");
     const std::vector<std::string> command(args.begin() + static_cast<long>(at), args.end());
     try {

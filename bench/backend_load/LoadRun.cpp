@@ -36,29 +36,16 @@ class Pair {
     bool set_up(LoadStats& stats) {
         for (auto& player : players_) {
             Client& client = *player.client;
-            // Hundreds of sign-ups at once find the password hashing busy ("503") for longer than the
-            // client asks again on its own.
-            Result signed_up = settled(client, client.custom_sign_up(player.id, client.install_secret()));
-            for (int again = 0; signed_up.status_code == "503" && again < 100; ++again)
-                signed_up = settled(client, client.custom_sign_up(player.id, client.install_secret()));
+            const Result signed_up = player.sign_in();
             if (!signed_up.is_success()) return failed(stats, "sign up " + signed_up.status_code);
             player.row = settled(client, client.insert_row("save_data", {{"value", 0}})).row_in_date();
             std::string ranked = settled(client, client.insert_row("Ranking", {{"deco", 0}})).row_in_date();
             if (player.row.empty() || ranked.empty()) return failed(stats, "first rows");
             settled(client, client.update_my_leaderboard_score("load_board", "Ranking", ranked,
                                                                {{"deco", player.id.size()}}));
-            player.opponent = std::make_unique<ScriptedOpponent>(client, "card-" + name_);
-            player.opponent->start();
         }
-        for (int frame = 0; frame < 50; ++frame) {
-            if (players_[0].opponent->started() && players_[1].opponent->started() &&
-                players_[0].opponent->opponent_session() && players_[1].opponent->opponent_session())
-                return true;
-            for (auto& player : players_) player.opponent->step();
-        }
-        return failed(stats, "no match");
+        return matched() || failed(stats, "no match");
     }
-
     void run(steady::time_point until, int ack_fd, LoadStats& stats) {
         for (int turn = first_turn_; steady::now() < until; ++turn) {
             Player& player = players_[turn % 2];
@@ -70,37 +57,51 @@ class Pair {
                         // A session's login kept alive with its token. (A password login spends a
                         // quarter second of one core on the password hash by design, and a new
                         // token each time would fill the connection's few session places.)
-                        return settled(*player.client, player.client->refresh_token()).is_success();
+                        const Result renewed = settled(*player.client, player.client->refresh_token());
+                        // A refresh whose answer a killed server never sent spent the token all the
+                        // same: the player signs in again, as the game does.
+                        return renewed.status_code == "401" ? player.sign_in() : renewed;
                     });
                     break;
                 case 1:
                 case 2:
                     timed(stats, "save", [&] {
-                        int value = player.saved + 1;
-                        bool saved =
-                            settled(*player.client, player.client->update_row(
-                                                        "save_data", player.row,
-                                                        player.client->account_in_date(), {{"value", value}}))
-                                .is_success();
-                        if (saved) acknowledge(ack_fd, player.row, player.saved = value);
+                        const int value = player.saved + 1;
+                        Result saved = settled(
+                            *player.client,
+                            player.client->update_row("save_data", player.row,
+                                                      player.client->account_in_date(), {{"value", value}}));
+                        if (saved.is_success()) acknowledge(ack_fd, player.row, player.saved = value);
                         return saved;
                     });
                     break;
                 case 3:
                 case 4:
                     timed(stats, "leaderboard", [&] {
-                        return settled(*player.client, player.client->get_leaderboard("load_board", 10, 0))
-                            .is_success();
+                        return settled(*player.client, player.client->get_leaderboard("load_board", 10, 0));
                     });
                     break;
                 default:
-                    timed(stats, "relay", [&] { return relay(*player.opponent, *other.opponent); });
+                    timed(stats, "relay", [&] {
+                        if (relay(*player.opponent, *other.opponent)) return Result{true, "200", "", {}};
+                        // A restarted server has no rooms: the two are matched again, and a relay that
+                        // goes unheard counts as unanswered.
+                        matched();
+                        return Result{false, "408", "unheard", {}};
+                    });
             }
         }
     }
 
   private:
     struct Player {
+        // Through a platform's sign-in, which makes the account on first use: a password's hash would
+        // cost a quarter second of the server's time for each of hundreds of players, and as many
+        // sign-ups from one address would be held back as guessing.
+        Result sign_in() {
+            return settled(*client, client->authorize_federation("load-" + id, Provider::google));
+        }
+
         MemoryCredentialStore device;
         std::unique_ptr<Client> client;
         std::unique_ptr<ScriptedOpponent> opponent;
@@ -108,14 +109,37 @@ class Pair {
         int saved = 0;
     };
 
-    // One message there and its answer back.
+    // Both players through match-making into one room; false when that takes more than ten seconds.
+    bool matched() {
+        for (auto& player : players_) {
+            if (!player.opponent)
+                player.opponent = std::make_unique<ScriptedOpponent>(*player.client, "card-" + name_);
+            player.opponent->start();
+        }
+        const auto in_room = [](const Player& player) {
+            return player.opponent->started() && player.opponent->opponent_session();
+        };
+        const auto give_up = steady::now() + std::chrono::seconds(10);
+        while (!(in_room(players_[0]) && in_room(players_[1])) && steady::now() < give_up) {
+            for (auto& player : players_) player.opponent->step();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return in_room(players_[0]) && in_room(players_[1]);
+    }
+
+    // One message there and its answer back, each within five seconds.
     bool relay(ScriptedOpponent& from, ScriptedOpponent& to) {
-        size_t heard = to.heard().size(), answered = from.heard().size();
+        const auto heard_within = [](ScriptedOpponent& side, size_t before) {
+            const auto give_up = steady::now() + std::chrono::seconds(5);
+            for (side.step(); side.heard().size() == before && steady::now() < give_up; side.step())
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            return side.heard().size() > before;
+        };
+        const size_t heard = to.heard().size(), answered = from.heard().size();
         from.say("ping");
-        for (int poll = 0; poll < 10 && to.heard().size() == heard; ++poll) to.step();
+        if (!heard_within(to, heard)) return false;
         to.say("pong");
-        for (int poll = 0; poll < 10 && from.heard().size() == answered; ++poll) from.step();
-        return to.heard().size() > heard && from.heard().size() > answered;
+        return heard_within(from, answered);
     }
 
     static bool failed(LoadStats& stats, const std::string& what) {
@@ -123,15 +147,22 @@ class Pair {
         return false;
     }
 
+    // Times the call, asking again while it goes unanswered ("408": the line is down, the server killed
+    // and not yet back), as the game's send queue does, for as long as a restart may take.
     template <typename Call>
     static void timed(LoadStats& stats, const char* kind, Call&& call) {
-        auto started = steady::now();
-        bool ok = call();
+        const auto started = steady::now();
+        Result result = call();
+        if (result.status_code == "408") ++stats.asked_again;
+        while (result.status_code == "408" && steady::now() - started < std::chrono::seconds(30)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            result = call();
+        }
         auto spent = std::chrono::duration_cast<std::chrono::microseconds>(steady::now() - started).count();
-        if (ok)
+        if (result.is_success())
             stats.latencies[kind].push_back(spent);
         else
-            failed(stats, kind);
+            failed(stats, std::string(kind) + " " + result.status_code);
     }
 
     static void acknowledge(int ack_fd, const std::string& row, int value) {
@@ -180,6 +211,7 @@ LoadStats run_load(const LoadSettings& settings, const TransportMaker& make_tran
             std::lock_guard held(merging);
             if (total.first_failure.empty()) total.first_failure = own.first_failure;
             total.failures += own.failures;
+            total.asked_again += own.asked_again;
             for (auto& [kind, spent] : own.latencies)
                 total.latencies[kind].insert(total.latencies[kind].end(), spent.begin(), spent.end());
         });
@@ -212,9 +244,10 @@ std::string report(const LoadStats& stats) {
                       ms(0.9), ms(0.99), ms(1.0));
         text += line;
     }
-    std::snprintf(line, sizeof line, "%-12s %8lld calls %9.1f/s  failures %lld in %.1f s\n", "all",
-                  static_cast<long long>(calls), static_cast<double>(calls) / stats.seconds,
-                  static_cast<long long>(stats.failures), stats.seconds);
+    std::snprintf(line, sizeof line, "%-12s %8lld calls %9.1f/s  failures %lld in %.1f s, %lld asked again\n",
+                  "all", static_cast<long long>(calls), static_cast<double>(calls) / stats.seconds,
+                  static_cast<long long>(stats.failures), stats.seconds,
+                  static_cast<long long>(stats.asked_again));
     text += line;
     if (stats.failures > 0) text += "first failure: " + stats.first_failure + "\n";
     return text;

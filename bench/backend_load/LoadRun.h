@@ -30,6 +30,8 @@ struct LoadStats {
     // Latencies in microseconds by kind of call: "login", "save", "leaderboard", "relay".
     std::map<std::string, std::vector<int64_t>> latencies;
     int64_t failures = 0;
+    // Calls that went unanswered while the line was down and were asked again until answered.
+    int64_t asked_again = 0;
     // What the first failed call answered.
     std::string first_failure;
     double seconds = 0;

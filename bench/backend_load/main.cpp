@@ -10,7 +10,11 @@
 // With `--serve-with TOOL` (the built fenlowe-backend) the players reach a
 // server instead, over WebSocket on loopback: `TOOL serve --port 0`, and
 // for the kill the server itself is killed mid-load and started again on
-// the same port while the players go on.
+// the same port while the players go on: as a game would, they ask again
+// what the lost line left unanswered, sign in again when a refresh's answer
+// was lost, and are matched again. `--tls-cert FILE --tls-key FILE` serves
+// it over TLS, and the players trust that certificate. The exit code is 1
+// when a save is lost or a call fails.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -49,6 +53,7 @@ struct Options {
     std::filesystem::path data;
     StoreChoice store;
     std::string tool;
+    std::string tls_certificate, tls_key;
 };
 
 // The operator tool serving the options' store until killed or stopped.
@@ -66,8 +71,12 @@ class Served {
             if (!options.store.postgres.empty())
                 words.insert(words.end(),
                              {"--store", options.store.postgres, "--schema", options.store.schema});
-            words.insert(words.end(),
-                         {"serve", "--port", std::to_string(port), "--threads", "4", "--quotas", "0,0,0"});
+            // Every player comes from loopback.
+            words.insert(words.end(), {"serve", "--port", std::to_string(port), "--threads", "4", "--quotas",
+                                       "0,0,0", "--per-address", "100000"});
+            if (!options.tls_certificate.empty())
+                words.insert(words.end(),
+                             {"--tls-cert", options.tls_certificate, "--tls-key", options.tls_key});
             std::vector<char*> argv;
             for (auto& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -81,6 +90,7 @@ class Served {
             std::string text(line);
             text = text.substr(0, text.find('\n'));
             endpoint = parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(Endpoint{});
+            endpoint.certificate_authority = options.tls_certificate;
         }
         fclose(printed);
     }
@@ -209,16 +219,16 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
                   << served->endpoint.port << '\n';
     });
     loading.join();
-    std::cout << "load across the kill (calls during the restart fail):\n" << load::report(stats);
+    std::cout << "load across the kill (the calls it left unanswered asked again):\n" << load::report(stats);
     served->end(SIGTERM);
     auto service = open_service(options, clock);
-    return keeps_every_save(text, *service);
+    return keeps_every_save(text, *service) && stats.failures == 0;
 }
 
 int refuse(const std::string& why) {
     std::cerr << "fenlowe-backend-load: " << why
               << "\nusage: fenlowe-backend-load [--clients N] [--seconds S] [--kill-after S] [--data FOLDER] "
-                 "[--store CONNECTION] [--serve-with TOOL]\n";
+                 "[--store CONNECTION] [--serve-with TOOL [--tls-cert FILE --tls-key FILE]]\n";
     return 2;
 }
 
@@ -243,6 +253,10 @@ int main(int argc, char** argv) {
                 options.store.postgres = value;
             else if (args[at] == "--serve-with")
                 options.tool = value;
+            else if (args[at] == "--tls-cert")
+                options.tls_certificate = value;
+            else if (args[at] == "--tls-key")
+                options.tls_key = value;
             else
                 return refuse("unknown option " + args[at]);
         } catch (const std::exception&) {
@@ -262,13 +276,13 @@ int main(int argc, char** argv) {
             open_service(options, clock);
             auto served = std::make_unique<Served>(options, 0);
             if (served->endpoint.port == 0) throw std::runtime_error("the server did not start");
+            const load::LoadStats stats = load::run_load(
+                options.load, [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1);
             std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
                       << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL") << ", over WebSocket to "
                       << served->endpoint.text() << ":\n"
-                      << load::report(load::run_load(
-                             options.load,
-                             [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1));
-            kept = kill_server_mid_load(options, clock, served);
+                      << load::report(stats);
+            kept = kill_server_mid_load(options, clock, served) && stats.failures == 0;
         } else {
             {
                 auto service = open_service(options, clock);

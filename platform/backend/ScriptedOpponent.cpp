@@ -37,7 +37,11 @@ void ScriptedOpponent::note_session(int64_t session) {
     if (opponent_ == 0 && session != client_.match().own_session_id()) opponent_ = session;
 }
 
-void ScriptedOpponent::start() { client_.match().join_match_making_server(); }
+void ScriptedOpponent::start() {
+    started_ = false;
+    opponent_ = 0;
+    client_.match().join_match_making_server();
+}
 
 void ScriptedOpponent::step() { client_.drain(); }
 

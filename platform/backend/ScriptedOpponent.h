@@ -17,6 +17,8 @@ class ScriptedOpponent {
   public:
     ScriptedOpponent(Client& client, std::string match_card);
 
+    // Goes through the flow from match-making on; again after a match ended or was lost (what was heard
+    // stays).
     void start();
     // One frame: takes what the client received (answers and pushed events) and follows the flow.
     void step();

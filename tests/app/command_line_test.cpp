@@ -73,6 +73,9 @@ TEST(CommandLine, TheGameHelpsOnStandardOutputAndRefusesAnUnknownOptionInOneLine
         {data_dir + "--seed many", 2, "--seed takes a whole number"},
         {data_dir + "--backend 127.0.0.1", 2, "--backend takes HOST:PORT"},
         {data_dir + "--backend :37000", 2, "--backend takes HOST:PORT"},
+        {data_dir + "--backend wss://:37000", 2, "--backend takes HOST:PORT"},
+        {data_dir + "--backend 127.0.0.1:37000 --backend-ca ca.pem", 2,
+         "--backend-ca goes with a wss:// backend"},
         {data_dir + "--script", 2, "--script needs a value"},
         {data_dir + "--script '" + (data / "missing.script").string() + "'", 2, "cannot read"},
     };
@@ -100,8 +103,13 @@ TEST(CommandLine, TheBackendToolHelpsOnStandardOutputAndRefusesAnUnknownCommandI
         {folder + "--server 127.0.0.1:1 players", 1, "no operator key"},
         {folder + "serve --port 70000", 2, "--port takes 0 to 65535"},
         {folder + "serve --listen", 2, "unknown option --listen"},
-        // A public interface only when the operator says so.
+        {folder + "serve --per-address 0", 2, "--per-address takes 1 to 100000"},
+        {folder + "serve --tls-cert server.crt", 2, "--tls-cert and --tls-key go together"},
+        {folder + "--server 127.0.0.1:1 --server-ca ca.pem players", 2,
+         "--server-ca goes with --server wss://"},
+        // A public interface only when the operator says so, and over TLS unless it says it may be read.
         {folder + "serve --address 0.0.0.0 --port 0", 1, "not a loopback address"},
+        {folder + "serve --address 0.0.0.0 --port 0 --public", 1, "serve it over TLS"},
     };
     for (const auto& c : cases) check(FENLOWE_BACKEND_TOOL, c);
     EXPECT_EQ(run(FENLOWE_BACKEND_TOOL, folder + "players").code, 0);

@@ -33,13 +33,22 @@ enum class Told { by_option, by_setting };
 // the game's process.
 pid_t start(const ServedBackend& served, const std::string& script, const std::string& data,
             Told told = Told::by_option, const std::optional<backend::Endpoint>& way = std::nullopt) {
-    const std::string server = way.value_or(served.endpoint).text();
-    const std::string command = (told == Told::by_setting ? "FENLOWE_BACKEND=" + server + " " : "") +
-                                std::string(FENLOWE_GAME) + " --headless --script '" +
+    backend::Endpoint at = way.value_or(served.endpoint);
+    at.tls = served.endpoint.tls;
+    const std::string server = at.text();
+    const std::string trusted = served.endpoint.certificate_authority;
+    std::string setting, option;
+    if (told == Told::by_setting) {
+        setting = "FENLOWE_BACKEND=" + server + " ";
+        if (at.tls) setting += "FENLOWE_BACKEND_CA='" + trusted + "' ";
+    } else {
+        option = " --backend " + server;
+        if (at.tls) option += " --backend-ca '" + trusted + "'";
+    }
+    const std::string command = setting + std::string(FENLOWE_GAME) + " --headless --script '" +
                                 FENLOWE_SERVED_SCRIPTS + "/" + script + "' --data-dir '" +
                                 (served.folder / data).string() + "' --device-time 2026-03-01-10-00-00" +
-                                (told == Told::by_option ? " --backend " + server : "") + " > '" +
-                                (served.folder / (data + ".out")).string() + "' 2>&1";
+                                option + " > '" + (served.folder / (data + ".out")).string() + "' 2>&1";
     const pid_t game = fork();
     if (game == 0) {
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
@@ -59,8 +68,9 @@ int play(const ServedBackend& served, const std::string& script, const std::stri
     return finish(start(served, script, data));
 }
 
-// A running server whose clock its operator has set (the server keeps its own).
-class ServedGames : public testing::Test {
+// A running server whose clock its operator has set (the server keeps its own), in the clear or over
+// TLS with a throwaway certificate the games are told to trust.
+class ServedGames : public testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(served.running());
@@ -69,14 +79,18 @@ class ServedGames : public testing::Test {
 
     static ServedBackend serve() {
         setenv("FENLOWE_ASSET_DIR", FENLOWE_TEST_ASSET_DIR, 0);
-        return ServedBackend(FENLOWE_BACKEND_TOOL);
+        return ServedBackend(FENLOWE_BACKEND_TOOL, {}, Serving{GetParam()});
     }
 
     ServedBackend served{serve()};
     std::string printed;
 };
 
-TEST_F(ServedGames, OneGamesRoomAndScoreShowInTheOthersRankingWindow) {
+INSTANTIATE_TEST_SUITE_P(Line, ServedGames, testing::Bool(), [](const testing::TestParamInfo<bool>& line) {
+    return line.param ? "tls" : "plain";
+});
+
+TEST_P(ServedGames, OneGamesRoomAndScoreShowInTheOthersRankingWindow) {
     // The server defines the game's boards itself, as the embedded service does.
     EXPECT_EQ(play(served, "decorator.script", "bori"), 0) << printed_by(served, "bori");
     EXPECT_EQ(play(served, "visitor.script", "nabi"), 0) << printed_by(served, "nabi");
@@ -88,7 +102,7 @@ TEST_F(ServedGames, OneGamesRoomAndScoreShowInTheOthersRankingWindow) {
 }
 
 // The two games run side by side: each race script waits for the other game, bounded, before it taps.
-TEST_F(ServedGames, TwoGamesRaceEachOtherAndAgreeOnTheResult) {
+TEST_P(ServedGames, TwoGamesRaceEachOtherAndAgreeOnTheResult) {
     const pid_t winner = start(served, "race_winner.script", "bori");
     const pid_t loser = start(served, "race_loser.script", "nabi");
     EXPECT_EQ(finish(winner), 0) << printed_by(served, "bori");
@@ -97,7 +111,7 @@ TEST_F(ServedGames, TwoGamesRaceEachOtherAndAgreeOnTheResult) {
 }
 
 // 50 ms each way on the rig's proxy: a round trip of a tenth of a second on every call and relay message.
-TEST_F(ServedGames, TwoGamesRaceEachOtherThroughASlowNetworkAndAgreeOnTheResult) {
+TEST_P(ServedGames, TwoGamesRaceEachOtherThroughASlowNetworkAndAgreeOnTheResult) {
     rig::LatencyProxy slow(served.endpoint, std::chrono::milliseconds(50));
     const pid_t winner = start(served, "race_winner.script", "bori", Told::by_option, slow.endpoint());
     const pid_t loser = start(served, "race_loser.script", "nabi", Told::by_option, slow.endpoint());
@@ -120,7 +134,7 @@ bool printed_by_then(const ServedBackend& served, const std::string& data, const
 // race ends within 15 s of real time with the network message and a loss paid once (the scripts check
 // the pay, also once the line is back), and the room Bori's game publishes during the outage reaches the
 // server once it is back.
-TEST_F(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMeanwhileArrives) {
+TEST_P(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMeanwhileArrives) {
     using std::chrono::seconds;
     using std::chrono::steady_clock;
     ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
@@ -167,7 +181,7 @@ bool signed_up(const ServedBackend& served, const std::string& nickname, int sec
 // A request by nickname needs its receiver signed up, so Bori's game starts once Nabi's is; from then
 // on each script waits for the other game, bounded, before it goes on. Nabi's game finds the server by
 // the player's setting.
-TEST_F(ServedGames, TwoGamesBefriendEachOtherAndVisitEachOthersRoom) {
+TEST_P(ServedGames, TwoGamesBefriendEachOtherAndVisitEachOthersRoom) {
     const pid_t accepter = start(served, "friend_accepter.script", "nabi", Told::by_setting);
     const bool nabi_signed_up = signed_up(served, "Nabi", 60);
     const pid_t asker = nabi_signed_up ? start(served, "friend_asker.script", "bori") : -1;

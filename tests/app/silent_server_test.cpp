@@ -12,17 +12,14 @@
 #include "app/GameHost.h"
 #include "app/driver/ObjectLookup.h"
 #include "tests/support/ReturningPlayer.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 // A sanitized build runs every frame several times slower: there the bound only tells a frame that
 // waited for the server (whose timeouts are seconds) from one that did not.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr auto frame_budget = std::chrono::milliseconds(1000);
-#else
-constexpr auto frame_budget = std::chrono::milliseconds(20);
-#endif
+constexpr auto frame_budget = std::chrono::milliseconds(sanitized_build ? 1000 : 20);
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;

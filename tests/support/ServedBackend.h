@@ -2,22 +2,37 @@
 // The operator tool serving a fresh data folder on a free loopback port (`serve --port 0`) for one test,
 // stopped with SIGTERM when the test ends (or killed outright and started again on the same port and
 // folder mid-test); and the tool's commands run against it. The store options
-// (`--store CONNECTION --schema NAME`) put its tables on a PostgreSQL server.
+// (`--store CONNECTION --schema NAME`) put its tables on a PostgreSQL server. Served over TLS, it has
+// a throwaway certificate of its own, which its endpoint trusts.
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/net/Endpoint.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestCertificate.h"
+
+// How the server is served, beyond its store.
+struct Serving {
+    bool tls = false;
+    // More options of `serve`.
+    std::vector<std::string> options;
+    // The server process's address-space limit (RLIMIT_AS) in bytes; 0 for none.
+    rlim_t address_space = 0;
+};
 
 class ServedBackend {
   public:
-    explicit ServedBackend(std::string tool, const std::vector<std::string>& store_options = {})
-        : tool_(std::move(tool)), store_options_(store_options) {
+    explicit ServedBackend(std::string tool, const std::vector<std::string>& store_options = {},
+                           Serving serving = {})
+        : tool_(std::move(tool)), store_options_(store_options), serving_(std::move(serving)) {
+        if (serving_.tls) certificate_.emplace(folder.path(), "server");
         launch(0);
     }
     ~ServedBackend() { stop(SIGTERM); }
@@ -37,8 +52,10 @@ class ServedBackend {
 
     // Runs `fenlowe-backend --server ... ARGUMENTS`; its exit code, with what it printed added to `printed`.
     int tool(const std::string& arguments, std::string& printed) const {
-        const std::string command = tool_ + " --data '" + (folder / "server").string() + "' --server " +
-                                    endpoint.text() + " " + arguments + " 2>&1";
+        std::string command =
+            tool_ + " --data '" + (folder / "server").string() + "' --server " + endpoint.text();
+        if (certificate_) command += " --server-ca '" + certificate_->certificate.string() + "'";
+        command += " " + arguments + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return -1;
         char buffer[256];
@@ -62,6 +79,14 @@ class ServedBackend {
             std::vector<std::string> words{tool_, "--data", data};
             words.insert(words.end(), store_options_.begin(), store_options_.end());
             words.insert(words.end(), {"serve", "--port", std::to_string(port)});
+            if (certificate_)
+                words.insert(words.end(), {"--tls-cert", certificate_->certificate.string(), "--tls-key",
+                                           certificate_->key.string()});
+            words.insert(words.end(), serving_.options.begin(), serving_.options.end());
+            if (serving_.address_space) {
+                const rlimit limit{serving_.address_space, serving_.address_space};
+                setrlimit(RLIMIT_AS, &limit);
+            }
             std::vector<char*> argv;
             for (std::string& word : words) argv.push_back(word.data());
             argv.push_back(nullptr);
@@ -69,7 +94,7 @@ class ServedBackend {
             _exit(127);
         }
         close(out[1]);
-        // "listening on 127.0.0.1:PORT" once it listens.
+        // "listening on 127.0.0.1:PORT" (or wss://127.0.0.1:PORT) once it listens.
         FILE* printed = fdopen(out[0], "r");
         char line[128] = {};
         if (fgets(line, sizeof line, printed)) {
@@ -77,6 +102,7 @@ class ServedBackend {
             text = text.substr(0, text.find('\n'));
             endpoint =
                 backend::parse_endpoint(text.substr(text.rfind(' ') + 1)).value_or(backend::Endpoint{});
+            if (certificate_) endpoint.certificate_authority = certificate_->certificate.string();
         }
         fclose(printed);
     }
@@ -89,5 +115,7 @@ class ServedBackend {
 
     std::string tool_;
     std::vector<std::string> store_options_;
+    Serving serving_;
+    std::optional<TestCertificate> certificate_;
     pid_t pid_ = -1;
 };

@@ -12,9 +12,13 @@ namespace backend {
 ServerGate::ServerGate(Service& service, std::string operator_key)
     : service_(service), operator_key_(std::move(operator_key)) {}
 
-ConnectionId ServerGate::open(PushSink pushes, const std::string& peer) {
+ConnectionId ServerGate::open(PushSink pushes, const std::string& peer, bool may_operate) {
     const ConnectionId connection = service_.connect(peer);
     service_.set_push_sink(connection, std::move(pushes));
+    if (!may_operate) {
+        std::lock_guard hold(lock_);
+        not_for_the_operator_.insert(connection);
+    }
     return connection;
 }
 
@@ -23,6 +27,7 @@ void ServerGate::close(ConnectionId connection) {
     std::lock_guard hold(lock_);
     for (const auto& token : tokens_[connection]) token_owner_.erase(token);
     tokens_.erase(connection);
+    not_for_the_operator_.erase(connection);
 }
 
 wire::Bytes ServerGate::take(ConnectionId connection, std::string_view bytes) {
@@ -35,7 +40,7 @@ wire::Bytes ServerGate::take(ConnectionId connection, std::string_view bytes) {
     if (id == frame.end() || !id->is_number_integer())
         return wire::encode(wire::refused_frame(nullptr, "400", "frame has no id"));
     if (kind == "call") return wire::encode(call(connection, frame));
-    if (kind == "operator") return wire::encode(operator_command(frame));
+    if (kind == "operator") return wire::encode(operator_command(connection, frame));
     return wire::encode(wire::refused_frame(*id, "400", "unknown frame kind " + kind));
 }
 
@@ -85,8 +90,13 @@ std::string ServerGate::claim(ConnectionId connection, const std::string& token)
     return "";
 }
 
-nlohmann::json ServerGate::operator_command(const nlohmann::json& frame) {
+nlohmann::json ServerGate::operator_command(ConnectionId connection, const nlohmann::json& frame) {
     const auto id = frame["id"].get<int64_t>();
+    {
+        std::lock_guard hold(lock_);
+        if (not_for_the_operator_.count(connection))
+            return wire::refused_frame(id, "403", "operator commands come over loopback or TLS");
+    }
     const auto key = frame.find("key"), args = frame.find("args");
     if (key == frame.end() || !key->is_string() || !same_secret(key->get<std::string>(), operator_key_))
         return wire::refused_frame(id, "401", "not the operator key");

@@ -9,11 +9,13 @@
 // A connection holds its latest max_tokens tokens (a signed-in player has one, and briefly an earlier one
 // it withdraws); presenting a newer one releases the oldest, so a player whose token is renewed again and
 // again keeps playing while the table stays bounded. Operator frames need the server's operator key ("401"
-// otherwise). A fault inside the service answers its frame with "500" and is logged; nothing a frame holds
+// otherwise), and come only over a line no one else reads (loopback or TLS: "403" otherwise). A fault
+// inside the service answers its frame with "500" and is logged; nothing a frame holds
 // stops the server.
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,15 +31,16 @@ class ServerGate {
     ServerGate(Service& service, std::string operator_key);
 
     // A new connection, whose events the service hands to `pushes` (which must only queue them). peer: the
-    // address the connection came from, for the service's login limits ("" when unknown).
-    ConnectionId open(PushSink pushes, const std::string& peer = "");
+    // address the connection came from, for the service's login limits ("" when unknown); may_operate:
+    // whether the line is one the operator's key may cross.
+    ConnectionId open(PushSink pushes, const std::string& peer = "", bool may_operate = true);
     // Ends the connection's matches and notifications and frees its tokens.
     void close(ConnectionId connection);
     wire::Bytes take(ConnectionId connection, std::string_view frame);
 
   private:
     nlohmann::json call(ConnectionId connection, const nlohmann::json& frame);
-    nlohmann::json operator_command(const nlohmann::json& frame);
+    nlohmann::json operator_command(ConnectionId connection, const nlohmann::json& frame);
     nlohmann::json fault(int64_t id, const std::exception& broken);
     // Why the token may not be used on this connection, or "" when it may (it is then the connection's).
     std::string claim(ConnectionId connection, const std::string& token);
@@ -47,6 +50,7 @@ class ServerGate {
     std::mutex lock_;
     std::map<std::string, ConnectionId> token_owner_;
     std::map<ConnectionId, std::deque<std::string>> tokens_;  // oldest first
+    std::set<ConnectionId> not_for_the_operator_;
 };
 
 }  // namespace backend

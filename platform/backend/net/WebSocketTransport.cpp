@@ -5,11 +5,14 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <variant>
 
+#include "engine/core/Log.h"
 #include "platform/backend/net/Beast.h"
 
 namespace backend {
@@ -26,6 +29,29 @@ constexpr std::chrono::seconds idle_timeout{6};
 Reply unanswered(const char* why) { return Reply{false, "", why}; }
 
 Pushed line_state(const char* state) { return Pushed{"line", {{"state", state}}}; }
+
+using PlainLine = websocket::stream<beast::tcp_stream>;
+using TlsLine = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+// The certificates a TLS server's must chain to: the given file's, else the system's. Nothing when the
+// file does not load, and then no line opens.
+std::optional<asio::ssl::context> client_tls(const Endpoint& server) {
+    asio::ssl::context tls(asio::ssl::context::tls_client);
+    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                    asio::ssl::context::no_tlsv1_1);
+    tls.set_verify_mode(asio::ssl::verify_peer);
+    beast::error_code bad;
+    if (server.certificate_authority.empty())
+        tls.set_default_verify_paths(bad);
+    else
+        tls.load_verify_file(server.certificate_authority, bad);
+    if (bad) {
+        engine::log("backend line: can't load the certificates to check the server's: " + bad.message());
+        return std::nullopt;
+    }
+    return tls;
+}
 
 }  // namespace
 
@@ -48,6 +74,8 @@ struct WebSocketTransport::Line {
 
     explicit Line(Endpoint at) : server(std::move(at)) {
         asio::post(context, [this] {
+            // Reading the system's certificates takes the disk: on the line's thread, never the game's.
+            if (server.tls) tls = client_tls(server);
             open_line();
             watch();
         });
@@ -60,7 +88,10 @@ struct WebSocketTransport::Line {
             watch_timer.cancel();
             if (!open) return context.stop();
             // A goodbye, but the game does not wait long for a server that no longer answers.
-            ws->async_close(websocket::close_code::normal, [this](beast::error_code) { context.stop(); });
+            on_ws([this](auto& line) {
+                line.async_close(websocket::close_code::normal,
+                                 [this](beast::error_code) { context.stop(); });
+            });
             retry_timer.expires_after(farewell);
             retry_timer.async_wait([this](beast::error_code) { context.stop(); });
         });
@@ -69,8 +100,15 @@ struct WebSocketTransport::Line {
 
     // Either thread.
     void deliver(Arrival arrival) {
-        std::lock_guard held(inbox_mutex);
-        inbox.push_back(std::move(arrival));
+        {
+            std::lock_guard held(inbox_mutex);
+            inbox.push_back(std::move(arrival));
+        }
+        arrived.notify_all();
+    }
+    bool wait_for_arrival(std::chrono::microseconds longest) {
+        std::unique_lock held(inbox_mutex);
+        return arrived.wait_for(held, longest, [this] { return !inbox.empty(); });
     }
     std::vector<Arrival> take_inbox() {
         std::lock_guard held(inbox_mutex);
@@ -84,11 +122,25 @@ struct WebSocketTransport::Line {
     }
 
     // The line's thread from here on.
+    template <typename Use>
+    void on_ws(Use&& use) {
+        std::visit(
+            [&](auto& line) {
+                if (line) use(*line);
+            },
+            ws);
+    }
     void open_line() {
         const int at = ++generation;
-        ws.emplace(context);
-        ws->read_message_max(wire::max_answer_bytes);
-        beast::get_lowest_layer(*ws).expires_after(open_timeout);
+        if (server.tls && !tls) return lose(at);
+        if (tls)
+            ws = std::make_unique<TlsLine>(context, *tls);
+        else
+            ws = std::make_unique<PlainLine>(context);
+        on_ws([](auto& line) {
+            line.read_message_max(wire::max_answer_bytes);
+            beast::get_lowest_layer(line).expires_after(open_timeout);
+        });
         beast::error_code not_numeric;
         const auto address = asio::ip::make_address(server.host, not_numeric);
         if (!not_numeric) return connect(at, std::array{tcp::endpoint(address, server.port)});
@@ -101,26 +153,56 @@ struct WebSocketTransport::Line {
     }
     template <typename Endpoints>
     void connect(int at, const Endpoints& endpoints) {
-        beast::get_lowest_layer(*ws).async_connect(endpoints, [this, at](beast::error_code failed, auto&&) {
-            if (at != generation) return;
-            if (failed) return lose(at);
-            beast::error_code ignored;
-            beast::get_lowest_layer(*ws).socket().set_option(tcp::no_delay(true), ignored);
-            ws->async_handshake(server.text(), "/", [this, at](beast::error_code failed) {
-                if (at != generation) return;
-                if (failed) return lose(at);
-                opened(at);
-            });
+        on_ws([&](auto& line) {
+            beast::get_lowest_layer(line).async_connect(
+                endpoints, [this, at, &line](beast::error_code failed, auto&&) {
+                    if (at != generation) return;
+                    if (failed) return lose(at);
+                    beast::error_code ignored;
+                    beast::get_lowest_layer(line).socket().set_option(tcp::no_delay(true), ignored);
+                    secure(at, line);
+                });
         });
     }
+    // Over TLS the server shows a certificate for its name, chained to the ones we trust, or the line
+    // goes no further.
+    template <typename Line>
+    void secure(int at, Line& line) {
+        if constexpr (std::is_same_v<Line, TlsLine>) {
+            auto& tls_line = line.next_layer();
+            beast::error_code numeric;
+            asio::ip::make_address(server.host, numeric);
+            if (numeric) SSL_set_tlsext_host_name(tls_line.native_handle(), server.host.c_str());
+            tls_line.set_verify_callback(asio::ssl::host_name_verification(server.host));
+            tls_line.async_handshake(asio::ssl::stream_base::client,
+                                     [this, at, &line](beast::error_code failed) {
+                                         if (at != generation) return;
+                                         if (failed) return lose(at);
+                                         upgrade(at, line);
+                                     });
+        } else {
+            upgrade(at, line);
+        }
+    }
+    template <typename Line>
+    void upgrade(int at, Line& line) {
+        line.async_handshake(server.host + ":" + std::to_string(server.port), "/",
+                             [this, at](beast::error_code failed) {
+                                 if (at != generation) return;
+                                 if (failed) return lose(at);
+                                 opened(at);
+                             });
+    }
     void opened(int at) {
-        beast::get_lowest_layer(*ws).expires_never();
-        websocket::stream_base::timeout timeout{};
-        timeout.handshake_timeout = open_timeout;
-        timeout.idle_timeout = idle_timeout;
-        timeout.keep_alive_pings = true;
-        ws->set_option(timeout);
-        ws->binary(true);
+        on_ws([](auto& line) {
+            beast::get_lowest_layer(line).expires_never();
+            websocket::stream_base::timeout timeout{};
+            timeout.handshake_timeout = open_timeout;
+            timeout.idle_timeout = idle_timeout;
+            timeout.keep_alive_pings = true;
+            line.set_option(timeout);
+            line.binary(true);
+        });
         open = tried = true;
         backoff = first_retry;
         if (lost_reported) {
@@ -144,29 +226,33 @@ struct WebSocketTransport::Line {
         awaiting.push_back(std::move(unsent.front()));
         unsent.pop_front();
         const int at = generation;
-        ws->async_write(asio::buffer(being_written), [this, at](beast::error_code failed, std::size_t) {
-            if (at != generation) return;
-            writing = false;
-            if (failed) return lose(at);
-            write_next();
+        on_ws([&](auto& line) {
+            line.async_write(asio::buffer(being_written), [this, at](beast::error_code failed, std::size_t) {
+                if (at != generation) return;
+                writing = false;
+                if (failed) return lose(at);
+                write_next();
+            });
         });
     }
     void read(int at) {
         buffer.clear();
-        ws->async_read(buffer, [this, at](beast::error_code failed, std::size_t) {
-            if (at != generation) return;
-            if (failed) return lose(at);
-            const auto data = buffer.cdata();
-            auto decoded =
-                wire::decode({static_cast<const char*>(data.data()), data.size()}, wire::max_answer_bytes);
-            // A server that sends what it must not is not one to go on with.
-            if (!decoded.accepted()) return lose(at);
-            if (decoded.frame["kind"] == "pushed") {
-                if (auto pushed = wire::pushed_of(decoded.frame)) deliver({0, {}, std::move(pushed)});
-            } else {
-                answered(std::move(decoded.frame));
-            }
-            read(at);
+        on_ws([&](auto& line) {
+            line.async_read(buffer, [this, at](beast::error_code failed, std::size_t) {
+                if (at != generation) return;
+                if (failed) return lose(at);
+                const auto data = buffer.cdata();
+                auto decoded = wire::decode({static_cast<const char*>(data.data()), data.size()},
+                                            wire::max_answer_bytes);
+                // A server that sends what it must not is not one to go on with.
+                if (!decoded.accepted()) return lose(at);
+                if (decoded.frame["kind"] == "pushed") {
+                    if (auto pushed = wire::pushed_of(decoded.frame)) deliver({0, {}, std::move(pushed)});
+                } else {
+                    answered(std::move(decoded.frame));
+                }
+                read(at);
+            });
         });
     }
     // Answers come in the order of the calls; one that names no call of ours answers the oldest.
@@ -185,9 +271,11 @@ struct WebSocketTransport::Line {
     void lose(int at) {
         if (at != generation) return;
         ++generation;
-        if (ws && ws->reason().code != websocket::close_code::none) close_code = ws->reason().code;
-        beast::error_code ignored;
-        if (ws) beast::get_lowest_layer(*ws).socket().close(ignored);
+        on_ws([this](auto& line) {
+            if (line.reason().code != websocket::close_code::none) close_code = line.reason().code;
+            beast::error_code ignored;
+            beast::get_lowest_layer(line).socket().close(ignored);
+        });
         open = writing = false;
         tried = true;
         auto lost_calls = std::exchange(awaiting, {});
@@ -222,6 +310,7 @@ struct WebSocketTransport::Line {
     std::atomic<int64_t> next_id = 1;
     std::atomic<int> close_code = 0;
     std::mutex inbox_mutex;
+    std::condition_variable arrived;
     std::vector<Arrival> inbox;
 
     // Line side.
@@ -229,7 +318,9 @@ struct WebSocketTransport::Line {
     asio::executor_work_guard<asio::io_context::executor_type> keep_running{context.get_executor()};
     Endpoint server;
     tcp::resolver resolver{context};
-    std::optional<websocket::stream<beast::tcp_stream>> ws;
+    std::optional<asio::ssl::context> tls;
+    // Empty until the line first opens.
+    std::variant<std::unique_ptr<PlainLine>, std::unique_ptr<TlsLine>> ws;
     beast::flat_buffer buffer;
     wire::Bytes being_written;
     std::deque<Call> unsent, awaiting;
@@ -310,5 +401,9 @@ std::optional<nlohmann::json> WebSocketTransport::exchange_raw(const wire::Bytes
 }
 
 int WebSocketTransport::close_code() const { return line_->close_code; }
+
+bool WebSocketTransport::wait_for_arrival(std::chrono::microseconds longest) {
+    return line_->wait_for_arrival(longest);
+}
 
 }  // namespace backend

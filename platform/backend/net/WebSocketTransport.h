@@ -51,6 +51,9 @@ class WebSocketTransport : public Transport {
     std::optional<nlohmann::json> exchange_raw(const wire::Bytes& bytes);
     // The WebSocket close code the server gave when it last closed the line (0: none).
     int close_code() const;
+    // Waits, at most `longest`, until an answer or a pushed event is in for drain(); whether one is.
+    // For a bench that times what a peer relays without spinning on drain().
+    bool wait_for_arrival(std::chrono::microseconds longest);
 
   private:
     struct Line;

@@ -16,11 +16,14 @@
 #include <thread>
 
 #include "BackendFixture.h"
+#include "Bystander.h"
+#include "RawLine.h"
 #include "platform/backend/Client.h"
 #include "platform/backend/ScriptedOpponent.h"
 #include "platform/backend/net/ServerGate.h"
 #include "platform/backend/net/WebSocketTransport.h"
 #include "tests/support/Answered.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/ServedBackend.h"
 #include "tests/support/TempFolder.h"
 
@@ -70,6 +73,8 @@ TEST(ServerLine, GamesPastTheConnectionBoundAreTurnedAwayUntilALineCloses) {
 
 class ServerTest : public ::testing::Test {
   protected:
+    explicit ServerTest(Serving serving = {})
+        : served_(FENLOWE_BACKEND_TOOL, store_.tool_options(), std::move(serving)) {}
     void SetUp() override {
         if (store_.skipped()) GTEST_SKIP() << *store_.skipped();
         ASSERT_NE(served_.endpoint.port, 0) << "the server did not start";
@@ -89,12 +94,23 @@ class ServerTest : public ::testing::Test {
     }
 
     TestStore store_;
-    ServedBackend served_{FENLOWE_BACKEND_TOOL, store_.tool_options()};
+    ServedBackend served_;
     std::vector<std::unique_ptr<MemoryCredentialStore>> stores_;
     std::vector<std::unique_ptr<Client>> clients_;
 };
 
-TEST_F(ServerTest, TwoGamesBefriendEachOtherAndVisitTheirRooms) {
+// The two games' own tests, in the clear and over TLS.
+class ServedGamesTest : public ServerTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    ServedGamesTest() : ServerTest(Serving{GetParam()}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Line, ServedGamesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& line) {
+                             return line.param ? "tls" : "plain";
+                         });
+
+TEST_P(ServedGamesTest, TwoGamesBefriendEachOtherAndVisitTheirRooms) {
     Client& bori = player("Bori");
     Client& nabi = player("Nabi");
     ASSERT_TRUE(settled(nabi, nabi.notifications().connect()).is_success());
@@ -123,7 +139,7 @@ TEST_F(ServerTest, TwoGamesBefriendEachOtherAndVisitTheirRooms) {
     EXPECT_EQ(return_visit.rows()[0]["deco"]["N"], "40");
 }
 
-TEST_F(ServerTest, TwoProcessesArePairedAndRelayToEachOther) {
+TEST_P(ServedGamesTest, TwoProcessesArePairedAndRelayToEachOther) {
     Client& dog = player("Dog owner");
     const pid_t rival = fork();
     if (rival == 0) {
@@ -292,26 +308,6 @@ TEST_F(ServerTest, APlayerWhoLogsInAgainAndAgainKeepsPlayingOnItsLine) {
     EXPECT_TRUE(settled(bori, bori.insert_row("rank_Info", {{"deco", 3}})).is_success());
 }
 
-// The 99th percentile of a player's signed-in reads, in milliseconds, made one after another until the
-// attack has ended (and at least 50 of them).
-double reads_p99_beside(Client& player, const std::function<void()>& attack) {
-    std::atomic<bool> over = false;
-    std::thread attacker([&] {
-        attack();
-        over = true;
-    });
-    std::vector<double> spent;
-    while (!over || spent.size() < 50) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(settled(player, player.get_user_info()).is_success());
-        spent.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    attacker.join();
-    std::sort(spent.begin(), spent.end());
-    return spent[spent.size() * 99 / 100];
-}
-
 TEST_F(ServerTest, EachAttackIsRefusedWithItsCodeWhileAPlayerBesideItPlaysOn) {
     std::string printed;
     ASSERT_EQ(served_.tool("board deco_board Ranking deco --most 1000", printed), 0) << printed;
@@ -395,6 +391,77 @@ TEST_F(ServerTest, EachAttackIsRefusedWithItsCodeWhileAPlayerBesideItPlaysOn) {
     EXPECT_TRUE(settled(owner, owner.get_user_info()).is_success())
         << "the owner's session is still the owner's";
     EXPECT_EQ(settled(cheat, cheat.get_my_leaderboard_rank("deco_board")).status_code, "404");
+    EXPECT_TRUE(still_serving());
+}
+
+// A public room of 240 KiB, near a row's bound, in four columns of 60 KiB.
+nlohmann::json big_room(int number) {
+    const std::string art(60 * 1024, 'x');
+    return {{"deco", number}, {"a", art}, {"b", art}, {"c", art}, {"d", art}};
+}
+
+// A server whose operator lets one address hold every line and lifts the quotas, in a process that may
+// take 2 GiB of address space. A sanitizer's shadow memory alone is larger than that, so a sanitized
+// server could not even start under the limit.
+class CrowdedServerTest : public ServerTest {
+  protected:
+    CrowdedServerTest()
+        : ServerTest(Serving{
+              false, {"--per-address", "1000", "--quotas", "0,0,0"}, sanitized_build ? 0 : rlim_t(2) << 30}) {
+    }
+    void SetUp() override {
+        if (sanitized_build)
+            GTEST_SKIP() << "a sanitizer's shadow memory does not fit under a 2 GiB address-space limit";
+        ServerTest::SetUp();
+    }
+};
+
+TEST_F(CrowdedServerTest, StaysUpInTwoGigabytesWithAThousandHostileLines) {
+    Client& owner = player("Owner");
+    for (int room = 0; room < 100; ++room)
+        ASSERT_TRUE(settled(owner, owner.insert_row("rank_Info", big_room(room))).is_success());
+    Client& bystander = player("Bystander");
+    boost::asio::io_context io;
+    std::vector<std::unique_ptr<RawLine>> hostile;
+    const auto line = [&](int receive_buffer = 0) -> RawLine& {
+        hostile.push_back(std::make_unique<RawLine>(io, served_.endpoint.port, receive_buffer));
+        return *hostile.back();
+    };
+    int hoarders_in = 0;
+    const double p99 = reads_p99_beside(bystander, [&] {
+        // Forty players who sign up, ask for three pages of 24 MiB each and never read them.
+        for (int hoarder = 0; hoarder < 40; ++hoarder) {
+            RawLine& hoarding = line(4096);
+            if (!hoarding.upgrade()) continue;
+            std::string token;
+            for (int64_t id = 1; token.empty() && id < 200; ++id) {
+                const Request sign_up{"custom_sign_up",
+                                      {{"id", "hoarder-" + std::to_string(hoarder)}, {"password", "pass"}}};
+                hoarding.send_frame(wire::encode(wire::call_frame(id, sign_up)));
+                const auto answer = hoarding.next_frame(std::chrono::milliseconds(5000));
+                if (!answer) break;
+                const auto& body = (*answer)["body"];
+                token = body.is_object() ? body.value("token", "") : "";
+                if (token.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // "503": busy
+            }
+            hoarders_in += !token.empty();
+            const Request page{"get_rows",
+                               {{"table", "rank_Info"}, {"limit", 100}, {"where", nlohmann::json::array()}},
+                               token};
+            for (int64_t id = 1000; id < 1003; ++id)
+                hoarding.send_frame(wire::encode(wire::call_frame(id, page)));
+        }
+        // Frames of nearly the bound that never end, and lines that never begin their handshake.
+        const wire::Bytes most_of_a_frame(900 * 1024, 0x00);
+        for (int sender = 0; sender < 480; ++sender) {
+            RawLine& sending = line();
+            if (sending.upgrade()) sending.send_frame(most_of_a_frame, wire::max_frame_bytes - 1);
+        }
+        for (int silent = 0; silent < 480; ++silent) line();
+    });
+    EXPECT_EQ(hostile.size(), 1000u);
+    EXPECT_EQ(hoarders_in, 40);
+    EXPECT_LT(p99, 100.0);
     EXPECT_TRUE(still_serving());
 }
 
