@@ -60,10 +60,11 @@ void BM_WindowStart(benchmark::State& state) {
             const std::string on = std::string(", ") + driver.name;
             record_against(at_load("window start to first drawn frame" + on), best_game.first_frame_ms, "ms",
                            300);
-            record({"  a bare SDL2 window's first frame" + on, best_bare.first_frame_ms, "ms", "", true});
-            record({"  boot hands over to the home room's first frame" + on, best_game.worst_frame_ms, "ms",
-                    "", true});
-            record({"  resident memory in the room" + on, best_game.resident_mb, "MB",
+            record({at_load("  a bare SDL2 window's first frame" + on), best_bare.first_frame_ms, "ms", "",
+                    true});
+            record({at_load("  boot hands over to the home room's first frame" + on),
+                    best_game.worst_frame_ms, "ms", "", true});
+            record({at_load("  resident memory in the room" + on), best_game.resident_mb, "MB",
                     "bare window " + std::to_string(static_cast<int>(best_bare.resident_mb)) + " MB", true});
         }
     }
@@ -83,11 +84,13 @@ void BM_WindowTour(benchmark::State& state) {
             const std::string on = std::string(", ") + driver.name;
             record_against(at_load("tour: slowest frame" + on), tour.worst_frame_ms, "ms", 20);
             record({"  where" + on, 0, "", tour.worst_where, true});
-            record_against("  frames over 20 ms of " + std::to_string(tour.frames) + on, tour.slow_frames, "",
-                           1);
-            record({"  a bare SDL2 window's slowest frame" + on, bare.worst_frame_ms, "ms", "", true});
+            record_against(at_load("  frames over 20 ms of " + std::to_string(tour.frames) + on),
+                           tour.slow_frames, "", 1);
+            record(
+                {at_load("  a bare SDL2 window's slowest frame" + on), bare.worst_frame_ms, "ms", "", true});
             record_against(at_load("tour: resident memory at its end" + on), tour.resident_mb, "MB", 150);
-            record({"  a bare SDL2 window's resident memory" + on, bare.resident_mb, "MB", "", true});
+            record(
+                {at_load("  a bare SDL2 window's resident memory" + on), bare.resident_mb, "MB", "", true});
         }
     }
 }

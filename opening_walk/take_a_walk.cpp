@@ -1,6 +1,7 @@
 // The walk's set-up, its search spots and the two countdowns.
 #include "opening_walk/take_a_walk.h"
 
+#include "core/BannerClearance.h"
 #include "core/ButtonPulse.h"
 #include "core/GameClock.h"
 #include "core/PetFrame.h"
@@ -56,7 +57,10 @@ void take_a_walk::awake() {
         background->sprite = back_sp[static_cast<size_t>(std::clamp(back_check::fall_num / 2, 0, 3))];
     }
     check_set = 0;
-    if (logo::baner_video_st == "false" && logo::ad_st == "false") Ads::banner_to_bottom();
+    if (logo::baner_video_st == "false" && logo::ad_st == "false") {
+        Ads::banner_to_bottom();
+        scene_kit::keep_clear_of_bottom_banner(game_object());
+    }
     if (effct_st == "") effct_st = "true";
     if (effect_img) effect_img->sprite = effct_st == "true" ? effect_sp[0] : effect_sp[1];
     logo::scene = "walk";

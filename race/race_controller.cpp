@@ -2,6 +2,7 @@
 // background rule.
 #include "race/race_controller.h"
 
+#include "core/BannerClearance.h"
 #include "core/PetFrame.h"
 #include "core/SceneIndex.h"
 #include "core/SceneKit.h"
@@ -50,8 +51,10 @@ void race_controller::start() {
     Ads::rewards[std::string(logo::ad_type)] = [this] { close_ad(); };
     time_txt->text = dog() ? "0.0" : "0";
     if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
-        Ads::has_banner())
+        Ads::has_banner()) {
         Ads::banner_to_bottom();
+        scene_kit::keep_clear_of_bottom_banner(game_object());
+    }
     sound_script::PlayAudioClip(scene_kit::sound("back"), "back", "bgm", 0.8f, true);
     engine::Engine::current().vsync_count = 0;
     logo::scene = "multi";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/BannerClearance.h"
 #include "core/File_Load.h"
 #include "core/SceneIndex.h"
 #include "core/SceneKit.h"
@@ -51,8 +52,10 @@ void game_manager::start() {
     engine.clock().set_time_scale(1.0f);
     engine.vsync_count = 0;
     if (std::string(logo::baner_video_st) == "false" && std::string(logo::ad_st) == "false" &&
-        Ads::has_banner())
+        Ads::has_banner()) {
         Ads::banner_to_bottom();
+        scene_kit::keep_clear_of_bottom_banner(game_object());
+    }
 }
 
 void game_manager::on_destroy() {

@@ -51,12 +51,12 @@ bool is_staff_nickname(const std::string& nickname) {
 }
 
 AccountStore::AccountStore(ServiceDatabase& database, const ServerClock& clock, const Clock& wired_clock,
-                           int password_workers, size_t waiting_passwords)
+                           int password_workers, size_t waiting_passwords, int password_rounds)
     : database_(database),
       clock_(clock),
       pepper_(stored_pepper(database)),
       guard_(wired_clock),
-      hasher_(password_workers, waiting_passwords) {}
+      hasher_(password_workers, waiting_passwords, password_rounds) {}
 
 void AccountStore::register_calls(CallTable& calls) {
     using Access = CallTable::Access;
@@ -259,10 +259,12 @@ Reply AccountStore::custom_login(const CallContext& context, const nlohmann::jso
     select.bind(id);
     const bool known = select.step();
     // An unknown id costs the same hash and gets the same answer as a wrong password, so neither the
-    // answer nor its time tells which ids exist.
-    static const std::string no_account_hash = password_hash("no account", "no password");
+    // answer nor its time tells which ids exist (the hash it is checked against is made at the first).
+    if (!known)
+        std::call_once(no_account_made_,
+                       [&] { no_account_hash_ = hasher_.hash("no account", "no password"); });
     const std::string salt = known ? select.text(1) : "no account";
-    const PasswordCheck check = hasher_.check(salt, password, known ? select.text(2) : no_account_hash);
+    const PasswordCheck check = hasher_.check(salt, password, known ? select.text(2) : no_account_hash_);
     if (!known || !check.matches) {
         guard_.failed(id, context.peer);
         throw CallError("401", "no account with this id and password");

@@ -25,6 +25,7 @@
 //   "410"  the stored token has expired; refresh_token renews it within the refresh window
 // login_with_token and refresh_token both answer a new token and spend the one presented.
 #include <atomic>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,9 +47,9 @@ class AccountStore {
 
     // wired_clock times the login back-off, which the operator's moves of the service clock leave alone;
     // the password hashes are made by password_workers threads, with waiting_passwords more callers let
-    // wait for one (PasswordHasher.h).
+    // wait for one, each of password_rounds rounds (PasswordHasher.h).
     AccountStore(ServiceDatabase& database, const ServerClock& clock, const Clock& wired_clock,
-                 int password_workers, size_t waiting_passwords);
+                 int password_workers, size_t waiting_passwords, int password_rounds);
     void register_calls(CallTable& calls);
 
     // The account key behind a request's token; "401" for none, "410" for an
@@ -107,6 +108,9 @@ class AccountStore {
     const std::string pepper_;
     LoginGuard guard_;
     PasswordHasher hasher_;
+    // What an unknown id's password is checked against, made at the first such login.
+    std::once_flag no_account_made_;
+    std::string no_account_hash_;
     std::atomic<int64_t> last_sweep_ = 0;
 };
 

@@ -9,6 +9,16 @@ namespace {
 Backend* running = nullptr;
 }
 
+ServiceSettings device_service_settings() {
+    ServiceSettings settings;
+    // The device's own service answers on the game's thread, at the drain, and its only passwords are
+    // the install secrets its client keeps in the clear in the same folder: a slow hash there guards
+    // nothing, and with a server's count of rounds each login held the room's first frames for
+    // hundreds of milliseconds.
+    settings.password_rounds = device_password_rounds;
+    return settings;
+}
+
 Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock,
                  const std::optional<Endpoint>& server, const LineWrap& wrap)
     : credentials_(std::make_unique<FileCredentialStore>(data_folder, clock.today())) {
@@ -17,7 +27,7 @@ Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock,
     if (server) {
         transport = std::make_unique<WebSocketTransport>(*server, reachable);
     } else {
-        service_ = std::make_unique<Service>(data_folder, clock);
+        service_ = std::make_unique<Service>(data_folder, clock, StoreChoice{}, device_service_settings());
         transport = std::make_unique<InProcessTransport>(*service_, reachable);
     }
     if (wrap) transport = wrap(std::move(transport));

@@ -18,6 +18,11 @@
 
 namespace backend {
 
+// The device's own service (no server given): as any service, but its password hashes take
+// device_password_rounds rounds.
+inline constexpr int device_password_rounds = 1000;
+ServiceSettings device_service_settings();
+
 class Backend {
   public:
     // What the client's line passes through on its way (a test's slow or silent network); none: the line.

@@ -9,8 +9,8 @@
 
 namespace backend {
 
-PasswordHasher::PasswordHasher(int workers, size_t max_waiting)
-    : most_in_flight_(static_cast<size_t>(std::max(1, workers)) + max_waiting) {
+PasswordHasher::PasswordHasher(int workers, size_t max_waiting, int rounds)
+    : most_in_flight_(static_cast<size_t>(std::max(1, workers)) + max_waiting), rounds_(rounds) {
     for (int i = 0; i < std::max(1, workers); ++i) workers_.emplace_back([this] { serve(); });
 }
 
@@ -59,14 +59,14 @@ void PasswordHasher::run(const std::function<void()>& work) {
 
 std::string PasswordHasher::hash(const std::string& salt, const std::string& password) {
     std::string made;
-    run([&] { made = password_hash(salt, password); });
+    run([&] { made = password_hash(salt, password, rounds_); });
     return made;
 }
 
 PasswordCheck PasswordHasher::check(const std::string& salt, const std::string& password,
                                     const std::string& stored) {
     PasswordCheck checked;
-    run([&] { checked = check_password(salt, password, stored); });
+    run([&] { checked = check_password(salt, password, stored, rounds_); });
     return checked;
 }
 

@@ -20,13 +20,15 @@ namespace backend {
 
 class PasswordHasher {
   public:
-    PasswordHasher(int workers, size_t max_waiting);
+    PasswordHasher(int workers, size_t max_waiting, int rounds = password_rounds);
     ~PasswordHasher();
     PasswordHasher(const PasswordHasher&) = delete;
     PasswordHasher& operator=(const PasswordHasher&) = delete;
 
+    // Hashes made with the hasher's count of rounds; a stored hash of another count checks as outdated.
     std::string hash(const std::string& salt, const std::string& password);
     PasswordCheck check(const std::string& salt, const std::string& password, const std::string& stored);
+    int rounds() const { return rounds_; }
 
   private:
     // Runs the work on a worker and waits for it; "503" when the queue is full.
@@ -34,6 +36,7 @@ class PasswordHasher {
     void serve();
 
     const size_t most_in_flight_;
+    const int rounds_;
     size_t in_flight_ = 0;
     std::mutex lock_;
     std::condition_variable wake_;

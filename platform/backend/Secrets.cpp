@@ -45,15 +45,16 @@ std::string password_hash(std::string_view salt, std::string_view password, int 
     return std::string(password_form) + std::to_string(rounds) + "$" + pbkdf2_hex(salt, password, rounds);
 }
 
-PasswordCheck check_password(std::string_view salt, std::string_view password, std::string_view stored) {
+PasswordCheck check_password(std::string_view salt, std::string_view password, std::string_view stored,
+                             int rounds) {
     if (!stored.starts_with(password_form)) return {same_secret(salted_hash(salt, password), stored), true};
     std::string_view rest = stored.substr(password_form.size());
     const size_t dollar = rest.find('$');
     if (dollar == std::string_view::npos) return {};
-    auto rounds = engine::parse_whole_number(rest.substr(0, dollar), 1, most_rounds);
-    if (!rounds) return {};
-    const int count = static_cast<int>(*rounds);
-    return {same_secret(pbkdf2_hex(salt, password, count), rest.substr(dollar + 1)), count < password_rounds};
+    auto stored_rounds = engine::parse_whole_number(rest.substr(0, dollar), 1, most_rounds);
+    if (!stored_rounds) return {};
+    const int count = static_cast<int>(*stored_rounds);
+    return {same_secret(pbkdf2_hex(salt, password, count), rest.substr(dollar + 1)), count != rounds};
 }
 
 bool same_secret(std::string_view a, std::string_view b) {

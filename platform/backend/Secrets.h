@@ -18,12 +18,14 @@ std::string password_hash(std::string_view salt, std::string_view password, int 
 
 struct PasswordCheck {
     bool matches = false;
-    // The stored hash is of the older form or of fewer rounds: write it again now that the password
-    // is known.
+    // The stored hash is of the older form or of another count of rounds than the store's: write it
+    // again now that the password is known.
     bool outdated = false;
 };
-// Checks a password against a stored hash of either form; a stored text of neither form matches nothing.
-PasswordCheck check_password(std::string_view salt, std::string_view password, std::string_view stored);
+// Checks a password against a stored hash of either form, for a store that hashes with `rounds`; a stored
+// text of neither form matches nothing.
+PasswordCheck check_password(std::string_view salt, std::string_view password, std::string_view stored,
+                             int rounds = password_rounds);
 
 // Compares two texts in time independent of where they differ.
 bool same_secret(std::string_view a, std::string_view b);

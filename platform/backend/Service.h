@@ -38,6 +38,7 @@
 #include "platform/backend/MatchServer.h"
 #include "platform/backend/NotificationHub.h"
 #include "platform/backend/PushSinks.h"
+#include "platform/backend/Secrets.h"
 #include "platform/backend/ServerClock.h"
 #include "platform/backend/ServerInfo.h"
 #include "platform/backend/ServiceDatabase.h"
@@ -58,6 +59,8 @@ struct ServiceSettings {
     // that a password call is refused with "503".
     int password_workers = 2;
     size_t waiting_passwords = 16;
+    // Rounds of each password hash (Secrets.h).
+    int password_rounds = backend::password_rounds;
 };
 
 class Service {

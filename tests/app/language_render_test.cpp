@@ -147,9 +147,12 @@ bool holds_tag(const std::string& text) {
 
 // What play puts in place stands where it was put, over another, at the screen's edge or under the
 // banner: the room's furniture and pets where the player moved them, the walk's dig spots where the draw
-// put them, the car chase's cars, stars and clouds on the field that scrolls under the screen. The piece
-// play moved (a pet with the buttons and labels that ride on it) is laid out in itself, though.
+// put them, the car chase's cars, stars and clouds on the field that scrolls under the screen, the poo
+// dodge's poos and coins falling past the dog to the floor under the screen. The piece play moved (a pet
+// with the buttons and labels that ride on it) is laid out in itself, though.
 const engine::GameObject* piece_in_play(const engine::GameObject& o) {
+    const bool falls_past_the_dog = o.name().starts_with("poo_") || o.name().starts_with("coin_");
+    if (falls_past_the_dog && o.parent() && o.parent()->name() == "Play_group") return &o;
     for (const engine::GameObject* at = &o; at->parent(); at = at->parent()) {
         const std::string& holder = at->parent()->name();
         if (holder == "room" || holder == "place_easy" || holder == "field") return at;
@@ -538,24 +541,28 @@ TEST(LanguageRender, TheMiniGamesAndRacesKeepClearOfTheBannerInEveryLanguage) {
             app::CommandRunner runner(host);
             run_commands(runner, {"pref-set int Cat_First 1", "pref-set string Catname Nabi"});
         }
-        for (const auto& road : roads) {
-            SCOPED_TRACE(road[1]);
-            app::GameHost host(game_options(data, "", language));
-            app::CommandRunner runner(host);
-            reach_the_room_under_its_banner(host, runner, fonts);
-            const std::string room_scene = host.engine().active_scene().name();
-            run_commands(runner,
-                         {std::string("tap ") + road[0], "wait 1", std::string("tap ") + road[1], "wait 3"});
-            ASSERT_NE(host.engine().active_scene().name(), room_scene) << "the scene did not open";
-            ASSERT_TRUE(banner_of(host));
-            check_texts_fit(host.engine(), fonts, banner_of(host));
-            check_labels_are_words(host.engine());
-            check_nothing_stands_in(host.engine());
-            if (*road[2] == 0) continue;
-            SCOPED_TRACE("in play");
-            run_commands(runner, {std::string("tap ") + road[2], "wait 1"});
-            check_texts_fit(host.engine(), fonts, banner_of(host));
-            check_nothing_stands_in(host.engine());
-        }
+        // The banner's default height, and a taller one the ads settings can give it.
+        for (const float banner_height : {160.0f, 300.0f})
+            for (const auto& road : roads) {
+                SCOPED_TRACE(std::string(road[1]) + " under a banner of " +
+                             std::to_string(int(banner_height)));
+                app::GameHost host(game_options(data, "", language));
+                host.platform().fakes()->ads->banner.height = banner_height;
+                app::CommandRunner runner(host);
+                reach_the_room_under_its_banner(host, runner, fonts);
+                const std::string room_scene = host.engine().active_scene().name();
+                run_commands(runner, {std::string("tap ") + road[0], "wait 1", std::string("tap ") + road[1],
+                                      "wait 3"});
+                ASSERT_NE(host.engine().active_scene().name(), room_scene) << "the scene did not open";
+                ASSERT_TRUE(banner_of(host));
+                check_texts_fit(host.engine(), fonts, banner_of(host));
+                check_labels_are_words(host.engine());
+                check_nothing_stands_in(host.engine());
+                if (*road[2] == 0) continue;
+                SCOPED_TRACE("in play");
+                run_commands(runner, {std::string("tap ") + road[2], "wait 1"});
+                check_texts_fit(host.engine(), fonts, banner_of(host));
+                check_nothing_stands_in(host.engine());
+            }
     }
 }

@@ -1,5 +1,6 @@
 // Secrets at rest: files that hold them are the owner's only, and passwords are stored through a slow
-// key derivation; a hash of the older single-round form admits its password once and is rewritten.
+// key derivation; a hash of the older single-round form, or of another count of rounds than the
+// service's (the device's own service takes few), admits its password once and is rewritten.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 
 #include "BackendFixture.h"
 #include "engine/files/PrivateFile.h"
+#include "platform/backend/Backend.h"
 #include "platform/backend/CredentialStore.h"
 #include "platform/backend/Secrets.h"
 #include "platform/backend/SqliteDatabase.h"
@@ -97,6 +99,31 @@ TEST_F(StoredSecretsTest, AnOlderHashLogsInOnceAndIsRewritten) {
                 }).is_success());
 }
 
+TEST_F(StoredSecretsTest, TheDevicesOwnServiceHashesWithItsRoundsAndRewritesAServersHashOnce) {
+    // An account signed up while the device's service still hashed as a server does.
+    Client& early = new_client();
+    ASSERT_TRUE(settled(early, early.custom_sign_up("device-x", "secret-1")).is_success());
+    ASSERT_EQ(stored_hash(folder_, "device-x").rfind("pbkdf2-sha256$600000$", 0), 0u);
+    clients_.clear();
+    service_.reset();
+
+    Backend device(folder_, clock_);
+    Client& client = device.client();
+    const std::string device_form = "pbkdf2-sha256$" + std::to_string(device_password_rounds) + "$";
+    EXPECT_EQ(settled(client, client.custom_login("device-x", "secret-2")).status_code, "401");
+    EXPECT_EQ(stored_hash(folder_, "device-x").rfind("pbkdf2-sha256$600000$", 0), 0u)
+        << "a wrong password rewrites nothing";
+    EXPECT_TRUE(settled(client, client.custom_login("device-x", "secret-1")).is_success());
+    const std::string rewritten = stored_hash(folder_, "device-x");
+    EXPECT_EQ(rewritten.rfind(device_form, 0), 0u) << rewritten;
+    EXPECT_TRUE(settled(client, client.custom_login("device-x", "secret-1")).is_success());
+    EXPECT_EQ(stored_hash(folder_, "device-x"), rewritten) << "a hash of the store's rounds stays";
+
+    EXPECT_TRUE(settled(client, client.custom_sign_up("device-y", "secret-3")).is_success());
+    EXPECT_EQ(stored_hash(folder_, "device-y").rfind(device_form, 0), 0u);
+    EXPECT_EQ(settled(client, client.custom_login("device-z", "secret-3")).status_code, "401");
+}
+
 TEST(PasswordCheck, ReadsBothFormsAndRefusesDamage) {
     const struct {
         const char* what;
@@ -105,6 +132,7 @@ TEST(PasswordCheck, ReadsBothFormsAndRefusesDamage) {
     } cases[] = {
         {"current", password_hash("s", "pw"), {true, false}},
         {"fewer rounds", password_hash("s", "pw", 1000), {true, true}},
+        {"more rounds", password_hash("s", "pw", password_rounds + 1), {true, true}},
         {"older form", salted_hash("s", "pw"), {true, true}},
         {"wrong key", password_hash("s", "other"), {false, false}},
         {"rounds not a number", "pbkdf2-sha256$lots$00", {false, false}},
