@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "core/in_language.h"
+
 namespace achievement_rules {
 
 namespace {
@@ -59,11 +61,9 @@ Step step(const std::string& kind, const std::string& goals, const std::string& 
 std::string goal_label(int counter, int goal, const std::string& language) {
     if (counter < goal)
         return "<color=#000000>" + std::to_string(counter) + "/" + std::to_string(goal) + "</color>";
-    const char* claim = language == "Korean"     ? "보상받으세요!"
-                        : language == "Japanese" ? "補償を受けてください!"
-                        : language == "Thai"     ? "รับรางวัล!"
-                                                 : "You can get reward!";
-    return std::string("<color=#ff0000>") + claim + "</color>";
+    const std::string_view claim =
+        for_language(language, "보상받으세요!", "補償を受けてください!", "You can get reward!", "รับรางวัล!");
+    return "<color=#ff0000>" + std::string(claim) + "</color>";
 }
 
 }  // namespace achievement_rules

@@ -2,6 +2,7 @@
 
 #include "core/BoundedSum.h"
 #include "core/RewardWords.h"
+#include "core/in_language.h"
 #include "engine/core/DateTime.h"
 
 namespace attendance {
@@ -16,7 +17,9 @@ bool due(const std::string& last_stamp, const std::string& now) {
 Prize prize(int n, int times, const std::string& language, const std::string& food_name,
             const std::string& treat_name) {
     const std::string a = std::to_string(times);
-    const bool korean = language == "Korean";
+    auto words = [&language](std::string_view korean, std::string_view english) {
+        return std::string(for_language(language, korean, "", english));
+    };
     using reward_words::Currency;
     auto coins = [&](const char* unit) {
         return Prize{Goes::coin, "", 500 * times, 0,
@@ -33,10 +36,9 @@ Prize prize(int n, int times, const std::string& language, const std::string& fo
         case 4:
             return {Goes::food_bag, "biscuit_11", 3 * times, 3, treat_name + "x" + std::to_string(3 * times)};
         case 7:
-            return {Goes::cash_bag, "feel", times, 4,
-                    (korean ? "고급하트병 x" : "luxury\nheart potion x") + a};
+            return {Goes::cash_bag, "feel", times, 4, words("고급하트병 x", "luxury\nheart potion x") + a};
         case 8:
-            return {Goes::cash_bag, "energy", times, 5, (korean ? "에너지드링크 x" : "Energy drink x") + a};
+            return {Goes::cash_bag, "energy", times, 5, words("에너지드링크 x", "Energy drink x") + a};
         case 9:
             return {Goes::ruby, "", 100 * times, 6,
                     reward_words::amount(100 * times, Currency::ruby, language, " Ruby")};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/in_language.h"
 #include "engine/core/DateTime.h"
 
 namespace mission_rules {
@@ -25,10 +26,7 @@ std::string pick(const Texts& texts, int count, const std::string& language) {
 }
 
 std::string pick_plain(const std::array<const char*, 4>& texts, const std::string& language) {
-    if (language == "Korean") return texts[0];
-    if (language == "Thai") return texts[1];
-    if (language == "Japanese") return texts[2];
-    return texts[3];
+    return std::string(for_language(language, texts[0], texts[2], texts[3], texts[1]));
 }
 
 const Texts food{{"사료 ", "번 주세요."},

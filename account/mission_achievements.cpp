@@ -3,6 +3,7 @@
 #include "core/File_Load.h"
 #include "core/RewardWords.h"
 #include "core/buy_effect.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
@@ -68,7 +69,7 @@ void mission::achievement_btn(int num) {
         logo::achievement_set();
     });
     if (kind == "ticket") {
-        popup(UI_sp[2], logo::language == "Korean" ? "뷰티스킨쿠폰x1" : "Skin Ticket x1", "skin", 1);
+        popup(UI_sp[2], std::string(in_language("뷰티스킨쿠폰x1", "", "Skin Ticket x1")), "skin", 1);
     } else if (kind == "ruby") {
         popup(UI_sp[0],
               reward_words::amount(step.amount, reward_words::Currency::ruby, logo::language, "Ruby"), "ruby",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -13,11 +14,9 @@ long loading::progress_percent(float progress) {
 }
 
 std::string loading::progress_text(float progress, const std::string& language) {
-    const char* word = language == "Korean"     ? "로딩 중..."
-                       : language == "Japanese" ? "ロード中..."
-                       : language == "Thai"     ? "กำลังโหลด..."
-                                                : "Loading...";
-    return word + std::to_string(progress_percent(progress)) + "%";
+    const std::string_view word =
+        for_language(language, "로딩 중...", "ロード中...", "Loading...", "กำลังโหลด...");
+    return std::string(word) + std::to_string(progress_percent(progress)) + "%";
 }
 
 void loading::open(int build_index) {

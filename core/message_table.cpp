@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/in_language.h"
+
 namespace message_table {
 
 namespace {
@@ -94,9 +96,7 @@ static_assert(rows.size() == count);
 std::optional<std::string_view> text(int number, std::string_view language) {
     if (number < 0 || number >= count) return std::nullopt;
     const Wording& row = rows[static_cast<size_t>(number)];
-    if (language == "Korean") return row.korean;
-    if (language == "Japanese") return row.japanese;
-    return row.english;
+    return for_language(language, row.korean, row.japanese, row.english);
 }
 
 }  // namespace message_table

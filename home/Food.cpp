@@ -5,6 +5,7 @@
 #include "core/BoundedSum.h"
 #include "core/GameClock.h"
 #include "core/RoomUnits.h"
+#include "core/in_language.h"
 #include "core/item_number.h"
 #include "core/logo.h"
 #include "core/seams/Account.h"
@@ -37,15 +38,16 @@ void set_takes_pointer(engine::GameObject* slot, bool takes) {
 }
 
 std::string question(const std::string& kind) {
-    bool korean = logo::language == "Korean";
-    if (kind == "expx2") return korean ? "'exp2배'를\n사용하시겠습니까?" : "'EXP X2'\nDo you want to use?";
+    auto ask = [](std::string_view korean, std::string_view english) {
+        return std::string(in_language(korean, "", english));
+    };
+    if (kind == "expx2") return ask("'exp2배'를\n사용하시겠습니까?", "'EXP X2'\nDo you want to use?");
     if (kind == "energy")
-        return korean ? "'에너지드링크'를\n사용하시겠습니까?" : "'Energy drink'\nDo you want to use?";
+        return ask("'에너지드링크'를\n사용하시겠습니까?", "'Energy drink'\nDo you want to use?");
     if (kind == "feel")
-        return korean ? "'고급하트병'를\n사용하시겠습니까?" : "'luxury\nheart potion'\nDo you want to use?";
-    if (kind == "hungry")
-        return korean ? "'황금뼈다귀'를\n사용하시겠습니까?" : "'Gold bone'\nDo you want to use?";
-    return korean ? "'s바카스'를\n사용하시겠습니까?" : "'Bacas'\nDo you want to use?";
+        return ask("'고급하트병'를\n사용하시겠습니까?", "'luxury\nheart potion'\nDo you want to use?");
+    if (kind == "hungry") return ask("'황금뼈다귀'를\n사용하시겠습니까?", "'Gold bone'\nDo you want to use?");
+    return ask("'s바카스'를\n사용하시겠습니까?", "'Bacas'\nDo you want to use?");
 }
 
 bool in_bag(int slot, size_t size) { return slot >= 0 && slot < static_cast<int>(size); }

@@ -36,15 +36,14 @@ int poo_slot(const std::string& name) {
 }
 
 std::string adopt_question(bool dog) {
-    if (logo::language == "Thai") {
-        return dog ? "ต้องการรับเลี้ยงสุนัขจากสถานสงเคราะห์สัตว์หรือไม่" : "ต้องการรับเลี้ยงสุแมวจากสถานสงเคราะห์สัตว์หรือไม่";
-    }
     return std::string(dog ? in_language("유기 동물 보호소에서\n강아지를 입양하시겠\n습니까 ?",
                                          "遺棄動物保護所で子犬を 養子縁組しますか?",
-                                         "Would you like to\nadopt a dog at an\norganic animal\nshelter?")
+                                         "Would you like to\nadopt a dog at an\norganic animal\nshelter?",
+                                         "ต้องการรับเลี้ยงสุนัขจากสถานสงเคราะห์สัตว์หรือไม่")
                            : in_language("유기 동물 보호소에서\n고양이를 입양하시겠\n습니까 ?",
                                          "遺棄動物保護所で子猫を 養子縁組しますか?",
-                                         "Would you like to\nadopt a cat at an\norganic animal\nshelter?"));
+                                         "Would you like to\nadopt a cat at an\norganic animal\nshelter?",
+                                         "ต้องการรับเลี้ยงสุแมวจากสถานสงเคราะห์สัตว์หรือไม่"));
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ void UI::help(engine::GameObject& obj) {
         });
         if (!first_answer) return;
         if (buy_effect::current) {
-            buy_effect::current->effect_start(sp[0], logo::language == "Korean" ? "루비 30개" : "30 Ruby");
+            buy_effect::current->effect_start(sp[0], std::string(in_language("루비 30개", "", "30 Ruby")));
         }
     }
 }

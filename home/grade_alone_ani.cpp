@@ -20,15 +20,15 @@ engine::Routine grade_alone_ani::fade() {
     game_object().set_local_scale({s, s, 1});
     if (image) image->set_native_size();
     co_await engine::seconds(random.range_float(0.1f, 0.5f));
+    // Effects turned off in the middle leave it no further step.
+    co_await engine::cancel_when([] { return !logo::effect; }, fading(image));
+    ani = {};
+    game_object().set_active(false);
+}
+
+engine::Routine grade_alone_ani::fading(engine::Image* image) {
     while (image && image->color.a > 0) {
         image->color = {1, 1, 1, image->color.a - 0.1f};
         co_await engine::seconds(0.1);
-        if (!logo::effect) {
-            game_object().set_active(false);
-            ani = {};
-            co_return;
-        }
     }
-    ani = {};
-    game_object().set_active(false);
 }

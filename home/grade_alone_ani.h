@@ -3,10 +3,17 @@
 // moment and fades it out in steps of 0.1 every 0.1 s; at nothing left it hides and returns to its pool.
 #include "engine/object/Component.h"
 
+namespace engine {
+class Image;
+}
+
 class grade_alone_ani : public engine::Component {
   public:
     engine::RoutineHandle ani;
 
     void update() override;
     engine::Routine fade();
+
+  private:
+    engine::Routine fading(engine::Image* image);
 };

@@ -134,7 +134,7 @@ engine::Routine opening::opening_ani_2() {
     play_sound(car_sound);
     for (int i = 0; i < 100; ++i) {
         move_by(car_2->game_object(), -10, 0);
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
     stop_sound(car_sound);
     play_sound(door);
@@ -199,7 +199,7 @@ engine::Routine opening::opening_ani_2() {
 engine::Routine opening::car_op2_ani() {
     while (car_2->game_object().local_position().x > -1400) {
         move_by(car_2->game_object(), -20, 0);
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
 }
 
@@ -264,17 +264,17 @@ engine::Routine opening::opening_ani_2_cat() {
 }
 
 engine::Routine opening::opening_ani_3() {
-    while (txt_ani.running()) co_await engine::seconds(0.01);
+    co_await engine::finished(txt_ani);
     type("", *fist_txt);
     start_routine(face_ani());
     for (size_t turn = 0; turn < 5; ++turn) {
         type(talk_emp[turn], *empy_txt);
         start_routine(button_ani(*talk_win));
-        while (txt_ani.running()) co_await engine::seconds(0.01);
+        co_await engine::finished(txt_ani);
         type(talk_me[turn + 3], *fist_txt);
-        while (txt_ani.running()) co_await engine::seconds(0.01);
+        co_await engine::finished(txt_ani);
         click_ani_temp = start_routine(click_ani());
-        while (click_ani_temp.running()) co_await engine::seconds(0.01);
+        co_await engine::finished(click_ani_temp);
     }
 
     const bool korean = logo::language == "Korean";

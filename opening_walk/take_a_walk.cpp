@@ -7,6 +7,7 @@
 #include "core/PetFrame.h"
 #include "core/back_check.h"
 #include "core/grouped_digits.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/seams/HouseAd.h"
 #include "core/sound_script.h"
@@ -24,7 +25,7 @@ constexpr int step_minutes = 20;
 
 // Minutes in the player's language: "20분" for Korean players, "20 Min" for the others.
 std::string minutes_text(int minutes) {
-    return std::to_string(minutes) + (logo::language == "Korean" ? "분" : " Min");
+    return std::to_string(minutes) + std::string(in_language("분", "", " Min"));
 }
 
 std::string minutes_left_text(int minutes_gone) { return minutes_text(step_minutes - minutes_gone); }

@@ -64,7 +64,7 @@ engine::Routine take_a_walk::direction() {
             if (down && p.y < scroll_bound_y) p.y += scroll_step;
             back_group->set_local_position(p);
         }
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
 }
 
@@ -78,6 +78,6 @@ engine::Routine take_a_walk::falling_ani() {
             }
             co_await engine::seconds(random.range_float(0.1f, 0.7f));
         }
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
 }

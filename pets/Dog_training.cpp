@@ -135,7 +135,7 @@ Routine Dog::lock_ani(int k) {
         co_await engine::seconds(0.1);
     }
     lock->set_local_rotation(0);
-    co_await engine::seconds(0.01);
+    co_await engine::next_frame();
     lock->set_active(false);
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/BoundedSum.h"
 #include "core/WornItems.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -201,7 +202,7 @@ Routine Pet::treat_flight(GameObject& treat) {
         engine::Vec3 from = start->position(), to = end->position();
         engine::Vec3 centre = (from + to) * 0.5f - engine::Vec3{0, 1, 0};
         while (biscuit->position().x < to.x - 0.2f) {
-            co_await engine::seconds(0.01);
+            co_await engine::next_frame();
             float t =
                 std::clamp(2 * (static_cast<float>(engine::time()) - startTime) / journeyTime, 0.0f, 1.0f);
             biscuit->set_position(centre + slerp(from - centre, to - centre, t));
@@ -305,7 +306,7 @@ void Pet::count_days() {
         // A clock set before the adoption date still counts the first day.
         day = std::max(0, static_cast<int>(today_date.seconds_since(adopted_date) / 86400));
     }
-    if (date) date->text = std::to_string(day + 1) + (logo::language == "Korean" ? "일" : "Day");
+    if (date) date->text = std::to_string(day + 1) + std::string(in_language("일", "", "Day"));
 }
 
 void Pet::restore_poos() {

@@ -187,7 +187,7 @@ Routine Pet::levelup_ani() {
     level_up->set_active(true);
     for (int raise = 0; raise < 6; ++raise) {
         level_up->set_local_position({0, level_up->local_position().y + 5, 0});
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
     play_pet_sound(levelup_sound, "sound", 1.0f);
     level_up->set_active(false);

@@ -38,6 +38,11 @@ Routine cat::bread_ani() {
     begin_idle();
     show("bread_sprite", "bread", Step(0, 0));
     co_await engine::seconds(0.3);
+    const bool ended = co_await engine::cancel_when(teaser_shown, loafing());
+    if (ended) basic = {};
+}
+
+Routine cat::loafing() {
     for (;;) {
         // Frame 1 for two seconds, frame 2 for two seconds, now and then frame 3 for ten.
         for (int frame = 1; frame <= 3; ++frame) {
@@ -46,10 +51,6 @@ Routine cat::bread_ani() {
             for (int i = 0; i < steps; ++i) {
                 show("bread_sprite", "bread", Step(frame, 1));
                 co_await engine::seconds(0.1);
-                if (teaser_shown()) {
-                    basic = {};
-                    co_return;
-                }
             }
         }
     }

@@ -68,4 +68,6 @@ class cat : public Pet {
   private:
     // The teaser-rod window stands the cat's idles and sleep still.
     static bool teaser_shown();
+    // The loaf's frames, for good: the idle ends it.
+    engine::Routine loafing();
 };

@@ -128,7 +128,7 @@ Routine pet_touch::drag_check() {
         } else {
             touch = false;
         }
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
 }
 

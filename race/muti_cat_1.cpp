@@ -68,7 +68,7 @@ engine::Routine muti_cat_1::run_ani(Jumper& jumper) {
 engine::Routine muti_cat_1::bak_ani(engine::GameObject* box, int pose) {
     for (float angle : shake_angles(pose)) {
         box->set_local_rotation(angle);
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/SceneIndex.h"
+#include "core/in_language.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -19,7 +20,9 @@ backend::MatchClient* match() {
     return client ? &client->match() : nullptr;
 }
 
-bool korean() { return logo::language == "Korean"; }
+std::string words(std::string_view korean, std::string_view english) {
+    return std::string(in_language(korean, "", english));
+}
 
 // Match-making asks again at most this many times, each after a longer pause.
 constexpr int most_attempts = 6;
@@ -46,12 +49,12 @@ void race_controller::OnJoinMatchMakingServer(int code) {
         engine::log("서버접속실패");
         isConnectMatchServer = false;
         firs_txt->text =
-            korean() ? "서버접속실패 다시 접속해주세요." : "Server failed connection Please try again.";
+            words("서버접속실패 다시 접속해주세요.", "Server failed connection Please try again.");
         service->leave_match_making_server();
         retry([this] { join_Match(); });
         return;
     }
-    firs_txt->text = korean() ? "유저 찾는중..." : "Looking for Users";
+    firs_txt->text = words("유저 찾는중...", "Looking for Users");
     engine::log("서버접속중");
     service->create_match_room();
 }
@@ -79,7 +82,7 @@ void race_controller::OnMatchMakingResponse(int code, const std::string& address
     if (!service) return;
     switch (code) {
         case 0:
-            firs_txt->text = korean() ? "유저 찾는중..." : "Looking for Users";
+            firs_txt->text = words("유저 찾는중...", "Looking for Users");
             if (isConnectInGameServer) return;
             service->join_in_game_server(address, port, false);
             isConnectInGameServer = true;
@@ -141,7 +144,7 @@ void race_controller::ProcessMatchInGameSessionList(
 
 void race_controller::OnMatchInGameAccess(int64_t session, const std::string& nickname, int64_t own) {
     if (!dog()) back_btn->set_active(false);
-    firs_txt->text = korean() ? "유저 입장" : "user entry";
+    firs_txt->text = words("유저 입장", "user entry");
     if (session == own) return;
     sessionIdList.push_back(session);
     if (op_account_nick.empty()) op_account_nick = nickname;

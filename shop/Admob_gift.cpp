@@ -3,6 +3,7 @@
 #include "core/RewardWords.h"
 #include "core/SceneIndex.h"
 #include "core/buy_effect.h"
+#include "core/in_language.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
@@ -91,7 +92,7 @@ void Admob::pay_bonus() {
     };
     if (kind == "skin") {
         logo::skin_ticket += 1;
-        show(UI_sp[2], logo::language == "Korean" ? "뷰티스킨쿠폰x1" : "Skin Ticket x1");
+        show(UI_sp[2], std::string(in_language("뷰티스킨쿠폰x1", "", "Skin Ticket x1")));
     } else if (kind == "ruby") {
         logo::ruby += amount;
         show(UI_sp[0], reward_words::amount(amount, reward_words::Currency::ruby, logo::language, "Ruby"));

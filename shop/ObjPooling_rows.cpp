@@ -1,6 +1,7 @@
 // The shop's rows: made at set-up, filled from a catalog entry and wired to the shop, ordered by price.
 #include <charconv>
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/object/Pool.h"
 #include "engine/ui/Button.h"
@@ -30,7 +31,7 @@ const Label select_label{"선택됨", "Select", red};
 
 void show_label(engine::Text* text, const Label& label) {
     if (!text) return;
-    text->text = logo::language == "Korean" ? label.korean : label.other;
+    text->text = in_language(label.korean, "", label.other);
     text->color = label.colour;
 }
 

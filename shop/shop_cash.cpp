@@ -7,6 +7,7 @@
 
 #include "core/buy_effect.h"
 #include "core/credit_coins.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/network.h"
 #include "engine/object/GameObject.h"
@@ -128,7 +129,7 @@ void shop::buy_coin_pack(const std::string& name) {
         credit_coins(coins);
     });
     show_reward(sp[static_cast<size_t>(pack.icon)],
-                std::to_string(coins) + (logo::language == "Korean" ? "코인" : "Coin"));
+                std::to_string(coins) + std::string(in_language("코인", "", "Coin")));
 }
 
 void shop::buy_package(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "core/RewardWords.h"
 #include "core/buy_effect.h"
 #include "core/credit_coins.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/seams/Ads.h"
 #include "core/seams/Missions.h"
@@ -116,7 +117,7 @@ void shop::close_ad() {
             case 7:
                 if (give_potion("energy")) {
                     count_view(7);
-                    show_reward(sp[0], logo::language == "Korean" ? "에너지드링크 1개" : "Energy drink");
+                    show_reward(sp[0], std::string(in_language("에너지드링크 1개", "", "Energy drink")));
                 }
                 set_video();
                 setting_item();
@@ -140,9 +141,7 @@ bool shop::give_potion(const std::string& id) {
 void shop::set_video() {
     const std::string coins = std::to_string(coin_offer);
     if (coin_title_txt) {
-        coin_title_txt->text = logo::language == "Japanese" ? "コインを" + coins + "個"
-                               : logo::language == "Korean" ? "코인" + coins + "개"
-                                                            : coins + "Coins";
+        coin_title_txt->text = in_language("코인" + coins + "개", "コインを" + coins + "個", coins + "Coins");
     }
     const int lotto = logo::oneday_video_l, rubies = logo::oneday_video, coin_views = logo::oneday_video_c,
               energy = logo::oneday_video_e;

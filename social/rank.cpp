@@ -228,14 +228,14 @@ engine::Routine rank::rank_ani(engine::GameObject* row) {
     };
     for (int f = 100; f > 10; f -= 15) {
         fold(f);
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
     for (int f = 10; f < 100; f += 15) {
         fold(f);
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
     row->set_local_scale(start.x);
-    co_await engine::seconds(0.01);
+    co_await engine::next_frame();
 }
 
 void rank::miri_click(int row) { open_room(false, row); }

@@ -16,7 +16,7 @@ engine::Routine drag::touch_ani() {
         obj->color = {1, 1, 1, 1};
         while (obj->color.a > 0) {
             obj->color = {1, 1, 1, obj->color.a - 0.05f};
-            co_await engine::seconds(0.01);
+            co_await engine::next_frame();
         }
     }
     ani = {};

@@ -32,7 +32,7 @@ engine::Routine fall_sc::go_move() {
         if (!walk) {
             co_await engine::seconds(0.02);
         } else if (std::string(WalkSpots::effct_st) == "true") {
-            co_await engine::seconds(0.01);
+            co_await engine::next_frame();
         } else {
             break;
         }

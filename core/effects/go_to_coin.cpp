@@ -43,7 +43,7 @@ engine::Routine go_to_coin::go_move() {
         float distance = std::sqrt(to.x * to.x + to.y * to.y + to.z * to.z);
         if (distance * distance < 1e-10f) break;
         self.set_position(distance <= step ? taget : at + to * (step / distance));
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
     if (!is_heart(self.name()))
         sound_script::PlayAudioClip(coin_sound, coin_sound.name(), "sound", 0.8f, false);

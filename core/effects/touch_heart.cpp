@@ -16,7 +16,7 @@ engine::Routine touch_heart::touch_ani() {
         self.set_local_position({p.x, p.y + 5, p.z});
         engine::Vec3 s = self.local_scale();
         self.set_local_scale({s.x - 0.05f, s.y - 0.05f, s.z});
-        co_await engine::seconds(0.01);
+        co_await engine::next_frame();
     }
     ani = {};
     self.set_active(false);

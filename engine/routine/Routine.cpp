@@ -29,15 +29,34 @@ Routine::~Routine() {
 
 Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this), nullptr}; }
 
-bool Routine::Awaiter::await_suspend(Routine::Handle handle) {
+namespace {
+
+// The awaiting routine waits for `routine`, started inside it, unless that one ended at once.
+bool await_nested(Routine::Handle handle, Routine routine, std::shared_ptr<CancelScope> scope) {
     RoutineTask* parent = handle.promise().task;
-    RoutineTask* child_task = parent->scheduler->start_nested(*parent, std::move(routine));
+    RoutineTask* child_task = parent->scheduler->start_nested(*parent, std::move(routine), std::move(scope));
     if (!child_task) return false;  // ended at once: go on without waiting
     auto& promise = handle.promise();
     promise.wait = WaitKind::routine;
     promise.awaited = child_task->state;
     parent->wait_sequence = parent->scheduler->next_wait_sequence();
     return true;
+}
+
+}  // namespace
+
+bool Routine::Awaiter::await_suspend(Routine::Handle handle) {
+    return await_nested(handle, std::move(routine), nullptr);
+}
+
+CancelAwaiter cancel_when(std::function<bool()> condition, Routine routine) {
+    auto scope = std::make_shared<CancelScope>();
+    scope->condition = std::move(condition);
+    return CancelAwaiter{std::move(routine), std::move(scope)};
+}
+
+bool CancelAwaiter::await_suspend(Routine::Handle handle) {
+    return await_nested(handle, std::move(routine), scope);
 }
 
 bool WaitAwaiter::await_suspend(Routine::Handle handle) {

@@ -7,6 +7,7 @@
 //       co_await until([&] { return ready; });
 //       co_await other_routine();    // runs it on the same component, waits for its end
 //       co_await StepRun(3, step);   // three steps, each an action and a wait (StepRun.h)
+//       const bool ended = co_await cancel_when([&] { return away; }, walk());
 //   }
 //
 // Creating a Routine runs nothing; Component::start_routine runs it at once,
@@ -28,6 +29,15 @@ class StepRun;
 struct RoutineTask;
 
 enum class WaitKind { none, scaled_seconds, real_seconds, next_frame, end_of_frame, condition, routine };
+
+// What a routine started by cancel_when (and everything it awaits) runs under: the condition that ends
+// it, and the scope the cancel_when itself was awaited in, whose condition ends it too.
+struct CancelScope {
+    std::function<bool()> condition;
+    RoutineTask* root = nullptr;
+    std::shared_ptr<CancelScope> outer;
+    bool cancelled = false;
+};
 
 struct RoutineState {
     bool stopped = false;
@@ -126,5 +136,22 @@ struct Routine::Awaiter {
     bool await_suspend(Routine::Handle handle);
     void await_resume() const noexcept {}
 };
+
+struct CancelAwaiter {
+    Routine routine;
+    std::shared_ptr<CancelScope> scope;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle handle);
+    bool await_resume() const noexcept { return scope->cancelled; }
+};
+
+// Runs `routine` inside the awaiting one, as co_await of it does, and ends it the first time `condition`
+// is true as it would go on after a wait: after each of its waits (a step of a run it plays, a routine
+// it awaits) and those of what it awaits, before its next step; not before its first one. So it stands
+// for the hand loop that re-checks the condition after every wait and stops there. Awaited, it gives
+// true when the condition ended the routine and false when the routine ran to its end. Await it into a
+// local (`const bool ended = co_await ...`): GCC 12 builds it awaited inside an if's condition into an
+// illegal instruction.
+CancelAwaiter cancel_when(std::function<bool()> condition, Routine routine);
 
 }  // namespace engine

@@ -53,21 +53,30 @@ RoutineHandle RoutineScheduler::start_task(Component& owner, Routine routine, bo
     if (!routine.valid()) return {};
     RoutineTask* task = adopt(owner, std::move(routine), lasting);
     RoutineHandle handle(task->state);
-    run(*task);
+    run(*task, true);
     return handle;
 }
 
-RoutineTask* RoutineScheduler::start_nested(RoutineTask& parent, Routine routine) {
+RoutineTask* RoutineScheduler::start_nested(RoutineTask& parent, Routine routine,
+                                            std::shared_ptr<CancelScope> scope) {
     if (!routine.valid()) return nullptr;
     RoutineTask* task = adopt(*parent.owner, std::move(routine), parent.lasting);
+    if (scope) {
+        scope->root = task;
+        scope->outer = parent.cancel;
+        task->cancel = std::move(scope);
+    } else {
+        task->cancel = parent.cancel;
+    }
     auto state = task->state;
-    run(*task);
+    run(*task, true);
     if (state->finished || state->stopped) return nullptr;
     parent.nested_child = task;
     return task;
 }
 
-void RoutineScheduler::run(RoutineTask& task) {
+void RoutineScheduler::run(RoutineTask& task, bool first) {
+    if (!first && cancel_if_due(task)) return;
     task.running = true;
     if (!play_next_step(task)) task.handle.resume();
     task.running = false;
@@ -79,6 +88,20 @@ void RoutineScheduler::run(RoutineTask& task) {
     } else if (task.state->stopped) {
         kill(task);
     }
+}
+
+// The outermost cancel_when whose condition holds ends its routine, with everything that routine awaits,
+// and its awaiter goes on.
+bool RoutineScheduler::cancel_if_due(RoutineTask& task) {
+    std::vector<CancelScope*> scopes;
+    for (CancelScope* scope = task.cancel.get(); scope; scope = scope->outer.get()) scopes.push_back(scope);
+    for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope) {
+        if (!(*scope)->root || !(*scope)->condition || !(*scope)->condition()) continue;
+        (*scope)->cancelled = true;
+        kill(*(*scope)->root);
+        return true;
+    }
+    return false;
 }
 
 // A routine inside a step run plays its next step instead of resuming; it resumes once the run is over.
@@ -105,6 +128,7 @@ void RoutineScheduler::end(RoutineTask& task) {
     if (task.dead) return;
     task.dead = true;
     task.state->task = nullptr;
+    if (task.cancel && task.cancel->root == &task) task.cancel->root = nullptr;
     for (auto& other : tasks_) {
         if (other->nested_child == &task) other->nested_child = nullptr;
     }

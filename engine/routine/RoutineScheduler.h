@@ -18,6 +18,7 @@ struct RoutineTask {
     std::shared_ptr<RoutineState> state;
     class RoutineScheduler* scheduler = nullptr;
     RoutineTask* nested_child = nullptr;  // a routine awaited with co_await, ended together with this one
+    std::shared_ptr<CancelScope> cancel;  // the cancel_when it runs under, if any
     bool lasting = false;                 // goes on while its owner's object is hidden
     uint64_t wait_sequence = 0;
     bool running = false;
@@ -51,13 +52,16 @@ class RoutineScheduler {
     // Used by the awaitables.
     const Clock& clock() const { return clock_; }
     uint64_t next_wait_sequence() { return ++wait_sequence_; }
-    RoutineTask* start_nested(RoutineTask& parent, Routine routine);
+    // A routine awaited by `parent`; with `scope`, under that cancel_when (its root is the new routine).
+    RoutineTask* start_nested(RoutineTask& parent, Routine routine,
+                              std::shared_ptr<CancelScope> scope = nullptr);
     void kill(RoutineTask& task);
 
   private:
     RoutineTask* adopt(Component& owner, Routine routine, bool lasting);
     RoutineHandle start_task(Component& owner, Routine routine, bool lasting);
-    void run(RoutineTask& task);
+    void run(RoutineTask& task, bool first = false);
+    bool cancel_if_due(RoutineTask& task);
     bool play_next_step(RoutineTask& task);
     void stop_owned(const Component* owner, bool lasting_too);
     void end(RoutineTask& task);

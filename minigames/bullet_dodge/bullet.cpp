@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/sound_script.h"
 #include "engine/object/Pool.h"
@@ -114,7 +115,7 @@ void bullet::on_trigger_enter_2d(engine::Collider2D& col) {
 engine::Routine bullet::game_over() {
     play(gameover_sound);
     co_await engine::seconds(0.1);
-    result.headline->text = logo::language == "Korean" ? "앗, 맞았어요!" : "Ouch, a hit!";
+    result.headline->text = in_language("앗, 맞았어요!", "", "Ouch, a hit!");
     result.panel->set_active(true);
     int t100 = bullet_field::hundredths(time);
     bool best = t100 > logo::game_avoid;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/sound_script.h"
 #include "engine/Engine.h"
@@ -106,7 +107,7 @@ engine::Routine card_game::bar() {
 
 void card_game::game_over() {
     over_ = true;
-    result.headline->text = logo::language == "Korean" ? "시간 끝!" : "Time up!";
+    result.headline->text = in_language("시간 끝!", "", "Time up!");
     result.panel->set_active(true);
     bool best = score > logo::game_card;
     int coins = coin_calculate::coin_sum(card_raw_coins(score), *result.level_bonus);

@@ -9,6 +9,7 @@
 #include "core/SceneIndex.h"
 #include "core/SceneKit.h"
 #include "core/credit_coins.h"
+#include "core/in_language.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -196,9 +197,11 @@ int game_manager::experience_gain(int credited, int exp_num) {
 
 std::string game_manager::offer_text(bool ruby, float multiplier, const std::string& language) {
     const std::string value = ruby ? std::to_string(ruby_offer_rubies) : shortest(multiplier);
-    if (language == "Japanese")
-        return ruby ? "広告報告ルビー" + value + "つを得る。 " : "動画見てコイン " + value + "倍獲得 ";
-    if (language == "Korean")
-        return ruby ? "광고보고\n루비 " + value + "개 얻기" : "광고보고\n코인 " + value + "배얻기";
-    return ruby ? "watch ad\nand get\n" + value + "Ruby" : "watch ad\nand get\nx" + value + " coin";
+    if (ruby)
+        return std::string(for_language(language, "광고보고\n루비 " + value + "개 얻기",
+                                        "広告報告ルビー" + value + "つを得る。 ",
+                                        "watch ad\nand get\n" + value + "Ruby"));
+    return std::string(for_language(language, "광고보고\n코인 " + value + "배얻기",
+                                    "動画見てコイン " + value + "倍獲得 ",
+                                    "watch ad\nand get\nx" + value + " coin"));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/SceneKit.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -58,7 +59,7 @@ void build_2048_scene(engine::Scene& scene) {
     auto& game = kit.object("GameManager_2", &canvas).add_component<GameManager_2>();
     GameObject& score_board = kit.picture("score_board", &canvas, score_board_place).game_object();
     kit.text("score_caption", &score_board, score_caption_place,
-             logo::language == "Korean" ? "점수" : "SCORE", 36);
+             std::string(in_language("점수", "", "SCORE")), 36);
     auto& tracker = score_board.add_component<ScoreTracker>();
     tracker.scoreText = &kit.text("score_text", &score_board, score_place, "0", 64);
     game.score = &tracker;
@@ -86,7 +87,7 @@ void build_2048_scene(engine::Scene& scene) {
     help_win.get_component<engine::Image>()->sprite = kit.art("help_panel", help_win_place.size);
     game.help_win = &help_win;
     kit.text("text_help", &help_win, help_text_place, play_windows_kit::help_words(help_text), 46);
-    kit.art_button("ok", &help_win, ok_place, help, logo::language == "Korean" ? "확인" : "OK", "ok_button");
+    kit.art_button("ok", &help_win, ok_place, help, std::string(in_language("확인", "", "OK")), "ok_button");
 
     game.gameWin = scene_kit::sound("star");
     game.gameOver = scene_kit::sound("whining");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/sound_script.h"
 #include "engine/Engine.h"
@@ -143,8 +144,8 @@ void GameManager_2::YouWin() { ending(true); }
 void GameManager_2::ending(bool won) {
     // One ending a game: a win on a full board is no loss as well.
     if (state == GameState::GameOver) return;
-    const bool korean = logo::language == "Korean";
-    result.headline->text = won ? (korean ? "성공!" : "You win!") : (korean ? "게임 오버" : "Game over");
+    result.headline->text =
+        won ? in_language("성공!", "", "You win!") : in_language("게임 오버", "", "Game over");
     const int final_score = score->Score();
     result.score->text = std::to_string(final_score);
     const int coins = coin_calculate::coin_sum(final_score / points_per_coin, *result.level_bonus);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/SceneKit.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -119,9 +120,7 @@ void build_left_right_sort_scene(engine::Scene& scene) {
 
     play_windows_kit::build(kit, root, help_text);
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, root);
-    panel.headline->text = logo::language == "Korean"     ? "좌우 분류"
-                           : logo::language == "Japanese" ? "左右仕分け"
-                                                          : "Left or Right";
+    panel.headline->text = in_language("좌우 분류", "左右仕分け", "Left or Right");
     game.gameover = panel.panel;
     game.over_score_txt = panel.score;
     game.coin_txt = panel.coins;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/SceneKit.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -118,9 +119,7 @@ void build_poo_dodge_scene(engine::Scene& scene) {
 
     play_windows_kit::build(kit, root, help_text);
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, root);
-    panel.headline->text = logo::language == "Korean"     ? "똥 피하기"
-                           : logo::language == "Japanese" ? "うんち避け"
-                                                          : "Poo Dodge";
+    panel.headline->text = in_language("똥 피하기", "うんち避け", "Poo Dodge");
     game.gameover = panel.panel;
     game.score_gameover = panel.score;
     game.coin_result = panel.coins;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/SceneKit.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,7 +109,7 @@ void build_whack_a_mole_scene(engine::Scene& scene) {
 
     play_windows_kit::build(kit, root, help_text);
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, root);
-    panel.headline->text = logo::language == "Korean" ? "두더지 잡기" : "Whack-a-Mole";
+    panel.headline->text = in_language("두더지 잡기", "", "Whack-a-Mole");
     game.gameover = panel.panel;
     game.over_score_txt = panel.score;
     game.coin_txt = panel.coins;

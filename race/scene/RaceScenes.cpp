@@ -4,6 +4,7 @@
 
 #include "core/SceneKit.h"
 #include "core/SharedServices.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -78,7 +79,7 @@ const Place ad_skip_place{{0, 0}, {760, 520}};
 const char* const emoticon_names[] = {"smaile", "heart", "merong", "upset", "sad", "hi"};
 
 std::string korean_or(const char* korean, const char* english, const std::string& language) {
-    return language == "Korean" ? korean : english;
+    return std::string(for_language(language, korean, "", english));
 }
 
 engine::Image& item_layer(Kit& kit, const std::string& name, engine::GameObject* body) {
