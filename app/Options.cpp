@@ -14,10 +14,12 @@ const char* const known_languages[] = {"Korean", "Japanese", "English", "Thai"};
 std::string usage() {
     return "usage: fenlowe [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
            "               [--device-time yyyy-MM-dd-HH-mm-ss] [--server-time yyyy-MM-dd-HH-mm-ss]\n"
-           "               [--language Korean|Japanese|English|Thai] [--backend [wss://]HOST:PORT]\n"
-           "               [--backend-ca FILE] [--first-scene NAME] [--help]\n"
-           "FENLOWE_BACKEND=[wss://]HOST:PORT in the environment plays on that server unless --backend says "
-           "another.\n"
+           "               [--language Korean|Japanese|English|Thai]\n"
+           "               [--backend [wss://]HOST:PORT[,HOST:PORT...]] [--backend-ca FILE]\n"
+           "               [--first-scene NAME] [--help]\n"
+           "FENLOWE_BACKEND=[wss://]HOST:PORT[,...] in the environment plays on that server unless "
+           "--backend\n"
+           "says another. Several servers of one group are tried in turn, the next when one is lost.\n"
            "Over wss:// the server's certificate is checked against the system's, or those of --backend-ca\n"
            "(or FENLOWE_BACKEND_CA=FILE in the environment).\n"
            "Without --headless the game opens a window. Headless it reads one command a line (from FILE,\n"
@@ -43,7 +45,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     if (const char* server = std::getenv("FENLOWE_BACKEND"); server && *server) {
         o.backend = backend::parse_endpoint(server);
         if (!o.backend) {
-            error = "FENLOWE_BACKEND takes HOST:PORT or wss://HOST:PORT";
+            error = "FENLOWE_BACKEND takes HOST:PORT or wss://HOST:PORT, or several comma-separated";
             return std::nullopt;
         }
     }
@@ -108,7 +110,7 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!v) return std::nullopt;
             o.backend = backend::parse_endpoint(*v);
             if (!o.backend) {
-                error = "--backend takes HOST:PORT or wss://HOST:PORT";
+                error = "--backend takes HOST:PORT or wss://HOST:PORT, or several comma-separated";
                 return std::nullopt;
             }
         } else if (a == "--backend-ca") {

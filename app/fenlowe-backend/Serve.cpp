@@ -1,6 +1,9 @@
 #include "app/fenlowe-backend/Serve.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -82,6 +85,25 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
     return true;
 }
 
+// Holds the data folder's lock for the life of the process (the system lets it go however the process
+// ends, so a killed server leaves no stale lock); -1, having said why, when another server holds it. A
+// SQLite store is one file that only one server may write; a server on PostgreSQL still keeps its
+// operator key in its folder, so each of several servers needs a folder of its own.
+int hold_data_folder(const std::filesystem::path& data, const backend::StoreChoice& store, std::string& why) {
+    const std::filesystem::path file = engine::private_file(data, serve_lock_file);
+    const int lock = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (lock < 0) {
+        why = "cannot open " + file.string();
+        return -1;
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+    close(lock);
+    why = "another server is serving " + data.string() + " already; " +
+          (store.postgres.empty() ? "a SQLite store has one server (several servers share a PostgreSQL store)"
+                                  : "each server on a PostgreSQL store needs a data folder of its own");
+    return -1;
+}
+
 }  // namespace
 
 int serve(const std::filesystem::path& data, const backend::Clock& clock, const backend::StoreChoice& store,
@@ -98,6 +120,7 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock, const 
         why = "--tls-cert and --tls-key go together";
         return 2;
     }
+    if (hold_data_folder(data, store, why) < 0) return 1;
     // Every line is a file descriptor: take all the system allows.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
         files.rlim_cur = files.rlim_max;

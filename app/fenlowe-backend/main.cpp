@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
             std::string bad;
             code = fenlowe_backend::serve(data, clock, store, command, bad);
             if (code == 2) return refuse(bad);
+            if (code != 0) std::cerr << "fenlowe-backend: " << bad << '\n';
             return code;
         }
         if (server) {

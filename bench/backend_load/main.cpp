@@ -15,6 +15,11 @@
 // was lost, and are matched again. `--tls-cert FILE --tls-key FILE` serves
 // it over TLS, and the players trust that certificate. The exit code is 1
 // when a save is lost or a call fails.
+// With `--servers 2` (on PostgreSQL) the load runs on one server and then
+// across two more on the same store, each with a data folder of its own
+// and each pair's two players on different servers; both reports are
+// printed, the relay's figures being a message there and its answer back
+// from one server to the other.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -54,19 +59,21 @@ struct Options {
     StoreChoice store;
     std::string tool;
     std::string tls_certificate, tls_key;
+    int servers = 1;
 };
 
 // The operator tool serving the options' store until killed or stopped.
 class Served {
   public:
-    Served(const Options& options, uint16_t port) {
+    Served(const Options& options, uint16_t port) : Served(options, port, options.data) {}
+    Served(const Options& options, uint16_t port, const std::filesystem::path& data) {
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
-            std::vector<std::string> words = {options.tool, "--data", options.data.string()};
+            std::vector<std::string> words = {options.tool, "--data", data.string()};
             // The server writes the schema the run checks, and lets the players write as fast as they can.
             if (!options.store.postgres.empty())
                 words.insert(words.end(),
@@ -225,10 +232,38 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
     return keeps_every_save(text, *service) && stats.failures == 0;
 }
 
+// The load on one server, then across two more on the same store. Fresh servers for the second load:
+// a server counts every sign-up against the address it comes from (here loopback, for every player).
+// False when a call of either fails.
+bool load_across_two_servers(const Options& options, const Served& alone) {
+    const load::LoadStats one = load::run_load(
+        options.load, [&] { return std::make_unique<WebSocketTransport>(alone.endpoint); }, -1);
+    std::cout << options.load.clients << " clients for " << options.load.seconds
+              << " s on PostgreSQL, over WebSocket to one server, " << alone.endpoint.text() << ":\n"
+              << load::report(one);
+    const Served first(options, 0, options.data / "first"), second(options, 0, options.data / "second");
+    if (first.endpoint.port == 0 || second.endpoint.port == 0)
+        throw std::runtime_error("the two servers did not start");
+    load::LoadSettings across = options.load;
+    across.run_name = "across";
+    // A pair's players are made one after the other: the first on one server, the second on the other.
+    int made = 0;
+    const auto alternating = [&]() -> std::unique_ptr<Transport> {
+        return std::make_unique<WebSocketTransport>(made++ % 2 == 0 ? first.endpoint : second.endpoint);
+    };
+    const load::LoadStats two = load::run_load(across, alternating, -1);
+    std::cout << options.load.clients << " clients for " << options.load.seconds
+              << " s on PostgreSQL, each pair across two servers, " << first.endpoint.text() << " and "
+              << second.endpoint.text() << " (relay: there and back, one server to the other):\n"
+              << load::report(two);
+    return one.failures == 0 && two.failures == 0;
+}
+
 int refuse(const std::string& why) {
-    std::cerr << "fenlowe-backend-load: " << why
-              << "\nusage: fenlowe-backend-load [--clients N] [--seconds S] [--kill-after S] [--data FOLDER] "
-                 "[--store CONNECTION] [--serve-with TOOL [--tls-cert FILE --tls-key FILE]]\n";
+    std::cerr
+        << "fenlowe-backend-load: " << why
+        << "\nusage: fenlowe-backend-load [--clients N] [--seconds S] [--kill-after S] [--data FOLDER] "
+           "[--store CONNECTION] [--serve-with TOOL [--tls-cert FILE --tls-key FILE] [--servers 1|2]]\n";
     return 2;
 }
 
@@ -257,12 +292,18 @@ int main(int argc, char** argv) {
                 options.tls_certificate = value;
             else if (args[at] == "--tls-key")
                 options.tls_key = value;
+            else if (args[at] == "--servers")
+                options.servers = std::stoi(value);
             else
                 return refuse("unknown option " + args[at]);
         } catch (const std::exception&) {
             return refuse("bad value " + value + " for " + args[at]);
         }
     }
+    if (options.servers != 1 &&
+        (options.servers != 2 || options.tool.empty() || options.store.postgres.empty()))
+        return refuse(
+            "--servers 2 serves two servers on one PostgreSQL store: it needs --serve-with and --store");
     bool own_folder = options.data.empty();
     if (own_folder) {
         std::random_device seed;
@@ -276,13 +317,18 @@ int main(int argc, char** argv) {
             open_service(options, clock);
             auto served = std::make_unique<Served>(options, 0);
             if (served->endpoint.port == 0) throw std::runtime_error("the server did not start");
-            const load::LoadStats stats = load::run_load(
-                options.load, [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1);
-            std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
-                      << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL") << ", over WebSocket to "
-                      << served->endpoint.text() << ":\n"
-                      << load::report(stats);
-            kept = kill_server_mid_load(options, clock, served) && stats.failures == 0;
+            if (options.servers == 2) {
+                // The two-server figures stand beside the one-server ones; the kill is the one-server run's.
+                kept = load_across_two_servers(options, *served);
+            } else {
+                const load::LoadStats stats = load::run_load(
+                    options.load, [&] { return std::make_unique<WebSocketTransport>(served->endpoint); }, -1);
+                std::cout << options.load.clients << " clients for " << options.load.seconds << " s on "
+                          << (options.store.postgres.empty() ? "SQLite" : "PostgreSQL")
+                          << ", over WebSocket to " << served->endpoint.text() << ":\n"
+                          << load::report(stats);
+                kept = kill_server_mid_load(options, clock, served) && stats.failures == 0;
+            }
         } else {
             {
                 auto service = open_service(options, clock);

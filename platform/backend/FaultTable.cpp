@@ -41,41 +41,61 @@ const char* FaultTable::mode_text(Fault::Mode mode) {
 
 FaultTable::FaultTable(ServiceDatabase& database, bool changed_elsewhere)
     : database_(database), changed_elsewhere_(changed_elsewhere) {
+    reload();
+}
+
+void FaultTable::reload() {
+    std::map<std::string, Fault> stored;
     auto select =
         database_.db().prepare("SELECT call, mode, code, polls, remaining FROM faults ORDER BY call");
-    while (select.step()) rules_[select.text(0)] = read_fault(select, 1);
+    while (select.step()) stored[select.text(0)] = read_fault(select, 1);
+    std::lock_guard held(lock_);
+    rules_ = std::move(stored);
     any_ = !rules_.empty();
+}
+
+void FaultTable::tell_changed() {
+    if (changed) changed();
 }
 
 void FaultTable::set(const std::string& call, const Fault& fault) {
-    std::lock_guard held(lock_);
-    database_.db()
-        .prepare(
-            "INSERT INTO faults (call, mode, code, polls, remaining) VALUES (?, ?, ?, ?, ?) "
-            "ON CONFLICT (call) DO UPDATE SET mode = excluded.mode, code = excluded.code, "
-            "polls = excluded.polls, remaining = excluded.remaining")
-        .bind(call)
-        .bind(mode_text(fault.mode))
-        .bind(fault.code)
-        .bind(fault.polls)
-        .bind(fault.times)
-        .run();
-    rules_[call] = fault;
-    any_ = true;
+    {
+        std::lock_guard held(lock_);
+        database_.db()
+            .prepare(
+                "INSERT INTO faults (call, mode, code, polls, remaining) VALUES (?, ?, ?, ?, ?) "
+                "ON CONFLICT (call) DO UPDATE SET mode = excluded.mode, code = excluded.code, "
+                "polls = excluded.polls, remaining = excluded.remaining")
+            .bind(call)
+            .bind(mode_text(fault.mode))
+            .bind(fault.code)
+            .bind(fault.polls)
+            .bind(fault.times)
+            .run();
+        rules_[call] = fault;
+        any_ = true;
+    }
+    tell_changed();
 }
 
 void FaultTable::clear(const std::string& call) {
-    std::lock_guard held(lock_);
-    database_.db().prepare("DELETE FROM faults WHERE call = ?").bind(call).run();
-    rules_.erase(call);
-    any_ = !rules_.empty();
+    {
+        std::lock_guard held(lock_);
+        database_.db().prepare("DELETE FROM faults WHERE call = ?").bind(call).run();
+        rules_.erase(call);
+        any_ = !rules_.empty();
+    }
+    tell_changed();
 }
 
 void FaultTable::clear_all() {
-    std::lock_guard held(lock_);
-    database_.db().execute_script("DELETE FROM faults");
-    rules_.clear();
-    any_ = false;
+    {
+        std::lock_guard held(lock_);
+        database_.db().execute_script("DELETE FROM faults");
+        rules_.clear();
+        any_ = false;
+    }
+    tell_changed();
 }
 
 bool FaultTable::has(const std::string& call) {

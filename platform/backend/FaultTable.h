@@ -10,6 +10,7 @@
 // polls; it applies to the next `times` calls, or to every call when times
 // is 0.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -41,12 +42,17 @@ class FaultTable {
     // Whether a rule is set for this call; no use of it is counted.
     bool has(const std::string& call);
     std::vector<std::pair<std::string, Fault>> all();
+    // Called after a set or a clear is stored, so the other servers of a group take the rules again.
+    std::function<void()> changed;
+    // Takes the stored rules again.
+    void reload();
 
     // "none", "missing", "delay", or a three-digit status code.
     static std::optional<Fault::Mode> mode_from_text(const std::string& text);
     static const char* mode_text(Fault::Mode mode);
 
   private:
+    void tell_changed();
     std::optional<Fault> take_stored(const std::string& call);
 
     ServiceDatabase& database_;

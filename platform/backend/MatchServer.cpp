@@ -45,179 +45,194 @@ std::optional<double> finish_time(const nlohmann::json::binary_t& bytes) {
 }
 }  // namespace
 
-MatchServer::Player& MatchServer::player(const CallContext& context) {
-    Player& found = players_[context.connection];
+Reply MatchServer::changing(const std::function<Reply(View&)>& work) {
+    Reply reply;
+    records_->change([&](View& v) { reply = work(v); }, [this](const auto& events) { deliver(events); });
+    return reply;
+}
+
+void MatchServer::deliver(const std::vector<MatchEvent>& events) {
+    for (const auto& [to, event] : events) {
+        if (sinks_.push(to, event["type"] == "relay" ? "relay" : "match", event)) continue;
+        std::lock_guard held(waiting_mutex_);
+        auto& waiting = waiting_[to];
+        if (!waiting.is_array()) waiting = nlohmann::json::array();
+        if (waiting.size() >= max_waiting_events) waiting.erase(waiting.begin());
+        waiting.push_back(event);
+    }
+}
+
+MatchServer::Player& MatchServer::player(View& v, const CallContext& context) {
+    Player& found = v.player(context.connection);
     if (found.account != context.account) {
-        leave_room(context.connection);
+        leave_room(v, context.connection);
         found = Player{};
         found.account = context.account;
+        std::lock_guard held(waiting_mutex_);
+        waiting_.erase(context.connection);
     }
     return found;
 }
 
-void MatchServer::push(ConnectionId to, nlohmann::json event) {
-    if (sinks_.push(to, event["type"] == "relay" ? "relay" : "match", event)) return;
-    auto& events = players_[to].events;
-    if (events.size() >= max_waiting_events) events.erase(events.begin());
-    events.push_back(std::move(event));
-}
-
-void MatchServer::to_room(const Room& room, const nlohmann::json& event, ConnectionId except) {
+void MatchServer::to_room(View& v, const Room& room, const nlohmann::json& event, ConnectionId except) {
     for (ConnectionId member : room.joined)
-        if (member != except) push(member, event);
+        if (member != except) v.push(member, event);
 }
 
 void MatchServer::register_calls(CallTable& table) {
-    CallTable calls;
     using Access = CallTable::Access;
-    calls.add("join_match_making_server", Access::signed_in, [this](const CallContext& c, const auto&) {
-        player(c).on_match_server = true;
-        push(c.connection, event("match_making_server_joined", {{"code", code_success}}));
+    // Each call is one change of the records.
+    const auto add = [&](const char* name,
+                         std::function<Reply(View&, const CallContext&, const nlohmann::json&)> run) {
+        table.add(name, Access::signed_in, [this, run](const CallContext& c, const nlohmann::json& a) {
+            return changing([&](View& v) { return run(v, c, a); });
+        });
+    };
+    add("join_match_making_server", [this](View& v, const CallContext& c, const auto&) {
+        player(v, c).on_match_server = true;
+        v.push(c.connection, event("match_making_server_joined", {{"code", code_success}}));
         return ok({}, "204");
     });
-    calls.add("leave_match_making_server", Access::signed_in, [this](const CallContext& c, const auto&) {
-        Player& p = player(c);
+    add("leave_match_making_server", [this](View& v, const CallContext& c, const auto&) {
+        Player& p = player(v, c);
         p.on_match_server = p.room_created = false;
         stop_waiting(p, c.now);
-        push(c.connection, event("match_making_server_left", {{"code", code_success}}));
+        v.push(c.connection, event("match_making_server_left", {{"code", code_success}}));
         return ok({}, "204");
     });
-    calls.add("create_match_room", Access::signed_in, [this](const CallContext& c, const auto&) {
-        Player& p = player(c);
+    add("create_match_room", [this](View& v, const CallContext& c, const auto&) {
+        Player& p = player(v, c);
         p.room_created = p.on_match_server;
-        push(c.connection,
-             event("match_room_created", {{"code", p.room_created ? code_success : code_invalid_operation}}));
+        v.push(c.connection, event("match_room_created",
+                                   {{"code", p.room_created ? code_success : code_invalid_operation}}));
         return ok({}, "204");
     });
-    calls.add("request_match_making", Access::signed_in,
-              [this](const CallContext& c, const auto& a) { return request_match(c, a); });
-    calls.add("cancel_match_making", Access::signed_in, [this](const CallContext& c, const auto&) {
-        Player& p = player(c);
+    add("request_match_making",
+        [this](View& v, const CallContext& c, const auto& a) { return request_match(v, c, a); });
+    add("cancel_match_making", [this](View& v, const CallContext& c, const auto&) {
+        Player& p = player(v, c);
         if (p.waiting_card) {
             stop_waiting(p, c.now);
-            push(c.connection, event("match_making_response", {{"code", code_cancelled}}));
+            v.push(c.connection, event("match_making_response", {{"code", code_cancelled}}));
         }
         return ok({}, "204");
     });
-    calls.add("join_in_game_server", Access::signed_in,
-              [this](const CallContext& c, const auto& a) { return join_in_game_server(c, a); });
-    calls.add("join_game_room", Access::signed_in,
-              [this](const CallContext& c, const auto& a) { return join_game_room(c, a); });
-    calls.add("leave_in_game_server", Access::signed_in, [this](const CallContext& c, const auto&) {
-        Player& p = player(c);
+    add("join_in_game_server",
+        [this](View& v, const CallContext& c, const auto& a) { return join_in_game_server(v, c, a); });
+    add("join_game_room",
+        [this](View& v, const CallContext& c, const auto& a) { return join_game_room(v, c, a); });
+    add("leave_in_game_server", [this](View& v, const CallContext& c, const auto&) {
+        Player& p = player(v, c);
         if (p.session_id != 0) {
-            leave_room(c.connection);
-            push(c.connection, event("in_game_server_left", {{"code", code_success}}));
+            leave_room(v, c.connection);
+            v.push(c.connection, event("in_game_server_left", {{"code", code_success}}));
         }
         return ok({}, "204");
     });
-    calls.add("send_to_game_room", Access::signed_in,
-              [this](const CallContext& c, const auto& a) { return send_to_room(c, a); });
-    calls.add("report_match_end", Access::signed_in,
-              [this](const CallContext& c, const auto& a) { return report_end(c, a); });
-    calls.add("poll_match_events", Access::signed_in, [this](const CallContext& c, const auto&) {
-        Player& p = player(c);
-        nlohmann::json events = std::move(p.events);
-        p.events = nlohmann::json::array();
+    add("send_to_game_room",
+        [this](View& v, const CallContext& c, const auto& a) { return send_to_room(v, c, a); });
+    add("report_match_end",
+        [this](View& v, const CallContext& c, const auto& a) { return report_end(v, c, a); });
+    add("poll_match_events", [this](View& v, const CallContext& c, const auto&) {
+        player(v, c);
+        std::lock_guard held(waiting_mutex_);
+        auto found = waiting_.find(c.connection);
+        nlohmann::json events = found == waiting_.end() ? nlohmann::json::array() : std::move(found->second);
+        if (found != waiting_.end()) waiting_.erase(found);
         return ok({{"events", std::move(events)}});
     });
-    table.add_guarded(std::move(calls), mutex_);
 }
 
-Reply MatchServer::request_match(const CallContext& context, const nlohmann::json& args) {
+Reply MatchServer::request_match(View& v, const CallContext& context, const nlohmann::json& args) {
     if (text_arg(args, "type", 16) != "random" || text_arg(args, "mode", 16) != "one_on_one")
         throw CallError("400", "only random one-against-one matches are offered");
     std::string card = text_arg(args, "card", 64);
-    Player& p = player(context);
+    Player& p = player(v, context);
     if (!p.on_match_server || !p.room_created || p.session_id != 0) {
-        push(context.connection, event("match_making_response", {{"code", code_invalid_operation}}));
+        v.push(context.connection, event("match_making_response", {{"code", code_invalid_operation}}));
         return ok({}, "204");
     }
     p.waiting_card = card;
     p.waiting_since = context.now;
-    pair(context.connection, card);
+    pair(v, context.connection, card);
     return ok({}, "204");
 }
 
-void MatchServer::pair(ConnectionId asking, const std::string& card) {
-    for (auto& [connection, other] : players_) {
-        if (connection == asking || other.waiting_card != card || other.account == players_[asking].account)
-            continue;
-        std::string token = random_hex(16);
-        rooms_[token].matched = {connection, asking};
-        for (ConnectionId member : {connection, asking}) {
-            Player& matched = players_[member];
-            matched.waiting_card.reset();
-            matched.room = token;
-            push(member,
-                 event("match_making_response",
-                       {{"code", code_success},
-                        {"room", {{"address", server_address}, {"port", server_port}, {"token", token}}}}));
-        }
-        return;
+void MatchServer::pair(View& v, ConnectionId asking, const std::string& card) {
+    const auto other = v.waiting_with(card, asking, v.player(asking).account);
+    if (!other) return;
+    std::string token = random_hex(16);
+    v.new_room(token).matched = {*other, asking};
+    for (ConnectionId member : {*other, asking}) {
+        Player& matched = v.player(member);
+        matched.waiting_card.reset();
+        matched.room = token;
+        v.push(member,
+               event("match_making_response",
+                     {{"code", code_success},
+                      {"room", {{"address", server_address}, {"port", server_port}, {"token", token}}}}));
     }
 }
 
-Reply MatchServer::join_in_game_server(const CallContext& context, const nlohmann::json& args) {
+Reply MatchServer::join_in_game_server(View& v, const CallContext& context, const nlohmann::json& args) {
     std::string address = text_arg(args, "address", 64);
     int64_t port = integer_arg(args, "port", 0, 65535);
-    Player& p = player(context);
-    bool matched = !p.room.empty() && rooms_.count(p.room) && !rooms_[p.room].finished;
-    if (!matched || address != server_address || port != server_port) {
-        push(context.connection, event("in_game_server_joined", {{"code", code_failed}}));
+    Player& p = player(v, context);
+    const Room* room = p.room.empty() ? nullptr : v.find_room(p.room);
+    if (!room || room->finished || address != server_address || port != server_port) {
+        v.push(context.connection, event("in_game_server_joined", {{"code", code_failed}}));
         return ok({}, "204");
     }
-    if (p.session_id == 0) p.session_id = next_session_++;
-    push(context.connection,
-         event("in_game_server_joined", {{"code", code_success}, {"session_id", p.session_id}}));
+    if (p.session_id == 0) p.session_id = v.next_session();
+    v.push(context.connection,
+           event("in_game_server_joined", {{"code", code_success}, {"session_id", p.session_id}}));
     return ok({}, "204");
 }
 
-Reply MatchServer::join_game_room(const CallContext& context, const nlohmann::json& args) {
+Reply MatchServer::join_game_room(View& v, const CallContext& context, const nlohmann::json& args) {
     std::string token = text_arg(args, "token", 64);
-    Player& p = player(context);
-    auto found = rooms_.find(token);
-    if (p.session_id == 0 || token != p.room || found == rooms_.end() || found->second.finished)
+    Player& p = player(v, context);
+    Room* found = v.find_room(token);
+    if (p.session_id == 0 || token != p.room || !found || found->finished)
         throw CallError("404", "no such room to join");
-    Room& room = found->second;
+    Room& room = *found;
     if (p.in_room) return ok({}, "204");
     p.in_room = true;
     room.joined.push_back(context.connection);
     nlohmann::json sessions = nlohmann::json::array();
     for (ConnectionId member : room.joined) {
-        const Player& in = players_[member];
+        const Player& in = v.player(member);
         sessions.push_back(
             {{"session_id", in.session_id}, {"nickname", accounts_.nickname_of(in.account).value_or("")}});
     }
-    push(context.connection, event("session_list", {{"code", code_success}, {"sessions", sessions}}));
-    to_room(room, event("player_access", sessions.back()));
+    v.push(context.connection, event("session_list", {{"code", code_success}, {"sessions", sessions}}));
+    to_room(v, room, event("player_access", sessions.back()));
     if (room.joined.size() == room.matched.size()) {
         room.started = true;
-        to_room(room, event("in_game_start"));
+        to_room(v, room, event("in_game_start"));
     }
     return ok({}, "204");
 }
 
-Reply MatchServer::send_to_room(const CallContext& context, const nlohmann::json& args) {
+Reply MatchServer::send_to_room(View& v, const CallContext& context, const nlohmann::json& args) {
     if (!args.contains("bytes") || !args["bytes"].is_binary()) throw CallError("400", "bytes must be binary");
     const auto& bytes = args["bytes"].get_binary();
     if (bytes.size() > max_relay_bytes) throw CallError("400", "relay message too long");
-    Player& p = player(context);
-    if (!p.in_room) throw CallError("403", "not in a game room");
-    Room& room = rooms_[p.room];
-    if (auto seconds = finish_time(bytes); seconds && room.started)
-        room.finish_times.emplace(p.session_id, *seconds);
-    to_room(room, event("relay", {{"sender", p.session_id}, {"bytes", nlohmann::json::binary(bytes)}}),
+    Player& p = player(v, context);
+    Room* room = p.in_room ? v.find_room(p.room) : nullptr;
+    if (!room) throw CallError("403", "not in a game room");
+    if (auto seconds = finish_time(bytes); seconds && room->started)
+        room->finish_times.emplace(p.session_id, *seconds);
+    to_room(v, *room, event("relay", {{"sender", p.session_id}, {"bytes", nlohmann::json::binary(bytes)}}),
             context.connection);
     return ok({}, "204");
 }
 
-std::vector<int64_t> MatchServer::sessions_of(const Room& room) const {
+std::vector<int64_t> MatchServer::sessions_of(View& v, const Room& room) const {
     std::vector<int64_t> sessions;
     for (ConnectionId member : room.matched) {
-        auto found = players_.find(member);
-        if (found != players_.end() && found->second.session_id != 0)
-            sessions.push_back(found->second.session_id);
+        const Player* found = v.find_player(member);
+        if (found && found->session_id != 0) sessions.push_back(found->session_id);
     }
     std::sort(sessions.begin(), sessions.end());
     return sessions;
@@ -231,27 +246,29 @@ std::optional<MatchServer::Outcome> MatchServer::decided_by_times(const Room& ro
     return first_time < second_time ? Outcome{{first}, {second}, {}} : Outcome{{second}, {first}, {}};
 }
 
-void MatchServer::finish(Room& room, const Outcome& outcome) {
+void MatchServer::finish(View& v, Room& room, const Outcome& outcome) {
     room.finished = true;
-    to_room(room, event("match_result", {{"code", code_success},
-                                         {"winners", outcome.winners},
-                                         {"losers", outcome.losers},
-                                         {"draws", outcome.draws}}));
+    to_room(v, room,
+            event("match_result", {{"code", code_success},
+                                   {"winners", outcome.winners},
+                                   {"losers", outcome.losers},
+                                   {"draws", outcome.draws}}));
     for (ConnectionId member : room.matched) {
-        auto in = players_.find(member);
-        if (in == players_.end() || in->second.session_id == 0) continue;
+        const Player* in = v.find_player(member);
+        if (!in || in->session_id == 0) continue;
         const auto named = [&](const std::vector<int64_t>& list) {
-            return std::find(list.begin(), list.end(), in->second.session_id) != list.end();
+            return std::find(list.begin(), list.end(), in->session_id) != list.end();
         };
-        if (named(outcome.winners) || named(outcome.draws)) leaderboards_.count_match_won(in->second.account);
+        if (named(outcome.winners) || named(outcome.draws)) leaderboards_.count_match_won(in->account);
     }
 }
 
-Reply MatchServer::report_end(const CallContext& context, const nlohmann::json& args) {
-    Player& p = player(context);
-    if (!p.in_room) throw CallError("403", "not in a game room");
-    Room& room = rooms_[p.room];
-    const std::vector<int64_t> sessions = sessions_of(room);
+Reply MatchServer::report_end(View& v, const CallContext& context, const nlohmann::json& args) {
+    Player& p = player(v, context);
+    Room* found = p.in_room ? v.find_room(p.room) : nullptr;
+    if (!found) throw CallError("403", "not in a game room");
+    Room& room = *found;
+    const std::vector<int64_t> sessions = sessions_of(v, room);
     const Outcome claim{session_ids(args, "winners", sessions), session_ids(args, "losers", sessions),
                         session_ids(args, "draws", sessions)};
     if (room.finished) return ok({}, "204");
@@ -261,11 +278,11 @@ Reply MatchServer::report_end(const CallContext& context, const nlohmann::json& 
         if (session != p.session_id) others.push_back(session);
     if (room.started && claim.losers == std::vector<int64_t>{p.session_id} && claim.winners == others &&
         claim.draws.empty()) {
-        finish(room, claim);
+        finish(v, room, claim);
         return ok({}, "204");
     }
     if (auto timed = decided_by_times(room)) {
-        finish(room, *timed);
+        finish(v, room, *timed);
         if (!(*timed == claim)) throw CallError("409", "the relayed finish times decide otherwise");
         return ok({}, "204");
     }
@@ -273,7 +290,7 @@ Reply MatchServer::report_end(const CallContext& context, const nlohmann::json& 
                         std::all_of(room.reports.begin(), room.reports.end(),
                                     [&](const auto& report) { return report.second == claim; });
     if (!agreed) throw CallError("409", "the result waits for the other player's finish or report");
-    finish(room, claim);
+    finish(v, room, claim);
     return ok({}, "204");
 }
 
@@ -284,24 +301,23 @@ void MatchServer::stop_waiting(Player& player, int64_t now) {
     player.waiting_card.reset();
 }
 
-void MatchServer::leave_room(ConnectionId connection) {
-    auto found = players_.find(connection);
-    if (found == players_.end()) return;
-    Player& p = found->second;
-    auto room = rooms_.find(p.room);
-    if (room != rooms_.end()) {
-        auto& joined = room->second.joined;
+void MatchServer::leave_room(View& v, ConnectionId connection) {
+    Player* found = v.find_player(connection);
+    if (!found) return;
+    Player& p = *found;
+    if (Room* room = p.room.empty() ? nullptr : v.find_room(p.room)) {
+        auto& joined = room->joined;
         joined.erase(std::remove(joined.begin(), joined.end(), connection), joined.end());
-        if (p.in_room) to_room(room->second, event("player_offline", {{"session_id", p.session_id}}));
+        if (p.in_room) to_room(v, *room, event("player_offline", {{"session_id", p.session_id}}));
         // Whoever stays in a race the other left wins it.
-        if (p.in_room && room->second.started && !room->second.finished && !joined.empty()) {
+        if (p.in_room && room->started && !room->finished && !joined.empty()) {
             Outcome left{{}, {p.session_id}, {}};
-            for (ConnectionId member : joined) left.winners.push_back(players_[member].session_id);
+            for (ConnectionId member : joined) left.winners.push_back(v.player(member).session_id);
             std::sort(left.winners.begin(), left.winners.end());
-            finish(room->second, left);
+            finish(v, *room, left);
         }
         // A room whose other player has yet to come in stays for that player.
-        if (joined.empty() && (p.in_room || room->second.finished)) rooms_.erase(room);
+        if (joined.empty() && (p.in_room || room->finished)) v.erase_room(p.room);
     }
     p.room.clear();
     p.in_room = false;
@@ -309,9 +325,17 @@ void MatchServer::leave_room(ConnectionId connection) {
 }
 
 void MatchServer::disconnect(ConnectionId connection) {
-    std::lock_guard held(mutex_);
-    leave_room(connection);
-    players_.erase(connection);
+    changing([&](View& v) {
+        leave_room(v, connection);
+        v.erase_player(connection);
+        return Reply{};
+    });
+    std::lock_guard held(waiting_mutex_);
+    waiting_.erase(connection);
+}
+
+void MatchServer::leave_for_the_gone() {
+    for (ConnectionId gone : records_->orphans()) disconnect(gone);
 }
 
 }  // namespace backend

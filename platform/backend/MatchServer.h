@@ -6,7 +6,10 @@
 // both are in. Relay bytes go to the room's other sessions with the
 // sender's session id. Events go to the connection's push sink as they happen ("relay" for relay
 // messages, "match" for the others, each the event a poll would list), or wait for its poll when it
-// has none.
+// has none. Players and rooms are kept by MatchRecords.h: in memory for a service alone, in the store
+// for a group of servers, whose players meet across servers (a connection's events go over the bus to
+// its own server) and whose rooms outlive a server that dies (its players leave their rooms as a closed
+// line's do, seen by the group's upkeep).
 //
 // The server decides a room's result, not the first report: a report that
 // concedes (the reporter loses, the other wins) ends the room at once; else
@@ -25,6 +28,7 @@
 // join_in_game_server, join_game_room, leave_in_game_server,
 // send_to_game_room, report_match_end, poll_match_events.
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,6 +37,7 @@
 #include "platform/backend/AccountStore.h"
 #include "platform/backend/CallTable.h"
 #include "platform/backend/LeaderboardStore.h"
+#include "platform/backend/MatchRecords.h"
 #include "platform/backend/PushSinks.h"
 
 namespace backend {
@@ -52,59 +57,45 @@ class MatchServer {
     // How long the game searches before it races the computer instead.
     static constexpr int64_t ai_fallback_seconds = 10;
 
-    MatchServer(AccountStore& accounts, LeaderboardStore& leaderboards, PushSinks& sinks)
-        : accounts_(accounts), leaderboards_(leaderboards), sinks_(sinks) {}
+    MatchServer(std::unique_ptr<MatchRecords> records, AccountStore& accounts, LeaderboardStore& leaderboards,
+                PushSinks& sinks)
+        : records_(std::move(records)), accounts_(accounts), leaderboards_(leaderboards), sinks_(sinks) {}
     void register_calls(CallTable& calls);
     void disconnect(ConnectionId connection);
+    // Takes the players of servers that are gone out of their rooms and searches.
+    void leave_for_the_gone();
 
   private:
-    struct Player {
-        bool on_match_server = false;
-        bool room_created = false;
-        std::optional<std::string> waiting_card;
-        int64_t waiting_since = 0;
-        std::string account;
-        std::string room;  // token of the matched room
-        int64_t session_id = 0;
-        bool in_room = false;
-        nlohmann::json events = nlohmann::json::array();
-    };
-    struct Outcome {
-        std::vector<int64_t> winners, losers, draws;
-        bool operator==(const Outcome&) const = default;
-    };
-    struct Room {
-        std::vector<ConnectionId> matched, joined;
-        bool started = false;
-        bool finished = false;
-        // By session id: the first finish time each relayed, and what each reported.
-        std::map<int64_t, double> finish_times;
-        std::map<int64_t, Outcome> reports;
-    };
+    using View = MatchRecords::View;
+    using Player = MatchPlayer;
+    using Room = MatchRoom;
+    using Outcome = MatchOutcome;
 
-    Player& player(const CallContext& context);
-    void push(ConnectionId to, nlohmann::json event);
-    void to_room(const Room& room, const nlohmann::json& event, ConnectionId except = 0);
-    void pair(ConnectionId asking, const std::string& card);
-    void leave_room(ConnectionId connection);
+    // Runs a call's work as one change of the records; its reply, or its CallError.
+    Reply changing(const std::function<Reply(View&)>& work);
+    void deliver(const std::vector<MatchEvent>& events);
+    Player& player(View& v, const CallContext& context);
+    void to_room(View& v, const Room& room, const nlohmann::json& event, ConnectionId except = 0);
+    void pair(View& v, ConnectionId asking, const std::string& card);
+    void leave_room(View& v, ConnectionId connection);
     void stop_waiting(Player& player, int64_t now);
     // Ends the room with this result: every player is told, and the winners and drawers counted.
-    void finish(Room& room, const Outcome& outcome);
+    void finish(View& v, Room& room, const Outcome& outcome);
     std::optional<Outcome> decided_by_times(const Room& room) const;
-    std::vector<int64_t> sessions_of(const Room& room) const;
-    Reply request_match(const CallContext& context, const nlohmann::json& args);
-    Reply join_in_game_server(const CallContext& context, const nlohmann::json& args);
-    Reply join_game_room(const CallContext& context, const nlohmann::json& args);
-    Reply send_to_room(const CallContext& context, const nlohmann::json& args);
-    Reply report_end(const CallContext& context, const nlohmann::json& args);
+    std::vector<int64_t> sessions_of(View& v, const Room& room) const;
+    Reply request_match(View& v, const CallContext& context, const nlohmann::json& args);
+    Reply join_in_game_server(View& v, const CallContext& context, const nlohmann::json& args);
+    Reply join_game_room(View& v, const CallContext& context, const nlohmann::json& args);
+    Reply send_to_room(View& v, const CallContext& context, const nlohmann::json& args);
+    Reply report_end(View& v, const CallContext& context, const nlohmann::json& args);
 
+    std::unique_ptr<MatchRecords> records_;
     AccountStore& accounts_;
     LeaderboardStore& leaderboards_;
     PushSinks& sinks_;
-    std::mutex mutex_;
-    std::map<ConnectionId, Player> players_;
-    std::map<std::string, Room> rooms_;
-    int64_t next_session_ = 1;
+    // What connections without a push sink wait to poll.
+    std::mutex waiting_mutex_;
+    std::map<ConnectionId, nlohmann::json> waiting_;
 };
 
 }  // namespace backend

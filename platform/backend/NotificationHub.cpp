@@ -2,6 +2,13 @@
 
 namespace backend {
 
+NotificationHub::NotificationHub(PushSinks& sinks, Bus& bus) : sinks_(sinks), bus_(bus) {
+    bus_.on("notice", [this](const nlohmann::json& notice) {
+        if (notice.contains("account") && notice["account"].is_string() && notice.contains("event"))
+            hand_out(notice["account"].get<std::string>(), notice["event"]);
+    });
+}
+
 void NotificationHub::register_calls(CallTable& table) {
     using Access = CallTable::Access;
     CallTable calls;
@@ -28,6 +35,10 @@ void NotificationHub::disconnect(ConnectionId connection) {
 }
 
 void NotificationHub::publish(const std::string& account, const nlohmann::json& event) {
+    bus_.to_all("notice", {{"account", account}, {"event", event}});
+}
+
+void NotificationHub::hand_out(const std::string& account, const nlohmann::json& event) {
     std::lock_guard held(mutex_);
     for (auto& [connection, listener] : listeners_) {
         if (listener.account != account || sinks_.push(connection, "notification", event)) continue;

@@ -14,6 +14,10 @@ constexpr int64_t offset_bound = 2 * engine::DateTime::latest_epoch_seconds;
 }  // namespace
 
 ServerClock::ServerClock(const Clock& clock, ServiceDatabase& database) : clock_(clock), database_(database) {
+    reload();
+}
+
+void ServerClock::reload() {
     auto stored = database_.setting("clock_offset");
     if (!stored) return;
     auto offset = engine::parse_whole_number(*stored, -offset_bound, offset_bound);
@@ -52,6 +56,7 @@ bool ServerClock::add(int64_t seconds) {
 void ServerClock::store() {
     database_.set_setting("clock_offset", std::to_string(offset_.load()));
     stored_ = true;
+    if (moved) moved();
 }
 
 }  // namespace backend

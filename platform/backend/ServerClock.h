@@ -1,7 +1,8 @@
 #pragma once
 // The service's own clock: the wired clock plus an offset that the operator
 // and the driver can set and move. The offset lives in the service database,
-// so a moved clock stays moved across restarts.
+// so a moved clock stays moved across restarts, and the servers of a group
+// read it again when one of them moves it (moved, reload).
 //
 // The clock shows only times between 1970 and 9999 (DateTime::is_clock_time):
 // a set or an add that would take it outside answers false and changes
@@ -9,6 +10,7 @@
 // bounds reads as 0 (the wired clock) with one engine-log line.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/backend/Clock.h"
 #include "platform/backend/ServiceDatabase.h"
@@ -25,6 +27,10 @@ class ServerClock {
     // Sets the clock to `epoch_seconds` unless it was ever set or moved: where a new service's clock
     // starts. Once stored, later starts leave it.
     void start_at(int64_t epoch_seconds);
+    // Called once a set or an add is stored.
+    std::function<void()> moved;
+    // Takes the stored offset again (another server of the group moved it).
+    void reload();
 
   private:
     void store();

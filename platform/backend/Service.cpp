@@ -3,11 +3,25 @@
 #include "engine/core/Log.h"
 #include "platform/backend/CallError.h"
 #include "platform/backend/GameBoards.h"
+#include "platform/backend/PostgresBus.h"
 #include "platform/backend/RequestTexts.h"
+#include "platform/backend/StoredMatchRecords.h"
 
 namespace backend {
 
 namespace {
+std::unique_ptr<Bus> bus_for(const StoreChoice& store, ServiceDatabase& database) {
+    if (store.postgres.empty()) return std::make_unique<InProcessBus>();
+    return std::make_unique<PostgresBus>(store, database);
+}
+
+// A group shares its match-making through the store; a service alone keeps it in memory.
+std::unique_ptr<MatchRecords> match_records_for(const StoreChoice& store, ServiceDatabase& database,
+                                                Bus& bus) {
+    if (store.postgres.empty()) return std::make_unique<MemoryMatchRecords>();
+    return std::make_unique<StoredMatchRecords>(database, bus);
+}
+
 Reply error_reply(const std::string& code, const std::string& message) {
     Reply reply;
     reply.status_code = code;
@@ -19,6 +33,7 @@ Reply error_reply(const std::string& code, const std::string& message) {
 Service::Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store,
                  const ServiceSettings& settings)
     : database_(data_folder, clock.today(), store),
+      bus_(bus_for(store, database_)),
       clock_(clock, database_),
       info_(database_, clock_),
       accounts_(database_, clock_, clock, settings.password_workers, settings.waiting_passwords,
@@ -26,10 +41,13 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
       tables_(database_, clock_, settings.quotas),
       leaderboards_(database_, tables_),
       mail_(database_, clock_, accounts_),
-      notifications_(sinks_),
+      sinks_(*bus_),
+      notifications_(sinks_, *bus_),
       friends_(database_, clock_, accounts_, notifications_),
-      matches_(accounts_, leaderboards_, sinks_),
-      faults_(database_, settings.faults_changed_elsewhere) {
+      matches_(match_records_for(store, database_, *bus_), accounts_, leaderboards_, sinks_),
+      faults_(database_, settings.faults_changed_elsewhere),
+      sessions_(database_, *bus_),
+      next_connection_(server_base(bus_->server()) + 1) {
     info_.register_calls(calls_);
     accounts_.register_calls(calls_);
     tables_.register_calls(calls_);
@@ -39,6 +57,27 @@ Service::Service(const std::filesystem::path& data_folder, const Clock& clock, c
     friends_.register_calls(calls_);
     matches_.register_calls(calls_);
     define_game_boards();
+    share_through_the_bus();
+}
+
+Service::~Service() { bus_->stop(); }
+
+void Service::share_through_the_bus() {
+    // Each server keeps the clock's offset and the failure rules in memory: one that changes them
+    // tells the others, which read them again from the store.
+    clock_.moved = [this] { bus_->to_others("clock", nlohmann::json::object()); };
+    faults_.changed = [this] { bus_->to_others("faults", nlohmann::json::object()); };
+    bus_->on("clock", [this](const nlohmann::json&) {
+        auto held = database_.lease();
+        clock_.reload();
+    });
+    bus_->on("faults", [this](const nlohmann::json&) {
+        auto held = database_.lease();
+        faults_.reload();
+    });
+    // A server that dies cannot end its own players' matches: the others do.
+    bus_->set_upkeep([this] { matches_.leave_for_the_gone(); });
+    bus_->start();
 }
 
 void Service::define_game_boards() {

@@ -6,6 +6,11 @@
 // The operator side (tool and driver) uses the stores directly, on the
 // thread that made the service (or under lease_store()).
 //
+// Servers: services on one PostgreSQL store are one group, which shares what a
+// service alone keeps in memory (Bus.h): a player's notices reach it on any
+// server, the server clock and the failure rules an operator changes on one
+// hold on all, and a session is used on one connection of the group.
+//
 // Threads: connect, disconnect, set_push_sink, handle and act_as may be
 // called from many threads at once; each call holds one database connection
 // of its own.
@@ -29,6 +34,7 @@
 
 #include "platform/backend/AccountQuotas.h"
 #include "platform/backend/AccountStore.h"
+#include "platform/backend/Bus.h"
 #include "platform/backend/CallTable.h"
 #include "platform/backend/Clock.h"
 #include "platform/backend/FaultTable.h"
@@ -42,6 +48,7 @@
 #include "platform/backend/ServerClock.h"
 #include "platform/backend/ServerInfo.h"
 #include "platform/backend/ServiceDatabase.h"
+#include "platform/backend/SessionClaims.h"
 #include "platform/backend/TableStore.h"
 #include "platform/backend/Transport.h"
 
@@ -67,6 +74,7 @@ class Service {
   public:
     Service(const std::filesystem::path& data_folder, const Clock& clock, const StoreChoice& store = {},
             const ServiceSettings& settings = {});
+    ~Service();
 
     // peer: the network address the connection came from ("" for an in-process client); failed
     // logins are also counted by it.
@@ -88,6 +96,8 @@ class Service {
     LeaderboardStore& leaderboards() { return leaderboards_; }
     MailStore& mail() { return mail_; }
     FaultTable& faults() { return faults_; }
+    SessionClaims& sessions() { return sessions_; }
+    Bus& bus() { return *bus_; }
     // What opening backend.sqlite did to a damaged file; nothing when it was sound.
     const std::optional<engine::DatabaseRecovery>& recovery() { return database_.recovery(); }
     // Lets the calling thread reach the stores directly until the lease ends.
@@ -97,8 +107,12 @@ class Service {
     Reply run(ConnectionId connection, const Request& request, const CallTable::Entry& entry);
     // The game's leaderboards (GameBoards.h), unless a start or an operator defined them already.
     void define_game_boards();
+    // What the group's servers tell each other of this service's shared state.
+    void share_through_the_bus();
 
     ServiceDatabase database_;
+    // Stopped first of all in the destructor: its handlers reach the parts below.
+    std::unique_ptr<Bus> bus_;
     ServerClock clock_;
     ServerInfo info_;
     AccountStore accounts_;
@@ -110,8 +124,9 @@ class Service {
     FriendStore friends_;
     MatchServer matches_;
     FaultTable faults_;
+    SessionClaims sessions_;
     CallTable calls_;
-    std::atomic<ConnectionId> next_connection_ = 1;
+    std::atomic<ConnectionId> next_connection_;
     std::mutex peers_lock_;
     std::map<ConnectionId, std::string> peers_;
 };

@@ -122,6 +122,19 @@ CREATE TABLE IF NOT EXISTS messages (
     content TEXT NOT NULL,
     created_at BIGINT NOT NULL);
 CREATE INDEX IF NOT EXISTS messages_by_receiver ON messages (receiver, seq);
+CREATE TABLE IF NOT EXISTS line_sessions (
+    token_hash TEXT PRIMARY KEY,
+    connection BIGINT NOT NULL);
+CREATE INDEX IF NOT EXISTS line_sessions_by_connection ON line_sessions (connection);
+CREATE TABLE IF NOT EXISTS match_players (
+    connection BIGINT PRIMARY KEY,
+    account TEXT NOT NULL,
+    waiting_card TEXT,
+    state TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS match_players_waiting ON match_players (waiting_card, connection);
+CREATE TABLE IF NOT EXISTS match_rooms (
+    token TEXT PRIMARY KEY,
+    state TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS faults (
     call TEXT PRIMARY KEY,
     mode TEXT NOT NULL,

@@ -74,6 +74,8 @@ TEST(CommandLine, TheGameHelpsOnStandardOutputAndRefusesAnUnknownOptionInOneLine
         {data_dir + "--backend 127.0.0.1", 2, "--backend takes HOST:PORT"},
         {data_dir + "--backend :37000", 2, "--backend takes HOST:PORT"},
         {data_dir + "--backend wss://:37000", 2, "--backend takes HOST:PORT"},
+        {data_dir + "--backend 127.0.0.1:37000,", 2, "--backend takes HOST:PORT"},
+        {data_dir + "--backend wss://127.0.0.1:37000,ws://127.0.0.1:37001", 2, "--backend takes HOST:PORT"},
         {data_dir + "--backend 127.0.0.1:37000 --backend-ca ca.pem", 2,
          "--backend-ca goes with a wss:// backend"},
         {data_dir + "--script", 2, "--script needs a value"},

@@ -1,7 +1,8 @@
 // Two game processes on one backend server, each played through the driver by its own script (in
 // served_scripts/, each holding its expectations): what one game publishes, the other shows; two games
 // race each other and agree on the result, also through a slow network, and leave a race whose server
-// was killed; two games become friends and visit each other's room.
+// was killed; two games become friends and visit each other's room. The same with two servers on one
+// PostgreSQL store and a game on each.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "LatencyProxy.h"
+#include "tests/platform/backend/TestStore.h"
 #include "tests/support/ServedBackend.h"
 
 #ifdef FENLOWE_BACKEND_TOOL
@@ -130,6 +132,15 @@ bool printed_by_then(const ServedBackend& served, const std::string& data, const
     return false;
 }
 
+// Whether both games are matched and racing within 90 s of real time: their race-start log lines are
+// printed once their first steps are taken.
+bool both_racing(const ServedBackend& one_on, const std::string& one, const ServedBackend& other_on,
+                 const std::string& other) {
+    const auto racing_by = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    return printed_by_then(one_on, one, "인게임 서버 접속 성공", racing_by) &&
+           printed_by_then(other_on, other, "인게임 서버 접속 성공", racing_by);
+}
+
 // The server is killed outright in the middle of a race between two games and started again: each
 // race ends within 15 s of real time with the network message and a loss paid once (the scripts check
 // the pay, also once the line is back), and the room Bori's game publishes during the outage reaches the
@@ -140,11 +151,7 @@ TEST_P(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMe
     ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
     const pid_t bori = start(served, "race_outage_bori.script", "bori");
     const pid_t nabi = start(served, "race_outage_nabi.script", "nabi");
-    // Both games are matched and racing: their race-start log lines are printed once their first steps are
-    // taken.
-    const auto racing_by = steady_clock::now() + seconds(90);
-    const bool racing = printed_by_then(served, "bori", "인게임 서버 접속 성공", racing_by) &&
-                        printed_by_then(served, "nabi", "인게임 서버 접속 성공", racing_by);
+    const bool racing = both_racing(served, "bori", served, "nabi");
     EXPECT_TRUE(racing);
     if (racing) {
         served.kill_hard();
@@ -189,6 +196,96 @@ TEST_P(ServedGames, TwoGamesBefriendEachOtherAndVisitEachOthersRoom) {
     EXPECT_EQ(finish(asker), 0) << printed_by(served, "bori");
     EXPECT_EQ(finish(accepter), 0) << printed_by(served, "nabi");
     EXPECT_TRUE(served.running());
+}
+
+// Two servers on one throwaway PostgreSQL store, each with a data folder of its own, and a game on each,
+// given its own server first and the other after it. The operator sets the clock on one: the other
+// reads the same time.
+class GroupGames : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (store.skipped()) GTEST_SKIP() << *store.skipped();
+        ASSERT_TRUE(first.running() && second.running());
+        ASSERT_EQ(first.tool("server-clock set 2026-03-01-10-00-00", printed), 0) << printed;
+        printed.clear();
+        ASSERT_EQ(second.tool("server-clock", printed), 0) << printed;
+        EXPECT_EQ(printed.rfind("2026-03-01T10:0", 0), 0u) << printed;
+    }
+
+    static ServedBackend serve(const backend::testing::TestStore& on) {
+        setenv("FENLOWE_ASSET_DIR", FENLOWE_TEST_ASSET_DIR, 0);
+        return ServedBackend(FENLOWE_BACKEND_TOOL, on.tool_options());
+    }
+    // What a game on `home` is given: `home` (or the way to it), then the other server.
+    static backend::Endpoint servers(const backend::Endpoint& home, const ServedBackend& other) {
+        backend::Endpoint given = home;
+        given.others.push_back({other.endpoint.host, other.endpoint.port});
+        return given;
+    }
+
+    backend::testing::TestStore store{backend::testing::TestStore::Engine::postgres};
+    ServedBackend first{serve(store)}, second{serve(store)};
+    std::string printed;
+};
+
+TEST_F(GroupGames, TwoGamesOnTwoServersBefriendEachOtherAndVisitEachOthersRoom) {
+    const pid_t accepter =
+        start(first, "friend_accepter.script", "nabi", Told::by_option, servers(first.endpoint, second));
+    const bool nabi_signed_up = signed_up(second, "Nabi", 60);
+    const pid_t asker = nabi_signed_up ? start(second, "friend_asker.script", "bori", Told::by_option,
+                                               servers(second.endpoint, first))
+                                       : -1;
+    EXPECT_TRUE(nabi_signed_up);
+    EXPECT_EQ(finish(asker), 0) << printed_by(second, "bori");
+    EXPECT_EQ(finish(accepter), 0) << printed_by(first, "nabi");
+}
+
+TEST_F(GroupGames, TwoGamesOnTwoServersRaceEachOtherAndAgreeOnTheResult) {
+    const pid_t winner =
+        start(first, "race_winner.script", "bori", Told::by_option, servers(first.endpoint, second));
+    const pid_t loser =
+        start(second, "race_loser.script", "nabi", Told::by_option, servers(second.endpoint, first));
+    EXPECT_EQ(finish(winner), 0) << printed_by(first, "bori");
+    EXPECT_EQ(finish(loser), 0) << printed_by(second, "nabi");
+}
+
+// 50 ms each way in front of the loser's server: every call and every relay message a tenth of a second
+// longer, on top of the way from one server to the other.
+TEST_F(GroupGames, TwoGamesOnTwoServersRaceEachOtherThroughASlowNetworkAndAgreeOnTheResult) {
+    rig::LatencyProxy slow(second.endpoint, std::chrono::milliseconds(50));
+    const pid_t winner =
+        start(first, "race_winner.script", "bori", Told::by_option, servers(first.endpoint, second));
+    const pid_t loser =
+        start(second, "race_loser.script", "nabi", Told::by_option, servers(slow.endpoint(), first));
+    EXPECT_EQ(finish(winner), 0) << printed_by(first, "bori");
+    EXPECT_EQ(finish(loser), 0) << printed_by(second, "nabi");
+}
+
+// Bori's server is killed outright mid-race: Bori's race ends within 15 s with the network message and a
+// loss, and its line goes on with the other server; Nabi's server sees Bori's gone and Nabi wins, as
+// against a player who left. The win is counted once on the store both servers share.
+TEST_F(GroupGames, ARaceWhoseOneServerIsKilledEndsForBothAndTheGameOnItGoesOnWithTheOther) {
+    using std::chrono::seconds;
+    using std::chrono::steady_clock;
+    ASSERT_EQ(second.tool("board deco_score_board Ranking deco", printed), 0) << printed;
+    const pid_t bori = start(first, "race_group_outage_bori.script", "bori", Told::by_option,
+                             servers(first.endpoint, second));
+    const pid_t nabi = start(second, "race_group_outage_nabi.script", "nabi", Told::by_option,
+                             servers(second.endpoint, first));
+    const bool racing = both_racing(first, "bori", second, "nabi");
+    EXPECT_TRUE(racing);
+    if (racing) {
+        first.kill_hard();
+        const auto ended_by = steady_clock::now() + seconds(15);
+        EXPECT_TRUE(printed_by_then(first, "bori", "message 10", ended_by)) << printed_by(first, "bori");
+        EXPECT_TRUE(printed_by_then(second, "nabi", "offline_otheruser", ended_by))
+            << printed_by(second, "nabi");
+    }
+    EXPECT_EQ(finish(bori), 0) << printed_by(first, "bori");
+    EXPECT_EQ(finish(nabi), 0) << printed_by(second, "nabi");
+    printed.clear();
+    ASSERT_EQ(second.tool("rows rank_Info", printed), 0) << printed;
+    EXPECT_NE(printed.find("Choco"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 namespace backend {
 
 ServerGate::ServerGate(Service& service, std::string operator_key)
-    : service_(service), operator_key_(std::move(operator_key)) {}
+    : service_(service), operator_key_(std::move(operator_key)) {
+    service_.sessions().forget_earlier_runs();
+}
 
 ConnectionId ServerGate::open(PushSink pushes, const std::string& peer, bool may_operate) {
     const ConnectionId connection = service_.connect(peer);
@@ -24,10 +26,14 @@ ConnectionId ServerGate::open(PushSink pushes, const std::string& peer, bool may
 
 void ServerGate::close(ConnectionId connection) {
     service_.disconnect(connection);
-    std::lock_guard hold(lock_);
-    for (const auto& token : tokens_[connection]) token_owner_.erase(token);
-    tokens_.erase(connection);
-    not_for_the_operator_.erase(connection);
+    {
+        std::lock_guard hold(lock_);
+        for (const auto& token : tokens_[connection]) token_owner_.erase(token);
+        tokens_.erase(connection);
+        not_for_the_operator_.erase(connection);
+    }
+    auto held = service_.lease_store();
+    service_.sessions().release_all(connection);
 }
 
 wire::Bytes ServerGate::take(ConnectionId connection, std::string_view bytes) {
@@ -49,20 +55,15 @@ nlohmann::json ServerGate::call(ConnectionId connection, const nlohmann::json& f
     const auto request = wire::request_of(frame);
     if (!request) return wire::refused_frame(id, "400", "a call needs call, args and token");
     if (auto refused = refused_by_access_rules(*request)) return wire::answer_frame(id, *refused);
-    {
-        std::lock_guard hold(lock_);
+    try {
         if (auto why = claim(connection, request->token); !why.empty())
             return wire::refused_frame(id, "403", why);
-    }
-    try {
         Reply reply = service_.handle(connection, *request);
         // A token the call issued belongs to this connection before its answer leaves, so no other
         // line can present it first.
         if (const auto issued = reply.body.find("token");
-            reply.is_success() && issued != reply.body.end() && issued->is_string()) {
-            std::lock_guard hold(lock_);
+            reply.is_success() && issued != reply.body.end() && issued->is_string())
             claim(connection, issued->get<std::string>());
-        }
         return wire::answer_frame(id, reply);
     } catch (const std::exception& broken) {
         return fault(id, broken);
@@ -77,16 +78,28 @@ nlohmann::json ServerGate::fault(int64_t id, const std::exception& broken) {
 
 std::string ServerGate::claim(ConnectionId connection, const std::string& token) {
     if (token.empty()) return "";
-    const auto owner = token_owner_.find(token);
-    if (owner != token_owner_.end())
-        return owner->second == connection ? "" : "the session belongs to another connection";
-    auto& held = tokens_[connection];
-    if (held.size() >= max_tokens) {
-        token_owner_.erase(held.front());
-        held.pop_front();
+    const char* taken = "the session belongs to another connection";
+    {
+        std::lock_guard hold(lock_);
+        const auto owner = token_owner_.find(token);
+        if (owner != token_owner_.end()) return owner->second == connection ? "" : taken;
     }
-    held.push_back(token);
-    token_owner_[token] = connection;
+    // Not one of this server's: the store says whose it is, across the group.
+    auto held = service_.lease_store();
+    if (!service_.sessions().claim(connection, token)) return taken;
+    std::string released;
+    {
+        std::lock_guard hold(lock_);
+        auto& tokens = tokens_[connection];
+        if (tokens.size() >= max_tokens) {
+            released = tokens.front();
+            token_owner_.erase(released);
+            tokens.pop_front();
+        }
+        tokens.push_back(token);
+        token_owner_[token] = connection;
+    }
+    if (!released.empty()) service_.sessions().release(connection, released);
     return "";
 }
 

@@ -5,7 +5,8 @@
 //
 // Sessions: a session token belongs to the connection whose call issued it (or, for a token issued
 // before the server started, to the first connection that presents it), until that connection closes;
-// another connection presenting it is refused with "403", so no peer sends as another's session.
+// another connection presenting it, on this server or another of its group, is refused with "403", so no
+// peer sends as another's session (SessionClaims.h: a claim of a server that died is taken over).
 // A connection holds its latest max_tokens tokens (a signed-in player has one, and briefly an earlier one
 // it withdraws); presenting a newer one releases the oldest, so a player whose token is renewed again and
 // again keeps playing while the table stays bounded. Operator frames need the server's operator key ("401"
@@ -43,11 +44,13 @@ class ServerGate {
     nlohmann::json operator_command(ConnectionId connection, const nlohmann::json& frame);
     nlohmann::json fault(int64_t id, const std::exception& broken);
     // Why the token may not be used on this connection, or "" when it may (it is then the connection's).
+    // Takes the lock itself.
     std::string claim(ConnectionId connection, const std::string& token);
 
     Service& service_;
     const std::string operator_key_;
     std::mutex lock_;
+    // This server's claims, so that a line's every call after its first needs no query.
     std::map<std::string, ConnectionId> token_owner_;
     std::map<ConnectionId, std::deque<std::string>> tokens_;  // oldest first
     std::set<ConnectionId> not_for_the_operator_;

@@ -72,7 +72,7 @@ struct WebSocketTransport::Line {
         std::optional<Pushed> pushed;
     };
 
-    explicit Line(Endpoint at) : server(std::move(at)) {
+    explicit Line(Endpoint at) : given(std::move(at)), server(given.at(0)) {
         asio::post(context, [this] {
             // Reading the system's certificates takes the disk: on the line's thread, never the game's.
             if (server.tls) tls = client_tls(server);
@@ -286,6 +286,8 @@ struct WebSocketTransport::Line {
             deliver({0, {}, line_state("lost")});
         }
         if (stopping) return;
+        // Given several servers, the next one is tried: the one lost may be gone for good.
+        server = given.at(++address);
         retry_timer.expires_after(backoff);
         backoff = std::min(backoff * 2, std::chrono::milliseconds(last_retry));
         retry_timer.async_wait([this](beast::error_code cancelled) {
@@ -316,6 +318,9 @@ struct WebSocketTransport::Line {
     // Line side.
     asio::io_context context;
     asio::executor_work_guard<asio::io_context::executor_type> keep_running{context.get_executor()};
+    const Endpoint given;
+    // The server of `given` the line is on or tries next.
+    size_t address = 0;
     Endpoint server;
     tcp::resolver resolver{context};
     std::optional<asio::ssl::context> tls;

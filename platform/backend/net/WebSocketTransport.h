@@ -8,8 +8,9 @@
 // the thread that calls it. A call goes unanswered (answered=false) when the line is lost before its
 // answer, when it is made while the line is down, or when no answer came within answer_timeout: the
 // line is then closed, since a server that stops answering is as good as gone. A lost line is opened
-// again after a back-off that doubles from first_retry up to last_retry. The first loss of an outage
-// pushes {"line", {"state": "lost"}}, and the line's return {"line", {"state": "back"}}.
+// again after a back-off that doubles from first_retry up to last_retry, on the next server given when
+// several are (Endpoint.h), so a game whose server dies goes on with another of its group. The first loss of
+// an outage pushes {"line", {"state": "lost"}}, and the line's return {"line", {"state": "back"}}.
 #include <chrono>
 #include <functional>
 #include <map>

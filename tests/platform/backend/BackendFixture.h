@@ -3,10 +3,13 @@
 // clients on it. The service's store is the one TestStore picks.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "platform/backend/Client.h"
 #include "platform/backend/InProcessTransport.h"
@@ -25,6 +28,17 @@ inline Client& signed_up(Client& client, const std::string& nickname) {
         settled(client, client.custom_sign_up("guest-" + nickname, client.install_secret())).is_success());
     EXPECT_TRUE(settled(client, client.create_nickname(nickname)).is_success());
     return client;
+}
+
+// Polls until the condition holds, for at most five seconds: what another thread or server sends comes
+// in its own time.
+inline bool eventually(const std::function<void()>& poll, const std::function<bool()>& done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < give_up) {
+        poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 class BackendFixture : public ::testing::Test {

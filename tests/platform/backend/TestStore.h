@@ -17,9 +17,12 @@ namespace backend::testing {
 
 class TestStore {
   public:
-    TestStore() {
+    enum class Engine { as_told, postgres };
+    // postgres: PostgreSQL whatever FENLOWE_BACKEND_STORE says, for what only it can do (servers sharing
+    // one store).
+    explicit TestStore(Engine engine = Engine::as_told) {
         const char* wanted = std::getenv("FENLOWE_BACKEND_STORE");
-        if (!wanted || std::string(wanted) != "postgres") return;
+        if (engine == Engine::as_told && (!wanted || std::string(wanted) != "postgres")) return;
         const char* server = std::getenv("FENLOWE_TEST_POSTGRES");
         if (!server || !*server) {
             skipped_ =

@@ -142,6 +142,30 @@ TEST_F(GameLineTest, AServerThatGoesIsOneLossAndOneReturnAndCallsMeanwhileGoUnan
     EXPECT_EQ(game.count("line back"), 1u);
 }
 
+// A game given two servers of one group is on the first; when that one goes, its line comes back on the
+// other, told as one outage, and a first address where nothing listens only costs a try.
+TEST_F(GameLineTest, GivenSeveralServersTheLineGoesOnWithTheNextWhenItsServerGoes) {
+    ServerGate other_gate(*service_, "key");
+    ServerSettings settings;
+    settings.port = 0;
+    Server other(other_gate, settings);
+    other.start();
+    Endpoint both = endpoint_;
+    both.others.push_back({"127.0.0.1", other.port()});
+    ASSERT_EQ(parse_endpoint(both.text())->text(), both.text());
+    Game game(both);
+    ASSERT_TRUE(game.call("get_server_status").is_success());
+    server_.reset();
+    ASSERT_TRUE(game.until([&] { return game.count("line back") == 1; }, milliseconds(4000)));
+    EXPECT_TRUE(game.call("get_server_status").is_success());
+    EXPECT_EQ(game.count("line lost"), 1u);
+
+    // Port 1 on loopback: nothing listens there.
+    Game late(*parse_endpoint("127.0.0.1:1,127.0.0.1:" + std::to_string(other.port())));
+    EXPECT_TRUE(late.until([&] { return late.count("line back") == 1; }, milliseconds(4000)));
+    EXPECT_TRUE(late.call("get_server_status").is_success());
+}
+
 // Through a slow network a call's answer takes its round trip, and the game's thread still never waits.
 TEST_F(GameLineTest, ThroughASlowNetworkAnAnswerTakesItsRoundTripAndTheGameNeverWaits) {
     const milliseconds each_way{50};

@@ -30,16 +30,6 @@
 namespace backend::testing {
 namespace {
 
-// Polls until the condition holds, for at most five seconds.
-bool eventually(const std::function<void()>& poll, const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < give_up) {
-        poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
-
 TEST(ServerLine, AGameWithoutItsServerGetsNoAnswer) {
     MemoryCredentialStore store;
     // Port 1 on loopback: nothing listens there.
@@ -297,6 +287,31 @@ TEST_F(ServerTest, TheOperatorToolRunsItsCommandsOnTheRunningServer) {
     EXPECT_NE(printed.find("Sol"), std::string::npos) << printed;
     printed.clear();
     EXPECT_EQ(served_.tool("post admin Nobody Gift skin 2", printed), 2) << printed;
+    EXPECT_TRUE(still_serving());
+}
+
+// A second server on a data folder in use is turned away at once with the reason, and the folder is free
+// again as soon as its server is gone, even one killed outright.
+TEST_F(ServerTest, ASecondServerOnTheSameDataFolderIsRefused) {
+    std::string command = "timeout 20 " + std::string(FENLOWE_BACKEND_TOOL) + " --data '" +
+                          (served_.folder / "server").string() + "'";
+    for (const auto& option : store_.tool_options()) command += " '" + option + "'";
+    command += " serve --port 0 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string printed;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) printed += buffer;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << printed;
+    EXPECT_NE(printed.find("another server is serving"), std::string::npos) << printed;
+    EXPECT_NE(
+        printed.find(store_.is_postgres() ? "a data folder of its own" : "a SQLite store has one server"),
+        std::string::npos)
+        << printed;
+    EXPECT_TRUE(still_serving());
+    served_.kill_hard();
+    EXPECT_TRUE(served_.restart());
     EXPECT_TRUE(still_serving());
 }
 

@@ -1,0 +1,105 @@
+// Two services on one PostgreSQL store, as two servers of a group, with in-process players on each:
+// what one server kept in memory reaches the other through the store and its bus.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "BackendFixture.h"
+#include "platform/backend/ScriptedOpponent.h"
+#include "tests/support/TempFolder.h"
+
+namespace backend::testing {
+namespace {
+
+class GroupTest : public ::testing::Test {
+  protected:
+    GroupTest() {
+        if (store_.skipped()) return;
+        // As servers run: their failure rules are kept in memory.
+        ServiceSettings settings;
+        settings.faults_changed_elsewhere = false;
+        for (auto& service : services_)
+            service = std::make_unique<Service>(folder_.path(), clock_, store_.choice(), settings);
+    }
+    void SetUp() override {
+        if (store_.skipped()) GTEST_SKIP() << *store_.skipped();
+    }
+    ~GroupTest() override { clients_.clear(); }
+
+    Client& player(int server, const std::string& nickname) {
+        stores_.push_back(std::make_unique<MemoryCredentialStore>());
+        clients_.push_back(std::make_unique<Client>(std::make_unique<InProcessTransport>(*services_[server]),
+                                                    *stores_.back()));
+        return signed_up(*clients_.back(), nickname);
+    }
+    void drain_all() {
+        for (auto& client : clients_) client->drain();
+    }
+
+    TestStore store_{TestStore::Engine::postgres};
+    TempFolder folder_;
+    ManualClock clock_{start_time};
+    std::unique_ptr<Service> services_[2];
+    std::vector<std::unique_ptr<MemoryCredentialStore>> stores_;
+    std::vector<std::unique_ptr<Client>> clients_;
+};
+
+TEST_F(GroupTest, PlayersOnTwoServersArePairedRelayInOrderAndShareOneResult) {
+    ScriptedOpponent dog(player(0, "Dog owner"), "dog_card");
+    ScriptedOpponent cat(player(1, "Cat owner"), "dog_card");
+    dog.start();
+    cat.start();
+    ASSERT_TRUE(eventually([&] { drain_all(); }, [&] { return dog.started() && cat.started(); }));
+    EXPECT_NE(dog.opponent_session(), 0);
+    for (int step = 1; step <= 30; ++step) dog.say("step&" + std::to_string(step));
+    ASSERT_TRUE(eventually([&] { drain_all(); }, [&] { return cat.heard().size() == 30; }));
+    for (int step = 1; step <= 30; ++step) EXPECT_EQ(cat.heard()[step - 1], "step&" + std::to_string(step));
+
+    dog.report(true);
+    cat.report(false);
+    ASSERT_TRUE(eventually([&] { drain_all(); }, [&] { return dog.result() && cat.result(); }));
+    EXPECT_EQ(dog.result()->winners, cat.result()->winners);
+    EXPECT_EQ(cat.result()->losers, std::vector<int64_t>{dog.opponent_session()});
+}
+
+TEST_F(GroupTest, NoticesTheClockAndTheFailureRulesReachTheOtherServer) {
+    Client& ann = player(0, "Ann");
+    Client& ben = player(1, "Ben");
+    std::vector<std::string> heard;
+    ben.notifications().friend_request_received += [&](const Notice& n) { heard.push_back(n.nickname); };
+    ASSERT_TRUE(settled(ben, ben.notifications().connect()).is_success());
+    ASSERT_TRUE(settled(ann, ann.send_friend_request(ben.account_in_date())).is_success());
+    EXPECT_TRUE(eventually([&] { ben.drain(); }, [&] { return heard == std::vector<std::string>{"Ann"}; }));
+
+    ASSERT_TRUE(services_[0]->server_clock().set(start_time + 86400));
+    EXPECT_TRUE(eventually([] {}, [&] { return services_[1]->server_clock().now() == start_time + 86400; }));
+
+    services_[0]->faults().set("get_server_status", Fault{Fault::Mode::error, "503", 0, 0});
+    EXPECT_TRUE(
+        eventually([] {}, [&] { return settled(ben, ben.get_server_status()).status_code == "503"; }));
+    services_[0]->faults().clear_all();
+    EXPECT_TRUE(eventually([] {}, [&] { return settled(ben, ben.get_server_status()).is_success(); }));
+}
+
+// A session is one connection's across the group, until that connection closes or its server is gone.
+TEST_F(GroupTest, ASessionIsUsedOnOneConnectionOfTheGroupUntilItsServerLetsGoOrIsGone) {
+    SessionClaims& first = services_[0]->sessions();
+    SessionClaims& second = services_[1]->sessions();
+    const ConnectionId on_first = services_[0]->connect(), on_second = services_[1]->connect();
+    EXPECT_TRUE(first.claim(on_first, "token-a"));
+    EXPECT_TRUE(first.claim(on_first, "token-a"));
+    EXPECT_FALSE(second.claim(on_second, "token-a"));
+    first.release_all(on_first);
+    EXPECT_TRUE(second.claim(on_second, "token-a"));
+    EXPECT_FALSE(first.claim(on_first, "token-a"));
+
+    // A connection of a server that is not running (no server has that number yet).
+    const ConnectionId of_the_gone = server_base(services_[1]->bus().server() + 1000) + 1;
+    EXPECT_TRUE(first.claim(of_the_gone, "token-b"));
+    EXPECT_TRUE(second.claim(on_second, "token-b"));
+}
+
+}  // namespace
+}  // namespace backend::testing
