@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/files/DataFolder.h"
@@ -79,6 +81,23 @@ void Engine::guarded(std::string_view what, F&& call) {
     }
 }
 
+namespace {
+
+// A scene's going and its objects' waking, or its starts, write many stored values: as one commit of the
+// profile's store they keep the frame off the disk's syncs, and a kill finds all of them or none. A
+// commit the disk refuses comes back as its message, a fault of the frame as a refused write was.
+template <class Work>
+std::optional<std::string> in_one_commit(Work&& work) {
+    try {
+        ::engine::prefs().transaction(std::forward<Work>(work));
+    } catch (const PreferenceStoreError& refused) {
+        return refused.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 template <class F>
 void Engine::for_each_module(F&& call) {
     for (size_t i = 0; i < module_order_.size(); ++i) call(*module_order_[i]);
@@ -111,7 +130,7 @@ void Engine::step() {
     routines_.resume_end_of_frame();
     for_each_module([&](EngineModule& module) { guarded("frame end", [&] { module.frame_end(); }); });
     process_destruction();
-    if (auto index = scenes_.take_due_load()) replace_active_scene(*index);
+    if (auto index = scenes_.take_due_load()) open_scene_now(*index);
 }
 
 void Engine::run_frames(int frames) {
@@ -155,14 +174,17 @@ void Engine::run_updates() {
     if (std::exchange(components_have_gaps_, false)) {
         std::erase_if(components_, [](const Attached& a) { return !a.component; });
     }
-    run_pass(
-        candidates_.starting(), before,
-        [](const Component& c) { return c.awoken_ && !c.started_ && c.is_active_and_enabled(); },
-        [&](Component& c) {
-            c.started_ = true;
-            candidates_.note_started();
-            guarded("start", [&] { c.start(); });
-        });
+    auto refused = in_one_commit([&] {
+        run_pass(
+            candidates_.starting(), before,
+            [](const Component& c) { return c.awoken_ && !c.started_ && c.is_active_and_enabled(); },
+            [&](Component& c) {
+                c.started_ = true;
+                candidates_.note_started();
+                guarded("start", [&] { c.start(); });
+            });
+    });
+    if (refused) report_fault("start failed: " + *refused);
     run_pass(
         candidates_.updating(), before,
         [](const Component& c) { return c.started_ && c.is_active_and_enabled(); },
@@ -398,7 +420,10 @@ void Engine::dont_destroy_on_load(GameObject& object) {
 
 // Scenes --------------------------------------------------------------------
 
-void Engine::open_scene_now(int build_index) { replace_active_scene(build_index); }
+void Engine::open_scene_now(int build_index) {
+    if (auto refused = in_one_commit([&] { replace_active_scene(build_index); }))
+        report_fault("scene change failed: " + *refused);
+}
 
 void Engine::replace_active_scene(int build_index) {
     // Going may make objects of the scene (a sound played as something goes): they go too, before the

@@ -149,7 +149,9 @@ void friends::on_btn(const std::string& btn) {
     if (btn == "friends") {
         room::close_pet_windows();
         if (frands_win && frands_win->active_self() && win && win->active_self()) return;
-        if (!click && !temp) {
+        // The first opening loads the list even while a request's own load runs: the calls answer later
+        // than the frame, so a request that came before the window opened must not keep the friends out.
+        if (!click) {
             Request_list();
             start_routine(start_ani());
         }
@@ -227,8 +229,13 @@ engine::Routine friends::friends_list(std::string status) {
 engine::Routine friends::received_f() {
     backend::Client* client = Account::client();
     if (!client) co_return;
+    const int load = ++request_loads_;
     rows.friends_r_reset("all");
     const Json list = rows_of(co_await client->get_received_request_list());
+    // Two loads may overlap (a request arriving while the window opens): the last one alone fills the
+    // rows, so that each request shows once, in its own slot.
+    if (load != request_loads_) co_return;
+    rows.friends_r_reset("all");
     for (size_t i = 0; i < shown_rows(list); ++i) {
         friends_re_indate[i] = column_text(list[i], "inDate");
         show(rows.GetPooledObject_re_f(column_text(list[i], "nickname")), true);

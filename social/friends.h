@@ -94,5 +94,5 @@ class friends : public engine::Component, public FriendsWindow {
 
     // Loads started later than a running one of the same list win: a load whose number is no longer
     // the newest ends at its wait, so two loads never fill the rows together.
-    int friend_loads_ = 0, message_loads_ = 0;
+    int friend_loads_ = 0, message_loads_ = 0, request_loads_ = 0;
 };

@@ -20,6 +20,10 @@ const char* sync_for_next_commit() {
     return kill_safe_scopes > 0 ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
 }
 
+// A transaction reaches the file at its first write, so one that writes nothing (a scene start that
+// changes no stored value) costs no commit. Whether it has is the connection's own state.
+bool begun_in_file(sqlite3* db) { return db && !sqlite3_get_autocommit(db); }
+
 // The type column of the entries table.
 enum class StoredType : int { whole = 0, real = 1, text = 2 };
 
@@ -263,10 +267,8 @@ void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
         if (alone) rollback_and_fail(what);
         fail(what);
     };
-    if (alone) {
-        exec(sync_for_next_commit());
-        exec("BEGIN IMMEDIATE");
-    }
+    if (alone) exec(sync_for_next_commit());
+    if (!begun_in_file(db_)) exec("BEGIN IMMEDIATE");
     for (const auto& entry : entries) {
         sqlite3_bind_text(upsert_, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int(upsert_, 2, static_cast<int>(stored_type(entry.value)));
@@ -284,6 +286,7 @@ void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
 void PreferenceStore::delete_key(std::string_view key) {
     if (db_) {
         if (!in_transaction()) exec(sync_for_next_commit());
+        if (in_transaction() && !begun_in_file(db_)) exec("BEGIN IMMEDIATE");
         sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         int step = sqlite3_step(delete_);
         sqlite3_reset(delete_);
@@ -298,6 +301,7 @@ void PreferenceStore::delete_key(std::string_view key) {
 void PreferenceStore::delete_all() {
     if (db_) {
         if (!in_transaction()) exec(sync_for_next_commit());
+        if (in_transaction() && !begun_in_file(db_)) exec("BEGIN IMMEDIATE");
         exec("DELETE FROM entries");
         if (!in_transaction()) committed();
     }
@@ -308,23 +312,25 @@ void PreferenceStore::delete_all() {
 
 void PreferenceStore::begin_transaction() {
     if (db_) {
-        // The sync level cannot change inside a transaction: it is chosen as the transaction begins.
+        // The sync level cannot change inside a transaction: it is chosen as the transaction begins,
+        // though the file sees the transaction only at its first write.
         exec(sync_for_next_commit());
-        exec("BEGIN IMMEDIATE");
     }
     before_transaction_.clear();
     transaction_depth_ = 1;
 }
 
 void PreferenceStore::commit_transaction() {
-    if (db_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("cannot commit");
+    // A refused commit leaves the file's transaction open, for the rollback.
+    const bool wrote = begun_in_file(db_);
+    if (wrote && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("cannot commit");
     transaction_depth_ = 0;
     before_transaction_.clear();
-    committed();
+    if (wrote) committed();
 }
 
 void PreferenceStore::rollback_transaction() {
-    if (db_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (begun_in_file(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     for (auto& [key, value] : before_transaction_) {
         if (value) {
             entries_.insert_or_assign(key, std::move(*value));

@@ -97,7 +97,8 @@ class PreferenceStore {
 
     // Runs work as one transaction: every write and delete inside it reaches the file in one commit
     // when it returns, and none of them, in the file or in memory, when it throws. Reads inside it see
-    // its own writes. A transaction begun inside another joins the outer one.
+    // its own writes. A transaction begun inside another joins the outer one. One that writes nothing
+    // makes no commit.
     template <class Work>
     auto transaction(Work&& work) {
         if (transaction_depth_ > 0) return work();

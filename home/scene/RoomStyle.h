@@ -5,7 +5,7 @@
 
 namespace room_style {
 
-inline constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 0.98f};
+inline constexpr engine::Color window_colour{1.0f, 0.98f, 0.94f, 1};
 // What dims the room behind a window that asks for the whole screen.
 inline constexpr engine::Color veil{0, 0, 0, 0.35f};
 inline constexpr engine::Color row_colour{0.99f, 0.93f, 0.86f, 1};

@@ -234,14 +234,16 @@ void build_hud(HomeBuild& b) {
             which);
     }
 
-    // The buttons beside a tapped pet ride on the pet.
-    hub.dog_touch_g = &kit.object("dog_touch_g", &b.dog->game_object(), {{0, 230}}, false);
-    kit.button("dog_touch_btn", hub.dog_touch_g, {{-90, 0}, {150, 80}}, hub_button, "쓰다듬기");
+    // The buttons beside a tapped pet ride on the pet, above its day counter.
+    const Vec2 touch_group_at{0, 265}, touch_button_size{180, 80};
+    hub.dog_touch_g = &kit.object("dog_touch_g", &b.dog->game_object(), {touch_group_at}, false);
+    kit.button("dog_touch_btn", hub.dog_touch_g, {{-100, 0}, touch_button_size}, hub_button, "쓰다듬기");
     kit.button(
-        "training", hub.dog_touch_g, {{90, 0}, {150, 80}}, [&hub](GameObject&) { hub.training(); }, "훈련");
-    hub.cat_touch_g = &kit.object("cat_touch_g", &b.kitty->game_object(), {{0, 230}}, false);
-    kit.button("cat_touch_btn", hub.cat_touch_g, {{-90, 0}, {150, 80}}, hub_button, "쓰다듬기");
-    kit.button("fishing", hub.cat_touch_g, {{90, 0}, {150, 80}}, hub_button, "놀아주기");
+        "training", hub.dog_touch_g, {{100, 0}, touch_button_size}, [&hub](GameObject&) { hub.training(); },
+        "훈련");
+    hub.cat_touch_g = &kit.object("cat_touch_g", &b.kitty->game_object(), {touch_group_at}, false);
+    kit.button("cat_touch_btn", hub.cat_touch_g, {{-100, 0}, touch_button_size}, hub_button, "쓰다듬기");
+    kit.button("fishing", hub.cat_touch_g, {{100, 0}, touch_button_size}, hub_button, "놀아주기");
 
     GameObject& trick_bar = kit.panel("training_G", &hud, tricks_place, card_colour, false).game_object();
     hub.training_G = &trick_bar;

@@ -61,8 +61,10 @@ void build_pet_windows(HomeBuild& b) {
 
     // Petting: its component on an object that stays shown, the close-ups in a window.
     auto& petting = kit.object("pet_touch", b.canvas).add_component<pet_touch>();
-    GameObject& touch_win =
-        kit.picture("touch_win", b.canvas, window_place, "closeup_room", false).game_object();
+    // Each pet window fills the screen and holds back the taps meant for the room's hidden buttons under it.
+    engine::Image& touch_picture = kit.picture("touch_win", b.canvas, window_place, "closeup_room", false);
+    touch_picture.raycast_target = true;
+    GameObject& touch_win = touch_picture.game_object();
     petting.touch_win = &touch_win;
     GameObject& hint = kit.plate("touch_hint_plate", &touch_win, hint_place).game_object();
     kit.text("touch_hint", &hint, {{0, 0}, {880, 90}}, "손가락으로 꾹 누르고 쓰다듬어 주세요", 40);
@@ -92,8 +94,9 @@ void build_pet_windows(HomeBuild& b) {
     petting.purr = scene_kit::sound("purr");
 
     // The teaser rod: the cat figure carries the play; the handle runs along the bar.
-    GameObject& fishing_win =
-        kit.picture("fishing_win", b.canvas, window_place, "teaser_room", false).game_object();
+    engine::Image& fishing_picture = kit.picture("fishing_win", b.canvas, window_place, "teaser_room", false);
+    fishing_picture.raycast_target = true;
+    GameObject& fishing_win = fishing_picture.game_object();
     hub.fishing_win = &fishing_win;
     // How to play, on the wall over the cat.
     GameObject& help = kit.plate("fishing_help", &fishing_win, help_place).game_object();

@@ -96,10 +96,10 @@ void build_room_windows(HomeBuild& b) {
     ui.adopt_win = &adopt;
     ui.adopt_txt = &kit.text("adopt_txt", &adopt, {{0, 110}, {760, 240}}, "", 38);
     kit.button(
-        "adopt_ruby", &adopt, {{-250, -150}, {280, 110}}, [&ui](GameObject&) { ui._adopt("ruby"); },
+        "adopt_ruby", &adopt, {{-170, -150}, {300, 110}}, [&ui](GameObject&) { ui._adopt("ruby"); },
         "루비 777개", row_colour);
     kit.button(
-        "adopt_coin", &adopt, {{50, -150}, {280, 110}}, [&ui](GameObject&) { ui._adopt("coin"); },
+        "adopt_coin", &adopt, {{170, -150}, {300, 110}}, [&ui](GameObject&) { ui._adopt("coin"); },
         "111,111 코인", row_colour);
     kit.button(
         "adopt_close", &adopt, {{320, 200}, {100, 90}}, [&ui](GameObject&) { ui.close(); }, "X");

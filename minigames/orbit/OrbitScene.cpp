@@ -162,6 +162,8 @@ void build_orbit_scene(engine::Scene& scene) {
     game.coin_sound = scene_kit::sound("coin");
 
     minigame_frame::ResultPanel panel = minigame_frame::build_frame(kit, canvas);
+    // The title card comes back at game over above the result's veil, drawn whole rather than dimmed.
+    game.uiLogo->set_as_last_sibling();
     panel.headline->text = words("비행기", "飛行機", "Airplane");
     game.uiFinishPlane = panel.panel;
     game.uiRestartBtn = &panel.new_game->game_object();

@@ -25,8 +25,9 @@ namespace palette = scene_kit::palette;
 constexpr const char* atlas = "race";
 const Place clock_place{{0, 860}, {400, 110}};
 const Place back_place{{-440, 860}, {160, 110}};
-const Place nickname_place{{-270, 740}, {440, 70}};
-const Place op_nickname_place{{270, 740}, {440, 70}};
+// The players' nicknames: under the clock, above the cat room's windows.
+const Place nickname_place{{-270, 770}, {440, 60}};
+const Place op_nickname_place{{270, 770}, {440, 60}};
 // The runners' names: between the status card and the hats the dogs wear, under the cats' boxes.
 constexpr float dog_name_y = -262;
 constexpr float cat_name_y = -300;

@@ -148,14 +148,22 @@ bool holds_tag(const std::string& text) {
 // What play puts in place stands where it was put, over another, at the screen's edge or under the
 // banner: the room's furniture and pets where the player moved them, the walk's dig spots where the draw
 // put them, the car chase's cars, stars and clouds on the field that scrolls under the screen, the poo
-// dodge's poos and coins falling past the dog to the floor under the screen.
-bool placed_in_play(const engine::GameObject& o) {
+// dodge's poos and coins falling past the dog to the floor under the screen. The piece play moved (a pet
+// with the buttons and labels that ride on it) is laid out in itself, though.
+const engine::GameObject* piece_in_play(const engine::GameObject& o) {
     const bool falls_past_the_dog = o.name().starts_with("poo_") || o.name().starts_with("coin_");
-    if (falls_past_the_dog && o.parent() && o.parent()->name() == "Play_group") return true;
-    for (const engine::GameObject* up = o.parent(); up; up = up->parent()) {
-        if (up->name() == "room" || up->name() == "place_easy" || up->name() == "field") return true;
+    if (falls_past_the_dog && o.parent() && o.parent()->name() == "Play_group") return &o;
+    for (const engine::GameObject* at = &o; at->parent(); at = at->parent()) {
+        const std::string& holder = at->parent()->name();
+        if (holder == "room" || holder == "place_easy" || holder == "field") return at;
     }
-    return false;
+    return nullptr;
+}
+
+// Whether play, not the layout, decides where two objects stand against each other.
+bool apart_in_play(const engine::GameObject& a, const engine::GameObject& b) {
+    const engine::GameObject *piece_a = piece_in_play(a), *piece_b = piece_in_play(b);
+    return (piece_a || piece_b) && piece_a != piece_b;
 }
 
 // Whether a part is drawn as part of another: the object itself or one below it.
@@ -222,21 +230,22 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
             whole.rect_min = o.rect_min();
             whole.rect_max = o.rect_max();
             const Placed button_place = placed_rectangle(whole);
-            EXPECT_FALSE(under_banner(p) && !placed_in_play(o)) << p.name << " lies under the banner";
+            EXPECT_FALSE(under_banner(p) && !piece_in_play(o)) << p.name << " lies under the banner";
             const bool seen = std::any_of(controls.begin(), controls.end(),
                                           [&](const Control& b) { return b.object == &o; });
-            if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen &&
-                !placed_in_play(o)) {
-                EXPECT_TRUE(inside(button_place, canvas_min, canvas_max))
+            if (o.get_component<engine::Button>() && !spans_canvas(button_place) && !seen) {
+                EXPECT_TRUE(piece_in_play(o) || inside(button_place, canvas_min, canvas_max))
                     << p.name << ": a button runs off the screen (" << button_place.min.x << ","
                     << button_place.min.y << " " << button_place.max.x << "," << button_place.max.y << ")";
                 for (const Control& other : controls) {
-                    if (on(o, *other.object) || on(*other.object, o)) continue;
+                    if (on(o, *other.object) || on(*other.object, o) || apart_in_play(o, *other.object))
+                        continue;
                     EXPECT_FALSE(overlap(button_place, other.place))
                         << p.name << " lies over the button " << other.object->name();
                 }
                 for (size_t i = 0; i < placed.size(); ++i) {
-                    EXPECT_TRUE(on(*text_objects[i], o) || !overlap(button_place, placed[i]))
+                    EXPECT_TRUE(on(*text_objects[i], o) || apart_in_play(o, *text_objects[i]) ||
+                                !overlap(button_place, placed[i]))
                         << p.name << " lies over " << placed[i].name << ": \"" << placed[i].text << "\"";
                 }
                 controls.push_back({button_place, &o});
@@ -265,6 +274,7 @@ void check_texts_fit(engine::Engine& engine, engine::FontLibrary& fonts,
         EXPECT_TRUE(inside(p, canvas_min, canvas_max))
             << name << ": \"" << c.text << "\" runs off the screen";
         for (const Control& button : controls) {
+            if (apart_in_play(o, *button.object)) continue;
             if (!on(o, *button.object)) {
                 // A label laid on a button whole (a price on its buy button) is meant; one across its edge is
                 // not.
@@ -476,9 +486,9 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
 TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
     engine::FontLibrary fonts;
     // The side menu's own tap folds the side buttons away, and the room keeps that: it goes last.
-    const char* const openers[] = {"setting",   "game",       "pet_sports", "food",       "mission",
-                                   "skin",      "interior",   "help",       "rank",       "friends",
-                                   "cat_adopt", "dog_shower", "notice_btn", "check_open", "side_menu"};
+    const char* const openers[] = {
+        "setting", "game",      "pet_sports", "food",       "mission",    "skin", "interior", "help", "rank",
+        "friends", "cat_adopt", "dog_shower", "notice_btn", "check_open", "star", "side_menu"};
     for (const char* language : languages) {
         SCOPED_TRACE(language);
         test::TempFolder data;
@@ -488,6 +498,9 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
             app::GameHost host(game_options(data, "", language));
             app::CommandRunner runner(host);
             reach_the_room_under_its_banner(host, runner, fonts);
+            // The friend list shows a request's row.
+            if (opener == std::string("friends"))
+                run_commands(runner, {"backend seed deco_score_board Mimi 800", "backend request Mimi Bori"});
             // A window that loads from the backend is drawn once its answers are in.
             run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
             check_texts_fit(host.engine(), fonts, banner_of(host));

@@ -5,7 +5,10 @@
 // sets once it plays is built without one, so it asks for no art.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +18,8 @@
 #include "app/SceneTable.h"
 #include "core/logo.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/files/AssetPath.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sprite/SpriteLibrary.h"
 #include "pets/Dog.h"
 #include "pets/cat.h"
@@ -104,4 +109,33 @@ TEST(SpriteArt, EverySpriteTheGameAsksForIsDrawn) {
 
 TEST(SpriteArt, EveryClipTheGamePlaysHasItsSound) {
     for (const std::string& name : missing_in_play().sounds) ADD_FAILURE() << "no sound for " << name;
+}
+
+// The walk's digging dog is drawn inside its picture: its left and right columns stay clear, so that no
+// long ear or wagged tail shows cut straight at the picture's edge, in any skin.
+TEST(SpriteArt, TheWalksDiggingDogIsDrawnInsideItsPicture) {
+    constexpr uint8_t seen = 24;
+    int frames = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::asset_path("atlases"))) {
+        const std::string atlas = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || !atlas.starts_with("dog_skin_")) continue;
+        engine::RgbaImage sheet;
+        std::string error;
+        ASSERT_TRUE(engine::read_png(entry.path().parent_path() / (atlas + ".png"), sheet, error)) << error;
+        const nlohmann::json doc = nlohmann::json::parse(std::ifstream(entry.path()));
+        for (const nlohmann::json& frame : doc["frames"]) {
+            if (!frame["name"].get<std::string>().starts_with("digging")) continue;
+            const int x = frame["x"], y = frame["y"], w = frame["w"], h = frame["h"];
+            ++frames;
+            for (const int column : {x, x + w - 1}) {
+                for (int row = y; row < y + h; ++row) {
+                    if (sheet.at(column, row)[3] < seen) continue;
+                    ADD_FAILURE() << atlas << " " << frame["name"].get<std::string>() << " touches its "
+                                  << (column == x ? "left" : "right") << " edge";
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(frames, 0) << "no digging frame found";
 }

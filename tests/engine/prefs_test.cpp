@@ -236,6 +236,11 @@ TEST(PreferenceStoreTransaction, CommitsOnceAndReadsItsOwnWrites) {
     EXPECT_EQ(left, 2700);
     EXPECT_EQ(commits, 2) << "the whole change is one commit";
     EXPECT_FALSE(store.in_transaction());
+    // A frame's starts that change nothing stored cost no commit, and the next write still commits.
+    store.transaction([&] { EXPECT_EQ(store.get_int("Money"), 2700); });
+    EXPECT_EQ(commits, 2);
+    store.set_int("after", 1);
+    EXPECT_EQ(commits, 3);
     PreferenceStore reopened(file);
     EXPECT_EQ(reopened.get_int("Money"), 2700);
     EXPECT_EQ(reopened.get_string("bowl"), "buy");
@@ -268,5 +273,47 @@ TEST(PreferenceStoreTransaction, AnExceptionRollsBackTheFileAndTheMemory) {
             EXPECT_FALSE(reopened.has_key("new"));
             EXPECT_EQ(reopened.get_int("after"), 1) << "the store takes writes after a rollback";
         }
+    }
+}
+
+// A game killed in the middle of a transaction (a scene start writing its values) finds none of it at the
+// next start; killed just after it returned, all of it.
+TEST(PreferenceStoreTransaction, AKillFindsAllOfItOrNone) {
+    constexpr int32_t values = 200;
+    for (bool killed_inside : {true, false}) {
+        SCOPED_TRACE(killed_inside ? "killed inside" : "killed after");
+        TempFolder folder;
+        auto file = folder / PreferenceStore::file_name;
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            PreferenceStore store(file);
+            store.set_int("before", 1);
+            const char mark = 'k';
+            store.transaction([&] {
+                for (int32_t i = 0; i < values; ++i) {
+                    store.set_int("v" + std::to_string(i), i);
+                    if (killed_inside && i == values / 2 && write(ready[1], &mark, 1) == 1) pause();
+                }
+            });
+            if (write(ready[1], &mark, 1) == 1) pause();
+            _exit(2);
+        }
+        close(ready[1]);
+        char mark = 0;
+        ASSERT_EQ(read(ready[0], &mark, 1), 1);
+        close(ready[0]);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        PreferenceStore store(file);
+        EXPECT_EQ(store.get_int("before"), 1);
+        int32_t found = 0;
+        for (int32_t i = 0; i < values; ++i) found += store.has_key("v" + std::to_string(i)) ? 1 : 0;
+        EXPECT_EQ(found, killed_inside ? 0 : values);
     }
 }

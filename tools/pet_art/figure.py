@@ -47,7 +47,9 @@ SHAPES = {
     "sit": dict(head=(0, -232), neck=(0, -176), tail=(70, -44), tail_turn=0),
     "lie": dict(head=(-86, -150), neck=(-52, -96), tail=(160, -70), tail_turn=-40),
     "curl": dict(head=(-56, -104), neck=(-30, -60), tail=(140, -40), tail_turn=40),
-    "bow": dict(head=(-112, -122), neck=(-70, -92), tail=(160, -150), tail_turn=-30),
+    # A bowing head rests over its front paws and the tail rises from the rump: the long ears and the
+    # wagged tail stay inside the body frame's edges.
+    "bow": dict(head=(-70, -122), neck=(-28, -92), tail=(140, -150), tail_turn=-44),
     # A standing tail's tip, wagged and outlined, stays inside the body frame's right edge.
     "stand": dict(head=(-74, -214), neck=(-44, -156), tail=(136, -140), tail_turn=-10),
     "loaf": dict(head=(0, -172), neck=(0, -116), tail=(104, -26), tail_turn=100),
