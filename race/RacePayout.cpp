@@ -63,7 +63,8 @@ Payout pay_result(bool dog, Outcome verdict, const std::string& op_account_nick)
         }
         paid.experience = race_rules::experience(logo::exp_num, verdict);
         logo::exp += paid.experience;
-        if (won && (own_nick.find("GM퀙손") != std::string::npos || own_nick == "GM다온")) logo::sport_num = 0;
+        if (won && (own_nick.find("GM퀙손") != std::string::npos || own_nick == "GM다온"))
+            logo::sport_num = 0;
     });
     return paid;
 }

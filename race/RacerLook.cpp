@@ -40,7 +40,8 @@ void RacerLook::load(const std::string& kind, int index, const std::string& skin
     const std::string atlas = (skin ? skin_atlas : kind) + std::to_string(index);
     engine::SpriteLibrary& library = engine::SpriteLibrary::current();
     library.load_atlas(atlas);
-    for (size_t k = 0; k < frames.size(); ++k) frames[k] = library.sprite(atlas, frame_prefix + std::to_string(k + 1));
+    for (size_t k = 0; k < frames.size(); ++k)
+        frames[k] = library.sprite(atlas, frame_prefix + std::to_string(k + 1));
     if (!image) return;
     image->game_object().set_active(true);
     if (skin) image->color = {1, 1, 1, 1};

@@ -24,5 +24,6 @@ struct RacerLook {
     // frame; a worn piece of index 0 is none, and its image hides. The skin's atlas is
     // `skin_atlas` and the index, a worn piece's the kind and the index; the frames are
     // `frame_prefix` and 1 to 4.
-    void load(const std::string& kind, int index, const std::string& skin_atlas, const std::string& frame_prefix);
+    void load(const std::string& kind, int index, const std::string& skin_atlas,
+              const std::string& frame_prefix);
 };
