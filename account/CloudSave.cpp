@@ -66,7 +66,8 @@ void upload(backend::Client& client, const cloud_record::Texts& texts, void (*en
         signed_in
             ->update_row(cloud_record::table, id.get<std::string>(), signed_in->account_in_date(), values)
             .then([](const backend::Result& updated) {
-                if (!updated.is_success()) engine::log("cloud save: the update failed, " + updated.status_code);
+                if (!updated.is_success())
+                    engine::log("cloud save: the update failed, " + updated.status_code);
                 finish(updated.is_success());
             });
     });

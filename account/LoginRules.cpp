@@ -40,8 +40,10 @@ std::string guest_id(const std::string& device, const engine::DateTime& now) {
 }
 
 LinkLine link_line(const std::string& login_type) {
-    if (login_type == "apple") return {in_language("애플 연동중", "アップル連動中", "Apple Connected"), false};
-    if (login_type == "google") return {in_language("구글 연동중", "グーグル連動中", "Google Connected"), false};
+    if (login_type == "apple")
+        return {in_language("애플 연동중", "アップル連動中", "Apple Connected"), false};
+    if (login_type == "google")
+        return {in_language("구글 연동중", "グーグル連動中", "Google Connected"), false};
     if (login_type == "facebook")
         return {in_language("페이스북 연동중", "フェイスブック連動中", "Facebook Connected"), std::nullopt};
     return {in_language("연동 안 되 어있습니다.", "連動していません。", "not Connected"), true, true};

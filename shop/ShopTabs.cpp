@@ -27,10 +27,11 @@ std::string ShopTabs::open(const std::string& main) {
     memory_.main = main;
     std::string* kept = kept_for(main);
     if (!kept) return "";
-    const std::span<const char* const> tabs = main == "house"      ? std::span<const char* const>(house_tabs)
-                                              : main == "clothes"  ? std::span<const char* const>(clothes_tabs)
-                                              : main == "interior" ? std::span<const char* const>(interior_tabs)
-                                                                   : std::span<const char* const>(food_tabs);
+    const std::span<const char* const> tabs = main == "house"     ? std::span<const char* const>(house_tabs)
+                                              : main == "clothes" ? std::span<const char* const>(clothes_tabs)
+                                              : main == "interior"
+                                                  ? std::span<const char* const>(interior_tabs)
+                                                  : std::span<const char* const>(food_tabs);
     return *kept = tabs.front();
 }
 
@@ -52,9 +53,10 @@ std::string ShopTabs::sub_tab() const {
 ItemCategory::Group ShopTabs::group() const {
     using Group = ItemCategory::Group;
     const std::string& main = memory_.main;
-    return main == "clothes" ? Group::wardrobe : main == "house" ? Group::house
-                                             : main == "interior" ? Group::furniture
-                                                                  : Group::food;
+    return main == "clothes"    ? Group::wardrobe
+           : main == "house"    ? Group::house
+           : main == "interior" ? Group::furniture
+                                : Group::food;
 }
 
 int ShopTabs::rows_of(std::string_view sub_tab, const std::string& pet) {
