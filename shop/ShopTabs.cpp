@@ -15,6 +15,14 @@ bool ShopTabs::one_of(std::span<const char* const> tabs, std::string_view tab) {
     return false;
 }
 
+std::span<const char* const> ShopTabs::sub_tabs_of(std::string_view main) {
+    if (main == "house") return house_tabs;
+    if (main == "clothes") return clothes_tabs;
+    if (main == "interior") return interior_tabs;
+    if (main == "food") return food_tabs;
+    return {};
+}
+
 std::string* ShopTabs::kept_for(std::string_view main) const {
     if (main == "house") return &memory_.house;
     if (main == "clothes") return &memory_.clothes;
@@ -26,23 +34,14 @@ std::string* ShopTabs::kept_for(std::string_view main) const {
 std::string ShopTabs::open(const std::string& main) {
     memory_.main = main;
     std::string* kept = kept_for(main);
-    if (!kept) return "";
-    const std::span<const char* const> tabs = main == "house"     ? std::span<const char* const>(house_tabs)
-                                              : main == "clothes" ? std::span<const char* const>(clothes_tabs)
-                                              : main == "interior"
-                                                  ? std::span<const char* const>(interior_tabs)
-                                                  : std::span<const char* const>(food_tabs);
-    return *kept = tabs.front();
+    return kept ? *kept = sub_tabs_of(main).front() : "";
 }
 
 const std::string& ShopTabs::choose(const std::string& sub_tab) {
-    std::string* kept = one_of(house_tabs, sub_tab)      ? &memory_.house
-                        : one_of(clothes_tabs, sub_tab)  ? &memory_.clothes
-                        : one_of(interior_tabs, sub_tab) ? &memory_.interior
-                        : one_of(food_tabs, sub_tab)     ? &memory_.food
-                                                         : nullptr;
-    if (!kept) return sub_tab;
-    return *kept = sub_tab;
+    for (std::string_view main : {"house", "clothes", "interior", "food"}) {
+        if (one_of(sub_tabs_of(main), sub_tab)) return *kept_for(main) = sub_tab;
+    }
+    return sub_tab;
 }
 
 std::string ShopTabs::sub_tab() const {

@@ -31,6 +31,8 @@ class ShopTabs {
 
     static std::string tab_of(std::string_view button_name);
     static bool one_of(std::span<const char* const> tabs, std::string_view tab);
+    // The sub-tabs of a main tab; none for the cash tab.
+    static std::span<const char* const> sub_tabs_of(std::string_view main);
 
     // Shows a main tab with sub-tabs on its first one, which it gives.
     std::string open(const std::string& main);
