@@ -1,13 +1,16 @@
 #pragma once
 // What one account may write a minute: rows written (inserted or updated, a leaderboard score's row
 // included), the bytes of their values, and game logs. A write past a quota is refused with "429" and
-// writes nothing; the counts start again at the next minute of the service clock.
+// writes nothing; the counts start again at the next minute of the service clock. They are kept in a
+// LimitCounts (LimitCounts.h): the service's own, or the store's for a group of servers, so that an
+// account's writes count once however many servers its lines reach.
 //
-// Threads: any; one lock guards the counts, which hold only the accounts that wrote this minute.
+// Threads: any.
 #include <cstdint>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <string>
+
+#include "platform/backend/LimitCounts.h"
 
 namespace backend {
 
@@ -20,22 +23,16 @@ struct Quotas {
 
 class AccountQuotas {
   public:
-    explicit AccountQuotas(const Quotas& quotas) : quotas_(quotas) {}
+    AccountQuotas(const Quotas& quotas, std::unique_ptr<LimitCounts> counts)
+        : quotas_(quotas), counts_(std::move(counts)) {}
 
     // Counts one row write of `bytes` at `now` (seconds), or throws "429" and counts nothing.
     void row_written(const std::string& account, int64_t bytes, int64_t now);
     void game_logged(const std::string& account, int64_t now);
 
   private:
-    struct Minute {
-        int64_t minute = 0, rows = 0, bytes = 0, logs = 0;
-    };
-    Minute& minute_of(const std::string& account, int64_t now);
-
     const Quotas quotas_;
-    std::mutex lock_;
-    std::map<std::string, Minute> counts_;
-    size_t prune_at_ = 1024;
+    const std::unique_ptr<LimitCounts> counts_;
 };
 
 }  // namespace backend

@@ -51,11 +51,12 @@ bool is_staff_nickname(const std::string& nickname) {
 }
 
 AccountStore::AccountStore(ServiceDatabase& database, const ServerClock& clock, const Clock& wired_clock,
-                           int password_workers, size_t waiting_passwords, int password_rounds)
+                           std::unique_ptr<LimitCounts> login_counts, int password_workers,
+                           size_t waiting_passwords, int password_rounds)
     : database_(database),
       clock_(clock),
       pepper_(stored_pepper(database)),
-      guard_(wired_clock),
+      guard_(wired_clock, std::move(login_counts)),
       hasher_(password_workers, waiting_passwords, password_rounds) {}
 
 void AccountStore::register_calls(CallTable& calls) {

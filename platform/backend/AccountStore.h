@@ -46,11 +46,13 @@ class AccountStore {
     // An expired token can still be refreshed this long after it expired.
     static constexpr int64_t refresh_window_seconds = 60 * 24 * 3600;
 
-    // wired_clock times the login back-off, which the operator's moves of the service clock leave alone;
-    // the password hashes are made by password_workers threads, with waiting_passwords more callers let
-    // wait for one, each of password_rounds rounds (PasswordHasher.h).
+    // wired_clock times the login back-off, which the operator's moves of the service clock leave alone,
+    // and login_counts keeps its counts (LimitCounts.h); the password hashes are made by
+    // password_workers threads, with waiting_passwords more callers let wait for one, each of
+    // password_rounds rounds (PasswordHasher.h).
     AccountStore(ServiceDatabase& database, const ServerClock& clock, const Clock& wired_clock,
-                 int password_workers, size_t waiting_passwords, int password_rounds);
+                 std::unique_ptr<LimitCounts> login_counts, int password_workers, size_t waiting_passwords,
+                 int password_rounds);
     void register_calls(CallTable& calls);
 
     // The account key behind a request's token; "401" for none, "410" for an

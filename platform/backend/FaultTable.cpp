@@ -109,18 +109,25 @@ bool FaultTable::has(const std::string& call) {
 std::optional<Fault> FaultTable::take(const std::string& call) {
     if (changed_elsewhere_) return take_stored(call);
     if (!any_) return std::nullopt;
+    {
+        std::lock_guard held(lock_);
+        auto found = rules_.find(call);
+        if (found == rules_.end()) return std::nullopt;
+        if (found->second.times == 0) return found->second;
+    }
+    // A rule for a number of calls has its uses left in the store, which every server of a group takes
+    // from, so the rule applies that many times in all rather than on each server; a restarted service
+    // finds them there too.
+    const std::optional<Fault> fault = take_stored(call);
     std::lock_guard held(lock_);
-    auto found = rules_.find(call);
-    if (found == rules_.end()) return std::nullopt;
-    const Fault fault = found->second;
-    // The stored count follows, so that a restarted service has the uses still left.
-    if (fault.times == 1) {
-        database_.db().prepare("DELETE FROM faults WHERE call = ?").bind(call).run();
-        rules_.erase(found);
+    if (auto found = rules_.find(call); found != rules_.end() && found->second.times > 0) {
+        if (!fault || fault->times == 1) {
+            rules_.erase(found);
+        } else {
+            found->second = *fault;
+            if (fault->times > 1) --found->second.times;
+        }
         any_ = !rules_.empty();
-    } else if (fault.times > 1) {
-        database_.db().prepare("UPDATE faults SET remaining = remaining - 1 WHERE call = ?").bind(call).run();
-        --found->second.times;
     }
     return fault;
 }

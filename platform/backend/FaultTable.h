@@ -8,7 +8,8 @@
 // answers with an error code or gives no answer (the call is then not carried
 // out), answers without members, or holds a polled answer back for some
 // polls; it applies to the next `times` calls, or to every call when times
-// is 0.
+// is 0. The uses left of a rule with `times` are taken from the database, so
+// that the servers of a group use it that many times in all.
 #include <atomic>
 #include <functional>
 #include <map>

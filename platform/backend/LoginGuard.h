@@ -6,13 +6,16 @@
 // while after its last failure; a login that proves its password clears its id's count (not its
 // address's, which other ids share).
 //
-// Threads: any; one lock guards the counts, which stay bounded however many keys are tried.
+// The counts are kept in a LimitCounts (LimitCounts.h): the service's own, or the store's for a group of
+// servers, so that guesses spread over the servers wait as soon as on one.
+//
+// Threads: any; the counts stay bounded however many keys are tried.
 #include <cstdint>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <string>
 
 #include "platform/backend/Clock.h"
+#include "platform/backend/LimitCounts.h"
 
 namespace backend {
 
@@ -25,9 +28,10 @@ class LoginGuard {
     // An address stands for many players behind one router, so it may fail more often than one id.
     static constexpr Limits id_limits{5, 1, 300, 900};
     static constexpr Limits address_limits{50, 1, 300, 900};
-    static constexpr size_t max_keys = 65536;
 
-    explicit LoginGuard(const Clock& clock) : clock_(clock) {}
+    explicit LoginGuard(const Clock& clock,
+                        std::unique_ptr<LimitCounts> counts = std::make_unique<MemoryLimitCounts>())
+        : clock_(clock), counts_(std::move(counts)) {}
 
     // "429" when the id or the address (empty: none known) must still wait.
     void check(const std::string& id, const std::string& address);
@@ -36,18 +40,11 @@ class LoginGuard {
     void succeeded(const std::string& id);
 
   private:
-    struct Count {
-        int failures = 0;
-        int64_t last = 0;
-    };
-    int64_t wait_left(const std::map<std::string, Count>& counts, const std::string& key,
-                      const Limits& limits, int64_t now) const;
-    void count(std::map<std::string, Count>& counts, const std::string& key, const Limits& limits,
-               int64_t now);
+    int64_t wait_left(const std::string& key, const Limits& limits, int64_t now) const;
+    void count(const std::string& key, const Limits& limits, int64_t now);
 
     const Clock& clock_;
-    std::mutex lock_;
-    std::map<std::string, Count> ids_, addresses_;
+    const std::unique_ptr<LimitCounts> counts_;
 };
 
 }  // namespace backend

@@ -9,7 +9,9 @@
 // Servers: services on one PostgreSQL store are one group, which shares what a
 // service alone keeps in memory (Bus.h): a player's notices reach it on any
 // server, the server clock and the failure rules an operator changes on one
-// hold on all, and a session is used on one connection of the group.
+// hold on all, a session is used on one connection of the group, and the
+// limits (failed logins, an account's writes a minute, a failure rule's uses)
+// count once for the whole group.
 //
 // Threads: connect, disconnect, set_push_sink, handle and act_as may be
 // called from many threads at once; each call holds one database connection

@@ -155,6 +155,14 @@ CREATE TABLE IF NOT EXISTS faults (
     code TEXT NOT NULL,
     polls BIGINT NOT NULL,
     remaining BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS limit_counts (
+    family TEXT NOT NULL,
+    name TEXT NOT NULL,
+    counted BIGINT NOT NULL,
+    amount BIGINT NOT NULL,
+    period BIGINT NOT NULL,
+    ends BIGINT NOT NULL,
+    PRIMARY KEY (family, name));
 )sql" + (engine == Database::Engine::postgres ? group_schema : "");
 }
 

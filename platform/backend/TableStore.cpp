@@ -58,8 +58,9 @@ nlohmann::json typed_columns(const nlohmann::json& values) {
     return typed;
 }
 
-TableStore::TableStore(ServiceDatabase& database, const ServerClock& clock, const Quotas& quotas)
-    : database_(database), clock_(clock), quotas_(quotas) {}
+TableStore::TableStore(ServiceDatabase& database, const ServerClock& clock, const Quotas& quotas,
+                       std::unique_ptr<LimitCounts> quota_counts)
+    : database_(database), clock_(clock), quotas_(quotas, std::move(quota_counts)) {}
 
 void TableStore::count_write(const CallContext& context, const nlohmann::json& values) {
     quotas_.row_written(context.account, static_cast<int64_t>(values.dump().size()), context.now);

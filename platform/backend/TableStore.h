@@ -22,7 +22,9 @@ class TableStore {
     static constexpr int max_rows_per_read = 100;
     static constexpr size_t max_row_bytes = 256 * 1024;
 
-    TableStore(ServiceDatabase& database, const ServerClock& clock, const Quotas& quotas);
+    // quota_counts: where the quotas' counts are kept (LimitCounts.h).
+    TableStore(ServiceDatabase& database, const ServerClock& clock, const Quotas& quotas,
+               std::unique_ptr<LimitCounts> quota_counts);
     void register_calls(CallTable& calls);
 
     // Merges the values into the owner's row; "400" for an empty id or bad

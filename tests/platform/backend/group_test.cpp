@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "BackendFixture.h"
 #include "platform/backend/PostgresBus.h"
@@ -18,9 +19,11 @@ class GroupTest : public ::testing::Test {
   protected:
     GroupTest() {
         if (store_.skipped()) return;
-        // As servers run: their failure rules are kept in memory.
+        // As servers run: their failure rules are kept in memory. Password hashes as fast as a game's own
+        // service makes them: the cases count failed logins, not their cost.
         ServiceSettings settings;
         settings.faults_changed_elsewhere = false;
+        settings.password_rounds = 1000;
         for (auto& service : services_)
             service = std::make_unique<Service>(folder_.path(), clock_, store_.choice(), settings);
     }
@@ -99,6 +102,72 @@ TEST_F(GroupTest, NoticesTheClockAndTheFailureRulesReachTheOtherServer) {
         eventually([] {}, [&] { return settled(ben, ben.get_server_status()).status_code == "503"; }));
     services_[0]->faults().clear_all();
     EXPECT_TRUE(eventually([] {}, [&] { return settled(ben, ben.get_server_status()).is_success(); }));
+}
+
+// Each limit counts once for the whole group: attempts and writes spread over the two servers are
+// refused at the same total as on one server, and a failure rule is used as many times in all.
+TEST_F(GroupTest, LimitsHoldForTheWholeGroupAsForOneServer) {
+    const std::vector<Service*> one = {services_[0].get()}, two = {services_[0].get(), services_[1].get()};
+    // Calls answered before the first refusal (`refused`), each on the next of the servers in turn.
+    const auto answered_before = [](const std::vector<Service*>& servers, const std::string& peer,
+                                    const std::string& refused, const std::function<Request(int)>& call) {
+        std::vector<ConnectionId> lines;
+        for (Service* server : servers) lines.push_back(server->connect(peer));
+        for (int tried = 0; tried < 200; ++tried) {
+            const size_t at = static_cast<size_t>(tried) % servers.size();
+            if (servers[at]->handle(lines[at], call(tried)).status_code == refused) return tried;
+        }
+        return -1;
+    };
+    const auto wrong_password = [](const std::string& id) {
+        return [id](int) { return Request{"custom_login", {{"id", id}, {"password", "wrong"}}}; };
+    };
+    const auto each_id_once = [](int tried) {
+        return Request{"custom_login", {{"id", "guess-" + std::to_string(tried)}, {"password", "wrong"}}};
+    };
+    for (const auto* servers : {&one, &two}) {
+        const std::string peer = servers == &one ? "198.51.100.1" : "198.51.100.2";
+        EXPECT_EQ(answered_before(*servers, peer, "429", wrong_password("id-" + peer)),
+                  LoginGuard::id_limits.failures_before_wait)
+            << servers->size() << " servers";
+        EXPECT_EQ(
+            answered_before(*servers, "203.0.113." + std::to_string(servers->size()), "429", each_id_once),
+            LoginGuard::address_limits.failures_before_wait)
+            << servers->size() << " servers";
+    }
+
+    const Quotas quotas;
+    for (const auto* servers : {&one, &two}) {
+        const std::string token = player(0, "Writer " + std::to_string(servers->size())).session_token();
+        EXPECT_EQ(
+            answered_before(
+                *servers, "", "429",
+                [&](int) {
+                    return Request{"insert_row", {{"table", "save_data"}, {"values", {{"value", 1}}}}, token};
+                }),
+            quotas.row_writes)
+            << servers->size() << " servers";
+        EXPECT_EQ(
+            answered_before(
+                *servers, "", "429",
+                [&](int) {
+                    return Request{"insert_game_log", {{"type", "play"}, {"values", {{"n", 1}}}}, token};
+                }),
+            quotas.game_logs)
+            << servers->size() << " servers";
+    }
+
+    for (const auto* servers : {&one, &two}) {
+        services_[0]->faults().set("get_server_status", Fault{Fault::Mode::error, "503", 0, 3});
+        ASSERT_TRUE(eventually([] {}, [&] { return services_[1]->faults().has("get_server_status"); }));
+        int injected = 0;
+        for (int call = 0; call < 10; ++call) {
+            Service& server = *(*servers)[static_cast<size_t>(call) % servers->size()];
+            if (server.handle(server.connect(), Request{"get_server_status"}).status_code == "503")
+                ++injected;
+        }
+        EXPECT_EQ(injected, 3) << servers->size() << " servers";
+    }
 }
 
 // A session is one connection's across the group, until that connection closes or its server is gone.
