@@ -137,24 +137,23 @@ TEST_F(GroupTest, LimitsHoldForTheWholeGroupAsForOneServer) {
     }
 
     const Quotas quotas;
+    const struct {
+        std::string call;
+        nlohmann::json args;
+        int64_t quota;
+    } writes[] = {
+        {"insert_row", {{"table", "save_data"}, {"values", {{"value", 1}}}}, quotas.row_writes},
+        {"insert_game_log", {{"type", "play"}, {"values", {{"n", 1}}}}, quotas.game_logs},
+    };
     for (const auto* servers : {&one, &two}) {
         const std::string token = player(0, "Writer " + std::to_string(servers->size())).session_token();
-        EXPECT_EQ(
-            answered_before(
-                *servers, "", "429",
-                [&](int) {
-                    return Request{"insert_row", {{"table", "save_data"}, {"values", {{"value", 1}}}}, token};
-                }),
-            quotas.row_writes)
-            << servers->size() << " servers";
-        EXPECT_EQ(
-            answered_before(
-                *servers, "", "429",
-                [&](int) {
-                    return Request{"insert_game_log", {{"type", "play"}, {"values", {{"n", 1}}}}, token};
-                }),
-            quotas.game_logs)
-            << servers->size() << " servers";
+        for (const auto& write : writes)
+            EXPECT_EQ(answered_before(*servers, "", "429",
+                                      [&](int) {
+                                          return Request{write.call, write.args, token};
+                                      }),
+                      write.quota)
+                << write.call << " on " << servers->size() << " servers";
     }
 
     for (const auto* servers : {&one, &two}) {
