@@ -5,10 +5,16 @@
 
 #include "core/BoundedSum.h"
 #include "core/logo.h"
+#include "platform/backend/Result.h"
 
 namespace post_rewards {
 
 namespace {
+
+std::string text_of(const nlohmann::json& post, const char* key) {
+    const auto found = post.find(key);
+    return found != post.end() && found->is_string() ? found->get<std::string>() : "";
+}
 
 std::optional<int> positive_count(const nlohmann::json& value) {
     std::string text;
@@ -153,6 +159,20 @@ Outcome apply(Box box, const Item& item, const std::string& content, const std::
         outcome.command_applied = false;
     }
     return outcome;
+}
+
+const char* name_of(Box box) { return box == Box::coupon ? "coupon" : box == Box::admin ? "admin" : "rank"; }
+
+std::vector<Post> posts_in(const backend::Result& listed) {
+    std::vector<Post> posts;
+    const auto list = listed.json.find("postList");
+    if (!listed.is_success() || list == listed.json.end() || !list->is_array()) return posts;
+    for (const nlohmann::json& post : *list) {
+        if (!post.is_object() || text_of(post, "inDate").empty()) continue;
+        posts.push_back({text_of(post, "inDate"), text_of(post, "title"), text_of(post, "content"),
+                         post.value("postItems", nlohmann::json())});
+    }
+    return posts;
 }
 
 }  // namespace post_rewards

@@ -8,10 +8,24 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace backend {
+struct Result;
+}
 
 namespace post_rewards {
 
 enum class Box { coupon, admin, rank };
+const char* name_of(Box box);
+
+// A post of the mailbox as its list gives it.
+struct Post {
+    std::string in_date, title, content;
+    nlohmann::json listed_items;
+};
+// The posts of a list answer that carry their date; none when the list failed or is no list.
+std::vector<Post> posts_in(const backend::Result& listed);
 
 struct Item {
     std::string name;

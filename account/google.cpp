@@ -1,5 +1,6 @@
 #include "account/google.h"
 
+#include "account/LoginRules.h"
 #include "core/in_language.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -62,20 +63,8 @@ void google::show_nickname(const std::string& nickname) {
 }
 
 void google::connect_txt() {
-    const std::string type = logo::login_type;
-    std::string_view text;
-    if (type == "apple") {
-        text = in_language("애플 연동중", "アップル連動中", "Apple Connected");
-        room::set_shown(connect_btn, false);
-    } else if (type == "google") {
-        text = in_language("구글 연동중", "グーグル連動中", "Google Connected");
-        room::set_shown(connect_btn, false);
-    } else if (type == "facebook") {
-        text = in_language("페이스북 연동중", "フェイスブック連動中", "Facebook Connected");
-    } else {
-        text = in_language("연동 안 되 어있습니다.", "連動していません。", "not Connected");
-        room::set_shown(connect_btn, true);
-        room::show_message(not_connected_message);
-    }
-    if (connect_text) connect_text->text = std::string(text);
+    const login_rules::LinkLine line = login_rules::link_line(logo::login_type);
+    if (line.link_button) room::set_shown(connect_btn, *line.link_button);
+    if (line.tell_unlinked) room::show_message(not_connected_message);
+    if (connect_text) connect_text->text = std::string(line.text);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/PostRewards.h"
 #include "core/GameClock.h"
 #include "core/seams/Account.h"
 #include "engine/audio/AudioClip.h"
@@ -34,10 +35,6 @@ struct Result;
 enum class Provider;
 enum class PostKind;
 }  // namespace backend
-
-namespace post_rewards {
-enum class Box;
-}
 
 class google : public engine::Component, public Account, public GameClock {
   public:
@@ -120,10 +117,7 @@ class google : public engine::Component, public Account, public GameClock {
     void show_result(const std::string& st);
 
     // Mail, notices and support links. A post of the mailbox as its list gives it:
-    struct Post {
-        std::string in_date, title, content;
-        nlohmann::json listed_items;
-    };
+    using Post = post_rewards::Post;
     engine::Routine Post_Get();
     void Notice_get();
     void NoticeOne();

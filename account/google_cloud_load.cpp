@@ -1,5 +1,6 @@
 // The cloud load: the record (or, for an old account, the older tables) is fetched whole and checked
 // before anything is written; then the profile is replaced in one transaction and the game boots on it.
+#include "account/CloudFetch.h"
 #include "account/CloudRecord.h"
 #include "account/google.h"
 #include "core/logo.h"
@@ -13,52 +14,9 @@
 
 namespace {
 
+using cloud_fetch::Fetched;
+
 constexpr int no_saved_data_message = 30;
-
-// The text under a row's column, when the row has it as a text.
-std::optional<std::string> column_text(const nlohmann::json& row, const char* column) {
-    if (!row.is_object()) return std::nullopt;
-    const auto found = row.find(column);
-    if (found == row.end() || !found->is_object()) return std::nullopt;
-    const auto text = found->find("S");
-    if (text == found->end() || !text->is_string()) return std::nullopt;
-    return text->get<std::string>();
-}
-
-// The first of a read's rows; none when the read failed or is no list of rows, an empty object when the
-// list is empty.
-std::optional<nlohmann::json> first_row(const backend::Result& read) {
-    if (!read.is_success()) return std::nullopt;
-    const auto rows = read.json.find("rows");
-    if (rows == read.json.end() || !rows->is_array()) return std::nullopt;
-    return rows->empty() ? nlohmann::json::object() : (*rows)[0];
-}
-
-// A dog or cat text of the older tables, from the read of the row of its id or of the player's newest.
-std::optional<std::string> legacy_text(const backend::Result& read, bool by_id) {
-    if (by_id) {
-        if (!read.is_success()) return std::nullopt;
-        return column_text(read.json.value("row", nlohmann::json()), "save_data");
-    }
-    const auto row = first_row(read);
-    return row ? column_text(*row, "save_data") : std::nullopt;
-}
-
-backend::Answer read_legacy(backend::Client& client, const char* table, const std::string& id) {
-    return id.empty() ? client.get_my_rows(table, 1) : client.get_my_row(table, id);
-}
-
-enum class Fetched { record, none, refused };
-
-// The three texts of the record's row; refused when a column is missing.
-Fetched texts_of(const nlohmann::json& row, cloud_record::Texts& texts) {
-    for (std::size_t c = 0; c < texts.size(); ++c) {
-        auto text = column_text(row, cloud_record::columns[c]);
-        if (!text) return Fetched::refused;
-        texts[c] = std::move(*text);
-    }
-    return Fetched::record;
-}
 
 // What must not carry over from the device the record was made on: the room's layout, the poos, the
 // walk spots' timers and the skin part of the decoration score; the next save finds its row by reading.
@@ -99,22 +57,7 @@ engine::Routine google::load_cloud_record() {
 
     cloud_record::Texts texts;
     Fetched fetched = Fetched::refused;
-    const auto row = first_row(co_await client->get_my_rows(cloud_record::table, 1));
-    if (row && !row->empty()) fetched = texts_of(*row, texts);
-    if (row && row->empty()) {
-        const auto general_row = first_row(co_await client->get_my_rows("logo", 1));
-        auto general = general_row ? column_text(*general_row, "save_data") : std::nullopt;
-        if (general_row && general_row->empty()) fetched = Fetched::none;
-        if (general) {
-            const auto [dog_id, cat_id] = cloud_record::legacy_row_ids(*general);
-            auto dog = legacy_text(co_await read_legacy(*client, "dog", dog_id), !dog_id.empty());
-            auto cat = legacy_text(co_await read_legacy(*client, "cat", cat_id), !cat_id.empty());
-            if (dog && cat) {
-                texts = {std::move(*general), std::move(*dog), std::move(*cat)};
-                fetched = Fetched::record;
-            }
-        }
-    }
+    co_await cloud_fetch::fetch(*client, fetched, texts);
     if (fetched == Fetched::none) co_return room::show_message(no_saved_data_message);
     const auto restore = fetched == Fetched::record ? cloud_record::parse(texts) : std::nullopt;
     if (!restore) {

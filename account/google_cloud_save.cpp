@@ -1,16 +1,16 @@
-// The cloud save: the save/load window, the upload of the record and the result in the wait window.
+// The cloud save: the save/load window, the upload of the record (CloudSave) and the result in the wait
+// window.
 #include "account/CloudRecord.h"
+#include "account/CloudSave.h"
 #include "account/google.h"
 #include "core/SceneIndex.h"
 #include "core/in_language.h"
 #include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
-#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "platform/backend/Client.h"
 
 namespace {
 
@@ -43,60 +43,8 @@ bool linked() {
     return type != "" && type != "uuid";
 }
 
-// The upload outlives the room that started it (the client may answer in the next room's poll), so its state
-// is the run's and its answers go to the account of the moment.
-struct Upload {
-    bool in_flight = false;
-    bool asked_again = false;
-};
-Upload& upload() {
-    static Upload state;
-    return state;
-}
-
-void upload_ended(bool saved) {
-    upload().in_flight = false;
+void show_upload_result(bool saved) {
     if (google::scrip) google::scrip->show_result(saved ? "save" : "fail");
-    if (upload().asked_again && google::scrip) {
-        upload().asked_again = false;
-        google::scrip->SaveToCloud();
-    }
-}
-
-// Reads the player's newest row, then updates it; only a read that found no row inserts one.
-void GameInfoInsert_gamedata(backend::Client& client, const cloud_record::Texts& texts) {
-    upload().in_flight = true;
-    backend::Param values = nlohmann::json::object();
-    for (std::size_t c = 0; c < texts.size(); ++c) values[cloud_record::columns[c]] = texts[c];
-    client.get_my_rows(cloud_record::table, 1).then([values](const backend::Result& read) {
-        backend::Client* signed_in = Account::client();
-        const auto rows = read.json.find("rows");
-        if (!signed_in || !read.is_success() || rows == read.json.end() || !rows->is_array()) {
-            engine::log("cloud save: the read failed, " + read.status_code);
-            return upload_ended(false);
-        }
-        if (rows->empty()) {
-            logo::save1_indate = "";
-            signed_in->insert_row(cloud_record::table, values).then([](const backend::Result& inserted) {
-                const auto id = inserted.json.find("inDate");
-                if (inserted.is_success() && id != inserted.json.end() && id->is_string())
-                    logo::save1_indate = id->get<std::string>();
-                upload_ended(inserted.is_success());
-            });
-            return;
-        }
-        const nlohmann::json& id =
-            (*rows)[0].value("inDate", nlohmann::json::object()).value("S", nlohmann::json());
-        if (!id.is_string()) return upload_ended(false);
-        logo::save1_indate = id.get<std::string>();
-        signed_in
-            ->update_row(cloud_record::table, id.get<std::string>(), signed_in->account_in_date(), values)
-            .then([](const backend::Result& updated) {
-                if (!updated.is_success())
-                    engine::log("cloud save: the update failed, " + updated.status_code);
-                upload_ended(updated.is_success());
-            });
-    });
 }
 
 }  // namespace
@@ -140,11 +88,8 @@ void google::SaveToCloud() {
     if (!network::check()) return room::set_shown(wait_win, false);
     backend::Client* client = signed_in_client();
     if (!client) return show_result("fail");
-    if (upload().in_flight) {
-        upload().asked_again = true;
-        return;
-    }
-    GameInfoInsert_gamedata(*client, cloud_record::write_profile());
+    if (cloud_save::wait_for_running()) return;
+    cloud_save::upload(*client, cloud_record::write_profile(), show_upload_result);
 }
 
 void google::show_result(const std::string& st) {

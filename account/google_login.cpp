@@ -1,5 +1,7 @@
 // The login sequence: the backend's start, its status and version checks, and the logins.
+#include "account/AttendanceRules.h"
 #include "account/DayReset.h"
+#include "account/LoginRules.h"
 #include "account/google.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -24,14 +26,9 @@ std::string text_of(const nlohmann::json& json, const char* key) {
     return found != json.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-// The guest account's id: the device's id and the local time it was made, "yyMMddHHmmss".
 std::string new_guest_id() {
     const std::string device = platform::has_services() ? platform::services().device->id() : "device";
-    const engine::DateTime now = room::now();
-    char stamp[16];
-    std::snprintf(stamp, sizeof stamp, "%02d%02d%02d%02d%02d%02d", now.year % 100, now.month, now.day,
-                  now.hour, now.minute, now.second);
-    return device + stamp;
+    return login_rules::guest_id(device, room::now());
 }
 
 platform::SignInKit* kit_of(Provider provider) {
@@ -78,28 +75,25 @@ engine::Routine google::start_sequence(Client& client) {
 }
 
 bool google::blocked_by_version(const Result& latest) {
-    // The app's own version, compared with the latest the backend knows.
-    const std::string& app_version = platform::game_settings().app_version;
-    std::string version = app_version, type = "1";
-    if (latest.is_success()) {
-        version = text_of(latest.json, "version");
-        type = text_of(latest.json, "type");
-    }
-    if (version == app_version || type != "2") return false;
+    if (!login_rules::update_required(latest, platform::game_settings().app_version)) return false;
     alram_win_open("update");
     return true;
 }
 
 void google::login_scrip() {
-    const std::string type = logo::login_type;
-    if (type.empty()) {
-        open_login_win(false);
-    } else if (type == "google") {
-        GoogleLogin();
-    } else if (type == "apple") {
-        StartAppleLogin();
-    } else {
-        uuid_login();
+    switch (login_rules::route(logo::login_type)) {
+        case login_rules::Route::login_window:
+            open_login_win(false);
+            break;
+        case login_rules::Route::google:
+            GoogleLogin();
+            break;
+        case login_rules::Route::apple:
+            StartAppleLogin();
+            break;
+        case login_rules::Route::guest:
+            uuid_login();
+            break;
     }
 }
 
@@ -195,8 +189,8 @@ engine::Routine google::federated_sign_in(Provider provider, std::string token) 
             open_login_win(false);
             co_return;
         }
-    } else if (current == "google" || current == "apple") {
-        give_up_earlier = current != type;
+    } else {
+        give_up_earlier = login_rules::gives_up_earlier(current, type);
     }
     const Result authorised = co_await client.authorize_federation(token, provider);
     if (authorised.status_code == "403") {
@@ -276,13 +270,7 @@ engine::Routine google::sync_nickname(Client& client) {
 
 void google::open_attendance_card_when_due(const std::string& now) {
     const std::string last = logo::daily_date;
-    bool due = last.empty();
-    if (due) {
-        logo::daily_num = 0;
-    } else {
-        const auto stamped = engine::DateTime::parse(last);
-        const auto today = engine::DateTime::parse(now);
-        due = stamped && today && today->date_text() > stamped->date_text();
-    }
-    if (due && open_attendance_card) open_attendance_card();
+    // A first card starts at its first field.
+    if (last.empty()) logo::daily_num = 0;
+    if (attendance::due(last, now) && open_attendance_card) open_attendance_card();
 }

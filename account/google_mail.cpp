@@ -15,26 +15,9 @@ namespace {
 
 using backend::PostKind;
 using post_rewards::Box;
+using post_rewards::name_of;
+using post_rewards::posts_in;
 using Post = google::Post;
-
-std::string text_of(const nlohmann::json& post, const char* key) {
-    const auto found = post.find(key);
-    return found != post.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-std::vector<Post> posts_in(const backend::Result& listed) {
-    std::vector<Post> posts;
-    const auto list = listed.json.find("postList");
-    if (!listed.is_success() || list == listed.json.end() || !list->is_array()) return posts;
-    for (const nlohmann::json& post : *list) {
-        if (!post.is_object() || text_of(post, "inDate").empty()) continue;
-        posts.push_back({text_of(post, "inDate"), text_of(post, "title"), text_of(post, "content"),
-                         post.value("postItems", nlohmann::json())});
-    }
-    return posts;
-}
-
-const char* box_name(Box box) { return box == Box::coupon ? "coupon" : box == Box::admin ? "admin" : "rank"; }
 
 }  // namespace
 
@@ -42,7 +25,7 @@ const char* box_name(Box box) { return box == Box::coupon ? "coupon" : box == Bo
 engine::Routine google::claim_post(PostKind kind, Box box, Post post, std::string title) {
     const auto listed = post_rewards::first_item(post.listed_items);
     if (listed && !post_rewards::can_take(*listed)) {
-        engine::log(std::string("mail: ") + box_name(box) + " post kept, the bag is full");
+        engine::log(std::string("mail: ") + name_of(box) + " post kept, the bag is full");
         co_return;
     }
     backend::Client* client = signed_in_client();
@@ -51,11 +34,11 @@ engine::Routine google::claim_post(PostKind kind, Box box, Post post, std::strin
     if (!claimed.is_success()) co_return;
     const auto item = post_rewards::first_item(claimed.json.value("postItems", nlohmann::json()));
     if (!item) {
-        engine::log(std::string("mail: ") + box_name(box) + " post without a readable item skipped");
+        engine::log(std::string("mail: ") + name_of(box) + " post without a readable item skipped");
         co_return;
     }
     const post_rewards::Outcome paid = post_rewards::apply(box, *item, post.content, logo::language);
-    engine::log(std::string("mail: ") + box_name(box) + " " + item->name + " " + std::to_string(item->count));
+    engine::log(std::string("mail: ") + name_of(box) + " " + item->name + " " + std::to_string(item->count));
     if (paid.command_applied) {
         Account::game_log("admin_command",
                           {{"item", item->name}, {"count", item->count}, {"content", post.content}});

@@ -1,4 +1,5 @@
 // The newest notice, and the settings' support links.
+#include "account/Notices.h"
 #include "account/SupportLinks.h"
 #include "account/google.h"
 #include "core/logo.h"
@@ -11,13 +12,6 @@
 #include "platform/backend/Backend.h"
 
 namespace {
-
-std::string s_text(const nlohmann::json& row, const char* key) {
-    const auto column = row.find(key);
-    if (column == row.end() || !column->is_object()) return "";
-    const auto text = column->find("S");
-    return text != column->end() && text->is_string() ? text->get<std::string>() : "";
-}
 
 void click() { room::hub_click(); }
 
@@ -34,21 +28,17 @@ void google::Notice_get() {
 engine::Routine google::newest_notice() {
     backend::Client* client = signed_in_client();
     if (!client) co_return;
-    const backend::Result listed = co_await client->get_notice_list(2);
-    const auto rows = listed.json.find("rows");
-    if (!listed.is_success() || rows == listed.json.end() || !rows->is_array() || rows->empty()) co_return;
-    const nlohmann::json& newest = rows->front();
-    if (!newest.is_object()) co_return;
-    const std::string in_date = s_text(newest, "inDate");
+    const std::optional<notices::Notice> newest = notices::newest(co_await client->get_notice_list(2));
+    if (!newest) co_return;
     if (notice_content) {
-        notice_content->text = s_text(newest, "content");
+        notice_content->text = newest->content;
         notice_content->game_object().set_active(true);
     }
     room::set_shown(notice_none, false);
-    if (notice_title) notice_title->text = s_text(newest, "title");
-    if (in_date.empty() || std::string(logo::notice) == in_date) co_return;
+    if (notice_title) notice_title->text = newest->title;
+    if (!notices::opens_by_itself(*newest, logo::notice)) co_return;
     room::set_shown(notice_win, true);
-    logo::notice = in_date;
+    logo::notice = newest->in_date;
     if (notice_win) start_routine(room::button_pulse(*notice_win, notice_pulse_));
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "shop/shop.h"
+#include "shop/seams/ShopOffers.h"
 
 namespace {
 
@@ -88,9 +88,7 @@ void mission::mission_text(const std::string& name) {
     if (!text.empty() && line.text) line.text->text = text;
 }
 
-void mission::watch_video(const std::string& name) {
-    if (shop::current) shop::current->cash_item(is_dog(name) ? "dog_video" : "cat_video");
-}
+void mission::watch_video(const std::string& name) { ShopOffers::mission_video(name); }
 
 void mission::btn_mission(engine::GameObject& obj) {
     room::play(click_sound);

@@ -70,7 +70,7 @@ void multi_event::register_handlers(backend::Client& client) {
     };
     events.match_making_server_left += [](int code) {
         engine::log("OnLeaveMatchMakingServer : " + std::to_string(code));
-        route([](race_controller& c) { c.isConnectMatchServer = false; });
+        route([](race_controller& c) { c.OnLeaveMatchMakingServer(); });
     };
     events.session_list += [&match](int code, const std::vector<backend::SessionInfo>& list) {
         engine::log("OnSessionListInServer : " + std::to_string(code));

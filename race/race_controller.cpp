@@ -3,7 +3,6 @@
 #include "race/race_controller.h"
 
 #include "core/BannerClearance.h"
-#include "core/PetFrame.h"
 #include "core/SceneIndex.h"
 #include "core/SceneKit.h"
 #include "core/loading.h"
@@ -15,7 +14,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/sprite/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -27,19 +25,7 @@ race_controller* cat_scrip = nullptr;
 
 constexpr float clock_step = 0.01f;
 
-void show_frame(engine::Image* image, const engine::Sprite& frame) {
-    if (!image) return;
-    show_pet_frame(image, frame);
-}
-
 }  // namespace
-
-void RacerLook::show(size_t k) const {
-    show_frame(body_img, body[k]);
-    if (clothes_img && clothes[k]) show_frame(clothes_img, clothes[k]);
-    if (neck_img && neck[k]) show_frame(neck_img, neck[k]);
-    if (hat_img && hat[k]) show_frame(hat_img, hat[k]);
-}
 
 race_controller* race_controller::live(bool dog) { return dog ? dog_scrip : cat_scrip; }
 
@@ -106,41 +92,18 @@ engine::Routine race_controller::wait_timer() {
 void race_controller::get_data() {
     engine::Random& random = engine::game_random();
     op_nickname_txt->game_object().set_active(false);
-    load_look(op_look, "clothes", random.range_int(0, race_rules::ai_clothes_count + 1));
-    load_look(op_look, "neck", random.range_int(0, race_rules::ai_neck_count + 1));
-    load_look(op_look, "hat", random.range_int(0, race_rules::ai_hat_count + 1));
+    load_op_look("clothes", random.range_int(0, race_rules::ai_clothes_count + 1));
+    load_op_look("neck", random.range_int(0, race_rules::ai_neck_count + 1));
+    load_op_look("hat", random.range_int(0, race_rules::ai_hat_count + 1));
     nickname_txt->text = std::string(logo::nickcname);
     my_name->text = std::string(dog() ? logo::dog_name : logo::cat_name);
     op_name->text = "AI";
-    load_look(op_look, "skin", race_rules::ai_skin(random.range_int(0, 10)));
+    load_op_look("skin", race_rules::ai_skin(random.range_int(0, 10)));
     start_routine(time_ani());
 }
 
-void race_controller::load_look(RacerLook& look, const std::string& kind, int index) {
-    const bool skin = kind == "skin";
-    std::array<engine::Sprite, 4>& frames = skin                ? look.body
-                                            : kind == "clothes" ? look.clothes
-                                            : kind == "neck"    ? look.neck
-                                                                : look.hat;
-    engine::Image* image = skin                ? look.body_img
-                           : kind == "clothes" ? look.clothes_img
-                           : kind == "neck"    ? look.neck_img
-                                               : look.hat_img;
-    if (!skin && index == 0) {
-        frames = {};
-        if (image) image->game_object().set_active(false);
-        return;
-    }
-    const std::string atlas =
-        skin ? (dog() ? "dog_skin_" : "cat_skin_") + std::to_string(index) : kind + std::to_string(index);
-    engine::SpriteLibrary& library = engine::SpriteLibrary::current();
-    library.load_atlas(atlas);
-    for (size_t k = 0; k < frames.size(); ++k)
-        frames[k] = library.sprite(atlas, frame_prefix() + std::to_string(k + 1));
-    if (!image) return;
-    image->game_object().set_active(true);
-    if (skin) image->color = {1, 1, 1, 1};
-    show_frame(image, frames[0]);
+void race_controller::load_op_look(const std::string& kind, int index) {
+    op_look.load(kind, index, dog() ? "dog_skin_" : "cat_skin_", frame_prefix());
 }
 
 engine::Routine race_controller::time_ani() {
@@ -157,7 +120,7 @@ engine::Routine race_controller::time_ani() {
         at_start(true);
         start_routine(op_time_ani());
     } else {
-        leave_match_making();
+        link_.leave_match_making();
         for (relay::Kind kind :
              {relay::Kind::clothes, relay::Kind::neck, relay::Kind::hat, relay::Kind::skin})
             send_message(relay::look(kind, own_look_index(kind)));

@@ -11,6 +11,12 @@
 //
 // The result: game_over acts once per race and keeps its first verdict. A draw pays as a loss and counts
 // no win. A win counts the month's and all-time wins and uploads the month's to "Sport_Ranking".
+//
+// The controller is the scene's face: the objects its builder sets, the handlers its buttons and the hub
+// call, and the routines of the countdown, the clock and the computer opponent. Each rule is an object it
+// owns: the line to the match service (race::MatchLink), the verdict of the finish times
+// (race::FinishOrder), what a result pays and the offer after it (race/RacePayout.h), the computer's pace
+// (ai_pace::Pace) and the runners' looks (RacerLook).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,7 +30,11 @@
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
 #include "race/AiPace.h"
+#include "race/FinishOrder.h"
+#include "race/MatchLink.h"
+#include "race/RacePayout.h"
 #include "race/RaceRules.h"
+#include "race/RacerLook.h"
 #include "race/RelayMessage.h"
 
 namespace backend {
@@ -37,17 +47,6 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-
-// A runner's look: four racing frames each of its body and its worn clothes, neck and hat.
-struct RacerLook {
-    std::array<engine::Sprite, 4> body, clothes, neck, hat;
-    engine::Image* body_img = nullptr;
-    engine::Image* clothes_img = nullptr;
-    engine::Image* neck_img = nullptr;
-    engine::Image* hat_img = nullptr;
-    // Shows frame `k` of every layer that has it.
-    void show(size_t k) const;
-};
 
 class race_controller : public engine::Component {
   public:
@@ -88,30 +87,12 @@ class race_controller : public engine::Component {
 
     // Race state.
     float time = 0;
-    float op_time = 0;
     int score = 0;
     int op_score = 0;
     bool my_status = true;
     bool start_set = false;
-    std::string result;  // the local verdict: "win", "lose" or the draw text
     std::string op_nick;
-    // The opponent's nickname as the backend's account record gives it; the staff bonus reads this one,
-    // never a nickname a peer relays.
-    std::string op_account_nick;
-    // The result and its offer.
     std::optional<Outcome> outcome;
-    int coin_num = 0;
-    bool video_cash = false;
-    float rand_coin = 2;
-    bool offer_paid = false;
-
-    // Match state.
-    bool isConnectMatchServer = false;
-    bool isConnectInGameServer = false;
-    bool isJoinGameRoom = false;
-    std::string inGameRoomToken;
-    std::vector<int64_t> sessionIdList;
-    int match_attempts = 0;
 
     // The live controller of each pet's race; the hub routes by logo::pet.
     static race_controller* live(bool dog);
@@ -142,6 +123,7 @@ class race_controller : public engine::Component {
     // The match flow (multi_event calls these).
     void join_Match();
     void OnJoinMatchMakingServer(int code);
+    void OnLeaveMatchMakingServer() { link_.isConnectMatchServer = false; }
     void OnMatchRoomCreated(int code);
     void RandomMatch();
     void OnMatchMakingResponse(int code, const std::string& address, int port, const std::string& token);
@@ -155,10 +137,9 @@ class race_controller : public engine::Component {
     // A verdict of our own stands; without one the service's result decides.
     void OnMatchResult(const backend::MatchResult& reported);
     void OnRealTimeMessageReceived(const std::vector<uint8_t>& bytes);
-    void send_message(const std::string& text);
-    // Leaves whatever match connection is open; or only the match-making server.
-    void end_Match();
-    void leave_match_making();
+    void send_message(const std::string& text) const { link_.send(text); }
+    // Leaves whatever match connection is open.
+    void end_Match() { link_.leave_all(); }
 
     // Taps the tap area takes (the dog's buttons by name, the cat's one).
     virtual void clcik_btn(engine::GameObject& button) = 0;
@@ -191,7 +172,6 @@ class race_controller : public engine::Component {
     void own_finish();
     void lock_taps();
     void play(const char* clip, float volume = 0.8f) const;
-    void load_look(RacerLook& look, const std::string& kind, int index);
 
   private:
     engine::Routine wait_timer();
@@ -203,19 +183,17 @@ class race_controller : public engine::Component {
     engine::Routine emo_ani(engine::Image* image, engine::Sprite sprite);
     engine::Routine coin_ani(float extra);
     void over_decision(float t);
-    void report(const std::vector<int64_t>& winners, const std::vector<int64_t>& losers,
-                const std::vector<int64_t>& draws);
     void apply(const relay::Message& message);
+    void load_op_look(const std::string& kind, int index);
     void show_emo(bool own, const std::string& name);
-    int64_t opponent() const { return sessionIdList.empty() ? 0 : sessionIdList.front(); }
-    int64_t own_session() const;
-    void upload_win();
-    std::optional<Outcome> own_verdict() const;
     // Asks again after a pause that grows with each attempt, while the race still waits for a match.
     void retry(std::function<void()> again);
     engine::Routine after(float pause, std::function<void()> then);
     void go_home();
 
+    race::MatchLink link_;
+    race::FinishOrder finish_;
+    race::ResultOffer offer_;
     engine::RoutineHandle ani, ani_my_emo, ani_op_emo;
     AwayRule away;
 };

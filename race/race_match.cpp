@@ -1,12 +1,9 @@
 // The match flow over the match service and the relay messages between the two racers.
 #include <algorithm>
 
-#include "core/SceneIndex.h"
 #include "core/in_language.h"
-#include "core/loading.h"
 #include "core/logo.h"
 #include "core/network.h"
-#include "core/seams/Account.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
@@ -15,55 +12,31 @@
 
 namespace {
 
-backend::MatchClient* match() {
-    backend::Client* client = Account::client();
-    return client ? &client->match() : nullptr;
-}
-
 std::string words(std::string_view korean, std::string_view english) {
     return std::string(in_language(korean, "", english));
 }
 
-// Match-making asks again at most this many times, each after a longer pause.
-constexpr int most_attempts = 6;
-float backoff(int attempt) { return 0.25f * static_cast<float>(1 << std::min(attempt, 4)); }
-
 }  // namespace
 
-int64_t race_controller::own_session() const {
-    backend::MatchClient* service = match();
-    return service ? service->own_session_id() : 0;
-}
-
-void race_controller::join_Match() {
-    backend::MatchClient* service = match();
-    if (!service) return;
-    service->join_match_making_server();
-    isConnectMatchServer = true;
-}
+void race_controller::join_Match() { link_.join_match_making(); }
 
 void race_controller::OnJoinMatchMakingServer(int code) {
-    backend::MatchClient* service = match();
-    if (!service) return;
-    if (code != 0) {
+    if (!race::MatchLink::service()) return;
+    if (!link_.match_making_joined(code)) {
         engine::log("서버접속실패");
-        isConnectMatchServer = false;
         firs_txt->text =
             words("서버접속실패 다시 접속해주세요.", "Server failed connection Please try again.");
-        service->leave_match_making_server();
         retry([this] { join_Match(); });
         return;
     }
     firs_txt->text = words("유저 찾는중...", "Looking for Users");
     engine::log("서버접속중");
-    service->create_match_room();
 }
 
 void race_controller::OnMatchRoomCreated(int code) {
-    backend::MatchClient* service = match();
-    if (!service) return;
+    if (!race::MatchLink::service()) return;
     if (code != 0) {
-        service->leave_match_making_server();
+        link_.leave_match_making();
         retry([this] { join_Match(); });
         return;
     }
@@ -71,28 +44,20 @@ void race_controller::OnMatchRoomCreated(int code) {
 }
 
 void race_controller::RandomMatch() {
-    if (backend::MatchClient* service = match())
-        service->request_match_making(backend::MatchType::random, backend::MatchMode::one_on_one,
-                                      dog() ? race_settings::dog_card : race_settings::cat_card);
+    link_.request_match(dog() ? race_settings::dog_card : race_settings::cat_card);
 }
 
 void race_controller::OnMatchMakingResponse(int code, const std::string& address, int port,
                                             const std::string& token) {
-    backend::MatchClient* service = match();
-    if (!service) return;
+    if (!race::MatchLink::service()) return;
     switch (code) {
         case 0:
             firs_txt->text = words("유저 찾는중...", "Looking for Users");
-            if (isConnectInGameServer) return;
-            service->join_in_game_server(address, port, false);
-            isConnectInGameServer = true;
-            isJoinGameRoom = false;
-            inGameRoomToken = token;
-            engine::log("성공");
+            if (link_.join_in_game_server(address, port, token)) engine::log("성공");
             break;
         case 1:
             engine::log("다시");
-            service->cancel_match_making();
+            link_.cancel_match_making();
             retry([this] { RandomMatch(); });
             break;
         case 9:
@@ -107,9 +72,7 @@ void race_controller::OnMatchMakingResponse(int code, const std::string& address
 }
 
 void race_controller::retry(std::function<void()> again) {
-    if (match_attempts >= most_attempts) return;
-    const float pause = backoff(match_attempts++);
-    start_routine(after(pause, std::move(again)));
+    if (const std::optional<float> pause = link_.next_retry()) start_routine(after(*pause, std::move(again)));
 }
 
 engine::Routine race_controller::after(float pause, std::function<void()> then) {
@@ -118,36 +81,19 @@ engine::Routine race_controller::after(float pause, std::function<void()> then) 
 }
 
 void race_controller::OnSessionJoinInServer(int code) {
-    if (code != 0) return;
-    if (isJoinGameRoom) {
-        engine::log("isJoinGameRoom이 있음");
-        return;
-    }
-    if (inGameRoomToken.empty()) {
-        engine::log("error: 인게임 서버 접속 성공했으나 룸 토큰이 없습니다.");
-        return;
-    }
-    engine::log("인게임 서버 접속 성공");
-    isJoinGameRoom = true;
-    if (backend::MatchClient* service = match()) service->join_game_room(inGameRoomToken);
+    if (code == 0) link_.in_game_server_joined();
 }
 
 void race_controller::ProcessMatchInGameSessionList(
     const std::vector<std::pair<int64_t, std::string>>& sessions, int64_t own) {
     back_btn->set_active(false);
-    for (const auto& [session, nickname] : sessions)
-        if (session != own) {
-            sessionIdList.push_back(session);
-            if (op_account_nick.empty()) op_account_nick = nickname;
-        }
+    for (const auto& [session, nickname] : sessions) link_.add_player(session, nickname, own);
 }
 
 void race_controller::OnMatchInGameAccess(int64_t session, const std::string& nickname, int64_t own) {
     if (!dog()) back_btn->set_active(false);
     firs_txt->text = words("유저 입장", "user entry");
-    if (session == own) return;
-    sessionIdList.push_back(session);
-    if (op_account_nick.empty()) op_account_nick = nickname;
+    link_.add_player(session, nickname, own);
 }
 
 void race_controller::OnMatchInGameStart() {
@@ -157,9 +103,9 @@ void race_controller::OnMatchInGameStart() {
 }
 
 void race_controller::OnLeaveInGameServer() {
-    if (!isConnectInGameServer) return;
+    if (!link_.isConnectInGameServer) return;
     engine::log("다시매칭");
-    if (backend::MatchClient* service = match()) service->cancel_match_making();
+    link_.cancel_match_making();
     retry([this] { RandomMatch(); });
     // A race under way cannot be matched again: unless the service answers meanwhile, it ends.
     if (start_set && !outcome) start_routine(end_without_service());
@@ -171,7 +117,7 @@ engine::Routine race_controller::end_without_service() {
     engine::log("race: the match service is gone, the race ends");
     end_Match();
     network::show_offline_message();
-    game_over(own_verdict().value_or(Outcome::lose));
+    game_over(finish_.verdict().value_or(Outcome::lose));
 }
 
 void race_controller::OnSessionOffline() {
@@ -180,12 +126,12 @@ void race_controller::OnSessionOffline() {
 }
 
 void race_controller::OnMatchResult(const backend::MatchResult& reported) {
-    isConnectInGameServer = false;
-    if (const std::optional<Outcome> verdict = own_verdict()) {
+    link_.isConnectInGameServer = false;
+    if (const std::optional<Outcome> verdict = finish_.verdict()) {
         game_over(*verdict);
         return;
     }
-    const int64_t own = own_session();
+    const int64_t own = link_.own_session();
     const auto holds = [own](const std::vector<int64_t>& list) {
         return std::find(list.begin(), list.end(), own) != list.end();
     };
@@ -193,34 +139,15 @@ void race_controller::OnMatchResult(const backend::MatchResult& reported) {
     game_over(holds(reported.losers) ? Outcome::lose : holds(reported.draws) ? Outcome::draw : Outcome::win);
 }
 
-void race_controller::end_Match() {
-    backend::MatchClient* service = match();
-    if (isConnectInGameServer) {
-        isConnectInGameServer = false;
-        if (service) service->leave_in_game_server();
-    }
-    if (isConnectMatchServer) {
-        isConnectMatchServer = false;
-        if (service) {
-            service->cancel_match_making();
-            service->leave_match_making_server();
-        }
-    }
-}
-
-void race_controller::leave_match_making() {
-    if (backend::MatchClient* service = match()) service->leave_match_making_server();
-}
-
 void race_controller::leave() {
     if (logo::Multi_mode == "Multi") {
-        const std::optional<Outcome> verdict = own_verdict();
-        if (isConnectInGameServer && !outcome && !verdict) {
+        const std::optional<Outcome> verdict = finish_.verdict();
+        if (link_.isConnectInGameServer && !outcome && !verdict) {
             send_message(relay::over_leaving());
-            report({opponent()}, {own_session()}, {});
+            link_.report({link_.opponent()}, {link_.own_session()}, {});
             end_Match();
             game_over(Outcome::lose);
-        } else if (isConnectInGameServer && verdict) {
+        } else if (link_.isConnectInGameServer && verdict) {
             // The "over" exchange has decided and reported already: the verdict stands, nothing is sent.
             end_Match();
             game_over(*verdict);
@@ -229,29 +156,6 @@ void race_controller::leave() {
         }
     }
     go_home();
-}
-
-void race_controller::send_message(const std::string& text) {
-    backend::MatchClient* service = match();
-    if (!service || !isConnectInGameServer) return;
-    service->send_to_game_room(std::vector<uint8_t>(text.begin(), text.end()));
-}
-
-void race_controller::report(const std::vector<int64_t>& winners, const std::vector<int64_t>& losers,
-                             const std::vector<int64_t>& draws) {
-    backend::MatchClient* service = match();
-    if (!service) return;
-    if (!winners.empty())
-        engine::log("결과전송 승자" + std::to_string(winners.front()) + " 패자" +
-                    std::to_string(losers.front()));
-    service->report_match_end({winners, losers, draws});
-}
-
-std::optional<race_rules::Outcome> race_controller::own_verdict() const {
-    if (result == "win") return Outcome::win;
-    if (result == "lose") return Outcome::lose;
-    if (!result.empty()) return Outcome::draw;
-    return std::nullopt;
 }
 
 void race_controller::OnRealTimeMessageReceived(const std::vector<uint8_t>& bytes) {
@@ -266,16 +170,16 @@ void race_controller::apply(const relay::Message& message) {
             op_nickname_txt->text = message.text;
             break;
         case relay::Kind::clothes:
-            load_look(op_look, "clothes", message.number);
+            load_op_look("clothes", message.number);
             break;
         case relay::Kind::neck:
-            load_look(op_look, "neck", message.number);
+            load_op_look("neck", message.number);
             break;
         case relay::Kind::hat:
-            load_look(op_look, "hat", message.number);
+            load_op_look("hat", message.number);
             break;
         case relay::Kind::skin:
-            load_look(op_look, "skin", message.number);
+            load_op_look("skin", message.number);
             break;
         case relay::Kind::score:
             op_score += 1;
@@ -292,23 +196,25 @@ void race_controller::apply(const relay::Message& message) {
 }
 
 void race_controller::over_decision(float t) {
-    op_time = t;
     if (my_status) {
-        time += 10;
+        time += race::FinishOrder::late_penalty;
         send_message(relay::over(time));
         lock_taps();
         my_status = false;
     }
-    if (op_time < time) {
-        result = "lose";
-        opponent_over_won();
-        report({opponent()}, {own_session()}, {});
-    } else if (op_time > time) {
-        result = "win";
-        report({own_session()}, {opponent()}, {});
-    } else {
-        result = draw_text();
-        opponent_over_won();
-        report({}, {}, {own_session(), opponent()});
+    const int64_t own = link_.own_session();
+    const int64_t other = link_.opponent();
+    switch (finish_.decide(time, t, draw_text())) {
+        case Outcome::lose:
+            opponent_over_won();
+            link_.report({other}, {own}, {});
+            break;
+        case Outcome::win:
+            link_.report({own}, {other}, {});
+            break;
+        case Outcome::draw:
+            opponent_over_won();
+            link_.report({}, {}, {own, other});
+            break;
     }
 }

@@ -243,3 +243,15 @@ const ItemCategory* ItemCategory::of_row(std::string_view sub_tab, const std::st
     }
     return named(sub_tab);
 }
+
+std::optional<int> ItemCategory::placed_item(bool selections_stored) const {
+    if (selections_stored) return *selection;
+    std::optional<int> found;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i] == "select") found = static_cast<int>(i);
+    }
+    if (found) *selection = *found;
+    return found;
+}
+
+bool ItemCategory::selections_stored() { return logo::bowl_sel != 0; }

@@ -7,6 +7,7 @@
 // lists of their own, and on the toy tab row 2k is toy k while row 2k + 1 is the dog's squeaky toy k or
 // the cat's scratcher k.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ struct ItemCategory {
     int most_points() const;
     // The ruby price of buying a level-locked piece of furniture at once.
     int lock_price(int index) const;
+
+    // The item the room shows of a placed category: its stored selection or, for a profile from before
+    // the selections were stored, the last item its list marks selected, which is stored now; none when
+    // the list marks none.
+    std::optional<int> placed_item(bool selections_stored) const;
+    // A stored bowl of 0 may be a profile from before the selections were stored, so the lists decide.
+    static bool selections_stored();
 
     // None for an unknown kind.
     static const ItemCategory* named(std::string_view kind);

@@ -9,6 +9,7 @@
 void shop::awake() {
     current = this;
     shop_scrip = this;
+    ShopOffers::current = this;
 }
 
 void shop::start() {
@@ -23,6 +24,7 @@ void shop::start() {
     }
     current = this;
     shop_scrip = this;
+    ShopOffers::current = this;
     setting_item();
     if (std::string(logo::exp_time) != "") {
         if (network::reachable()) {
@@ -37,6 +39,7 @@ void shop::start() {
 void shop::on_destroy() {
     if (current == this) current = nullptr;
     if (shop_scrip == this) shop_scrip = nullptr;
+    if (ShopOffers::current == this) ShopOffers::current = nullptr;
 }
 
 void shop::pop(engine::GameObject* target) {

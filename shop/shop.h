@@ -28,6 +28,13 @@
 #include "engine/object/Component.h"
 #include "engine/sprite/Sprite.h"
 #include "home/seams/RoomShop.h"
+#include "shop/CashPurchase.h"
+#include "shop/DecoParts.h"
+#include "shop/Purchase.h"
+#include "shop/ShopBags.h"
+#include "shop/ShopTabs.h"
+#include "shop/VideoOffers.h"
+#include "shop/seams/ShopOffers.h"
 
 namespace engine {
 class Image;
@@ -36,11 +43,9 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 
-struct ItemCategory;
-
-class shop : public engine::Component, public RoomShop {
+class shop : public engine::Component, public RoomShop, public ShopOffers {
   public:
-    // The live shop of the home room (also RoomShop::shop_scrip).
+    // The live shop of the home room (also RoomShop::shop_scrip and ShopOffers::current).
     static inline shop* current = nullptr;
 
     // The tab shown and the last sub-tab of each main tab; they keep their values while the room lives.
@@ -165,6 +170,7 @@ class shop : public engine::Component, public RoomShop {
     // The cash-item window's buttons by name, the video reward, the daily counters.
     void cash_item(const std::string& name);
     void close_ad();
+    void offer_mission_video(std::string_view pet) override;
     void set_video();
     engine::Routine lotto_ani();
 
@@ -189,13 +195,6 @@ class shop : public engine::Component, public RoomShop {
     void on_destroy() override;
 
   private:
-    // The item a question asks about.
-    struct Pending {
-        const ItemCategory* category = nullptr;
-        int index = 0;
-        int row = 0;
-    };
-
     void pop(engine::GameObject* target);
     void click_head(engine::GameObject& btn);
     void open_shop();
@@ -206,6 +205,7 @@ class shop : public engine::Component, public RoomShop {
 
     void ask(const ItemCategory& category, int index, int row, engine::GameObject* dialog,
              engine::Text* question);
+    bool tell_shortage(PurchaseOutcome outcome);
     void pay_pending();
     void pay_pending_lock();
     void pay_pending_food();
@@ -222,14 +222,17 @@ class shop : public engine::Component, public RoomShop {
     void ask_video(int offer);
     void open_quantity(const std::string& question);
     void lotto_open();
-    bool give_potion(const std::string& id);
-    void count_view(int offer);
 
     void refresh_food_bag();
     void refresh_cash_bag();
     void refresh_room();
     void show_deco();
 
-    Pending pending_;
+    Purchase purchase_;
+    CashPurchase cash_purchase_;
+    VideoOffers video_offers_;
+    DecoParts deco_parts_;
+    ShopBags bags_;
+    ShopTabs tabs_{{tap_tamp, house_tamp, clothes_tamp, inter_tamp, food_tamp}};
     bool confirming_ = false;
 };

@@ -8,7 +8,7 @@
 #include "home/RoomCalls.h"
 #include "shop/ItemCategory.h"
 #include "shop/ObjPooling.h"
-#include "shop/rules/bag_slots.h"
+#include "shop/Purchase.h"
 #include "shop/rules/wording.h"
 #include "shop/shop.h"
 
@@ -37,25 +37,20 @@ void shop::buy_btn(int num, engine::GameObject* obj) {
     const int index = category ? category->item_of_row(num) : num;
     if (sub_tab == "toy") temp_num = index;
     if (valid(category, index)) {
-        const bool locked = category->row(index, logo::level).locked(logo::level);
-        if (category->group == Group::food) {
-            if (locked) {
-                room::play(btn_sound);
-            } else {
+        switch (Purchase::tap(*category, index, logo::level)) {
+            case Purchase::Tap::ask_food:
                 ask(*category, index, num, food_shop_alram, food_alram_txt);
-            }
-        } else if (category->states[at(index)] == "not_buy") {
-            // A locked item is bought only by its ruby lock purchase.
-            if (locked) {
-                room::play(btn_sound);
-            } else {
+                break;
+            case Purchase::Tap::ask:
                 cash_alram = false;
                 ask(*category, index, num, shop_alram, alram_txt);
-            }
-        } else if (category->states[at(index)] == "buy") {
-            select(*category, index);
-        } else {
-            room::play(btn_sound);
+                break;
+            case Purchase::Tap::select:
+                select(*category, index);
+                break;
+            case Purchase::Tap::nothing:
+                room::play(btn_sound);
+                break;
         }
     }
     after_tap(category, num);
@@ -79,7 +74,7 @@ void shop::lock_buy_btn(int num, engine::GameObject* obj) {
 
 void shop::ask(const ItemCategory& category, int index, int row, engine::GameObject* dialog,
                engine::Text* question) {
-    pending_ = {&category, index, row};
+    purchase_.ask(category, index, row);
     room::play(open_sound);
     room::set_shown(dialog, true);
     const bool wall_or_floor = category.kind == "wall" || category.kind == "floor";
@@ -131,96 +126,60 @@ void shop::plus_miuns(engine::GameObject& btn) {
     room::play(btn_sound);
 }
 
+// The message of an outcome that paid nothing for want of coins, rubies or a bag slot; false for the
+// others.
+bool shop::tell_shortage(PurchaseOutcome outcome) {
+    switch (outcome) {
+        case PurchaseOutcome::coins_short:
+            room::show_message(coins_short);
+            return true;
+        case PurchaseOutcome::rubies_short:
+            room::show_message(rubies_short);
+            return true;
+        case PurchaseOutcome::bag_full:
+            room::show_message(bag_full);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void shop::pay_pending() {
-    const ItemCategory* category = pending_.category;
-    const int index = pending_.index;
-    if (!room::shown(shop_alram) || !valid(category, index) || category->group == Group::food) return;
-    if (category->states[at(index)] != "not_buy") {
-        room::set_shown(shop_alram, false);
-        return;
-    }
-    const int price = category->prices[at(index)];
-    const bool coins = category->currency(index) == ItemCategory::Currency::coin;
-    ProfileInt& balance = coins ? logo::coin : logo::ruby;
-    if (balance < price) {
-        room::show_message(coins ? coins_short : rubies_short);
-        return;
-    }
-    const bool ruby_wear = category->group == Group::wardrobe && !coins && category->dress_kind != "hat";
-    room::play(ruby_wear ? runu_use_sound : buy_sound);
-    logo::transaction([&] {
-        balance = balance - price;
-        category->states[at(index)] = "buy";
-        category->store();
-    });
+    if (!room::shown(shop_alram)) return;
+    const PurchaseOutcome outcome = purchase_.pay();
+    if (outcome == PurchaseOutcome::not_for_sale || tell_shortage(outcome)) return;
+    if (outcome == PurchaseOutcome::paid) room::play(purchase_.ruby_wear() ? runu_use_sound : buy_sound);
     room::set_shown(shop_alram, false);
-    after_tap(category, pending_.row);
+    if (outcome == PurchaseOutcome::paid) after_tap(purchase_.category(), purchase_.row());
 }
 
 void shop::pay_pending_lock() {
-    const ItemCategory* category = pending_.category;
-    const int index = pending_.index;
-    if (!room::shown(shop_alram) || !valid(category, index) || category->group != Group::furniture) return;
-    if (category->states[at(index)] == "not_buy") {
-        const int price = category->lock_price(index);
-        if (logo::ruby < price) {
-            room::show_message(rubies_short);
-            return;
-        }
+    if (!room::shown(shop_alram)) return;
+    const PurchaseOutcome outcome = purchase_.pay_lock();
+    if (outcome == PurchaseOutcome::not_for_sale || tell_shortage(outcome)) return;
+    if (outcome == PurchaseOutcome::paid) {
         room::play(runu_use_sound);
-        logo::transaction([&] {
-            logo::ruby -= price;
-            category->states[at(index)] = "buy";
-            category->store();
-        });
-        relabel(*category, index);
+        relabel(*purchase_.category(), purchase_.index());
     }
     room::set_shown(shop_alram, false);
     set_deco_furniture();
 }
 
 void shop::pay_pending_food() {
-    const ItemCategory* category = pending_.category;
-    const int index = pending_.index;
-    if (!room::shown(food_shop_alram) || !valid(category, index) || category->group != Group::food) return;
-    const long long cost = static_cast<long long>(category->prices[at(index)]) * amount;
-    if (logo::coin < cost) {
-        room::show_message(coins_short);
-        return;
-    }
-    const std::string id = std::string(category->kind) + "_" + std::to_string(index);
-    room::set_shown(food_shop_alram, false);
-    if (!shop_rules::put_in_bag(logo::pocket, logo::pocket_num, id, amount)) {
-        room::show_message(bag_full);
-        return;
-    }
+    if (!room::shown(food_shop_alram)) return;
+    const PurchaseOutcome outcome = purchase_.pay_food(amount);
+    if (outcome == PurchaseOutcome::not_for_sale) return;
+    if (outcome != PurchaseOutcome::coins_short) room::set_shown(food_shop_alram, false);
+    if (tell_shortage(outcome)) return;
     room::play(buy_sound);
-    logo::transaction([&] {
-        logo::coin = static_cast<int>(logo::coin - cost);
-        logo::pocket_set();
-    });
     setting_item();
 }
 
 void shop::select(const ItemCategory& category, int index) {
     shop_change = true;
     room::play(btn_sound);
-    for (int j = 0; j < category.count(); ++j) {
-        if (category.states[at(j)] != "select") continue;
-        category.states[at(j)] = "buy";
-        relabel(category, j);
-    }
-    category.states[at(index)] = "select";
-    if (category.worn) {
-        *category.worn = index;
-        category.store();
-        dress(category, index);
-    } else {
-        logo::transaction([&] {
-            if (category.selection) *category.selection = index;
-            category.store();
-        });
-    }
+    for (int put_back : Purchase::select(category, index)) relabel(category, put_back);
+    if (category.worn) dress(category, index);
 }
 
 void shop::dress(const ItemCategory& category, int index) const {
@@ -247,11 +206,7 @@ void shop::relabel(const ItemCategory& category, int index) {
 void shop::after_tap(const ItemCategory* category, int row) {
     const int index = category ? category->item_of_row(row) : 0;
     if (valid(category, index) && !category->states.empty()) relabel(*category, index);
-    const Group group = category                 ? category->group
-                        : tap_tamp == "clothes"  ? Group::wardrobe
-                        : tap_tamp == "house"    ? Group::house
-                        : tap_tamp == "interior" ? Group::furniture
-                                                 : Group::food;
+    const Group group = category ? category->group : tabs_.group();
     switch (group) {
         case Group::wardrobe:
             set_deco_clothes();

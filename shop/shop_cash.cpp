@@ -1,12 +1,8 @@
 // The cash-item window's ruby purchases: potions into the cash-item bag, coin packs, the clothes
 // packages and a pet's new name. Every button reaches cash_item with its own name; the offer buttons ask,
 // and only the dialog's OK buys.
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 #include "core/buy_effect.h"
-#include "core/credit_coins.h"
 #include "core/in_language.h"
 #include "core/logo.h"
 #include "core/network.h"
@@ -16,19 +12,14 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
-#include "shop/ItemCategory.h"
-#include "shop/ShopSettings.h"
-#include "shop/rules/bag_slots.h"
+#include "shop/CashPurchase.h"
 #include "shop/rules/cash_items.h"
 #include "shop/shop.h"
 
 namespace {
 
-constexpr int rubies_short = 9;
-constexpr int bag_full = 8;
 constexpr int no_dog = 22;
 constexpr int no_cat = 23;
-constexpr int rename_price = 50;
 
 void show_reward(const engine::Sprite& icon, const std::string& text) {
     if (buy_effect::current) buy_effect::current->effect_start(icon, text);
@@ -91,21 +82,10 @@ void shop::buy_potion(const std::string& name) {
         return;
     }
     if (!room::shown(food_shop_alram)) return;
-    const int64_t cost = static_cast<int64_t>(amount) * potion.rubies;
-    if (logo::ruby < cost) {
-        room::show_message(rubies_short);
-        return;
-    }
-    room::set_shown(food_shop_alram, false);
-    if (!shop_rules::put_in_bag(logo::pocket_cash, logo::pocket_cash_num, potion.id, amount)) {
-        room::show_message(bag_full);
-        return;
-    }
+    const PurchaseOutcome outcome = cash_purchase_.potion(potion, amount);
+    if (outcome != PurchaseOutcome::rubies_short) room::set_shown(food_shop_alram, false);
+    if (tell_shortage(outcome)) return;
     room::play(runu_use_sound);
-    logo::transaction([&] {
-        logo::ruby = static_cast<int>(logo::ruby - cost);
-        logo::pocket_cash_set();
-    });
     show_reward(sp[static_cast<size_t>(potion.icon)], potion.reward.pick(logo::language));
 }
 
@@ -116,26 +96,17 @@ void shop::buy_coin_pack(const std::string& name) {
         return;
     }
     if (!room::shown(food_shop_alram)) return;
-    const int64_t cost = static_cast<int64_t>(amount) * pack.rubies;
-    if (logo::ruby < cost) {
-        room::show_message(rubies_short);
-        return;
-    }
+    if (tell_shortage(cash_purchase_.coin_pack(pack, amount))) return;
     room::play(runu_use_sound);
     room::set_shown(food_shop_alram, false);
-    const int64_t coins = static_cast<int64_t>(amount) * pack.coins;
-    logo::transaction([&] {
-        logo::ruby = static_cast<int>(logo::ruby - cost);
-        credit_coins(coins);
-    });
-    show_reward(sp[static_cast<size_t>(pack.icon)],
-                std::to_string(coins) + std::string(in_language("코인", "", "Coin")));
+    show_reward(sp[static_cast<size_t>(pack.icon)], std::to_string(CashPurchase::coins_of(pack, amount)) +
+                                                        std::string(in_language("코인", "", "Coin")));
 }
 
 void shop::buy_package(const std::string& name) {
     const shop_rules::PackageOffer& package = *shop_rules::package_offer(name);
     if (!network::check()) return;
-    if ((package.cat ? logo::cat_first : logo::dog_first) != 1) {
+    if (!CashPurchase::adopted(package.cat)) {
         room::show_message(package.cat ? no_cat : no_dog);
         return;
     }
@@ -147,38 +118,14 @@ void shop::buy_package(const std::string& name) {
         return;
     }
     if (!room::shown(shop_cash_alram)) return;
-    if (logo::ruby < shop_settings::package_price) {
-        room::show_message(rubies_short);
-        return;
-    }
+    std::vector<CashPurchase::Worn> worn;
+    if (tell_shortage(cash_purchase_.package(package, worn))) return;
     room::play(runu_use_sound);
     room::set_shown(shop_cash_alram, false);
-    const shop_settings::PackageItems items =
-        package.cat ? shop_settings::cat_package : shop_settings::dog_package;
-    const std::string prefix = package.cat ? "cat_" : "";
-    const std::pair<const char*, int> worn[] = {
-        {"clothes", items.clothes}, {"neck", items.neck}, {"hat", items.hat}};
-    logo::transaction([&] {
-        logo::ruby -= shop_settings::package_price;
-        for (const auto& [kind, item] : worn) {
-            const ItemCategory& category = *ItemCategory::named(prefix + kind);
-            if (item < 0 || item >= category.count()) continue;
-            for (int j = 0; j < category.count(); ++j) {
-                if (category.states[static_cast<size_t>(j)] != "select") continue;
-                category.states[static_cast<size_t>(j)] = "buy";
-                relabel(category, j);
-            }
-            category.states[static_cast<size_t>(item)] = "select";
-            *category.worn = item;
-            category.store();
-        }
-    });
-    for (const auto& [kind, item] : worn) {
-        const ItemCategory& category = *ItemCategory::named(prefix + kind);
-        if (item >= 0 && item < category.count()) {
-            dress(category, item);
-            relabel(category, item);
-        }
+    for (const CashPurchase::Worn& piece : worn) {
+        for (int put_back : piece.put_back) relabel(*piece.category, put_back);
+        dress(*piece.category, piece.item);
+        relabel(*piece.category, piece.item);
     }
     if (buy_effect::current) {
         buy_effect::current->effect_start_pack(sp[static_cast<size_t>(package.icon)],
@@ -202,21 +149,17 @@ void shop::rename(const std::string& name) {
     }
     if (!network::check()) return;
     const bool cat_pet = name == "cat_name";
-    if ((cat_pet ? logo::cat_first : logo::dog_first) != 1) {
+    if (!CashPurchase::adopted(cat_pet)) {
         room::show_message(cat_pet ? no_cat : no_dog);
         return;
     }
-    if (logo::ruby < rename_price) {
-        room::show_message(rubies_short);
+    const std::string typed = input ? input->text() : "";
+    const PurchaseOutcome outcome = cash_purchase_.rename(cat_pet, typed);
+    if (outcome != PurchaseOutcome::paid) {
+        tell_shortage(outcome);
         return;
     }
-    const std::string typed = input ? input->text() : "";
-    if (typed.empty()) return;
     room::play(runu_use_sound);
-    logo::transaction([&] {
-        logo::ruby -= rename_price;
-        (cat_pet ? logo::cat_name : logo::dog_name) = typed;
-    });
     if (engine::Text* label = cat_pet ? cat_name_txt : dog_name_txt) label->text = typed;
     room::set_shown(name_win, false);
 }

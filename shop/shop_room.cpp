@@ -1,9 +1,6 @@
 // setting_item: the two bags shown in the room and the room's furniture, brought in step with the
 // profile.
-#include <span>
-
 #include "core/File_Load.h"
-#include "core/item_number.h"
 #include "core/logo.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
@@ -12,48 +9,15 @@
 #include "shop/ItemCategory.h"
 #include "shop/ObjPooling.h"
 #include "shop/RoomLook.h"
-#include "shop/rules/bag_slots.h"
+#include "shop/ShopBags.h"
 #include "shop/shop.h"
 
 namespace {
-
-// The icon of each cash item in the shop's icon set, in the order the ids are tested.
-struct CashIcon {
-    const char* tag;
-    size_t icon;
-};
-constexpr CashIcon cash_icons[] = {{"expx2", 8}, {"energy", 0}, {"feel", 1}, {"hungry", 2}, {"all", 4}};
 
 const engine::Sprite& picture(const std::vector<engine::Sprite>& pictures, int index) {
     static const engine::Sprite none;
     return index >= 0 && static_cast<size_t>(index) < pictures.size() ? pictures[static_cast<size_t>(index)]
                                                                       : none;
-}
-
-// The last index of a list whose state is "select", or -1.
-int last_selected(std::span<const std::string> states) {
-    int found = -1;
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i] == "select") found = static_cast<int>(i);
-    }
-    return found;
-}
-
-// The food bag takes food and treats only: anything else goes over to the cash-item bag, when that has
-// a slot for it, and the food bag closes the gap. An entry with nowhere to go stays where it is.
-bool move_to_cash_bag(size_t n) {
-    const std::string id = logo::pocket[n];
-    if (!shop_rules::put_in_bag(logo::pocket_cash, logo::pocket_cash_num, id, logo::pocket_num[n]))
-        return false;
-    logo::pocket_cash_set();
-    for (size_t k = n; k + 1 < logo::pocket.size(); ++k) {
-        logo::pocket[k] = logo::pocket[k + 1];
-        logo::pocket_num[k] = logo::pocket_num[k + 1];
-    }
-    logo::pocket.back() = "";
-    logo::pocket_num.back() = 0;
-    logo::pocket_set();
-    return true;
 }
 
 }  // namespace
@@ -65,41 +29,24 @@ void shop::setting_item() {
 }
 
 void shop::refresh_food_bag() {
+    const std::vector<ShopBags::FoodSlot> slots = bags_.food_slots();
     ObjPooling* pools = ObjPooling::current;
-    size_t n = 0;
-    while (n < logo::pocket.size()) {
-        const std::string id = logo::pocket[n];
-        const int count = logo::pocket_num[n];
-        engine::GameObject* slot = nullptr;
-        if (id.find("food") != std::string::npos) {
-            if (pools)
-                slot = pools->GetPooledObject_food(picture(food_sp, item_number(id)), static_cast<int>(n),
-                                                   count);
-        } else if (id.find("biscuit") != std::string::npos) {
-            if (pools) {
-                slot = pools->GetPooledObject_biscuit(picture(biscuit_sp, item_number(id)),
-                                                      static_cast<int>(n), count);
-            }
-        } else if (!id.empty() && move_to_cash_bag(n)) {
-            continue;
-        }
+    if (!pools) return;
+    for (const ShopBags::FoodSlot& food : slots) {
+        engine::GameObject* slot =
+            food.treat ? pools->GetPooledObject_biscuit(picture(biscuit_sp, food.item), food.slot, food.count)
+                       : pools->GetPooledObject_food(picture(food_sp, food.item), food.slot, food.count);
         if (slot) slot->set_active(true);
-        ++n;
     }
 }
 
 void shop::refresh_cash_bag() {
     ObjPooling* pools = ObjPooling::current;
     if (!pools) return;
-    for (size_t n = 0; n < logo::pocket_cash.size(); ++n) {
-        const std::string id = logo::pocket_cash[n];
-        for (const CashIcon& cash : cash_icons) {
-            if (id.find(cash.tag) == std::string::npos) continue;
-            engine::GameObject* slot = pools->GetPooledObject_cash_new(sp[cash.icon], static_cast<int>(n),
-                                                                       logo::pocket_cash_num[n], cash.tag);
-            if (slot) slot->set_active(true);
-            break;
-        }
+    for (const ShopBags::CashSlot& cash : bags_.cash_slots()) {
+        engine::GameObject* slot =
+            pools->GetPooledObject_cash_new(sp[cash.icon], cash.slot, cash.count, cash.tag);
+        if (slot) slot->set_active(true);
     }
 }
 
@@ -165,17 +112,9 @@ void shop::refresh_room() {
              cat::toilet_num = i;
          }},
     };
-    // A stored bowl of 0 may be a profile from before the selections were stored, so the lists decide.
-    const bool stored = logo::bowl_sel != 0;
+    const bool stored = ItemCategory::selections_stored();
     for (const Placed& item : placed) {
-        const ItemCategory& category = *ItemCategory::named(item.kind);
-        if (stored) {
-            item.apply(*category.selection);
-            continue;
-        }
-        const int index = last_selected(category.states);
-        if (index < 0) continue;
-        item.apply(index);
-        *category.selection = index;
+        if (const std::optional<int> index = ItemCategory::named(item.kind)->placed_item(stored))
+            item.apply(*index);
     }
 }

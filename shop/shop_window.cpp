@@ -1,13 +1,12 @@
 // The shop window: opening and closing, the main tabs and sub-tabs with their images, the rows each tab
 // lists, and the pet chooser.
-#include <string_view>
-
 #include "core/logo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "home/RoomCalls.h"
 #include "shop/ItemCategory.h"
 #include "shop/ObjPooling.h"
+#include "shop/ShopTabs.h"
 #include "shop/shop.h"
 
 namespace {
@@ -22,29 +21,7 @@ void mark_tab(const std::array<engine::Image*, N>& images, const std::array<engi
     }
 }
 
-constexpr std::array<const char*, 3> house_tabs{"wall", "floor", "carpet"};
-constexpr std::array<const char*, 3> clothes_tabs{"clothes", "neck", "hat"};
-constexpr std::array<const char*, 4> interior_tabs{"bowl", "cousion", "toy", "toilet"};
-constexpr std::array<const char*, 2> food_tabs{"food", "biscuit"};
-
-// The tab a button of the tab bars stands for: its name without the "_tab" (main tabs) or "_sub_tab"
-// (sub-tabs) ending, which keeps the tab buttons' names apart from the room's own "food", "wall", ...
-std::string tab_of(const engine::GameObject& button) {
-    const std::string& name = button.name();
-    for (std::string_view ending : {"_sub_tab", "_tab"}) {
-        if (name.size() > ending.size() && name.ends_with(ending))
-            return name.substr(0, name.size() - ending.size());
-    }
-    return name;
-}
-
-template <size_t N>
-bool one_of(const std::array<const char*, N>& names, const std::string& name) {
-    for (const char* n : names) {
-        if (name == n) return true;
-    }
-    return false;
-}
+using Tabs = ShopTabs;
 
 }  // namespace
 
@@ -56,27 +33,15 @@ void shop::click_head(engine::GameObject& btn) {
 
 void shop::clcik(engine::GameObject& obj) {
     click_head(obj);
-    const std::string name = tab_of(obj);
+    const std::string name = Tabs::tab_of(obj.name());
     if (name == "shop") {
         open_shop();
     } else if (name == "back") {
         close_shop();
-    } else if (name == "house") {
-        tap_tamp = "house";
+    } else if (name == "house" || name == "clothes" || name == "food" || name == "interior") {
+        const std::string first = tabs_.open(name);
         tap_img_setting(tap_tamp);
-        show_tab(house_tamp = "wall");
-    } else if (name == "clothes") {
-        tap_tamp = "clothes";
-        tap_img_setting(tap_tamp);
-        show_tab(clothes_tamp = "clothes");
-    } else if (name == "food") {
-        tap_tamp = "food";
-        tap_img_setting(tap_tamp);
-        show_tab(food_tamp = "food");
-    } else if (name == "interior") {
-        tap_tamp = "interior";
-        tap_img_setting(tap_tamp);
-        show_tab(inter_tamp = "bowl");
+        show_tab(first);
     } else if (name == "cash") {
         room::set_shown(interior_tap_gp, false);
         room::set_shown(house_tap_gp, false);
@@ -107,8 +72,8 @@ void shop::close_shop() {
 
 void shop::house_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (const std::string tab = tab_of(obj); one_of(house_tabs, tab)) {
-        show_tab(house_tamp = tab);
+    if (const std::string tab = Tabs::tab_of(obj.name()); Tabs::one_of(Tabs::house_tabs, tab)) {
+        show_tab(tabs_.choose(tab));
     } else if (ObjPooling::current) {
         ObjPooling::current->item_array(house_tamp);
     }
@@ -116,8 +81,8 @@ void shop::house_clcik(engine::GameObject& obj) {
 
 void shop::clothes_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (const std::string tab = tab_of(obj); one_of(clothes_tabs, tab)) {
-        show_tab(clothes_tamp = tab);
+    if (const std::string tab = Tabs::tab_of(obj.name()); Tabs::one_of(Tabs::clothes_tabs, tab)) {
+        show_tab(tabs_.choose(tab));
     } else if (ObjPooling::current) {
         ObjPooling::current->item_array(clothes_tamp);
     }
@@ -125,8 +90,8 @@ void shop::clothes_clcik(engine::GameObject& obj) {
 
 void shop::interior_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (const std::string tab = tab_of(obj); one_of(interior_tabs, tab)) {
-        show_tab(inter_tamp = tab);
+    if (const std::string tab = Tabs::tab_of(obj.name()); Tabs::one_of(Tabs::interior_tabs, tab)) {
+        show_tab(tabs_.choose(tab));
     } else if (ObjPooling::current) {
         ObjPooling::current->item_array(inter_tamp);
     }
@@ -134,28 +99,28 @@ void shop::interior_clcik(engine::GameObject& obj) {
 
 void shop::food_clcik(engine::GameObject& obj) {
     click_head(obj);
-    if (const std::string tab = tab_of(obj); one_of(food_tabs, tab)) show_tab(food_tamp = tab);
+    if (const std::string tab = Tabs::tab_of(obj.name()); Tabs::one_of(Tabs::food_tabs, tab))
+        show_tab(tabs_.choose(tab));
 }
 
 // Marks a sub-tab and lists its rows: every row hidden, one filled per catalog entry, then ordered by
 // price but for food and treats.
 void shop::show_tab(const std::string& sub_tab) {
-    if (one_of(house_tabs, sub_tab)) house_tap_img_setting(sub_tab);
-    if (one_of(clothes_tabs, sub_tab)) clothes_tap_img_setting(sub_tab);
-    if (one_of(interior_tabs, sub_tab)) inter_tap_img_setting(sub_tab);
-    if (one_of(food_tabs, sub_tab)) food_tap_img_setting(sub_tab);
+    if (Tabs::one_of(Tabs::house_tabs, sub_tab)) house_tap_img_setting(sub_tab);
+    if (Tabs::one_of(Tabs::clothes_tabs, sub_tab)) clothes_tap_img_setting(sub_tab);
+    if (Tabs::one_of(Tabs::interior_tabs, sub_tab)) inter_tap_img_setting(sub_tab);
+    if (Tabs::one_of(Tabs::food_tabs, sub_tab)) food_tap_img_setting(sub_tab);
     if (ObjPooling::current) ObjPooling::current->itemp_reset();
     fill_rows(sub_tab);
-    if (!one_of(food_tabs, sub_tab) && ObjPooling::current) ObjPooling::current->item_array(sub_tab);
+    if (!Tabs::one_of(Tabs::food_tabs, sub_tab) && ObjPooling::current)
+        ObjPooling::current->item_array(sub_tab);
 }
 
 void shop::fill_rows(const std::string& sub_tab) {
     ObjPooling* pools = ObjPooling::current;
     if (!pools) return;
     const std::string pet = logo::pet;
-    const ItemCategory* first = ItemCategory::of_row(sub_tab, pet, 0);
-    if (!first) return;
-    const int rows = sub_tab == "toy" ? first->count() * 2 : first->count();
+    const int rows = Tabs::rows_of(sub_tab, pet);
     for (int row = 0; row < rows; ++row) {
         const ItemCategory& category = *ItemCategory::of_row(sub_tab, pet, row);
         const int index = category.item_of_row(row);
@@ -170,13 +135,7 @@ void shop::fill_rows(const std::string& sub_tab) {
     }
 }
 
-std::string shop::current_sub_tab() const {
-    if (tap_tamp == "house") return house_tamp;
-    if (tap_tamp == "clothes") return clothes_tamp;
-    if (tap_tamp == "interior") return inter_tamp;
-    if (tap_tamp == "food") return food_tamp;
-    return "";
-}
+std::string shop::current_sub_tab() const { return tabs_.sub_tab(); }
 
 void shop::tap_img_setting(const std::string& tap_name) {
     for (engine::GameObject* bar : {clothes_tap_gp, food_tap_gp, interior_tap_gp, house_tap_gp}) {
@@ -184,8 +143,7 @@ void shop::tap_img_setting(const std::string& tap_name) {
     }
     room::set_shown(shop_item_group, true);
     room::set_shown(cash_item_win, false);
-    static constexpr std::array<const char*, 5> main_tabs{"food", "clothes", "house", "interior", "cash"};
-    mark_tab(tap, tap_sprite, main_tabs, tap_name == "cash_pack" ? "cash" : tap_name);
+    mark_tab(tap, tap_sprite, Tabs::main_tabs, tap_name == "cash_pack" ? "cash" : tap_name);
     if (tap_name == "food") room::set_shown(food_tap_gp, true);
     if (tap_name == "clothes") room::set_shown(clothes_tap_gp, true);
     if (tap_name == "house") room::set_shown(house_tap_gp, true);
@@ -198,19 +156,19 @@ void shop::tap_img_setting(const std::string& tap_name) {
 }
 
 void shop::house_tap_img_setting(const std::string& tap_name) {
-    mark_tab(house_tap, house_tap_sprite, house_tabs, tap_name);
+    mark_tab(house_tap, house_tap_sprite, Tabs::house_tabs, tap_name);
 }
 
 void shop::clothes_tap_img_setting(const std::string& tap_name) {
-    mark_tab(clothes_tap, clothes_tap_sprite, clothes_tabs, tap_name);
+    mark_tab(clothes_tap, clothes_tap_sprite, Tabs::clothes_tabs, tap_name);
 }
 
 void shop::inter_tap_img_setting(const std::string& tap_name) {
-    mark_tab(interior_tap, interior_tap_sprite, interior_tabs, tap_name);
+    mark_tab(interior_tap, interior_tap_sprite, Tabs::interior_tabs, tap_name);
 }
 
 void shop::food_tap_img_setting(const std::string& tap_name) {
-    mark_tab(food_tap, food_tap_sprite, food_tabs, tap_name);
+    mark_tab(food_tap, food_tap_sprite, Tabs::food_tabs, tap_name);
 }
 
 void shop::choice_btn(engine::GameObject& btn) {

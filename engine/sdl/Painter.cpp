@@ -40,6 +40,16 @@ void set_draw_color(SDL_Renderer* r, Color c) {
     SDL_SetRenderDrawColor(r, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 }
 
+// The pixels a rectangle between two corners covers, its edges on whole pixels. The software renderer
+// cuts a float target's position and size to whole pixels each on its own, so two pieces that meet
+// between pixels (a framed panel's parts on a screen smaller than the canvas) left a column of the
+// paper between them; rounded edges meet wherever they fall.
+SDL_FRect pixel_target(Vec2 p0, Vec2 p1) {
+    const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+    const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 const Color& pastel_for(const std::string& name) {
     uint32_t hash = 2166136261u;
     for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
@@ -408,9 +418,8 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
 void Painter::draw_rectangle(const DrawCommand& c, const CanvasView& view, Vec2 min, Vec2 max) {
     if (c.color.a <= 0) return;
     const Transform2D& t = c.transform;
-    const Vec2 p0 = view.to_pixels(t.apply({min.x, max.y})), p1 = view.to_pixels(t.apply({max.x, min.y}));
-    const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
-                         std::abs(p1.y - p0.y)};
+    const SDL_FRect rect =
+        pixel_target(view.to_pixels(t.apply({min.x, max.y})), view.to_pixels(t.apply({max.x, min.y})));
     set_draw_color(renderer_, c.color);
     // An opaque fill blends to its own colour; unblended, the software renderer fills whole rows at once.
     if (c.color.a >= 1) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -427,9 +436,9 @@ void Painter::draw_quad(const DrawCommand& c, const CanvasView& view, Vec2 min, 
         return;
     }
     if (color.a <= 0) return;
-    Vec2 p0 = view.to_pixels(t.apply({min.x, max.y})), p1 = view.to_pixels(t.apply({max.x, min.y}));
-    SDL_FRect target{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x),
-                     std::abs(p1.y - p0.y)};
+    SDL_FRect target =
+        pixel_target(view.to_pixels(t.apply({min.x, max.y})), view.to_pixels(t.apply({max.x, min.y})));
+    if (target.w <= 0 || target.h <= 0) return;
     int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
     cut_to_clip(frame, target, clip_, flip);
     SDL_Color tint = sdl_color(color);

@@ -28,10 +28,14 @@ const Place back_place{{-440, 860}, {160, 110}};
 // The players' nicknames: under the clock, above the cat room's windows.
 const Place nickname_place{{-270, 770}, {440, 60}};
 const Place op_nickname_place{{270, 770}, {440, 60}};
-// The runners' names: between the status card and the hats the dogs wear, under the cats' boxes.
-constexpr float dog_name_y = -262;
-constexpr float cat_name_y = -300;
-const engine::Vec2 name_size{400, 60};
+// The runners' names: between the status card and the hats the dogs wear, under the cats' boxes. A dog's
+// name stands inside its own lane, clear of the track's centre line and of its edge line, which runs at
+// x = 266 here and nearer the middle higher up (x = 231 where a taller banner shrinks the layout
+// toward the top edge); the cats' names stand over their boxes.
+const Place my_dog_name_place{{-130, -262}, {220, 60}};
+const Place op_dog_name_place{{130, -262}, {220, 60}};
+const Place my_cat_name_place{{-270, -300}, {400, 60}};
+const Place op_cat_name_place{{270, -300}, {400, 60}};
 const Place start_card_place{{0, 0}, {760, 440}};
 const Place start_text_place{{0, 0}, {700, 200}};
 // What stands at the bottom keeps above the banner the race moves to the screen's bottom edge.
@@ -99,12 +103,13 @@ void runner(Kit& kit, RacerLook& look, const std::string& body, const std::strin
 }
 
 // What both races show around their own track.
-void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race, float name_y) {
+void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race, const Place& my_name_place,
+                  const Place& op_name_place) {
     race.time_txt = &kit.text("time_txt", &canvas, clock_place, "0", 72);
     race.nickname_txt = &kit.text("nickname_txt", &canvas, nickname_place, "", 40);
     race.op_nickname_txt = &kit.text("op_nickname_txt", &canvas, op_nickname_place, "", 40);
-    race.my_name = &kit.text("my_name", &canvas, {{-270, name_y}, name_size}, "", 44);
-    race.op_name = &kit.text("op_name", &canvas, {{270, name_y}, name_size}, "", 44);
+    race.my_name = &kit.text("my_name", &canvas, my_name_place, "", 44);
+    race.op_name = &kit.text("op_name", &canvas, op_name_place, "", 44);
     race.my_emo = &kit.picture("my_emo", &canvas, my_emo_place, "emo_smaile", false);
     race.op_emo = &kit.picture("op_emo", &canvas, op_emo_place, "emo_smaile", false);
     for (size_t k = 0; k < race.sp_emo.size(); ++k)
@@ -197,7 +202,7 @@ void build_dog_race_scene(engine::Scene& scene) {
             [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
             left ? "btn_left" : "btn_right"));
     }
-    build_common(kit, canvas, race, dog_name_y);
+    build_common(kit, canvas, race, my_dog_name_place, op_dog_name_place);
     build_result(kit, canvas, race);
     // Where a lost match service says so.
     build_message_popup(scene, canvas);
@@ -223,7 +228,7 @@ void build_cat_race_scene(engine::Scene& scene) {
     race.btn.push_back(&kit.art_button(
         "btn", &canvas, pad_place, [&race](engine::GameObject& pressed) { race.clcik_btn(pressed); }, "",
         "tap_pad"));
-    build_common(kit, canvas, race, cat_name_y);
+    build_common(kit, canvas, race, my_cat_name_place, op_cat_name_place);
     build_result(kit, canvas, race);
     // Where a lost match service says so.
     build_message_popup(scene, canvas);

@@ -111,31 +111,46 @@ TEST(SpriteArt, EveryClipTheGamePlaysHasItsSound) {
     for (const std::string& name : missing_in_play().sounds) ADD_FAILURE() << "no sound for " << name;
 }
 
-// The walk's digging dog is drawn inside its picture: its left and right columns stay clear, so that no
-// long ear or wagged tail shows cut straight at the picture's edge, in any skin.
-TEST(SpriteArt, TheWalksDiggingDogIsDrawnInsideItsPicture) {
-    constexpr uint8_t seen = 24;
-    int frames = 0;
+// Every pet frame keeps its whole figure, outline, tail tip and effects included, inside its picture with a
+// margin: a cut shows as an ear, a tail or a shadow ending straight at the picture's edge, in the room, the
+// walk and the races alike. Every frame of every skin of both pets is checked; the animations listed are
+// those that reached out of their frames, so that the check is known to cover them.
+TEST(SpriteArt, EveryPetFrameKeepsItsFigureInsideItsPicture) {
+    constexpr int margin = 3;     // pixels along each edge that stay clear
+    constexpr uint8_t seen = 24;  // alpha a player sees
+    const std::set<std::string> once_cut = {
+        "dog_laying",        "sleeping_dog_", "sleeping_turn_dog_", "stretching_dog_", "playing_toy_dog_",
+        "playing_ball_dog_", "digging",       "cat_stretching",     "cat_sleeping",    "cat_fishing",
+        "cat_super_angry",   "bak_cat",       "cat_digging",        "bread_cat",       "cat_playing"};
+    std::set<std::string> checked;
     for (const auto& entry : std::filesystem::directory_iterator(engine::asset_path("atlases"))) {
         const std::string atlas = entry.path().stem().string();
-        if (entry.path().extension() != ".json" || !atlas.starts_with("dog_skin_")) continue;
+        if (entry.path().extension() != ".json" ||
+            !(atlas.starts_with("dog_skin_") || atlas.starts_with("cat_skin_")))
+            continue;
         engine::RgbaImage sheet;
         std::string error;
         ASSERT_TRUE(engine::read_png(entry.path().parent_path() / (atlas + ".png"), sheet, error)) << error;
         const nlohmann::json doc = nlohmann::json::parse(std::ifstream(entry.path()));
         for (const nlohmann::json& frame : doc["frames"]) {
-            if (!frame["name"].get<std::string>().starts_with("digging")) continue;
+            const std::string name = frame["name"];
             const int x = frame["x"], y = frame["y"], w = frame["w"], h = frame["h"];
-            ++frames;
-            for (const int column : {x, x + w - 1}) {
-                for (int row = y; row < y + h; ++row) {
+            checked.insert(name.substr(0, name.find_last_not_of("0123456789") + 1));
+            bool cut = false;
+            for (int row = y; row < y + h && !cut; ++row) {
+                // The rows of the top and bottom bands whole, the others at their two side bands.
+                const bool band_row = row < y + margin || row >= y + h - margin;
+                for (int column = x; column < x + w && !cut; ++column) {
+                    if (!band_row && column == x + margin) column = x + w - margin;
                     if (sheet.at(column, row)[3] < seen) continue;
-                    ADD_FAILURE() << atlas << " " << frame["name"].get<std::string>() << " touches its "
-                                  << (column == x ? "left" : "right") << " edge";
-                    break;
+                    ADD_FAILURE() << atlas << " " << name << " draws at (" << column - x << ", " << row - y
+                                  << ") of its " << w << "x" << h << " picture, within " << margin
+                                  << " pixels of its edge";
+                    cut = true;
                 }
             }
         }
     }
-    EXPECT_GT(frames, 0) << "no digging frame found";
+    for (const std::string& animation : once_cut)
+        EXPECT_TRUE(checked.contains(animation)) << "no frame of " << animation;
 }

@@ -52,7 +52,20 @@ TEST(RenderImage, AFramedPanelKeepsItsRoundCornersAndOutlineAtAnySize) {
     framed("wide", {0, 400}, {800, 100});
     framed("small", {0, 0}, {40, 40});
     framed("gauge", {0, -400}, {800, 100}).filled = true;
+    // A row of buttons the size of the room's bar, whose parts' edges fall between pixels on a screen
+    // of half the canvas.
+    const float row_y = -700;
+    for (int k = 0; k < 5; ++k) framed("bar_" + std::to_string(k), {-416.3f + 208.3f * k, row_y}, {177, 158});
     test::Frame f = test::render(e);
+    // No seam between a button's parts lets the paper through: across its middle, from outline to
+    // outline, every pixel is the tint or the outline.
+    for (int k = 0; k < 5; ++k) {
+        const float middle = -416.3f + 208.3f * k;
+        for (float x = middle - 80; x <= middle + 80; x += 1) {
+            EXPECT_FALSE(near_color(f.at_canvas({x, row_y}), test::paper, 10))
+                << "a seam in button " << k << " at x = " << x;
+        }
+    }
     // The wide one: the tint in the middle, the outline as thin at the middle of its long edge as at
     // its ends, nothing just inside the bounding corner.
     EXPECT_TRUE(near_color(f.at_canvas({0, 400}), pink, 10));

@@ -9,7 +9,7 @@ clothes (head, raised paws), which mask the worn items."""
 from dataclasses import dataclass, field
 import math
 
-from svg import (INK, EYE, CHEEK, TONGUE, WHITE, f, path, line, ellipse, circle, limb, group,
+from svg import (INK, EYE, CHEEK, TONGUE, WHITE, f, path, line, ellipse, circle, limb, group, scaled,
                  star_path, heart_path)
 
 
@@ -45,14 +45,18 @@ class Look:
 # Where each shape puts the head, the neck, the tail and its base angle.
 SHAPES = {
     "sit": dict(head=(0, -232), neck=(0, -176), tail=(70, -44), tail_turn=0),
-    "lie": dict(head=(-86, -150), neck=(-52, -96), tail=(160, -70), tail_turn=-40),
-    "curl": dict(head=(-56, -104), neck=(-30, -60), tail=(140, -40), tail_turn=40),
+    # A lying head sits over the chest and the tail rises steeply enough that long ears and a wagged
+    # tail keep clear of the frame's sides.
+    "lie": dict(head=(-64, -150), neck=(-30, -96), tail=(150, -74), tail_turn=-52),
+    # A curled or loafing pet wraps its tail along the ground in front of it, under its paws.
+    "curl": dict(head=(-56, -104), neck=(-30, -60), tail=(150, -34), tail_turn=0, wraps=True),
     # A bowing head rests over its front paws and the tail rises from the rump: the long ears and the
     # wagged tail stay inside the body frame's edges.
     "bow": dict(head=(-70, -122), neck=(-28, -92), tail=(140, -150), tail_turn=-44),
-    # A standing tail's tip, wagged and outlined, stays inside the body frame's right edge.
-    "stand": dict(head=(-74, -214), neck=(-44, -156), tail=(136, -140), tail_turn=-10),
-    "loaf": dict(head=(0, -172), neck=(0, -116), tail=(104, -26), tail_turn=100),
+    # A standing pet's long ears and its tail's tip, wagged and outlined (the cat's reaches further than
+    # the dog's), stay inside the body frame's sides.
+    "stand": dict(head=(-68, -214), neck=(-38, -156), tail=(128, -146), tail_turn=-24),
+    "loaf": dict(head=(0, -172), neck=(0, -116), tail=(112, -30), tail_turn=0, wraps=True),
 }
 
 
@@ -372,7 +376,12 @@ def tail(species, skin, shape, look):
         width = 24
     if skin.get("tail_kind") == "fluffy":
         width = 38
-    tf = f"translate({f(x)} {f(y)}) rotate({f(turn)})"
+    mirror = ""
+    if SHAPES[shape].get("wraps"):
+        # A wrapped tail lies along the ground from the rump toward the head, its tip turned up: drawn
+        # mirrored, so that it runs to the left.
+        d, mirror = "M0 0 q70 8 120 -4 q24 -8 28 -34", " scale(-1 1)"
+    tf = f"translate({f(x)} {f(y)}){mirror} rotate({f(turn)})"
     return [line(d, width + 16, INK, f'transform="{tf}"'), line(d, width, colour, f'transform="{tf}"')]
 
 
@@ -451,20 +460,23 @@ class Drawn:
     front: list = field(default_factory=list)  # silhouettes over the chest, figure frame
 
 
-def figure_transform(worn):
-    return (f"translate(0 {f(worn.lift)}) scale({worn.facing} 1) scale(1 {f(worn.breath)})")
+def figure_transform(worn, scale=1.0):
+    return f"{scaled(scale)} translate(0 {f(worn.lift)}) scale({worn.facing} 1) scale(1 {f(worn.breath)})".lstrip()
 
 
-def draw(species, skin, worn, look, ids, with_effects=True):
+def draw(species, skin, worn, look, ids, with_effects=True, scale=1.0):
+    """The figure in a pose; `scale` shrinks the whole drawing, effects included, about the point between
+    its feet, so that a pose too large for its frame still stands where it stood."""
     shape = worn.shape
     geometry = SHAPES[shape]
     head_x, head_y = geometry["head"][0] + worn.hx, geometry["head"][1] + worn.hy
     base_tilt = -7 if shape == "curl" else 0
     head_tf = f"translate({f(head_x)} {f(head_y)}) rotate({f(base_tilt + worn.tilt)})"
     back, torso, front, raised = body_shape(shape, worn, look, skin, species)
-    items = [ellipse(20 if shape != "sit" else 0, 4, 180 if shape != "sit" else 130, 22, INK, 0,
+    items = [ellipse(20 if shape != "sit" else 0, 2, 180 if shape != "sit" else 130, 16, INK, 0,
                      'opacity=".16"')]
-    items += tail(species, skin, shape, look) if shape not in ("loaf",) else []
+    wraps = geometry.get("wraps", False)
+    items += [] if wraps else tail(species, skin, shape, look)
     items += back
     items.append(path(torso, skin["fur"], 9))
     marks = body_marks(skin, torso)
@@ -474,7 +486,7 @@ def draw(species, skin, worn, look, ids, with_effects=True):
         items.append(group(marks, extra=f'clip-path="url(#{clip})"'))
         items.append(path(torso, "none", 9))
     items += front
-    if shape == "loaf":
+    if wraps:
         items += tail(species, skin, shape, look)
     head_items, silhouette = head(species, skin, look, ids)
     curl_paws = shape == "curl"
@@ -483,11 +495,11 @@ def draw(species, skin, worn, look, ids, with_effects=True):
     items.append(group(head_items, head_tf))
     if curl_paws:
         items += raised
-    fig_tf = figure_transform(worn)
+    fig_tf = figure_transform(worn, scale)
     drawn = [group(items, fig_tf)]
     if with_effects:
         x, y = head_x * worn.facing, head_y + worn.lift
-        drawn += effects(look, (x, y))
+        drawn.append(group(effects(look, (x, y)), scaled(scale)))
     front_masks = [group([mask_of(s) for s in silhouette], head_tf)] + [mask_of(r) for r in raised]
     return Drawn("".join(drawn), fig_tf, head_tf, torso, geometry["neck"], front_masks)
 

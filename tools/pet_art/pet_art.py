@@ -5,27 +5,30 @@ registry asks for, the shop's pictures of the wearables, food and treats, and
 the boot's mascots, the seasonal backgrounds, the walk's small finds and the
 opening story's pictures. The atlas tool rasterises the folders this writes.
 
-    pet_art.py --list              the atlas names, one a line
-    pet_art.py --additions         the authored atlases it adds drawings to
-    pet_art.py ATLAS OUT_DIR       writes OUT_DIR/<sprite>.svg for one atlas"""
+    pet_art.py --list                   the atlas names, one a line
+    pet_art.py --additions              the authored atlases it adds drawings to
+    pet_art.py --scales FILE            works out the scale each pet animation is drawn at
+    pet_art.py ATLAS OUT_DIR [SCALES]   writes OUT_DIR/<sprite>.svg for one atlas, at the scales
+                                        FILE holds (worked out first without one)"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from figure import Ids, Look, draw  # noqa: E402
+from figure import Ids, Look, draw, head  # noqa: E402
+import fitting  # noqa: E402
 from poses import sets  # noqa: E402
 from skins import skins  # noqa: E402
-from svg import document, group  # noqa: E402
+from svg import document, group, scaled  # noqa: E402
 from wearables import CLOTHES, HATS, NECK, clothes, hat_over, neckwear  # noqa: E402
 import home_art  # noqa: E402
 import opening_art  # noqa: E402
 import scene_art  # noqa: E402
 import shop_icons  # noqa: E402
 
-BODY_BOX = "-230 -430 460 460"
-BODY_SIZE = 300
-PROFILE_BOX = "-160 -140 320 250"
+BODY_BOX = " ".join(str(n) for n in fitting.BODY_BOX)
+BODY_SIZE = fitting.BODY_SIZE
+PROFILE_BOX = " ".join(str(n) for n in fitting.PROFILE_BOX)
 ITEM_KINDS = {"clothes": CLOTHES, "neck": NECK, "hat": HATS}
 # Authored atlases that also take drawn pictures.
 ADDITIONS = {"home": home_art.frames}
@@ -38,27 +41,28 @@ def atlas_names():
     return names + list(shop_icons.shop_atlases()) + scene_art.scene_atlases() + ["opening"]
 
 
-def body_frames(species, skin):
+def body_frames(species, skin, scales):
     frames = {}
     for name, (worn, look) in sets(species).bodies.items():
         ids = Ids()
+        scale = scales[species][fitting.animation_of(name)]
         if name.startswith("profile_"):
-            from figure import head
             items, _ = head(species, skin, look, ids)
-            frames[name] = document(200, 156, PROFILE_BOX, group(items))
+            frames[name] = document(*fitting.PROFILE_SIZE, PROFILE_BOX, group(items, scaled(scale)))
             continue
-        drawn = draw(species, skin, worn, look, ids)
+        drawn = draw(species, skin, worn, look, ids, scale=scale)
         frames[name] = document(BODY_SIZE, BODY_SIZE, BODY_BOX, drawn.body)
     return frames
 
 
-def item_frames(kind, row):
+def item_frames(kind, row, scales):
     frames = {}
     for species in ("dog", "cat"):
         skin = skins(species)[0]
         for name, worn in sets(species).overlays.items():
             ids = Ids()
-            drawn = draw(species, skin, worn, Look(), ids, with_effects=False)
+            scale = scales[species].get(fitting.animation_of(name), 1.0)
+            drawn = draw(species, skin, worn, Look(), ids, with_effects=False, scale=scale)
             if kind == "clothes":
                 art = clothes(row, drawn, ids)
             elif kind == "neck":
@@ -70,7 +74,7 @@ def item_frames(kind, row):
     return frames
 
 
-def frames_of(atlas):
+def frames_of(atlas, scales):
     if atlas in shop_icons.shop_atlases():
         return shop_icons.frames(atlas)
     if atlas in scene_art.scene_atlases():
@@ -82,16 +86,16 @@ def frames_of(atlas):
     for species in ("dog", "cat"):
         prefix = f"{species}_skin_"
         if atlas.startswith(prefix):
-            return body_frames(species, skins(species)[int(atlas[len(prefix):])])
+            return body_frames(species, skins(species)[int(atlas[len(prefix):])], scales())
     for kind in ITEM_KINDS:
         if atlas.startswith(kind) and atlas[len(kind):].isdigit():
-            return item_frames(kind, int(atlas[len(kind):]))
+            return item_frames(kind, int(atlas[len(kind):]), scales())
     raise SystemExit(f"pet_art: no atlas named {atlas}")
 
 
-def write(atlas, out_dir):
+def write(atlas, out_dir, scales):
     os.makedirs(out_dir, exist_ok=True)
-    frames = frames_of(atlas)
+    frames = frames_of(atlas, scales)
     for stale in os.listdir(out_dir):
         if stale.endswith(".svg") and stale[:-4] not in frames:
             os.remove(os.path.join(out_dir, stale))
@@ -112,8 +116,12 @@ def main(argv):
     if argv[1:] == ["--additions"]:
         print("\n".join(ADDITIONS))
         return 0
-    if len(argv) == 3:
-        write(argv[1], argv[2])
+    if len(argv) == 3 and argv[1] == "--scales":
+        fitting.write_scales(argv[2])
+        return 0
+    if len(argv) in (3, 4):
+        write(argv[1], argv[2], lambda: fitting.read_scales(argv[3]) if len(argv) == 4 else
+              {species: fitting.work_out(species) for species in ("dog", "cat")})
         return 0
     print(__doc__, file=sys.stderr)
     return 2

@@ -120,7 +120,7 @@ def dog_sets():
                                                   fx=("sweat",) if squat else ("sparkle",) if i >= 4 else (),
                                                   phase=i))
 
-    snack = [SIT.but(hy=-10, tilt=-5), SIT.but(hy=-20), SIT.but(lift=-40, hy=-20), SIT, SIT.but(hy=5),
+    snack = [SIT.but(hy=-10, tilt=-5), SIT.but(hy=-20), SIT.but(lift=-30, hy=-20), SIT, SIT.but(hy=5),
              SIT.but(tilt=4), SIT.but(tilt=-4)]
     s.overlay(numbered("eating_snack_dog_", 1, 7), snack)
     mouths = ["smile", "open", "open", "chew", "chew", "chew", "tongue"]
@@ -249,7 +249,7 @@ def cat_sets():
         squatting = 6 <= w <= 9
         s.body(f"cat_digging{slot + 1}", dig[w],
                Look(eyes="strain" if squatting else "open", mouth="flat" if squatting else "smile",
-                    fx=("sweat",) if squatting else ("dust",), phase=slot, tail=30 if squatting else wag(slot)))
+                    fx=("sweat",) if squatting else ("dust",), phase=slot, tail=20 if squatting else wag(slot)))
 
     sleep_names = numbered("cat_sleeping", 2, 6)
     sleep = [LOAF, CURL.but(hy=-30), CURL, CURL, CURL.but(breath=1.04)]
@@ -295,8 +295,8 @@ def cat_sets():
                                                     tail=wag(i, 22), fx=("music",), phase=i))
     for i, n in enumerate((13, 14, 16)):
         s.body(f"cat_fishing{n}", fish[6], Look(eyes="happy", mouth="meow", fx=("sparkle",), phase=i))
-    s.body("cat_fishing15", fish[7], Look(eyes="wide", mouth="open", tail=30))
-    s.body("cat_fishing17", fish[8], Look(eyes="wide", mouth="open", tail=30))
+    s.body("cat_fishing15", fish[7], Look(eyes="wide", mouth="open", tail=10))
+    s.body("cat_fishing17", fish[8], Look(eyes="wide", mouth="open", tail=10))
 
     pet = [SIT, SIT.but(tilt=6), SIT.but(tilt=12), SIT.but(tilt=14, hx=4), SIT.but(tilt=10), SIT.but(tilt=16)]
     s.overlay(numbered("bubibubi_cat", 1, 6), pet)

@@ -46,6 +46,11 @@ def limb(x1, y1, x2, y2, fill, thickness):
     return [line(d, thickness + 16, INK), line(d, thickness, fill)]
 
 
+def scaled(scale):
+    """The transform that scales a drawing about its origin; none for a scale of 1."""
+    return f"scale({f(scale)})" if scale != 1 else ""
+
+
 def group(items, transform="", extra=""):
     body = "".join(items) if isinstance(items, list) else items
     attr = f' transform="{transform}"' if transform else ""
