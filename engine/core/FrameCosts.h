@@ -41,9 +41,9 @@ class TimedCost {
   public:
     explicit TimedCost(FrameCost cost) : cost_(cost), start_(std::chrono::steady_clock::now()) {}
     ~TimedCost() {
-        frame_costs().add(cost_, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                           start_)
-                                     .count());
+        frame_costs().add(
+            cost_,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count());
     }
     TimedCost(const TimedCost&) = delete;
     TimedCost& operator=(const TimedCost&) = delete;
