@@ -2,21 +2,12 @@
 
 #include <optional>
 
+#include "account/AnswerTexts.h"
 #include "platform/backend/Client.h"
 
 namespace cloud_fetch {
 
 namespace {
-
-// The text under a row's column, when the row has it as a text.
-std::optional<std::string> column_text(const nlohmann::json& row, const char* column) {
-    if (!row.is_object()) return std::nullopt;
-    const auto found = row.find(column);
-    if (found == row.end() || !found->is_object()) return std::nullopt;
-    const auto text = found->find("S");
-    if (text == found->end() || !text->is_string()) return std::nullopt;
-    return text->get<std::string>();
-}
 
 // The first of a read's rows; none when the read failed or is no list of rows, an empty object when the
 // list is empty.
@@ -31,10 +22,10 @@ std::optional<nlohmann::json> first_row(const backend::Result& read) {
 std::optional<std::string> legacy_text(const backend::Result& read, bool by_id) {
     if (by_id) {
         if (!read.is_success()) return std::nullopt;
-        return column_text(read.json.value("row", nlohmann::json()), "save_data");
+        return answer_texts::column(read.json.value("row", nlohmann::json()), "save_data");
     }
     const auto row = first_row(read);
-    return row ? column_text(*row, "save_data") : std::nullopt;
+    return row ? answer_texts::column(*row, "save_data") : std::nullopt;
 }
 
 backend::Answer read_legacy(backend::Client& client, const char* table, const std::string& id) {
@@ -44,7 +35,7 @@ backend::Answer read_legacy(backend::Client& client, const char* table, const st
 // The three texts of the record's row; refused when a column is missing.
 Fetched texts_of(const nlohmann::json& row, cloud_record::Texts& texts) {
     for (std::size_t c = 0; c < texts.size(); ++c) {
-        auto text = column_text(row, cloud_record::columns[c]);
+        auto text = answer_texts::column(row, cloud_record::columns[c]);
         if (!text) return Fetched::refused;
         texts[c] = std::move(*text);
     }
@@ -59,7 +50,7 @@ engine::Routine fetch(backend::Client& client, Fetched& fetched, cloud_record::T
     if (row && !row->empty()) fetched = texts_of(*row, texts);
     if (row && row->empty()) {
         const auto general_row = first_row(co_await client.get_my_rows("logo", 1));
-        auto general = general_row ? column_text(*general_row, "save_data") : std::nullopt;
+        auto general = general_row ? answer_texts::column(*general_row, "save_data") : std::nullopt;
         if (general_row && general_row->empty()) fetched = Fetched::none;
         if (general) {
             const auto [dog_id, cat_id] = cloud_record::legacy_row_ids(*general);

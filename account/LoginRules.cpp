@@ -2,19 +2,11 @@
 
 #include <cstdio>
 
+#include "account/AnswerTexts.h"
 #include "core/in_language.h"
 #include "platform/backend/Result.h"
 
 namespace login_rules {
-
-namespace {
-
-std::string text_of(const nlohmann::json& json, const char* key) {
-    const auto found = json.find(key);
-    return found != json.end() && found->is_string() ? found->get<std::string>() : "";
-}
-
-}  // namespace
 
 Route route(const std::string& login_type) {
     if (login_type.empty()) return Route::login_window;
@@ -26,8 +18,8 @@ Route route(const std::string& login_type) {
 bool update_required(const backend::Result& latest, const std::string& app_version) {
     std::string version = app_version, type = "1";
     if (latest.is_success()) {
-        version = text_of(latest.json, "version");
-        type = text_of(latest.json, "type");
+        version = answer_texts::member(latest.json, "version");
+        type = answer_texts::member(latest.json, "type");
     }
     return version != app_version && type == "2";
 }

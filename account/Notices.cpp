@@ -1,16 +1,14 @@
 #include "account/Notices.h"
 
+#include "account/AnswerTexts.h"
 #include "platform/backend/Result.h"
 
 namespace notices {
 
 namespace {
 
-std::string s_text(const nlohmann::json& row, const char* key) {
-    const auto column = row.find(key);
-    if (column == row.end() || !column->is_object()) return "";
-    const auto text = column->find("S");
-    return text != column->end() && text->is_string() ? text->get<std::string>() : "";
+std::string text_in(const nlohmann::json& row, const char* column) {
+    return answer_texts::column(row, column).value_or("");
 }
 
 }  // namespace
@@ -21,7 +19,7 @@ std::optional<Notice> newest(const backend::Result& listed) {
         return std::nullopt;
     const nlohmann::json& row = rows->front();
     if (!row.is_object()) return std::nullopt;
-    return Notice{s_text(row, "inDate"), s_text(row, "title"), s_text(row, "content")};
+    return Notice{text_in(row, "inDate"), text_in(row, "title"), text_in(row, "content")};
 }
 
 bool opens_by_itself(const Notice& notice, const std::string& last_seen) {

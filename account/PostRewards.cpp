@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "account/AnswerTexts.h"
 #include "core/BoundedSum.h"
 #include "core/logo.h"
 #include "platform/backend/Result.h"
@@ -10,11 +11,6 @@
 namespace post_rewards {
 
 namespace {
-
-std::string text_of(const nlohmann::json& post, const char* key) {
-    const auto found = post.find(key);
-    return found != post.end() && found->is_string() ? found->get<std::string>() : "";
-}
 
 std::optional<int> positive_count(const nlohmann::json& value) {
     std::string text;
@@ -168,9 +164,9 @@ std::vector<Post> posts_in(const backend::Result& listed) {
     const auto list = listed.json.find("postList");
     if (!listed.is_success() || list == listed.json.end() || !list->is_array()) return posts;
     for (const nlohmann::json& post : *list) {
-        if (!post.is_object() || text_of(post, "inDate").empty()) continue;
-        posts.push_back({text_of(post, "inDate"), text_of(post, "title"), text_of(post, "content"),
-                         post.value("postItems", nlohmann::json())});
+        if (!post.is_object() || answer_texts::member(post, "inDate").empty()) continue;
+        posts.push_back({answer_texts::member(post, "inDate"), answer_texts::member(post, "title"),
+                         answer_texts::member(post, "content"), post.value("postItems", nlohmann::json())});
     }
     return posts;
 }

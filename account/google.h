@@ -10,6 +10,11 @@
 //
 // The guest account's id is the device's id and the local time of its making; its password is the
 // install's own random secret, so no two installs share one.
+//
+// This class is the face: the fields the builder sets, the handlers the windows' buttons call and the
+// routines that wait on the backend. Its decisions are the account's rules: login_rules (the sign-in,
+// the update stop, the guest id, the link line), cloud_save and cloud_fetch (the record's upload and its
+// read), cloud_record, post_rewards, notices, dialog_types, nickname_rule, day_reset and attendance.
 #include <array>
 #include <functional>
 #include <string>

@@ -1,4 +1,5 @@
 // The login sequence: the backend's start, its status and version checks, and the logins.
+#include "account/AnswerTexts.h"
 #include "account/AttendanceRules.h"
 #include "account/DayReset.h"
 #include "account/LoginRules.h"
@@ -20,11 +21,6 @@ using backend::Provider;
 using backend::Result;
 
 const char* type_of(Provider provider) { return provider == Provider::google ? "google" : "apple"; }
-
-std::string text_of(const nlohmann::json& json, const char* key) {
-    const auto found = json.find(key);
-    return found != json.end() && found->is_string() ? found->get<std::string>() : "";
-}
 
 std::string new_guest_id() {
     const std::string device = platform::has_services() ? platform::services().device->id() : "device";
@@ -61,7 +57,7 @@ engine::Routine google::start_sequence(Client& client) {
         alram_win_open("network");
         co_return;
     }
-    if (text_of(status.json, "serverStatus") == "2") alram_win_open("check");
+    if (answer_texts::member(status.json, "serverStatus") == "2") alram_win_open("check");
     if (blocked_by_version(co_await client.get_latest_version())) co_return;
 
     if ((co_await client.login_with_token()).is_success()) {

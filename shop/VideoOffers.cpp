@@ -41,6 +41,24 @@ bool give_potion(const std::string& id) {
 
 }  // namespace
 
+std::optional<int> VideoOffers::offer_named(std::string_view button) {
+    struct Named {
+        std::string_view button;
+        int offer;
+    };
+    static constexpr Named buttons[] = {{"video", rubies},
+                                        {"video1", coins},
+                                        {"video2", energy},
+                                        {"lotto", lotto},
+                                        {"dog_video", dog_mission},
+                                        {"cat_video", cat_mission},
+                                        {"energy_video", energy_drink}};
+    for (const Named& named : buttons) {
+        if (named.button == button) return named.offer;
+    }
+    return std::nullopt;
+}
+
 bool VideoOffers::limit_reached(int offer) const {
     const Limit limit = limit_of(offer);
     return limit.views && *limit.views >= limit.most;

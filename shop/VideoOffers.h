@@ -5,7 +5,9 @@
 // the video, shows the reward and the counters; a reward and its view count are one change, which the
 // shop's reward handler wraps around pay().
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "shop/rules/lotto_table.h"
 
@@ -21,6 +23,10 @@ class VideoOffers {
         cat_mission = 6,
         energy_drink = 7
     };
+    // The offer a button of the cash-item window asks for by its name ("video", "lotto", "dog_video",
+    // ...); none for another name.
+    static std::optional<int> offer_named(std::string_view button);
+
     static constexpr int ruby_reward = 15;
     static constexpr int coin_reward = 1000;
 

@@ -20,6 +20,11 @@
 //
 // Purchases pay only for the item their question names: a row or offer tapped while a question shows
 // asks about that one instead, and only the question's OK pays, judged on the balance at that moment.
+//
+// This class is the face: the fields the builder sets, the handlers the buttons call, the routines that
+// move what the player sees. Each rule is an object it owns below: Purchase (a row's tap, the question's
+// item and its payment), CashPurchase (the cash tab's ruby offers), VideoOffers (the videos' limits and
+// rewards), DecoParts (the decoration score), ShopBags (the bags' slots) and ShopTabs (the tabs kept).
 #include <array>
 #include <string>
 #include <vector>
@@ -228,6 +233,7 @@ class shop : public engine::Component, public RoomShop, public ShopOffers {
     void refresh_room();
     void show_deco();
 
+    // The rules, and the question's OK being pressed (the offers' own handlers then buy instead of ask).
     Purchase purchase_;
     CashPurchase cash_purchase_;
     VideoOffers video_offers_;

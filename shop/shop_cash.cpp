@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "home/RoomCalls.h"
 #include "shop/CashPurchase.h"
+#include "shop/VideoOffers.h"
 #include "shop/rules/cash_items.h"
 #include "shop/shop.h"
 
@@ -42,20 +43,8 @@ void shop::cash_item(const std::string& name) {
     } else if (name == "clse_cash_win") {
         room::play(open_sound);
         room::set_shown(shop_cash_alram, false);
-    } else if (name == "video") {
-        ask_video(0);
-    } else if (name == "video1") {
-        ask_video(1);
-    } else if (name == "video2") {
-        ask_video(2);
-    } else if (name == "lotto") {
-        ask_video(3);
-    } else if (name == "dog_video") {
-        ask_video(5);
-    } else if (name == "cat_video") {
-        ask_video(6);
-    } else if (name == "energy_video") {
-        ask_video(7);
+    } else if (const std::optional<int> offer = VideoOffers::offer_named(name)) {
+        ask_video(*offer);
     } else if (name == "lotto_click") {
         if (lotto_click) {
             if (auto* tap_area = lotto_click->game_object().get_component<engine::Button>())

@@ -17,6 +17,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/backend/CallTable.h"
 
@@ -38,6 +39,12 @@ class Bus {
     // Whether the server of this number still runs (a killed one is gone at once: its store connection
     // went with it).
     virtual bool alive(int64_t server) = 0;
+    // The servers of the group that have not run for a while (a server whose listening connection is
+    // only coming back is not among them); for the upkeep only. None for a service alone.
+    virtual std::vector<int64_t> gone() { return {}; }
+    // Takes a gone server out of the group, once what it left is cleared; inside the caller's
+    // transaction.
+    virtual void forget(int64_t) {}
     // To every server of the group, this one first.
     void to_all(const std::string& topic, const nlohmann::json& message) {
         deliver(topic, message);

@@ -81,8 +81,9 @@ class MatchRecords {
 
     virtual ~MatchRecords() = default;
     virtual void change(const Work& work, const Deliver& deliver) = 0;
-    // The connections of servers no longer running (never any in memory).
-    virtual std::vector<ConnectionId> orphans() { return {}; }
+    // The players of the server of this number (the group's upkeep takes a gone server's out; in memory
+    // there is no other server).
+    virtual std::vector<ConnectionId> players_of(int64_t) { return {}; }
 };
 
 class MemoryMatchRecords : public MatchRecords {

@@ -334,8 +334,8 @@ void MatchServer::disconnect(ConnectionId connection) {
     waiting_.erase(connection);
 }
 
-void MatchServer::leave_for_the_gone() {
-    for (ConnectionId gone : records_->orphans()) disconnect(gone);
+void MatchServer::leave_for(int64_t gone_server) {
+    for (ConnectionId gone : records_->players_of(gone_server)) disconnect(gone);
 }
 
 }  // namespace backend

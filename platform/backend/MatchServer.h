@@ -62,8 +62,8 @@ class MatchServer {
         : records_(std::move(records)), accounts_(accounts), leaderboards_(leaderboards), sinks_(sinks) {}
     void register_calls(CallTable& calls);
     void disconnect(ConnectionId connection);
-    // Takes the players of servers that are gone out of their rooms and searches.
-    void leave_for_the_gone();
+    // Takes the players of a server that is gone out of their rooms and searches.
+    void leave_for(int64_t gone_server);
 
   private:
     using View = MatchRecords::View;

@@ -75,9 +75,23 @@ void Service::share_through_the_bus() {
         auto held = database_.lease();
         faults_.reload();
     });
-    // A server that dies cannot end its own players' matches: the others do.
-    bus_->set_upkeep([this] { matches_.leave_for_the_gone(); });
+    bus_->set_upkeep([this] { clear_after_the_gone(); });
     bus_->start();
+}
+
+void Service::clear_after_the_gone() {
+    // A server that dies cannot end its own players' matches nor let go of its lines' sessions: the
+    // others do. Its players leave as closed lines would, each with the events that go to the rest of
+    // their rooms; then its claims go with its place in the group at once, so that it is forgotten only
+    // once nothing of it is left.
+    for (int64_t server : bus_->gone()) {
+        matches_.leave_for(server);
+        Database& db = database_.db();
+        db.in_transaction([&] {
+            sessions_.forget_server(server);
+            bus_->forget(server);
+        });
+    }
 }
 
 void Service::define_game_boards(const std::optional<double>& deco_most) {

@@ -114,6 +114,8 @@ class Service {
     void define_game_boards(const std::optional<double>& deco_most);
     // What the group's servers tell each other of this service's shared state.
     void share_through_the_bus();
+    // Ends what the servers of the group that are gone left in the store.
+    void clear_after_the_gone();
 
     ServiceDatabase database_;
     // Stopped first of all in the destructor: its handlers reach the parts below.

@@ -42,12 +42,11 @@ void SessionClaims::release_all(ConnectionId connection) {
     database_.db().prepare("DELETE FROM line_sessions WHERE connection = ?").bind(connection).run();
 }
 
-void SessionClaims::forget_earlier_runs() {
-    const ConnectionId first = server_base(bus_.server());
+void SessionClaims::forget_server(int64_t server) {
     database_.db()
         .prepare("DELETE FROM line_sessions WHERE connection >= ? AND connection < ?")
-        .bind(first)
-        .bind(server_base(bus_.server() + 1))
+        .bind(server_base(server))
+        .bind(server_base(server + 1))
         .run();
 }
 

@@ -21,7 +21,9 @@ class SessionClaims {
     void release_all(ConnectionId connection);
     // Lets go of what an earlier run of this server claimed: a server starting again has none of the
     // lines it had.
-    void forget_earlier_runs();
+    void forget_earlier_runs() { forget_server(bus_.server()); }
+    // Lets go of every claim of the server of this number (one that is gone).
+    void forget_server(int64_t server);
 
   private:
     ServiceDatabase& database_;

@@ -196,20 +196,13 @@ void StoredMatchRecords::change(const Work& work, const Deliver& deliver) {
     if (refused) throw *refused;
 }
 
-std::vector<ConnectionId> StoredMatchRecords::orphans() {
-    Database& db = database_.db();
-    std::vector<int64_t> servers;
-    auto select = db.prepare("SELECT DISTINCT connection / ? FROM match_players");
-    select.bind(server_base(1));
-    while (select.step()) servers.push_back(select.integer(0));
-    std::vector<ConnectionId> gone;
-    for (int64_t server : servers) {
-        if (bus_.alive(server)) continue;
-        auto of = db.prepare("SELECT connection FROM match_players WHERE connection >= ? AND connection < ?");
-        of.bind(server_base(server)).bind(server_base(server + 1));
-        while (of.step()) gone.push_back(of.integer(0));
-    }
-    return gone;
+std::vector<ConnectionId> StoredMatchRecords::players_of(int64_t server) {
+    auto of = database_.db().prepare(
+        "SELECT connection FROM match_players WHERE connection >= ? AND connection < ?");
+    of.bind(server_base(server)).bind(server_base(server + 1));
+    std::vector<ConnectionId> players;
+    while (of.step()) players.push_back(of.integer(0));
+    return players;
 }
 
 }  // namespace backend

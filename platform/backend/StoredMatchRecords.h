@@ -13,7 +13,7 @@ class StoredMatchRecords : public MatchRecords {
   public:
     StoredMatchRecords(ServiceDatabase& database, Bus& bus) : database_(database), bus_(bus) {}
     void change(const Work& work, const Deliver& deliver) override;
-    std::vector<ConnectionId> orphans() override;
+    std::vector<ConnectionId> players_of(int64_t server) override;
 
   private:
     class Rows;

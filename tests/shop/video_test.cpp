@@ -113,3 +113,16 @@ TEST_F(VideoTest, TheLottoDrawsOnTheTapAndCountsThePaidPrize) {
     seconds(2);
     EXPECT_FALSE(is_shown("lotto_win"));
 }
+
+TEST_F(VideoTest, ADrinkTheFullBagCannotTakeIsNeitherGivenNorCounted) {
+    logo::pocket_cash = {"all", "feel", "hungry", "expx2", "all"};
+    logo::pocket_cash_num = {1, 1, 1, 1, 1};
+    logo::pocket_cash_set();
+    const auto bag = logo::pocket_cash;
+    press("energy_video");
+    EXPECT_EQ(messages(), std::vector<int>{8});
+    EXPECT_EQ(new_log("reward"), std::vector<std::string>{});
+    EXPECT_EQ(logo::oneday_video_e, 0);
+    EXPECT_EQ(logo::pocket_cash, bag);
+    EXPECT_EQ(text("video2_count"), "0/2");
+}

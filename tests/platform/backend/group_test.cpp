@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "BackendFixture.h"
+#include "platform/backend/PostgresBus.h"
 #include "platform/backend/ScriptedOpponent.h"
 #include "tests/support/TempFolder.h"
 
@@ -36,6 +37,23 @@ class GroupTest : public ::testing::Test {
     }
     void drain_all() {
         for (auto& client : clients_) client->drain();
+    }
+    // What the store holds of the server's lines' sessions, looked at from outside the group.
+    int64_t claims_of(int64_t server) {
+        pqxx::connection store(store_.choice().postgres);
+        pqxx::nontransaction look(store);
+        return look
+            .exec_params("SELECT count(*) FROM " + store.quote_name(store_.choice().schema) +
+                             ".line_sessions WHERE connection >= $1 AND connection < $2",
+                         server_base(server), server_base(server + 1))[0][0]
+            .as<int64_t>();
+    }
+    // Ends the server's listening connection from the store's side, as a restart of the store would.
+    void cut_listening(const PostgresBus& bus) {
+        pqxx::connection store(store_.choice().postgres);
+        pqxx::nontransaction cut(store);
+        cut.exec_params("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = $1",
+                        bus.name());
     }
 
     TestStore store_{TestStore::Engine::postgres};
@@ -99,6 +117,57 @@ TEST_F(GroupTest, ASessionIsUsedOnOneConnectionOfTheGroupUntilItsServerLetsGoOrI
     const ConnectionId of_the_gone = server_base(services_[1]->bus().server() + 1000) + 1;
     EXPECT_TRUE(first.claim(of_the_gone, "token-b"));
     EXPECT_TRUE(second.claim(on_second, "token-b"));
+}
+
+// What a killed server held of its lines' sessions goes soon after it, by the hand of a server still
+// running: nothing waits for its tokens to be presented again, and they work on the others.
+TEST_F(GroupTest, AServerThatDiesLeavesNoSessionsBehindAndItsTokensWorkOnTheOthers) {
+    const int64_t dying = services_[1]->bus().server(), staying = services_[0]->bus().server();
+    const ConnectionId on_dying = services_[1]->connect();
+    ASSERT_TRUE(services_[1]->sessions().claim(on_dying, "token-a"));
+    ASSERT_TRUE(services_[1]->sessions().claim(on_dying, "token-b"));
+    ASSERT_TRUE(services_[0]->sessions().claim(services_[0]->connect(), "token-c"));
+    ASSERT_EQ(claims_of(dying), 2);
+
+    services_[1].reset();
+    EXPECT_TRUE(eventually([] {}, [&] { return claims_of(dying) == 0; }));
+    EXPECT_EQ(claims_of(staying), 1);
+    const ConnectionId later = services_[0]->connect();
+    EXPECT_TRUE(services_[0]->sessions().claim(later, "token-a"));
+    EXPECT_FALSE(services_[0]->sessions().claim(services_[0]->connect(), "token-a"));
+}
+
+// A server whose listening connection drops hears, once it listens again, what was sent to it meanwhile,
+// and the rest of the group does not take it for gone.
+TEST_F(GroupTest, ANoticeSentWhileAServerListensAgainStillReachesItsPlayer) {
+    Client& ben = player(1, "Ben");
+    std::vector<std::string> heard;
+    ben.notifications().friend_request_received += [&](const Notice& n) { heard.push_back(n.nickname); };
+    ASSERT_TRUE(settled(ben, ben.notifications().connect()).is_success());
+    auto& listening = dynamic_cast<PostgresBus&>(services_[1]->bus());
+    const int64_t bens_server = listening.server();
+    ASSERT_TRUE(services_[1]->sessions().claim(services_[1]->connect(), "token-of-ben"));
+
+    // The notice must go while Ben's server is not listening: if it listened again before the send was
+    // through, another player tries again.
+    std::vector<std::string> sent;
+    bool sent_unheard = false;
+    for (int tries = 0; tries < 5 && !sent_unheard; ++tries) {
+        Client& sender = player(0, "Ann" + std::to_string(tries));
+        cut_listening(listening);
+        ASSERT_TRUE(eventually([] {}, [&] { return !services_[0]->bus().alive(bens_server); }));
+        ASSERT_TRUE(settled(sender, sender.send_friend_request(ben.account_in_date())).is_success());
+        sent.push_back("Ann" + std::to_string(tries));
+        sent_unheard = !services_[0]->bus().alive(bens_server);
+    }
+    ASSERT_TRUE(sent_unheard) << "Ben's server listened again before each send was through";
+    EXPECT_TRUE(eventually([&] { ben.drain(); }, [&] { return heard == sent; }));
+
+    // Back well within the time the group allows a server away.
+    const auto back = std::chrono::steady_clock::now();
+    ASSERT_TRUE(eventually([] {}, [&] { return services_[0]->bus().alive(bens_server); }));
+    std::this_thread::sleep_until(back + PostgresBus::absence_allowed + std::chrono::milliseconds(500));
+    EXPECT_EQ(claims_of(bens_server), 1);
 }
 
 }  // namespace
