@@ -3,7 +3,8 @@
 # then fuzzes each target. By default (the test command) each target runs a fixed number of inputs from
 # a fixed seed (its count below, about 20 s on this project's machines; FUZZ_RUNS scales every count by a
 # factor), so two runs from a clean clone execute the same inputs and agree; scripts/fuzz-long.sh sets
-# FUZZ_SECONDS instead and fuzzes that long from a random seed, to find new faults. A crash fails the run and names the file that holds its input: copy that file into
+# FUZZ_SECONDS instead and fuzzes that long from a random seed, to find new faults. A crash fails the
+# run and names the file that holds its input: copy that file into
 # fuzz/regressions/TARGET/ to keep it as a test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,12 +40,17 @@ if [ -z "${FUZZ_SECONDS:-}" ]; then
 fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-export FENLOWE_ASSET_DIR="$PWD/assets"
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer
 # The store target writes and syncs a database each run: in memory that costs no disk time.
-if [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+temporary=/tmp
+if [ -w /dev/shm ]; then temporary=/dev/shm; fi
+# A target runs in the repository's root, is named and given every path relative to it, and sees only
+# this environment, whatever the shell that started the pass holds. The kernel puts the environment's
+# and the arguments' strings at the top of the stack, so their length moves every stack address below
+# them, even with randomisation off: an absolute path there (the clone's own, in PWD or the asset
+# folder) made a clone at a longer path fuzz other inputs from the same seed.
+target_environment=(env -i PATH=/usr/bin:/bin TMPDIR="$temporary" FENLOWE_ASSET_DIR=assets
+  ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer)
 work=build-fuzz/runs
 rm -rf "$work"
 mkdir -p "$work"
@@ -72,7 +78,7 @@ for target in list_text integrity_tag time_text catalog_xml prefs_file relay_mes
   regressions="fuzz/regressions/$target"
   if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
     echo "== $target: replaying $regressions"
-    if ! "$binary" -runs=0 "$regressions"/* >"$work/$target.replay.log" 2>&1; then
+    if ! "${target_environment[@]}" "$binary" -runs=0 "$regressions"/* >"$work/$target.replay.log" 2>&1; then
       tail -40 "$work/$target.replay.log"
       echo "fuzz: $target fails on a kept input in $regressions (log: $work/$target.replay.log)"
       failed+=("$target")
@@ -81,7 +87,7 @@ for target in list_text integrity_tag time_text catalog_xml prefs_file relay_mes
   fi
   budget_of "$target"
   echo "== $target: $what"
-  if ! "${fixed_addresses[@]}" "$binary" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if ! "${fixed_addresses[@]}" "${target_environment[@]}" "$binary" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "${seeds[@]}" >"$work/$target.log" 2>&1; then
     tail -40 "$work/$target.log"
     for input in "$crashes"/*; do

@@ -429,6 +429,37 @@ void reach_the_room_under_its_banner(app::GameHost& host, app::CommandRunner& ru
     ASSERT_TRUE(banner_of(host));
 }
 
+// Each language's returning player, in a data folder of its own.
+template <class Check>
+void for_each_returning_player(Check check) {
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        test::TempFolder data;
+        make_returning_player(data, language);
+        check(data, language);
+    }
+}
+
+// A returning player's game, started from the boot and taken to the room under its banner; a banner
+// height given is the one the ads settings give.
+struct GameInTheRoom {
+    GameInTheRoom(const test::TempFolder& data, const std::string& language, engine::FontLibrary& fonts,
+                  std::optional<float> banner_height = std::nullopt)
+        : host(game_options(data, "", language)), runner(host) {
+        if (banner_height) host.platform().fakes()->ads->banner.height = *banner_height;
+        reach_the_room_under_its_banner(host, runner, fonts);
+    }
+    app::GameHost host;
+    app::CommandRunner runner;
+};
+
+// A shown scene's texts fit, read as words and stand in for nothing.
+void check_drawn_whole(app::GameHost& host, engine::FontLibrary& fonts) {
+    check_texts_fit(host.engine(), fonts, banner_of(host));
+    check_labels_are_words(host.engine());
+    check_nothing_stands_in(host.engine());
+}
+
 }  // namespace
 
 TEST(LanguageRender, EveryScenesTextsAreDrawnWholeInEveryLanguage) {
@@ -444,9 +475,7 @@ TEST(LanguageRender, EveryScenesTextsAreDrawnWholeInEveryLanguage) {
             options.language = language;
             app::GameHost host(options);
             host.engine().run_frames(100);
-            check_texts_fit(host.engine(), fonts, banner_of(host));
-            check_labels_are_words(host.engine());
-            check_nothing_stands_in(host.engine());
+            check_drawn_whole(host, fonts);
         }
     }
 }
@@ -455,14 +484,9 @@ TEST(LanguageRender, EveryScenesTextsAreDrawnWholeInEveryLanguage) {
 // boot, so that the room's banner shows over the shop too.
 TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
     engine::FontLibrary fonts;
-    for (const char* language : languages) {
-        SCOPED_TRACE(language);
-        test::TempFolder data;
-        make_returning_player(data, language);
-        app::GameHost host(game_options(data, "", language));
-        app::CommandRunner runner(host);
-        reach_the_room_under_its_banner(host, runner, fonts);
-        run_commands(runner, {"tap shop"});
+    for_each_returning_player([&](const test::TempFolder& data, const char* language) {
+        GameInTheRoom game(data, language, fonts);
+        run_commands(game.runner, {"tap shop"});
         // Each main tab, then each of its sub-tabs.
         const std::vector<std::vector<std::string>> tabs = {
             {"food_tab", "biscuit_sub_tab", "food_sub_tab"},
@@ -473,13 +497,11 @@ TEST(LanguageRender, TheShopsTabsAreDrawnWholeInEveryLanguage) {
         for (const std::vector<std::string>& group : tabs) {
             for (const std::string& tab : group) {
                 SCOPED_TRACE(tab);
-                run_commands(runner, {"tap " + tab, "wait 1"});
-                check_texts_fit(host.engine(), fonts, banner_of(host));
-                check_labels_are_words(host.engine());
-                check_nothing_stands_in(host.engine());
+                run_commands(game.runner, {"tap " + tab, "wait 1"});
+                check_drawn_whole(game.host, fonts);
             }
         }
-    }
+    });
 }
 
 // The room's windows and bars open only when tapped: each is opened on its own, as a player opens it.
@@ -489,25 +511,19 @@ TEST(LanguageRender, TheRoomsWindowsAreDrawnWholeInEveryLanguage) {
     const char* const openers[] = {
         "setting", "game",      "pet_sports", "food",       "mission",    "skin", "interior", "help", "rank",
         "friends", "cat_adopt", "dog_shower", "notice_btn", "check_open", "star", "side_menu"};
-    for (const char* language : languages) {
-        SCOPED_TRACE(language);
-        test::TempFolder data;
-        make_returning_player(data, language);
+    for_each_returning_player([&](const test::TempFolder& data, const char* language) {
         for (const char* opener : openers) {
             SCOPED_TRACE(opener);
-            app::GameHost host(game_options(data, "", language));
-            app::CommandRunner runner(host);
-            reach_the_room_under_its_banner(host, runner, fonts);
+            GameInTheRoom game(data, language, fonts);
             // The friend list shows a request's row.
             if (opener == std::string("friends"))
-                run_commands(runner, {"backend seed deco_score_board Mimi 800", "backend request Mimi Bori"});
+                run_commands(game.runner,
+                             {"backend seed deco_score_board Mimi 800", "backend request Mimi Bori"});
             // A window that loads from the backend is drawn once its answers are in.
-            run_commands(runner, {std::string("tap ") + opener, "wait 1.5"});
-            check_texts_fit(host.engine(), fonts, banner_of(host));
-            check_labels_are_words(host.engine());
-            check_nothing_stands_in(host.engine());
+            run_commands(game.runner, {std::string("tap ") + opener, "wait 1.5"});
+            check_drawn_whole(game.host, fonts);
         }
-    }
+    });
 }
 
 // A mini-game or a race opened from the room moves the banner the room showed to the screen's bottom:
@@ -531,10 +547,7 @@ TEST(LanguageRender, TheMiniGamesAndRacesKeepClearOfTheBannerInEveryLanguage) {
                                     {"game", "2048", ""},
                                     {"pet_sports", "mult_dog", ""},
                                     {"pet_sports", "cat_sport", ""}};
-    for (const char* language : languages) {
-        SCOPED_TRACE(language);
-        test::TempFolder data;
-        make_returning_player(data, language);
+    for_each_returning_player([&](const test::TempFolder& data, const char* language) {
         {
             // A cat too, for the cat's race.
             app::GameHost host(game_options(data, "", language));
@@ -546,23 +559,19 @@ TEST(LanguageRender, TheMiniGamesAndRacesKeepClearOfTheBannerInEveryLanguage) {
             for (const auto& road : roads) {
                 SCOPED_TRACE(std::string(road[1]) + " under a banner of " +
                              std::to_string(int(banner_height)));
-                app::GameHost host(game_options(data, "", language));
-                host.platform().fakes()->ads->banner.height = banner_height;
-                app::CommandRunner runner(host);
-                reach_the_room_under_its_banner(host, runner, fonts);
+                GameInTheRoom game(data, language, fonts, banner_height);
+                app::GameHost& host = game.host;
                 const std::string room_scene = host.engine().active_scene().name();
-                run_commands(runner, {std::string("tap ") + road[0], "wait 1", std::string("tap ") + road[1],
-                                      "wait 3"});
+                run_commands(game.runner, {std::string("tap ") + road[0], "wait 1",
+                                           std::string("tap ") + road[1], "wait 3"});
                 ASSERT_NE(host.engine().active_scene().name(), room_scene) << "the scene did not open";
                 ASSERT_TRUE(banner_of(host));
-                check_texts_fit(host.engine(), fonts, banner_of(host));
-                check_labels_are_words(host.engine());
-                check_nothing_stands_in(host.engine());
+                check_drawn_whole(host, fonts);
                 if (*road[2] == 0) continue;
                 SCOPED_TRACE("in play");
-                run_commands(runner, {std::string("tap ") + road[2], "wait 1"});
+                run_commands(game.runner, {std::string("tap ") + road[2], "wait 1"});
                 check_texts_fit(host.engine(), fonts, banner_of(host));
                 check_nothing_stands_in(host.engine());
             }
-    }
+    });
 }

@@ -70,6 +70,55 @@ int play(const ServedBackend& served, const std::string& script, const std::stri
     return finish(start(served, script, data));
 }
 
+// Whether the driver has printed `text` for the game on `data` by the time given, looked for as it goes.
+bool printed_by_then(const ServedBackend& served, const std::string& data, const std::string& text,
+                     std::chrono::steady_clock::time_point by_then) {
+    do {
+        if (printed_by(served, data).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < by_then);
+    return false;
+}
+
+// Whether both games are matched and racing within 90 s of real time: their race-start log lines are
+// printed once their first steps are taken.
+bool both_racing(const ServedBackend& one_on, const std::string& one, const ServedBackend& other_on,
+                 const std::string& other) {
+    const auto racing_by = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    return printed_by_then(one_on, one, "인게임 서버 접속 성공", racing_by) &&
+           printed_by_then(other_on, other, "인게임 서버 접속 성공", racing_by);
+}
+
+// One of two games played side by side: its script, the server that keeps its output, and the way to
+// the server it is told, where that is not the server itself.
+struct Side {
+    const ServedBackend& served;
+    std::string script;
+    std::optional<backend::Endpoint> way = std::nullopt;
+};
+
+// Bori's game and Nabi's, started side by side, each told its server on the command line.
+class TwoGames {
+  public:
+    TwoGames(const Side& bori, const Side& nabi)
+        : bori_on_(bori.served),
+          nabi_on_(nabi.served),
+          bori_(start(bori.served, bori.script, "bori", Told::by_option, bori.way)),
+          nabi_(start(nabi.served, nabi.script, "nabi", Told::by_option, nabi.way)) {}
+
+    bool racing() const { return both_racing(bori_on_, "bori", nabi_on_, "nabi"); }
+    // Both scripts, with the expectations they hold, end in success.
+    void expect_both_pass() const {
+        EXPECT_EQ(finish(bori_), 0) << printed_by(bori_on_, "bori");
+        EXPECT_EQ(finish(nabi_), 0) << printed_by(nabi_on_, "nabi");
+    }
+
+  private:
+    const ServedBackend& bori_on_;
+    const ServedBackend& nabi_on_;
+    pid_t bori_, nabi_;
+};
+
 // A running server whose clock its operator has set (the server keeps its own), in the clear or over
 // TLS with a throwaway certificate the games are told to trust.
 class ServedGames : public testing::TestWithParam<bool> {
@@ -105,40 +154,16 @@ TEST_P(ServedGames, OneGamesRoomAndScoreShowInTheOthersRankingWindow) {
 
 // The two games run side by side: each race script waits for the other game, bounded, before it taps.
 TEST_P(ServedGames, TwoGamesRaceEachOtherAndAgreeOnTheResult) {
-    const pid_t winner = start(served, "race_winner.script", "bori");
-    const pid_t loser = start(served, "race_loser.script", "nabi");
-    EXPECT_EQ(finish(winner), 0) << printed_by(served, "bori");
-    EXPECT_EQ(finish(loser), 0) << printed_by(served, "nabi");
+    TwoGames({served, "race_winner.script"}, {served, "race_loser.script"}).expect_both_pass();
     EXPECT_TRUE(served.running());
 }
 
 // 50 ms each way on the rig's proxy: a round trip of a tenth of a second on every call and relay message.
 TEST_P(ServedGames, TwoGamesRaceEachOtherThroughASlowNetworkAndAgreeOnTheResult) {
     rig::LatencyProxy slow(served.endpoint, std::chrono::milliseconds(50));
-    const pid_t winner = start(served, "race_winner.script", "bori", Told::by_option, slow.endpoint());
-    const pid_t loser = start(served, "race_loser.script", "nabi", Told::by_option, slow.endpoint());
-    EXPECT_EQ(finish(winner), 0) << printed_by(served, "bori");
-    EXPECT_EQ(finish(loser), 0) << printed_by(served, "nabi");
+    TwoGames({served, "race_winner.script", slow.endpoint()}, {served, "race_loser.script", slow.endpoint()})
+        .expect_both_pass();
     EXPECT_TRUE(served.running());
-}
-
-// Whether the driver has printed `text` for the game on `data` by the time given, looked for as it goes.
-bool printed_by_then(const ServedBackend& served, const std::string& data, const std::string& text,
-                     std::chrono::steady_clock::time_point by_then) {
-    do {
-        if (printed_by(served, data).find(text) != std::string::npos) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    } while (std::chrono::steady_clock::now() < by_then);
-    return false;
-}
-
-// Whether both games are matched and racing within 90 s of real time: their race-start log lines are
-// printed once their first steps are taken.
-bool both_racing(const ServedBackend& one_on, const std::string& one, const ServedBackend& other_on,
-                 const std::string& other) {
-    const auto racing_by = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-    return printed_by_then(one_on, one, "인게임 서버 접속 성공", racing_by) &&
-           printed_by_then(other_on, other, "인게임 서버 접속 성공", racing_by);
 }
 
 // The server is killed outright in the middle of a race between two games and started again: each
@@ -149,9 +174,8 @@ TEST_P(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMe
     using std::chrono::seconds;
     using std::chrono::steady_clock;
     ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
-    const pid_t bori = start(served, "race_outage_bori.script", "bori");
-    const pid_t nabi = start(served, "race_outage_nabi.script", "nabi");
-    const bool racing = both_racing(served, "bori", served, "nabi");
+    const TwoGames games({served, "race_outage_bori.script"}, {served, "race_outage_nabi.script"});
+    const bool racing = games.racing();
     EXPECT_TRUE(racing);
     if (racing) {
         served.kill_hard();
@@ -162,8 +186,7 @@ TEST_P(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMe
         EXPECT_TRUE(printed_by_then(served, "bori", "deco upload 180", steady_clock::now() + seconds(30)));
         EXPECT_TRUE(served.restart());
     }
-    EXPECT_EQ(finish(bori), 0) << printed_by(served, "bori");
-    EXPECT_EQ(finish(nabi), 0) << printed_by(served, "nabi");
+    games.expect_both_pass();
     printed.clear();
     ASSERT_EQ(served.tool("rows rank_Info", printed), 0) << printed;
     size_t rooms = 0;
@@ -241,24 +264,18 @@ TEST_F(GroupGames, TwoGamesOnTwoServersBefriendEachOtherAndVisitEachOthersRoom) 
 }
 
 TEST_F(GroupGames, TwoGamesOnTwoServersRaceEachOtherAndAgreeOnTheResult) {
-    const pid_t winner =
-        start(first, "race_winner.script", "bori", Told::by_option, servers(first.endpoint, second));
-    const pid_t loser =
-        start(second, "race_loser.script", "nabi", Told::by_option, servers(second.endpoint, first));
-    EXPECT_EQ(finish(winner), 0) << printed_by(first, "bori");
-    EXPECT_EQ(finish(loser), 0) << printed_by(second, "nabi");
+    TwoGames({first, "race_winner.script", servers(first.endpoint, second)},
+             {second, "race_loser.script", servers(second.endpoint, first)})
+        .expect_both_pass();
 }
 
 // 50 ms each way in front of the loser's server: every call and every relay message a tenth of a second
 // longer, on top of the way from one server to the other.
 TEST_F(GroupGames, TwoGamesOnTwoServersRaceEachOtherThroughASlowNetworkAndAgreeOnTheResult) {
     rig::LatencyProxy slow(second.endpoint, std::chrono::milliseconds(50));
-    const pid_t winner =
-        start(first, "race_winner.script", "bori", Told::by_option, servers(first.endpoint, second));
-    const pid_t loser =
-        start(second, "race_loser.script", "nabi", Told::by_option, servers(slow.endpoint(), first));
-    EXPECT_EQ(finish(winner), 0) << printed_by(first, "bori");
-    EXPECT_EQ(finish(loser), 0) << printed_by(second, "nabi");
+    TwoGames({first, "race_winner.script", servers(first.endpoint, second)},
+             {second, "race_loser.script", servers(slow.endpoint(), first)})
+        .expect_both_pass();
 }
 
 // Bori's server is killed outright mid-race: Bori's race ends within 15 s with the network message and a
@@ -268,11 +285,9 @@ TEST_F(GroupGames, ARaceWhoseOneServerIsKilledEndsForBothAndTheGameOnItGoesOnWit
     using std::chrono::seconds;
     using std::chrono::steady_clock;
     ASSERT_EQ(second.tool("board deco_score_board Ranking deco", printed), 0) << printed;
-    const pid_t bori = start(first, "race_group_outage_bori.script", "bori", Told::by_option,
-                             servers(first.endpoint, second));
-    const pid_t nabi = start(second, "race_group_outage_nabi.script", "nabi", Told::by_option,
-                             servers(second.endpoint, first));
-    const bool racing = both_racing(first, "bori", second, "nabi");
+    const TwoGames games({first, "race_group_outage_bori.script", servers(first.endpoint, second)},
+                         {second, "race_group_outage_nabi.script", servers(second.endpoint, first)});
+    const bool racing = games.racing();
     EXPECT_TRUE(racing);
     if (racing) {
         first.kill_hard();
@@ -281,8 +296,7 @@ TEST_F(GroupGames, ARaceWhoseOneServerIsKilledEndsForBothAndTheGameOnItGoesOnWit
         EXPECT_TRUE(printed_by_then(second, "nabi", "offline_otheruser", ended_by))
             << printed_by(second, "nabi");
     }
-    EXPECT_EQ(finish(bori), 0) << printed_by(first, "bori");
-    EXPECT_EQ(finish(nabi), 0) << printed_by(second, "nabi");
+    games.expect_both_pass();
     printed.clear();
     ASSERT_EQ(second.tool("rows rank_Info", printed), 0) << printed;
     EXPECT_NE(printed.find("Choco"), std::string::npos) << printed;

@@ -5,6 +5,7 @@
 // sets once it plays is built without one, so it asks for no art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -153,4 +154,29 @@ TEST(SpriteArt, EveryPetFrameKeepsItsFigureInsideItsPicture) {
     }
     for (const std::string& animation : once_cut)
         EXPECT_TRUE(checked.contains(animation)) << "no frame of " << animation;
+}
+
+// A worn item is drawn on a canvas of its own about the body's centre and trimmed to what it draws, so a
+// frame whose kept box reaches the canvas's edge was cut there: a tall hat on a raised head shows its top
+// cut straight. Every item frame of every catalog row keeps clear of it.
+TEST(SpriteArt, EveryWornItemFrameKeepsItsWholeDrawing) {
+    constexpr double half_canvas = 225;  // pixels from the body's centre to the item canvas's edges
+    int frames = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::asset_path("atlases"))) {
+        const std::string atlas = entry.path().stem().string();
+        const std::string kind = atlas.substr(0, atlas.find_first_of("0123456789"));
+        if (entry.path().extension() != ".json" || kind == atlas ||
+            !(kind == "clothes" || kind == "neck" || kind == "hat"))
+            continue;
+        const nlohmann::json doc = nlohmann::json::parse(std::ifstream(entry.path()));
+        for (const nlohmann::json& frame : doc["frames"]) {
+            ++frames;
+            const double w = frame["w"], h = frame["h"], px = frame["pivot"][0], py = frame["pivot"][1];
+            // How far the kept box reaches from the pivot: left, right, up and down (the pivot counts up).
+            const double reach = std::max({px * w, (1 - px) * w, (1 - py) * h, py * h});
+            EXPECT_LT(reach, half_canvas - 1)
+                << atlas << " " << frame["name"].get<std::string>() << " reaches its canvas's edge";
+        }
+    }
+    EXPECT_GT(frames, 0) << "no worn item frame found";
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/support/ForkedWriter.h"
 #include "tests/support/TempFolder.h"
 
 using engine::PreferenceStore;
@@ -151,30 +152,24 @@ TEST_P(KilledWriter, LosesNothingItHadAcknowledged) {
     const int32_t writes = death == Death::killed_while_writing ? 100000 : 60;
     TempFolder folder;
     auto file = folder / PreferenceStore::file_name;
-    int acks[2];
-    ASSERT_EQ(pipe(acks), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(acks[0]);
+    ForkedWriter writer([&](int acks) {
         PreferenceStore store(file);
         for (int32_t i = 0; i < writes; ++i) {
             store.set_entries(std::vector<engine::PrefEntry>{{"n" + std::to_string(i), i},
                                                              {"t" + std::to_string(i), std::to_string(i)}});
-            if (write(acks[1], &i, sizeof i) != sizeof i) _exit(2);
+            if (write(acks, &i, sizeof i) != sizeof i) _exit(2);
         }
         if (death == Death::sigkill_after_last_write) raise(SIGKILL);
-        _exit(0);
-    }
-    close(acks[1]);
+    });
+    ASSERT_TRUE(writer.started());
     int32_t acknowledged = -1, got;
-    while (read(acks[0], &got, sizeof got) == sizeof got) {
+    while (read(writer.from_child(), &got, sizeof got) == sizeof got) {
         acknowledged = got;
-        if (death == Death::killed_while_writing && acknowledged == 30) kill(child, SIGKILL);
+        if (death == Death::killed_while_writing && acknowledged == 30) writer.kill();
     }
-    close(acks[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::optional<int> ended = writer.wait();
+    ASSERT_TRUE(ended);
+    const int status = *ended;
     if (death == Death::exit_without_closing) {
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0);
@@ -296,19 +291,14 @@ TEST(PreferenceStoreTransaction, AKillFindsAllOfItOrNone) {
                      (c.inner_transaction ? ", a transaction inside" : ""));
         TempFolder folder;
         auto file = folder / PreferenceStore::file_name;
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
+        ForkedWriter writer([&](int ready) {
             PreferenceStore store(file);
             store.set_int("before", 1);
             const char mark = 'k';
             auto write_values = [&] {
                 for (int32_t i = 0; i < values; ++i) {
                     store.set_int("v" + std::to_string(i), i);
-                    if (killed_inside && i == values / 2 && write(ready[1], &mark, 1) == 1) pause();
+                    if (killed_inside && i == values / 2 && write(ready, &mark, 1) == 1) pause();
                 }
             };
             store.transaction(
@@ -321,17 +311,16 @@ TEST(PreferenceStoreTransaction, AKillFindsAllOfItOrNone) {
                 },
                 c.sync);
             // The store stays open: a sync still to come must not be what keeps the values.
-            if (write(ready[1], &mark, 1) == 1) pause();
+            if (write(ready, &mark, 1) == 1) pause();
             _exit(2);
-        }
-        close(ready[1]);
+        });
+        ASSERT_TRUE(writer.started());
         char mark = 0;
-        ASSERT_EQ(read(ready[0], &mark, 1), 1);
-        close(ready[0]);
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(read(writer.from_child(), &mark, 1), 1);
+        writer.kill();
+        const std::optional<int> status = writer.wait();
+        ASSERT_TRUE(status);
+        ASSERT_TRUE(WIFSIGNALED(*status));
         PreferenceStore store(file);
         EXPECT_EQ(store.get_int("before"), 1);
         int32_t found = 0;

@@ -29,6 +29,10 @@ import shop_icons  # noqa: E402
 BODY_BOX = " ".join(str(n) for n in fitting.BODY_BOX)
 BODY_SIZE = fitting.BODY_SIZE
 PROFILE_BOX = " ".join(str(n) for n in fitting.PROFILE_BOX)
+# Worn items are drawn on a larger canvas about the same centre at the body's pixels per unit, so that a
+# tall hat on a raised head keeps its top; their frames are trimmed to what they draw anyway.
+ITEM_BOX = "-345 -545 690 690"
+ITEM_SIZE = 450
 ITEM_KINDS = {"clothes": CLOTHES, "neck": NECK, "hat": HATS}
 # Authored atlases that also take drawn pictures.
 ADDITIONS = {"home": home_art.frames}
@@ -70,7 +74,7 @@ def item_frames(kind, row, scales):
             else:
                 art = hat_over(row, species, drawn, ids)
             content = group(art, drawn.figure_transform)
-            frames[name] = document(BODY_SIZE, BODY_SIZE, BODY_BOX, content, pivot=(0.5, 0.5), trim=True)
+            frames[name] = document(ITEM_SIZE, ITEM_SIZE, ITEM_BOX, content, pivot=(0.5, 0.5), trim=True)
     return frames
 
 

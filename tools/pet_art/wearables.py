@@ -232,7 +232,10 @@ def neckwear(row, drawn, ids):
     head_frame = group(out, drawn.head_transform)
     front = [drawn.front[0]] if kind not in () else drawn.front
     defs, m = mask(ids, front + drawn.front[1:])
-    return defs + group(head_frame, extra=f'mask="url(#{m})"')
+    # A curled or lying pet's chin rests near the floor: what would hang below it lies under the pet.
+    ground = ids.next("ground")
+    defs += f'<clipPath id="{ground}"><rect x="-1000" y="-1000" width="2000" height="1000"/></clipPath>'
+    return defs + group(head_frame, extra=f'mask="url(#{m})" clip-path="url(#{ground})"')
 
 
 def hat(row, species, ids):

@@ -14,6 +14,7 @@
 
 #include "BackendFixture.h"
 #include "tests/support/Answered.h"
+#include "tests/support/ForkedWriter.h"
 
 namespace backend::testing {
 namespace {
@@ -60,34 +61,27 @@ constexpr int acks_before_kill = 120;
 
 TEST_F(DurabilityTest, EveryAcknowledgedWriteOutlivesAKillMidWrites) {
     service_.reset();
-    int ack_pipe[2];
-    ASSERT_EQ(pipe(ack_pipe), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ack_pipe[0]);
+    ForkedWriter writer([&](int acks) {
         // The writers write as fast as the store lets them, far past an account's quotas.
         ServiceSettings unbounded;
         unbounded.quotas = {0, 0, 0};
         Service service(folder_, clock_, store_.choice(), unbounded);
-        write_until_killed(service, ack_pipe[1]);
-    }
-    close(ack_pipe[1]);
+        write_until_killed(service, acks);
+    });
+    ASSERT_TRUE(writer.started());
     std::string acks;
     char buffer[4096];
     auto lines = [&] { return std::count(acks.begin(), acks.end(), '\n'); };
     while (lines() < acks_before_kill) {
-        ssize_t got = read(ack_pipe[0], buffer, sizeof buffer);
+        ssize_t got = read(writer.from_child(), buffer, sizeof buffer);
         if (got <= 0) break;
         acks.append(buffer, static_cast<size_t>(got));
     }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    writer.kill();
+    const int status = writer.wait().value_or(0);
     // What the child acknowledged before it died is still in the pipe.
-    for (ssize_t got; (got = read(ack_pipe[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t got; (got = read(writer.from_child(), buffer, sizeof buffer)) > 0;)
         acks.append(buffer, static_cast<size_t>(got));
-    close(ack_pipe[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the writer ended by itself: " << status;
     ASSERT_GE(lines(), acks_before_kill);

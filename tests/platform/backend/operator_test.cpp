@@ -10,6 +10,7 @@
 #include "BackendFixture.h"
 #include "platform/backend/OperatorCommands.h"
 #include "tests/support/Answered.h"
+#include "tests/support/ForkedWriter.h"
 
 namespace backend::testing {
 namespace {
@@ -175,11 +176,7 @@ TEST_F(OperatorTest, ServerClockSetAndMovedStaysAcrossRestarts) {
 
 TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
     service_.reset();
-    int pipe_ends[2];
-    ASSERT_EQ(pipe(pipe_ends), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ForkedWriter writer([&](int ack_end) {
         Service service(folder_, clock_, store_.choice());
         FileCredentialStore device(folder_);
         Client client(std::make_unique<InProcessTransport>(service), device);
@@ -188,15 +185,13 @@ TEST_F(OperatorTest, AKilledProcessKeepsEveryWriteItAcknowledged) {
             settled(client, client.insert_row("save_data", {{"save_data_1", "kept"}})).row_in_date();
         std::string post = service.mail().post(client.account_in_date(), Mail{"admin", "t", "", "coin", 5});
         std::string ack = row + "\n" + post;
-        if (write(pipe_ends[1], ack.data(), ack.size()) < 0) _exit(3);
+        if (write(ack_end, ack.data(), ack.size()) < 0) _exit(3);
         raise(SIGKILL);
-    }
-    close(pipe_ends[1]);
+    });
+    ASSERT_TRUE(writer.started());
     char buffer[256] = {};
-    ssize_t got = read(pipe_ends[0], buffer, sizeof buffer - 1);
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    ssize_t got = read(writer.from_child(), buffer, sizeof buffer - 1);
+    const int status = writer.wait().value_or(0);
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_GT(got, 0);
     std::string ack(buffer, static_cast<size_t>(got));
