@@ -6,6 +6,7 @@
 #include "app/SceneTable.h"
 #include "core/SceneIndex.h"
 #include "core/logo.h"
+#include "shop/DecoScore.h"
 
 namespace app {
 
@@ -41,7 +42,12 @@ GameHost::GameHost(const Options& options) : options_(options) {
                                     : options_.headless ? headless_clock_origin
                                                         : device.now_utc();
     true_start_utc_ = source.to_epoch_seconds();
-    backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_, options_.backend);
+    // The embedded service bounds its decoration board by the catalog, as a server does.
+    backend::ServiceSettings local = backend::device_service_settings();
+    if (!options_.backend)
+        if (const std::optional<int> most = deco_score::most_of_the_asset_catalog()) local.deco_most = *most;
+    backend_ = std::make_unique<backend::Backend>(engine_->data_folder(), server_clock_, options_.backend,
+                                                  backend::Backend::LineWrap{}, local);
     for (const auto& recovery : backend_->recoveries()) engine_->note_recovery(recovery);
     // A server keeps its own clock; only the embedded service's starts here.
     if (backend::Service* service = backend_->local_service()) {

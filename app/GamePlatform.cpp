@@ -1,6 +1,7 @@
 #include "app/GamePlatform.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/files/AssetPath.h"
@@ -16,7 +17,7 @@ GamePlatform::GamePlatform(engine::Engine& engine, bool headless) {
     if (headless) {
         fakes_ = std::make_unique<platform::FakeServices>();
         auto& f = fakes_->services;
-        services_.ads = std::move(f.ads);
+        other_ads_ = std::exchange(services_.ads, std::move(f.ads));
         services_.video_ads = std::move(f.video_ads);
         services_.share = std::move(f.share);
         services_.google_sign_in = std::move(f.google_sign_in);
@@ -35,5 +36,9 @@ GamePlatform::GamePlatform(engine::Engine& engine, bool headless) {
 }
 
 GamePlatform::~GamePlatform() = default;
+
+void GamePlatform::use_house_ads() {
+    if (fakes_ && other_ads_.get() != fakes_->ads) std::swap(services_.ads, other_ads_);
+}
 
 }  // namespace app

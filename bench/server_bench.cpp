@@ -18,6 +18,7 @@
 
 #include "Goals.h"
 #include "platform/backend/Client.h"
+#include "platform/backend/InProcessTransport.h"
 #include "platform/backend/ScriptedOpponent.h"
 #include "platform/backend/Service.h"
 #include "platform/backend/net/Server.h"
@@ -37,14 +38,18 @@ struct Folder {
         std::filesystem::temp_directory_path() / ("fenlowe-bench-" + std::to_string(std::random_device()()));
 };
 
+// Through a platform's sign-in: hundreds of password hashes would take the server minutes.
+backend::Answer sign_in(backend::Client& client, const std::string& name) {
+    return client.authorize_federation("bench-" + name, backend::Provider::google);
+}
+
 // One game of a race: its line to the server, its client and the side of the race it plays.
 struct Racer {
     Racer(const backend::Endpoint& at, const std::string& name, const std::string& card)
         : Racer(std::make_unique<backend::WebSocketTransport>(at), name, card) {}
     Racer(std::unique_ptr<backend::WebSocketTransport> made, const std::string& name, const std::string& card)
         : line(*made), client(std::move(made), store), opponent(client, card) {
-        // Through a platform's sign-in: hundreds of password hashes would take the server minutes.
-        settled(client, client.authorize_federation("bench-" + name, backend::Provider::google));
+        settled(client, sign_in(client, name));
         settled(client, client.create_nickname(name));
         opponent.start();
     }
@@ -72,6 +77,12 @@ class ServedRaces {
         backend::Endpoint at{"127.0.0.1", server_.port()};
         at.tls = tls;
         at.certificate_authority = certificate_.certificate.string();
+        // The server counts each new account against its address, loopback for every racer: their
+        // accounts are made beforehand, in process.
+        backend::MemoryCredentialStore device;
+        backend::Client maker(std::make_unique<backend::InProcessTransport>(service_), device);
+        for (int race = 0; race < count; ++race)
+            for (const char* side : {"S", "R"}) settled(maker, sign_in(maker, side + std::to_string(race)));
         for (int race = 0; race < count; ++race) {
             const std::string card = "bench_card_" + std::to_string(race);
             races.push_back({std::make_unique<Racer>(at, "S" + std::to_string(race), card),

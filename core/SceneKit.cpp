@@ -12,11 +12,6 @@ namespace scene_kit {
 
 namespace {
 
-// Pixels of the round button's art kept unstretched at each side: its corner curve, outline and shadow.
-constexpr int round_button_border = 36;
-// The same for a text field's box, which has no shadow.
-constexpr int field_border = 30;
-
 // A label written in Korean reads in the player's language once its object starts.
 void follow_language(engine::Text& label) {
     auto wording = scene_text_wording::label(label.text);
@@ -29,10 +24,7 @@ void follow_language(engine::Text& label) {
 }
 
 // Pressable things are round and outlined, as the room's art is; so are the plates that hold a label.
-void round_frame(engine::Image& image) {
-    image.frame = scene_kit::art("ui", "round_button", {96, 100});
-    image.frame_border = round_button_border;
-}
+using platform::window_kit::round_frame;
 
 }  // namespace
 
@@ -135,8 +127,7 @@ engine::InputField& Kit::field(const std::string& name, engine::GameObject* pare
                                engine::Color colour, int text_size, const std::string& hint) {
     engine::Image& box = cover(name, parent, place, colour);
     // A field shows as a box of its own even on a window of its colour.
-    box.frame = scene_kit::art("ui", "field", {96, 96});
-    box.frame_border = field_border;
+    platform::window_kit::field_frame(box);
     auto& field = box.game_object().add_component<engine::InputField>();
     const Place inside{{0, 0}, {place.size.x - 40, place.size.y - 20}};
     field.text_component = &text(name + "_text", &box.game_object(), inside, "", text_size);

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/kit/WindowKit.h"
 
 namespace scene_kit {
 
@@ -34,20 +35,8 @@ struct Place {
 // The whole 1080 x 1920 screen.
 inline constexpr Place full_screen{{0, 0}, {1080, 1920}};
 
-namespace palette {
-
-inline constexpr engine::Color cream{1.0f, 0.98f, 0.94f, 1};
-inline constexpr engine::Color blush{0.99f, 0.8f, 0.82f, 1};
-inline constexpr engine::Color sky{0.78f, 0.89f, 0.98f, 1};
-inline constexpr engine::Color mint{0.8f, 0.94f, 0.86f, 1};
-inline constexpr engine::Color butter{1.0f, 0.93f, 0.7f, 1};
-// Text and outlines.
-inline constexpr engine::Color ink{0.36f, 0.24f, 0.2f, 1};
-// A picture's own colours, untinted.
-inline constexpr engine::Color white{1, 1, 1, 1};
-inline constexpr engine::Color clear{0, 0, 0, 0};
-
-}  // namespace palette
+// The house palette, the one the platform's own windows speak too.
+namespace palette = platform::window_kit::palette;
 
 // Sprite `name` of `atlas`, or a labelled stand-in of that size where the art lacks it.
 engine::Sprite art(const std::string& atlas, const std::string& name, engine::Vec2 size);

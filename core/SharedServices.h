@@ -12,9 +12,10 @@ class buy_effect;
 // OK button "message_close".
 alram& build_message_popup(engine::Scene& scene, engine::GameObject& parent);
 
-// "reward_popup" (the buy_effect component) with the hidden "reward_title" and five hidden slots
-// "reward_slot_k" (k = 0 to 4), each holding "reward_icon_k", "reward_text_k", "reward_title_k" and the
-// ad button "reward_ad_k" with its label "reward_ad_label_k". Tapping a slot closes it.
+// "reward_popup" (the buy_effect component) with the hidden "reward_title", its paper "reward_frame"
+// (shown around the slots shown) and five hidden slots "reward_slot_k" (k = 0 to 4), each holding
+// "reward_icon_k", "reward_text_k", "reward_title_k" and the ad button "reward_ad_k" with its label
+// "reward_ad_label_k". Tapping a slot closes it.
 buy_effect& build_reward_popup(engine::Scene& scene, engine::GameObject& parent);
 
 // "season_background" (the back_check component) with its three images "back_img_0" to "back_img_2" (apart

@@ -1,5 +1,6 @@
 #include "core/buy_effect.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/logo.h"
@@ -53,8 +54,28 @@ void buy_effect::open_slot(const engine::Sprite& sp, const std::string& text, Lo
     }
     if (name_txt[k]) name_txt[k]->text = text;
     effect_group[k]->set_active(true);
+    fit_frame();
     sound_script::PlayAudioClip(effect_sound, effect_sound.name(), "sound", 1.0f, false);
     engine::log("reward " + (look.title_text ? *look.title_text + " " : std::string()) + text);
+}
+
+void buy_effect::fit_frame() {
+    if (!frame) return;
+    float top = 0, bottom = 0, width = 0;
+    bool any = false;
+    for (const engine::GameObject* slot : effect_group) {
+        if (!slot || !slot->active_self()) continue;
+        const float y = slot->local_position().y, half = slot->size().y / 2;
+        top = any ? std::max(top, y + half) : y + half;
+        bottom = any ? std::min(bottom, y - half) : y - half;
+        width = std::max(width, slot->size().x);
+        any = true;
+    }
+    frame->set_active(any);
+    if (!any) return;
+    constexpr float margin = 36;
+    frame->set_local_position({0, (top + bottom) / 2, 0});
+    frame->set_size({width + 2 * margin, top - bottom + 2 * margin});
 }
 
 int buy_effect::slot_of(const engine::GameObject& obj) const {
@@ -72,6 +93,7 @@ void buy_effect::video_btn(int slot) {
     if (!bonus_[k] || !effect_group[k] || !effect_group[k]->active_self()) return;
     const Bonus bonus = *std::exchange(bonus_[k], std::nullopt);
     effect_group[k]->set_active(false);
+    fit_frame();
     logo::ad_type = "mission";
     Ads::popup_bonus(bonus.kind, bonus.amount);
 }
@@ -87,6 +109,7 @@ engine::Routine buy_effect::close_ani(engine::GameObject& obj) {
     if (auto slot = target.lock()) {
         slot->set_active(false);
         if (int k = slot_of(*slot); k >= 0) bonus_[static_cast<size_t>(k)].reset();
+        fit_frame();
     }
     ani_close = {};
 }

@@ -41,6 +41,9 @@ class buy_effect : public engine::Component {
     std::array<engine::Image*, slot_count> buy_obj{};
     // While shown, no slot can be closed.
     engine::GameObject* title = nullptr;
+    // The popup's own paper behind its slots, shown around those shown, so that the slots read as one
+    // popup over whatever window lies under them.
+    engine::GameObject* frame = nullptr;
     engine::AudioClip effect_sound;
     engine::RoutineHandle ani_close;
 
@@ -73,6 +76,7 @@ class buy_effect : public engine::Component {
         float icon_scale = 2;
     };
     void open_slot(const engine::Sprite& sp, const std::string& text, Look look);
+    void fit_frame();
     int slot_of(const engine::GameObject& obj) const;
 
     std::array<std::optional<Bonus>, slot_count> bonus_;

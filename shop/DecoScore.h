@@ -3,6 +3,7 @@
 // furniture, clothes; the fourth part is the two pets' grades), and the highest score the loaded
 // catalog lets a player reach, which a server takes as the most its decoration board accepts.
 #include <array>
+#include <optional>
 #include <span>
 
 struct ItemCategory;
@@ -20,5 +21,10 @@ int points_of(std::span<const char* const> kinds, int (ItemCategory::*points)() 
 
 // Every item worth something owned and both pets at the top grade; read after the catalog is loaded.
 int most();
+
+// Loads the item catalog of the asset folder and gives its most(), which a backend service (served or
+// the game's own) takes as the most its decoration board accepts; nothing when an item document is
+// missing, so that the board keeps its rule rather than refuse rooms it cannot judge.
+std::optional<int> most_of_the_asset_catalog();
 
 }  // namespace deco_score

@@ -8,6 +8,7 @@
 #include "core/SceneKit.h"
 #include "core/in_language.h"
 #include "home/HomeSceneParts.h"
+#include "platform/kit/WindowKit.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ const Place check_place{{-190, 0}, {300, 100}};
 const Place ad_place{{190, 0}, {300, 100}};
 const Place stamped_place{{0, 0}, {740, 70}};
 const Place close_place{{375, 305}, {90, 80}};
-// The card's paper: outlined, with a stitched edge, as the room's cards are.
-constexpr int card_border = 48;
 constexpr engine::Color field_colour = palette::butter;
 // Each field's prize in Korean, Japanese and the other languages.
 struct Words {
@@ -80,9 +79,9 @@ void build(HomeSceneParts& parts) {
                               [&card](GameObject&) { card.check_open_btn(); }, "", palette::cream)
                            .game_object();
     kit.picture("check_open_picture", &open, {{0, 0}, open_place.size}, "daily_icon");
+    // The card's paper: outlined, with a stitched edge, as the room's cards are.
     engine::Image& paper = kit.window("check_win", &canvas, card_place, palette::white);
-    paper.frame = scene_kit::art("ui", "panel", {480, 320});
-    paper.frame_border = card_border;
+    platform::window_kit::paper_frame(paper);
     GameObject& window = paper.game_object();
     card.check_win = &window;
     kit.text("check_title", &window, title_place, words({"출석부", "出席簿", "Attendance"}), 44);

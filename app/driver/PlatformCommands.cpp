@@ -2,6 +2,7 @@
 //   online, offline
 //   notifications                      (what is scheduled, one a line)
 //   ads next [interstitial|rewarded|video] loaded|not-loaded|completed|skipped|failed
+//   ads house                          (the house's own ads from here on, drawn as in a window)
 //   share next shared|not-shared|undetermined|late, share answer shared|not-shared|undetermined
 //   signin next google|apple ok|cancelled|failed
 //   urls                               (the links the game opened)
@@ -66,8 +67,12 @@ void add_platform_commands(CommandRunner& runner) {
     });
     runner.add("ads", [&runner](const Command& c) {
         return with_fakes(runner, [&](FakeServices& f) {
+            if (c.word(1) == "house" && c.size() == 2) {
+                runner.host().platform().use_house_ads();
+                return Reply::ok();
+            }
             if (c.word(1) != "next")
-                return Reply::error("ads takes next [interstitial|rewarded|video] OUTCOME");
+                return Reply::error("ads takes house, or next [interstitial|rewarded|video] OUTCOME");
             std::string kind = c.size() > 3 ? c.word(2) : "rewarded";
             const std::string& outcome = c.size() > 3 ? c.word(3) : c.word(2);
             if (kind == "rewarded") return script_ad(f.ads->rewarded, outcome);

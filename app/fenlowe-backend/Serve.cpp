@@ -12,7 +12,6 @@
 #include <optional>
 #include <type_traits>
 
-#include "core/File_Load.h"
 #include "engine/core/Log.h"
 #include "engine/core/WholeNumber.h"
 #include "engine/files/AssetPath.h"
@@ -89,18 +88,6 @@ bool read_settings(const std::vector<std::string>& args, backend::ServerSettings
     return true;
 }
 
-// The decoration board's most: the highest score the game's catalog in the asset folder lets a player
-// reach. Without the catalog the board keeps its rule, rather than refusing rooms it cannot judge.
-std::optional<double> catalog_deco_most() {
-    const CatalogDocuments catalog = CatalogDocuments::from_assets();
-    for (const std::string* document : {&catalog.interior_xml, &catalog.cat_interior_xml, &catalog.house_xml,
-                                        &catalog.clothes_xml, &catalog.cat_clothes_xml}) {
-        if (document->empty()) return std::nullopt;
-    }
-    File_Load::load(catalog, "English");
-    return deco_score::most();
-}
-
 // Holds the data folder's lock for the life of the process (the system lets it go however the process
 // ends, so a killed server leaves no stale lock); -1, having said why, when another server holds it. A
 // SQLite store is one file that only one server may write; a server on PostgreSQL still keeps its
@@ -157,7 +144,8 @@ int serve(const std::filesystem::path& data, const backend::Clock& clock, const 
     // server runs for long, and what each frame may log must not add up.
     engine::current_log().set_echo(true);
     engine::current_log().set_kept(false);
-    service_settings.deco_most = catalog_deco_most();
+    if (const std::optional<int> most = deco_score::most_of_the_asset_catalog())
+        service_settings.deco_most = *most;
     backend::Service service(data, clock, store, service_settings);
     const std::string key = backend::random_hex(32);
     std::ofstream(engine::private_file(data, operator_key_file), std::ios::trunc) << key << '\n';

@@ -19,16 +19,26 @@ namespace backend::load {
 namespace {
 using steady = std::chrono::steady_clock;
 
+std::string player_id(const std::string& run_name, int pair, int side) {
+    return run_name + "-" + std::to_string(pair) + "-" + std::to_string(side);
+}
+
+// Through a platform's sign-in, which makes the account on first use: a password's hash would cost a
+// quarter second of the server's time for each of hundreds of players.
+Result sign_in(Client& client, const std::string& id) {
+    return settled(client, client.authorize_federation("load-" + id, Provider::google));
+}
+
 // Two players matched with each other, driven by one thread.
 class Pair {
   public:
     // Pairs start at different points of the round, so that their calls mix from the start.
-    Pair(const TransportMaker& make_transport, const std::string& name, int first_turn)
-        : name_(name), first_turn_(first_turn) {
+    Pair(const TransportMaker& make_transport, const std::string& run_name, int pair)
+        : name_(run_name + "-" + std::to_string(pair)), first_turn_(2 * pair) {
         for (int side = 0; side < 2; ++side) {
             auto& player = players_[side];
             player.client = std::make_unique<Client>(make_transport(), player.device);
-            player.id = name + "-" + std::to_string(side);
+            player.id = player_id(run_name, pair, side);
         }
     }
 
@@ -36,7 +46,7 @@ class Pair {
     bool set_up(LoadStats& stats) {
         for (auto& player : players_) {
             Client& client = *player.client;
-            const Result signed_up = player.sign_in();
+            const Result signed_up = sign_in(client, player.id);
             if (!signed_up.is_success()) return failed(stats, "sign up " + signed_up.status_code);
             player.row = settled(client, client.insert_row("save_data", {{"value", 0}})).row_in_date();
             std::string ranked = settled(client, client.insert_row("Ranking", {{"deco", 0}})).row_in_date();
@@ -60,7 +70,7 @@ class Pair {
                         const Result renewed = settled(*player.client, player.client->refresh_token());
                         // A refresh whose answer a killed server never sent spent the token all the
                         // same: the player signs in again, as the game does.
-                        return renewed.status_code == "401" ? player.sign_in() : renewed;
+                        return renewed.status_code == "401" ? sign_in(*player.client, player.id) : renewed;
                     });
                     break;
                 case 1:
@@ -95,13 +105,6 @@ class Pair {
 
   private:
     struct Player {
-        // Through a platform's sign-in, which makes the account on first use: a password's hash would
-        // cost a quarter second of the server's time for each of hundreds of players, and as many
-        // sign-ups from one address would be held back as guessing.
-        Result sign_in() {
-            return settled(*client, client->authorize_federation("load-" + id, Provider::google));
-        }
-
         MemoryCredentialStore device;
         std::unique_ptr<Client> client;
         std::unique_ptr<ScriptedOpponent> opponent;
@@ -183,12 +186,20 @@ int64_t percentile(const std::vector<int64_t>& sorted, double share) {
 }
 }  // namespace
 
+bool make_players(const LoadSettings& settings, const TransportMaker& make_transport) {
+    MemoryCredentialStore device;
+    Client client(make_transport(), device);
+    for (int pair = 0; pair < std::max(1, settings.clients / 2); ++pair)
+        for (int side = 0; side < 2; ++side)
+            if (!sign_in(client, player_id(settings.run_name, pair, side)).is_success()) return false;
+    return true;
+}
+
 LoadStats run_load(const LoadSettings& settings, const TransportMaker& make_transport, int ack_fd) {
     const int pairs = std::max(1, settings.clients / 2);
     std::vector<std::unique_ptr<Pair>> made;
     for (int p = 0; p < pairs; ++p)
-        made.push_back(
-            std::make_unique<Pair>(make_transport, settings.run_name + "-" + std::to_string(p), 2 * p));
+        made.push_back(std::make_unique<Pair>(make_transport, settings.run_name, p));
     // The clock starts once every pair is set up: sign-ups are not part of the load.
     std::mutex starting;
     std::condition_variable start;

@@ -39,6 +39,10 @@ struct LoadStats {
 
 using TransportMaker = std::function<std::unique_ptr<Transport>()>;
 
+// Makes the accounts of the run's players ahead of it (false when one fails): a server counts every new
+// account against the address it comes from, which for these players is loopback for all.
+bool make_players(const LoadSettings& settings, const TransportMaker& make_transport);
+
 // ack_fd < 0: no acknowledgements written.
 LoadStats run_load(const LoadSettings& settings, const TransportMaker& make_transport, int ack_fd);
 

@@ -232,8 +232,7 @@ bool kill_server_mid_load(const Options& options, const Clock& clock, std::uniqu
     return keeps_every_save(text, *service) && stats.failures == 0;
 }
 
-// The load on one server, then across two more on the same store. Fresh servers for the second load:
-// a server counts every sign-up against the address it comes from (here loopback, for every player).
+// The load on one server, then across two more on the same store, each with a data folder of its own.
 // False when a call of either fails.
 bool load_across_two_servers(const Options& options, const Served& alone) {
     const load::LoadStats one = load::run_load(
@@ -314,7 +313,16 @@ int main(int argc, char** argv) {
     bool kept = false;
     try {
         if (!options.tool.empty()) {
-            open_service(options, clock);
+            {
+                auto service = open_service(options, clock);
+                load::LoadSettings run = options.load;
+                for (const char* name : {"load", "killed", "across"}) {
+                    run.run_name = name;
+                    if (!load::make_players(run,
+                                            [&] { return std::make_unique<InProcessTransport>(*service); }))
+                        throw std::runtime_error("the players' accounts could not be made");
+                }
+            }
             auto served = std::make_unique<Served>(options, 0);
             if (served->endpoint.port == 0) throw std::runtime_error("the server did not start");
             if (options.servers == 2) {

@@ -3,15 +3,18 @@
 #include "core/SceneKit.h"
 #include "core/SharedServices.h"
 #include "core/buy_effect.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/kit/WindowKit.h"
 
 namespace {
 
 using scene_kit::Place;
 
-// Layout: five cards stacked down the middle of the screen, the first on top; in each card the icon
-// on the left, the title line over the reward text, and the ad button at the lower right.
-constexpr float first_slot_y = 560;
+// Layout: five cards stacked down the middle of the screen, the first on top, clear of the top counters
+// and, with the popup's paper around it, of the title of a window under it; in each card the icon on the
+// left, the title line over the reward text, and the ad button at the lower right.
+constexpr float first_slot_y = 600;
 constexpr float slot_step = 270;
 constexpr engine::Vec2 slot_size{760, 250};
 const Place icon_place{{-250, 0}, {100, 100}};
@@ -35,6 +38,10 @@ buy_effect& build_reward_popup(engine::Scene& scene, engine::GameObject& parent)
 
     popup.title = &kit.text("reward_title", &holder, popup_title_place, "", text_size).game_object();
     popup.title->set_active(false);
+    // Its paper, behind the slots: buy_effect fits it to those shown.
+    engine::Image& paper = kit.panel("reward_frame", &holder, {}, scene_kit::palette::cream, false);
+    platform::window_kit::paper_frame(paper);
+    popup.frame = &paper.game_object();
 
     for (int k = 0; k < buy_effect::slot_count; ++k) {
         const auto i = static_cast<size_t>(k);

@@ -55,7 +55,7 @@ constexpr engine::Color bar_button_colours[] = {{1.0f, 0.88f, 0.76f, 1},
                                                 {0.91f, 0.88f, 0.99f, 1},
                                                 {0.87f, 0.95f, 0.99f, 1}};
 // Name, label, picture.
-const char* bar_buttons[][3] = {{"food", "가방", "hungry_icon"},
+const char* bar_buttons[][3] = {{"food", "가방", "bag_icon"},
                                 {"shop", "상점", "shop_icon"},
                                 {"take_a_walk", "산책", "walk_icon"},
                                 {"game", "게임", "game_icon"},

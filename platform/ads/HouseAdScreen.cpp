@@ -3,25 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "platform/kit/WindowKit.h"
 
 namespace platform {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
+namespace palette = window_kit::palette;
 
-engine::Text& add_text(engine::Engine& engine, GameObject& parent, const char* name, std::string text,
-                       engine::Vec3 at, engine::Vec2 box, int size) {
-    GameObject& object = engine.create_object(name, &parent);
-    object.set_local_position(at);
-    object.set_size(box);
-    auto& label = object.add_component<engine::Text>(std::move(text), size);
-    label.color = Color{1, 1, 1, 1};
-    return label;
-}
+// Layout: the house's paper card in the middle of its green ground, a heart over the headline, the
+// seconds left on a round plate below it, and the round close button in the card's corner.
+constexpr engine::Vec2 card_at{0, 40}, card_size{900, 1000};
+constexpr engine::Vec2 heart_at{0, 300}, heart_size{150, 140};
+constexpr engine::Vec2 headline_at{0, 50}, headline_size{760, 320};
+constexpr engine::Vec2 time_at{0, -280}, time_size{240, 200};
+constexpr engine::Vec2 close_at{355, 405};
+constexpr int headline_text = 60, time_text = 96;
 
 }  // namespace
 
@@ -29,21 +27,17 @@ HouseAdScreen& HouseAdScreen::find_or_create(engine::Engine& engine) {
     if (GameObject* existing = engine.find_any(object_name)) {
         if (auto* screen = existing->get_component<HouseAdScreen>()) return *screen;
     }
-    GameObject& root = engine.create_object(object_name);
-    engine.dont_destroy_on_load(root);
-    root.set_size({1080, 1920});
+    window_kit::WindowKit kit(engine);
     // Opaque and hit-taking, so the game beneath neither shows nor takes taps.
-    root.add_component<engine::Image>().color = Color{0.09f, 0.11f, 0.18f, 1};
-
-    engine::Text& headline = add_text(engine, root, "house_ad_headline", "", {0, 220}, {960, 480}, 72);
-    engine::Text& time_left = add_text(engine, root, "house_ad_time", "", {0, -320}, {400, 200}, 120);
-
-    GameObject& close = engine.create_object(close_button_name, &root);
-    close.set_size({150, 150});
-    close.set_local_position({435, 845});
-    close.add_component<engine::Image>().color = Color{1, 1, 1, 0.25f};
-    auto& button = close.add_component<engine::Button>();
-    add_text(engine, close, "house_ad_close_label", "X", {0, 0}, {150, 150}, 72);
+    GameObject& root = kit.screen(object_name, palette::meadow);
+    engine.dont_destroy_on_load(root);
+    GameObject& card = kit.paper("house_ad_card", root, card_at, card_size);
+    kit.picture("house_ad_heart", card, "heart", heart_at, heart_size);
+    engine::Text& headline =
+        kit.text("house_ad_headline", card, "", headline_at, headline_size, headline_text);
+    GameObject& plate = kit.plate("house_ad_time_plate", card, time_at, time_size, palette::butter);
+    engine::Text& time_left = kit.text("house_ad_time", plate, "", {0, 4}, time_size, time_text);
+    engine::Button& button = kit.close_button(close_button_name, card, close_at);
 
     auto& screen = root.add_component<HouseAdScreen>();
     screen.headline_ = &headline;

@@ -69,11 +69,11 @@ void AccountStore::register_calls(CallTable& calls) {
     calls.add("refresh_token", Access::anyone,
               [this](const CallContext&, const auto& a) { return login_with_token(a, true); });
     calls.add("check_federation_account", Access::anyone,
-              [this](const CallContext&, const auto& a) { return check_federation_account(a); });
+              [this](const CallContext& c, const auto& a) { return check_federation_account(c, a); });
     calls.add("change_custom_to_federation", Access::signed_in,
               [this](const CallContext& c, const auto& a) { return change_custom_to_federation(c, a); });
     calls.add("authorize_federation", Access::anyone,
-              [this](const CallContext&, const auto& a) { return authorize_federation(a); });
+              [this](const CallContext& c, const auto& a) { return authorize_federation(c, a); });
     calls.add("withdraw_account", Access::signed_in,
               [this](const CallContext& c, const auto&) { return withdraw_account(c); });
     calls.add("get_user_info", Access::signed_in, [this](const CallContext& c, const auto&) {
@@ -222,69 +222,91 @@ Reply AccountStore::signed_in(const std::string& account, const std::string& sta
     return ok({{"token", issue_token(account)}, {"user", user_json(account)}}, status_code);
 }
 
+template <typename Work>
+Reply AccountStore::limited(const std::string& key, const std::string& peer, Work&& attempt) {
+    guard_.check(key, peer);
+    Attempt ended = Attempt::undecided;
+    const auto count = [&] {
+        if (ended == Attempt::missed) guard_.failed(key, peer);
+        if (ended == Attempt::proven) guard_.succeeded(key);
+    };
+    try {
+        Reply reply = attempt(ended);
+        count();
+        return reply;
+    } catch (const CallError&) {
+        count();
+        throw;
+    }
+}
+
 Reply AccountStore::custom_sign_up(const CallContext& context, const nlohmann::json& args) {
     std::string id = text_arg(args, "id", 64);
     std::string password = text_arg(args, "password", 128);
     if (id.empty() || password.empty()) throw CallError("400", "id and password must not be empty");
-    // Each sign-up costs a slow hash, so an address that makes many waits as one that guesses.
-    guard_.check("", context.peer);
-    guard_.failed("", context.peer);
-    // The slow hash is made before the write transaction, which holds every other writer back.
-    const std::string salt = random_hex(16);
-    const std::string hash = hasher_.hash(salt, password);
-    return database_.db().in_transaction([&] {
-        auto taken = database_.db().prepare("SELECT 1 FROM accounts WHERE custom_id = ?");
-        taken.bind(id);
-        if (taken.step()) throw CallError("409", "id is taken");
-        std::string account = new_account(clock_.now());
-        database_.db()
-            .prepare(
-                "UPDATE accounts SET custom_id = ?, password_salt = ?, password_hash = ? WHERE in_date = ?")
-            .bind(id)
-            .bind(salt)
-            .bind(hash)
-            .bind(account)
-            .run();
-        return signed_in(account, "201");
+    return limited("", context.peer, [&](Attempt& attempt) {
+        // The slow hash is made before the write transaction, which holds every other writer back.
+        const std::string salt = random_hex(16);
+        const std::string hash = hasher_.hash(salt, password);
+        // Each sign-up costs a slow hash, so an address that makes many waits as one that guesses.
+        attempt = Attempt::missed;
+        return database_.db().in_transaction([&] {
+            auto taken = database_.db().prepare("SELECT 1 FROM accounts WHERE custom_id = ?");
+            taken.bind(id);
+            if (taken.step()) throw CallError("409", "id is taken");
+            std::string account = new_account(clock_.now());
+            database_.db()
+                .prepare(
+                    "UPDATE accounts SET custom_id = ?, password_salt = ?, password_hash = ? WHERE in_date = "
+                    "?")
+                .bind(id)
+                .bind(salt)
+                .bind(hash)
+                .bind(account)
+                .run();
+            return signed_in(account, "201");
+        });
     });
 }
 
 Reply AccountStore::custom_login(const CallContext& context, const nlohmann::json& args) {
     std::string id = text_arg(args, "id", 64);
     std::string password = text_arg(args, "password", 128);
-    guard_.check(id, context.peer);
-    forget_expired_tokens();
-    auto select = database_.db().prepare(
-        "SELECT in_date, password_salt, password_hash, withdrawn FROM accounts WHERE custom_id = ?");
-    select.bind(id);
-    const bool known = select.step();
-    // An unknown id costs the same hash and gets the same answer as a wrong password, so neither the
-    // answer nor its time tells which ids exist (the hash it is checked against is made at the first).
-    if (!known)
-        std::call_once(no_account_made_,
-                       [&] { no_account_hash_ = hasher_.hash("no account", "no password"); });
-    const std::string salt = known ? select.text(1) : "no account";
-    const PasswordCheck check = hasher_.check(salt, password, known ? select.text(2) : no_account_hash_);
-    if (!known || !check.matches) {
-        guard_.failed(id, context.peer);
-        throw CallError("401", "no account with this id and password");
-    }
-    guard_.succeeded(id);
-    std::string account = select.text(0);
-    if (select.integer(3)) throw CallError("406", "account withdrawn");
-    refuse_if_blocked(account);
-    // An older hash is replaced at the first login that proves the password.
-    const std::optional<std::string> renewed =
-        check.outdated ? std::optional(hasher_.hash(salt, password)) : std::nullopt;
-    return database_.db().in_transaction([&] {
-        if (renewed) {
-            database_.db()
-                .prepare("UPDATE accounts SET password_hash = ? WHERE in_date = ?")
-                .bind(*renewed)
-                .bind(account)
-                .run();
+    return limited(id, context.peer, [&](Attempt& attempt) {
+        forget_expired_tokens();
+        auto select = database_.db().prepare(
+            "SELECT in_date, password_salt, password_hash, withdrawn FROM accounts WHERE custom_id = ?");
+        select.bind(id);
+        const bool known = select.step();
+        // An unknown id costs the same hash and gets the same answer as a wrong password, so neither the
+        // answer nor its time tells which ids exist (the hash it is checked against is made at the
+        // first).
+        if (!known)
+            std::call_once(no_account_made_,
+                           [&] { no_account_hash_ = hasher_.hash("no account", "no password"); });
+        const std::string salt = known ? select.text(1) : "no account";
+        const PasswordCheck check = hasher_.check(salt, password, known ? select.text(2) : no_account_hash_);
+        if (!known || !check.matches) {
+            attempt = Attempt::missed;
+            throw CallError("401", "no account with this id and password");
         }
-        return signed_in(account, "200");
+        attempt = Attempt::proven;
+        std::string account = select.text(0);
+        if (select.integer(3)) throw CallError("406", "account withdrawn");
+        refuse_if_blocked(account);
+        // An older hash is replaced at the first login that proves the password.
+        const std::optional<std::string> renewed =
+            check.outdated ? std::optional(hasher_.hash(salt, password)) : std::nullopt;
+        return database_.db().in_transaction([&] {
+            if (renewed) {
+                database_.db()
+                    .prepare("UPDATE accounts SET password_hash = ? WHERE in_date = ?")
+                    .bind(*renewed)
+                    .bind(account)
+                    .run();
+            }
+            return signed_in(account, "200");
+        });
     });
 }
 
@@ -320,9 +342,14 @@ std::optional<std::string> AccountStore::account_of(const Identity& identity) {
     return select.text(0);
 }
 
-Reply AccountStore::check_federation_account(const nlohmann::json& args) {
-    if (!account_of(identity(args))) return ok({}, "204");
-    return ok({}, "200");
+Reply AccountStore::check_federation_account(const CallContext& context, const nlohmann::json& args) {
+    const Identity id = identity(args);
+    // A token that has no account is a miss, so probing for others' tokens waits as guessing does.
+    return limited(id.limit_key(), context.peer, [&](Attempt& attempt) {
+        const bool known = account_of(id).has_value();
+        attempt = known ? Attempt::proven : Attempt::missed;
+        return ok({}, known ? "200" : "204");
+    });
 }
 
 Reply AccountStore::change_custom_to_federation(const CallContext& context, const nlohmann::json& args) {
@@ -343,22 +370,28 @@ Reply AccountStore::change_custom_to_federation(const CallContext& context, cons
     });
 }
 
-Reply AccountStore::authorize_federation(const nlohmann::json& args) {
-    Identity id = identity(args);
+Reply AccountStore::authorize_federation(const CallContext& context, const nlohmann::json& args) {
+    const Identity id = identity(args);
     forget_expired_tokens();
-    return database_.db().in_transaction([&] {
-        if (auto account = account_of(id)) {
-            refuse_if_blocked(*account);
-            return signed_in(*account, "200");
-        }
-        std::string account = new_account(clock_.now());
-        database_.db()
-            .prepare("UPDATE accounts SET provider = ?, subject = ? WHERE in_date = ?")
-            .bind(id.provider)
-            .bind(id.subject)
-            .bind(account)
-            .run();
-        return signed_in(account, "201");
+    // A token without an account makes one: it counts as a sign-up does, so neither making accounts
+    // nor guessing others' tokens goes on unbounded from one address.
+    return limited(id.limit_key(), context.peer, [&](Attempt& attempt) {
+        return database_.db().in_transaction([&] {
+            if (auto account = account_of(id)) {
+                attempt = Attempt::proven;
+                refuse_if_blocked(*account);
+                return signed_in(*account, "200");
+            }
+            attempt = Attempt::missed;
+            std::string account = new_account(clock_.now());
+            database_.db()
+                .prepare("UPDATE accounts SET provider = ?, subject = ? WHERE in_date = ?")
+                .bind(id.provider)
+                .bind(id.subject)
+                .bind(account)
+                .run();
+            return signed_in(account, "201");
+        });
     });
 }
 

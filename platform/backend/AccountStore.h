@@ -18,7 +18,8 @@
 //   "401"  no such id or a wrong password (one answer for both), no token, or a token past its
 //          refresh window
 //   "403"  the account is suspended
-//   "429"  too many failed logins from this id or address, or sign-ups from this address: wait
+//   "429"  too many failed logins from this id or address, or new accounts (sign-ups, or sign-ins by
+//          a token that had none) and probes for tokens without one from this address: wait
 //   "503"  too many password hashes waiting: try again
 //   "406"  the account was withdrawn
 //   "409"  the nickname is taken
@@ -83,6 +84,8 @@ class AccountStore {
   private:
     struct Identity {
         std::string provider, subject;
+        // Its key for the login limit; longer than any custom id, so the two never share a count.
+        std::string limit_key() const { return provider + ":" + subject; }
     };
     std::string new_account(int64_t now);
     nlohmann::json user_json(const std::string& account);
@@ -95,12 +98,23 @@ class AccountStore {
     Identity identity(const nlohmann::json& args);
     std::optional<std::string> account_of(const Identity& identity);
 
+    // How a sign-in attempt ended, for the login limit.
+    enum class Attempt { undecided, proven, missed };
+    // Runs one sign-in attempt under the login limit (LoginGuard.h), whatever it proves itself with (an
+    // id and password, a sign-in kit's token) or makes: "429" at once while the key or the address must
+    // wait, else `attempt(Attempt&)`, which tells how it ended. A missed attempt (a wrong password, an
+    // id or a token that no account has, a new account) counts against the key and the address; a
+    // proven one clears the key's count; one left undecided counts nothing: the server refused it for
+    // its own load ("503") or failed, which the client did not cause.
+    template <typename Work>
+    Reply limited(const std::string& key, const std::string& peer, Work&& attempt);
+
     Reply custom_sign_up(const CallContext& context, const nlohmann::json& args);
     Reply custom_login(const CallContext& context, const nlohmann::json& args);
     Reply login_with_token(const nlohmann::json& args, bool refreshing);
-    Reply check_federation_account(const nlohmann::json& args);
+    Reply check_federation_account(const CallContext& context, const nlohmann::json& args);
     Reply change_custom_to_federation(const CallContext& context, const nlohmann::json& args);
-    Reply authorize_federation(const nlohmann::json& args);
+    Reply authorize_federation(const CallContext& context, const nlohmann::json& args);
     Reply withdraw_account(const CallContext& context);
 
     ServiceDatabase& database_;

@@ -20,14 +20,14 @@ ServiceSettings device_service_settings() {
 }
 
 Backend::Backend(const std::filesystem::path& data_folder, const Clock& clock,
-                 const std::optional<Endpoint>& server, const LineWrap& wrap)
+                 const std::optional<Endpoint>& server, const LineWrap& wrap, const ServiceSettings& local)
     : credentials_(std::make_unique<FileCredentialStore>(data_folder, clock.today())) {
     auto reachable = [this] { return !network_ || network_->online(); };
     std::unique_ptr<Transport> transport;
     if (server) {
         transport = std::make_unique<WebSocketTransport>(*server, reachable);
     } else {
-        service_ = std::make_unique<Service>(data_folder, clock, StoreChoice{}, device_service_settings());
+        service_ = std::make_unique<Service>(data_folder, clock, StoreChoice{}, local);
         transport = std::make_unique<InProcessTransport>(*service_, reachable);
     }
     if (wrap) transport = wrap(std::move(transport));

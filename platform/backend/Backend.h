@@ -28,8 +28,11 @@ class Backend {
     // What the client's line passes through on its way (a test's slow or silent network); none: the line.
     using LineWrap = std::function<std::unique_ptr<Transport>(std::unique_ptr<Transport>)>;
 
+    // local: how the embedded service is run when no server is given (the game hands in its catalog's
+    // decoration bound, which this layer cannot read).
     Backend(const std::filesystem::path& data_folder, const Clock& clock,
-            const std::optional<Endpoint>& server = std::nullopt, const LineWrap& wrap = {});
+            const std::optional<Endpoint>& server = std::nullopt, const LineWrap& wrap = {},
+            const ServiceSettings& local = device_service_settings());
     ~Backend();
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;

@@ -1,14 +1,15 @@
-// Every registered scene, opened in each language the game ships, draws its texts whole: some face has
-// every letter (no empty boxes), each text's lines fit the box it is laid out in with its words whole
-// and no markup left in it, and no label shows a name meant for the code: an object's or a sprite's.
-// Nothing runs into anything the layout does not lay it on, nor off the screen, nor under the banner,
-// and nothing stands in for missing content: no stand-in picture or mark, no empty window, no text
-// field without a box.
+// Every registered scene, and every window the platform opens over them, opened in each language the
+// game ships, draws its texts whole: some face has every letter (no empty boxes), each text's lines fit
+// the box it is laid out in with its words whole and no markup left in it, and no label shows a name
+// meant for the code: an object's or a sprite's. Nothing runs into anything the layout does not lay it
+// on, nor off the screen, nor under the banner, and nothing stands in for missing content: no stand-in
+// picture or mark, no empty window, no text field without a box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -29,6 +30,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/FakeAds.h"
+#include "platform/ads/HouseAdScreen.h"
+#include "platform/ads/LocalAds.h"
+#include "platform/consent/ConsentForm.h"
+#include "platform/signin/SignInWindow.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -574,4 +579,50 @@ TEST(LanguageRender, TheMiniGamesAndRacesKeepClearOfTheBannerInEveryLanguage) {
                 check_nothing_stands_in(host.engine());
             }
     });
+}
+
+// The platform's own windows (the house banner, its full-screen ad, the consent form and the sign-in
+// window) speak each language and are drawn whole, in the house's look: each is opened on its own, as
+// the game opens it, and closed again.
+TEST(LanguageRender, ThePlatformsOwnWindowsAreDrawnWholeInEveryLanguage) {
+    engine::FontLibrary fonts;
+    struct Window {
+        const char* name;
+        std::function<void()> open, close;
+    };
+    for (const char* language : languages) {
+        SCOPED_TRACE(language);
+        engine::EngineConfig config;
+        config.system_language = language;
+        engine::Engine e(config);
+        platform::LocalAds ads(e, platform::AdSettings{});
+        auto press = [&](const char* name) { e.find_any(name)->get_component<engine::Button>()->click(); };
+        const Window windows[] = {
+            {"banner",
+             [&] {
+                 ads.create_banner("", platform::BannerPosition::bottom);
+                 ads.show_banner();
+             },
+             [&] { ads.destroy_banner(); }},
+            {"interstitial",
+             [&] {
+                 ads.load(platform::FullScreenAd::interstitial, "", [](bool, const std::string&) {});
+                 ads.show(platform::FullScreenAd::interstitial, [](const platform::AdResult&) {});
+             },
+             [&] { press(platform::HouseAdScreen::close_button_name); }},
+            {"consent", [&] { platform::ConsentForm::show(e, language, [](bool) {}); },
+             [&] { press(platform::ConsentForm::accept_name); }},
+            {"sign-in",
+             [&] { platform::SignInWindow::show(e, "google", language, [](std::optional<std::string>) {}); },
+             [&] { press(platform::SignInWindow::cancel_name); }}};
+        for (const Window& window : windows) {
+            SCOPED_TRACE(window.name);
+            window.open();
+            e.run_frames(2);
+            check_texts_fit(e, fonts);
+            check_nothing_stands_in(e);
+            window.close();
+            e.run_frames(2);
+        }
+    }
 }

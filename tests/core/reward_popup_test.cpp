@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,4 +122,26 @@ TEST_F(RewardPopupTest, OneCloseIsPendingAtATimeAndNoneWhileTheTitleShows) {
     press("reward_slot_1");
     engine.run_seconds(1.1);
     EXPECT_TRUE(slot_shown(1));
+}
+
+// The popup's paper lies behind the slots shown, around them, and goes with the last of them.
+TEST_F(RewardPopupTest, ThePopupsPaperHoldsTheSlotsShownAndGoesWithTheLast) {
+    auto holds = [&](int k) {
+        const engine::GameObject& slot = *popup->effect_group[static_cast<size_t>(k)];
+        const engine::GameObject& paper = *popup->frame;
+        const float dy = std::abs(slot.local_position().y - paper.local_position().y);
+        return dy + slot.size().y / 2 < paper.size().y / 2 && slot.size().x < paper.size().x;
+    };
+    EXPECT_FALSE(shown("reward_frame"));
+    popup->effect_start(icon, "1500Coin", "coin", 1500);
+    popup->effect_start(icon, "100Coin");
+    EXPECT_TRUE(shown("reward_frame"));
+    EXPECT_TRUE(holds(0) && holds(1));
+
+    press("reward_ad_0");
+    EXPECT_TRUE(holds(1));
+    EXPECT_FALSE(holds(0));
+    press("reward_slot_1");
+    engine.run_seconds(1.1);
+    EXPECT_FALSE(shown("reward_frame"));
 }

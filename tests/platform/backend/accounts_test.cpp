@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "BackendFixture.h"
 #include "platform/backend/CallError.h"
@@ -185,6 +187,72 @@ TEST(LoginGuard, WaitsDoubleUpToTheCapAndAnAddressCountsEveryIdTriedFromIt) {
     EXPECT_FALSE(waits("a fresh id", "203.0.113.9"));
     guard.succeeded("id 0");
     EXPECT_TRUE(waits("a fresh id", "198.51.100.7")) << "one id's success clears its address for no one";
+}
+
+// A sign-in kit's token proves who the player is as a password does, and one no account has makes one:
+// so a token that finds no account counts against its address as a failed login does, and one address
+// can neither make accounts nor probe for other players' tokens without end.
+TEST_F(AccountsTest, TokenSignInsThatFindNoAccountWaitPerAddressAsFailedLoginsDo) {
+    ASSERT_EQ(settled_on(new_client(),
+                         [](Client& c) { return c.authorize_federation("kiko-token", Provider::google); })
+                  .status_code,
+              "201");
+    const ConnectionId from_one = service_->connect("198.51.100.7");
+    const ConnectionId from_other = service_->connect("203.0.113.9");
+    const auto sign_in = [&](ConnectionId line, const std::string& call, const std::string& token) {
+        return service_->handle(line, Request{call, {{"provider", "google"}, {"token", token}}}).status_code;
+    };
+    for (int miss = 0; miss < LoginGuard::address_limits.failures_before_wait; ++miss) {
+        const bool makes = miss % 2 == 1;
+        ASSERT_EQ(sign_in(from_one, makes ? "authorize_federation" : "check_federation_account",
+                          "guess-" + std::to_string(miss)),
+                  makes ? "201" : "204")
+            << miss;
+    }
+    EXPECT_EQ(sign_in(from_one, "authorize_federation", "one more"), "429");
+    EXPECT_EQ(sign_in(from_one, "check_federation_account", "kiko-token"), "429")
+        << "the address waits, whatever token it brings";
+    EXPECT_EQ(sign_in(from_other, "authorize_federation", "kiko-token"), "200");
+    clock_.advance(LoginGuard::address_limits.first_wait_seconds);
+    EXPECT_EQ(sign_in(from_one, "authorize_federation", "kiko-token"), "200");
+    EXPECT_EQ(sign_in(from_one, "authorize_federation", "another guess"), "201");
+    EXPECT_EQ(sign_in(from_one, "authorize_federation", "kiko-token"), "429") << "and waits twice as long";
+}
+
+// A sign-up the server refuses for its own load ("503": its one hashing place taken) is not the
+// caller's doing, so it counts against no address however many there are.
+TEST_F(AccountsTest, SignUpsRefusedForTheServersLoadCountAgainstNoAddress) {
+    ServiceSettings busy;
+    busy.password_workers = 1;
+    busy.waiting_passwords = 0;
+    busy.password_rounds = 4 * password_rounds;
+    service_.reset();
+    service_ = std::make_unique<Service>(folder_, clock_, store_.choice(), busy);
+    const ConnectionId line = service_->connect("198.51.100.7");
+    const auto sign_up = [&](const std::string& id) {
+        return service_->handle(line, Request{"custom_sign_up", {{"id", id}, {"password", "secret"}}})
+            .status_code;
+    };
+    // Another line keeps the one hashing place taken, one slow sign-up after another.
+    std::atomic<bool> stop = false;
+    std::thread holder([&] {
+        const ConnectionId other = service_->connect("203.0.113.9");
+        for (int held = 0; !stop; ++held)
+            service_->handle(
+                other,
+                Request{"custom_sign_up", {{"id", "held-" + std::to_string(held)}, {"password", "secret"}}});
+    });
+    int refused = 0;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int tried = 0; refused <= 2 * LoginGuard::address_limits.failures_before_wait &&
+                        std::chrono::steady_clock::now() < give_up;
+         ++tried) {
+        if (sign_up("busy-" + std::to_string(tried)) == "503") ++refused;
+    }
+    stop = true;
+    holder.join();
+    ASSERT_GT(refused, 2 * LoginGuard::address_limits.failures_before_wait);
+    EXPECT_EQ(sign_up("after the rush"), "201");
 }
 
 TEST_F(AccountsTest, ARefreshOrTokenLoginSpendsTheTokenItWasGiven) {
