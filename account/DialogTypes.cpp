@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/in_language.h"
 #include "platform/PlatformSettings.h"
 
 namespace dialog_types {
@@ -66,8 +67,8 @@ const std::array<Row, 9>& rows() {
 std::optional<Question> question(const std::string& type, const std::string& language) {
     for (const Row& row : rows()) {
         if (type != row.type) continue;
-        const size_t column = language == "Korean" ? 0 : language == "Japanese" ? 1 : 2;
-        return Question{row.texts[column], row.closable};
+        return Question{std::string(for_language(language, row.texts[0], row.texts[1], row.texts[2])),
+                        row.closable};
     }
     return std::nullopt;
 }

@@ -275,9 +275,9 @@ void BM_Match3FullBoardResolve(benchmark::State& state) {
     auto* board = e.find("board")->get_component<match3::MatchContainer>();
     int frames = 0;
     for (auto _ : state) {
-        for (auto& row : board->blocks)
-            board->matchList.insert(board->matchList.end(), row.begin(), row.end());
-        board->DestroyBlockList(board->matchList);
+        for (auto& row : board->grid.blocks)
+            board->finder.matchList.insert(board->finder.matchList.end(), row.begin(), row.end());
+        board->DestroyBlockList(board->finder.matchList);
         do {
             e.step();
             ++frames;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/logo.h"
+#include "core/in_language.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -25,11 +25,6 @@ void Language::start() {
     for (std::string* s : {&korea, &eng, &thailand, &japan}) break_lines(*s);
     auto* text = get_component<engine::Text>();
     if (!text) return;
-    if (logo::language == "Korean") {
-        text->text = korea;
-    } else if (logo::language == "Japanese" && !japan.empty()) {
-        text->text = japan;
-    } else {
-        text->text = eng;
-    }
+    // Thai players read the English string: the Thai one is never shown.
+    text->text = std::string(in_language(korea, japan, eng));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/in_language.h"
+
 namespace scene_text_wording {
 
 namespace {
@@ -296,7 +298,7 @@ std::optional<std::string_view> korean(int slot) {
 std::optional<std::string_view> written_text(int slot, std::string_view language) {
     const Wording* wording = find(slot);
     if (!wording || language == "Korean") return std::nullopt;
-    return language == "Japanese" ? wording->japanese : wording->english;
+    return for_language(language, {}, wording->japanese, wording->english);
 }
 
 std::optional<LabelWording> label(std::string_view korean) {

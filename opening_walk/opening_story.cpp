@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/ButtonPulse.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "engine/Engine.h"
 #include "engine/time/Clock.h"
@@ -277,14 +278,10 @@ engine::Routine opening::opening_ani_3() {
         co_await engine::finished(click_ani_temp);
     }
 
-    const bool korean = logo::language == "Korean";
-    if (logo::pet == "dog") {
-        if (korean) kindof->text = "품종 : 믹스";
-        profile->sprite = profile_sp[0];
-    } else {
-        if (korean) kindof->text = "품종 : 코숏";
-        profile->sprite = profile_sp[1];
-    }
+    // The breed line is Korean only; the other languages keep the contract's own.
+    const bool dog = logo::pet == "dog";
+    kindof->text = std::string(in_language(dog ? "품종 : 믹스" : "품종 : 코숏", "", kindof->text));
+    profile->sprite = profile_sp[dog ? 0 : 1];
     contract_win->set_active(true);
     group_3->set_active(false);
 }

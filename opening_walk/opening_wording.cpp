@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/in_language.h"
+
 namespace opening_wording {
 
 namespace {
@@ -31,7 +33,7 @@ constexpr std::array<Wording, text_count> wordings = {{
 std::optional<std::string_view> text_for(int index, std::string_view language) {
     if (language == "Korean" || index < 0 || index >= text_count) return std::nullopt;
     const Wording& w = wordings[static_cast<size_t>(index)];
-    return language == "Japanese" ? w.japanese : w.english;
+    return for_language(language, {}, w.japanese, w.english);
 }
 
 }  // namespace opening_wording

@@ -17,28 +17,27 @@
 #include "opening_walk/view/SpotCollider.h"
 #include "opening_walk/view/ViewCamera.h"
 #include "opening_walk/walk_clock.h"
+#include "opening_walk/walk_view.h"
 
 namespace {
-
-constexpr int full_count = 5;
-constexpr int step_minutes = 20;
 
 // Minutes in the player's language: "20분" for Korean players, "20 Min" for the others.
 std::string minutes_text(int minutes) {
     return std::to_string(minutes) + std::string(in_language("분", "", " Min"));
 }
 
-std::string minutes_left_text(int minutes_gone) { return minutes_text(step_minutes - minutes_gone); }
+std::string minutes_left_text(int minutes_gone) {
+    return minutes_text(SpotStock::step_minutes - minutes_gone);
+}
 
 }  // namespace
 
 bool take_a_walk::dog() const { return logo::pet == "dog"; }
-ProfileInt& take_a_walk::spots() const { return dog() ? dog_num : cat_num; }
-ProfileText& take_a_walk::walk_time() const { return dog() ? walk_dog_time : walk_cat_time; }
+SpotStock take_a_walk::stock() const { return SpotStock::of(dog()); }
 ProfileText& take_a_walk::video_time() const { return dog() ? video_dog_time : video_cat_time; }
 
 void take_a_walk::write_count() const {
-    if (num_txt) num_txt->text = std::to_string(int(spots())) + "/5";
+    if (num_txt) num_txt->text = std::to_string(stock().count()) + "/5";
 }
 
 void take_a_walk::play_sound(const engine::AudioClip& clip) const {
@@ -92,7 +91,7 @@ void take_a_walk::awake() {
         camera_off();
     } else {
         start_routine(shake_ani());
-        place_check(spots());
+        place_check(stock().count());
     }
     start_routine(falling_ani());
 }
@@ -118,53 +117,28 @@ void take_a_walk::update() {
     if (hit->tag() == "item") place_click(pixels_of_canvas(input.pointer_position()), name);
 }
 
-// The spots come back by whole 20-minute steps since the walk time. A walk time that cannot be read, or
-// that lies ahead of the clock (the clock went back), starts a fresh step now: the count is kept, never
-// lowered for time that did not pass.
 void take_a_walk::catch_up() {
-    ProfileInt& count = spots();
-    ProfileText& since = walk_time();
-    if (count > 4) return;
-    if (count < 0) count = 0;
-    const std::string now = GameClock::sever_time();
-    std::optional<int> gone = walk_clock::whole_minutes(std::string(since), now);
-    if (!gone || *gone < 0) {
-        since = now;
-        gone = 0;
-    }
-    const int steps = *gone / step_minutes;
-    const int caught_up = count + steps;
-    if (caught_up > full_count) {
-        count = full_count;
-    } else {
-        count = caught_up;
-        if (caught_up <= 4) {
-            if (steps > 0)
-                since = walk_clock::plus_minutes(std::string(since), steps * step_minutes).value_or(now);
-            time_ani = start_routine(timer(since));
-        }
-    }
+    std::optional<std::string> countdown;
+    if (!stock().catch_up(GameClock::sever_time(), countdown)) return;
+    if (countdown) time_ani = start_routine(timer(*countdown));
     write_count();
 }
 
 engine::Routine take_a_walk::timer(std::string tiem) {
     int gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
     if (time_txt) time_txt->text = minutes_text(0);
-    if (gone > step_minutes) co_return;
+    if (gone > SpotStock::step_minutes) co_return;
     if (time_txt) time_txt->text = minutes_left_text(gone);
     co_await engine::seconds(60);
     for (;;) {
         const std::string now = GameClock::sever_time_walk();
         gone = walk_clock::whole_minutes(tiem, now).value_or(0);
-        if (gone >= step_minutes) {
+        if (gone >= SpotStock::step_minutes) {
             if (time_txt) time_txt->text = minutes_text(0);
             place_check(1);
-            ProfileInt& count = spots();
-            count = count + 1;
+            const std::optional<std::string> next = stock().step_over(now);
             write_count();
-            if (count > 4) co_return;
-            walk_time() = now;
-            time_ani = start_routine(timer(now));
+            if (next) time_ani = start_routine(timer(*next));
             co_return;
         }
         if (time_txt) time_txt->text = minutes_left_text(gone);
@@ -176,7 +150,7 @@ engine::Routine take_a_walk::video_timer(std::string tiem) {
     if (video_timer_obj) video_timer_obj->set_active(true);
     int gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
     if (video_time_txt) video_time_txt->text = minutes_text(0);
-    if (gone > step_minutes) {
+    if (gone > SpotStock::step_minutes) {
         if (video_timer_obj) video_timer_obj->set_active(false);
         co_return;
     }
@@ -184,7 +158,7 @@ engine::Routine take_a_walk::video_timer(std::string tiem) {
     co_await engine::seconds(60);
     for (;;) {
         gone = walk_clock::whole_minutes(tiem, GameClock::sever_time_walk()).value_or(0);
-        if (gone >= step_minutes) {
+        if (gone >= SpotStock::step_minutes) {
             if (video_timer_obj) video_timer_obj->set_active(false);
             if (video_time_txt) video_time_txt->text = minutes_text(0);
             co_return;
@@ -203,20 +177,12 @@ void take_a_walk::place_check(int num) {
     }
     engine::Random& random = engine::game_random();
     const auto& shown = flat_view_ ? place_easy : place;
-    const int count = std::clamp(num, 0, full_count);
+    const int count = std::clamp(num, 0, SpotStock::full_count);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* spot = shown[static_cast<size_t>(i)];
         if (!spot) continue;
         spot->set_active(true);
-        if (flat_view_) {
-            float x = static_cast<float>(random.range_int(-460, 460));
-            float y = static_cast<float>(random.range_int(-550, 550));
-            spot->set_local_position({x, y, 100});
-        } else {
-            float x = random.range_float(-4000, 3000);
-            float z = random.range_float(-3500, 3500);
-            spot->set_local_position({x, -5000, z});
-        }
+        spot->set_local_position(walk_view::spot_place(flat_view_, random));
     }
     write_count();
 }
@@ -227,12 +193,12 @@ void take_a_walk::place_setting(engine::GameObject& btn) {
     pop(btn);
     ++check_set;
     if (check_set < 5) {
-        place_check(spots());
+        place_check(stock().count());
         return;
     }
     // From the fifth press on the spots stay where they are: only the flat ones still shown.
-    const int count = spots();
-    for (int i = 0; i < full_count; ++i) {
+    const int count = stock().count();
+    for (int i = 0; i < SpotStock::full_count; ++i) {
         if (place_easy[static_cast<size_t>(i)]) place_easy[static_cast<size_t>(i)]->set_active(i < count);
         if (place[static_cast<size_t>(i)]) place[static_cast<size_t>(i)]->set_active(false);
     }
@@ -245,15 +211,9 @@ void take_a_walk::pop(engine::GameObject& btn) {
 engine::Routine take_a_walk::button_ani(engine::GameObject& btn) { return button_pulse(btn); }
 
 engine::Vec3 take_a_walk::pixels_of_canvas(engine::Vec2 canvas) const {
-    engine::Vec2 screen = engine::Engine::current().screen_size();
-    return {(canvas.x + 540) * screen.x / 1080, (canvas.y + 960) * screen.y / 1920, 0};
+    return walk_view::pixels_of_canvas(canvas, engine::Engine::current().screen_size());
 }
 
-// Screen pixels to the canvas units the pet and the drops are placed in, around the screen's
-// integer centre.
 engine::Vec3 take_a_walk::local_of_pixels(engine::Vec3 pixels) const {
-    engine::Vec2 screen = engine::Engine::current().screen_size();
-    const float half_w = static_cast<float>(static_cast<int>(screen.x) / 2);
-    const float half_h = static_cast<float>(static_cast<int>(screen.y) / 2);
-    return {(pixels.x - half_w) * 1080 / screen.x, (pixels.y - half_h) * 1920 / screen.y, pixels.z};
+    return walk_view::canvas_of_pixels(pixels, engine::Engine::current().screen_size());
 }

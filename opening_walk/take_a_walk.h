@@ -19,9 +19,11 @@
 // The walk's keys are its properties: the spot counts and the falling-leaf switch (WalkSpots), the
 // start of each pet's current 20-minute step and the time of its last ad refill.
 //
-// take_a_walk.cpp: set-up, spots and countdowns; take_a_walk_dig.cpp: digging and finds;
-// take_a_walk_buttons.cpp: refills, help, leaving and the background; take_a_walk_views.cpp: the
-// camera and flat views and the falling leaves.
+// The component is the scene's face: the fields its builder sets, the handlers its buttons call and the
+// routines that move the pet, the drops, the countdowns and the views. Each rule is its own: the spots'
+// count and their 20-minute steps (SpotStock), what a dig pays and finds (walk_finds), the views'
+// geometry, the spots' scatter and the flat view's scroll (walk_view), and the walk clock's texts
+// (walk_clock).
 #include <array>
 #include <optional>
 #include <string>
@@ -32,6 +34,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/sprite/Sprite.h"
+#include "opening_walk/SpotStock.h"
 #include "opening_walk/WalkPool.h"
 
 namespace engine {
@@ -152,8 +155,7 @@ class take_a_walk : public engine::Component, public WalkSpots {
 
   private:
     bool dog() const;
-    ProfileInt& spots() const;
-    ProfileText& walk_time() const;
+    SpotStock stock() const;
     ProfileText& video_time() const;
     void write_count() const;
     void catch_up();

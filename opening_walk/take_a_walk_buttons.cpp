@@ -36,8 +36,8 @@ void take_a_walk::Onclick(engine::GameObject& btn) {
         }
         play_sound(buy_ruby);
         logo::ruby -= refill_price;
-        spots() = 5;
-        place_check(5);
+        stock().refill();
+        place_check(SpotStock::full_count);
         time_ani.stop();
         if (time_txt) time_txt->text = "00:00";
         show(plus_win, false);
@@ -63,8 +63,8 @@ void take_a_walk::close_ad() {
     const std::string now = GameClock::sever_time();
     video_time() = now;
     start_routine(video_timer(now));
-    spots() = 5;
-    place_check(5);
+    stock().refill();
+    place_check(SpotStock::full_count);
     time_ani.stop();
     if (time_txt) time_txt->text = "00:00";
     show(plus_win, false);

@@ -1,24 +1,17 @@
 // Digging at a spot: the pet's bookkeeping, its dig and idle animations, and the finds.
 #include <algorithm>
 
-#include "core/BoundedSum.h"
-#include "core/File_Load.h"
 #include "core/GameClock.h"
 #include "core/PetFrame.h"
 #include "core/logo.h"
 #include "core/resco_sc.h"
-#include "core/seams/Missions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "opening_walk/name_number.h"
 #include "opening_walk/take_a_walk.h"
+#include "opening_walk/walk_finds.h"
 
 namespace {
-
-constexpr int coin_find = 100;
-constexpr int ruby_find = 1;
-constexpr int coins_earned_counter = 1;
-constexpr int digs_counter = 5;
 
 // The worn-item layers first, then the body, all at the same frame.
 template <size_t Worn, size_t Body>
@@ -43,8 +36,6 @@ std::array<const Frames<N>*, 3> cat_worn(Frames<N> CatItemFrames::*animation) {
             &(resco_sc::cat_hat.*animation)};
 }
 
-void change_need(ProfileFloat& need, float delta) { need = std::clamp(need + delta, 0.0f, 1.0f); }
-
 }  // namespace
 
 void take_a_walk::place_click(engine::Vec3 num, int spot) {
@@ -67,54 +58,30 @@ void take_a_walk::place_click_btn(engine::GameObject& btn) {
     dig_at(pixels_of_canvas(input.pointer_position()), 0.02f);
 }
 
-// What every dig does once the pet stands at its spot. The full-count test comes before the dig
-// spends its spot, so the dig that breaks a full count starts the countdown, online or not.
+// What every dig does once the pet stands at its spot, in one change of the profile. The full-count test
+// comes before the dig spends its spot, so the dig that breaks a full count starts the countdown,
+// online or not.
 void take_a_walk::dig_at(engine::Vec3 pixels, float energy_cost) {
-    // The dig's experience, needs and level are one change.
     logo::transaction([&] {
         if (dust) dust->set_active(true);
-        const int per_action = logo::exp_num;
-        logo::exp += per_action;
         const bool is_dog = dog();
-        Missions::count_down(is_dog ? "dog" : "cat", "takeawalk");
-        if (spots() == 5) {
+        walk_finds::pay_dig(is_dog, energy_cost);
+        SpotStock pet_spots = stock();
+        if (pet_spots.full()) {
             const std::string now = GameClock::sever_time();
-            walk_time() = now;
+            pet_spots.start_step(now);
             time_ani = start_routine(timer(now));
         }
         engine::Vec3 at{pixels.x, pixels.y, 0};
         digging = start_routine(is_dog ? digging_ani(at) : cat_digging_ani(at));
-
-        change_need(is_dog ? logo::feel : logo::cat_feel, 0.1f);
-        change_need(is_dog ? logo::hungry : logo::cat_hungry, -0.05f);
-        change_need(is_dog ? logo::dirty : logo::cat_dirty, -0.15f);
-        change_need(is_dog ? logo::energy : logo::cat_energy, -energy_cost);
-
-        const int level = logo::level;
-        if (level < logo::max_level) {
-            logo::exp += per_action;
-            if (logo::exp >= File_Load::exp[static_cast<size_t>(level)]) {
-                logo::level = std::min(level + 1, logo::max_level);
-                logo::exp = 0;
-            }
-        }
     });
 }
 
 // A find is paid the moment it is drawn; the bounce that follows is only its picture, so leaving the
 // walk while a drop is in the air loses nothing.
 void take_a_walk::credit_find(engine::Vec3 number, float z) {
-    const bool found_coin = engine::game_random().range_int(0, 100) < 80;
+    const bool found_coin = walk_finds::draw_find(engine::game_random()) == walk_finds::Find::coin;
     coin = found_coin ? GetPooledObject_coin() : GetPooledObject_ruby();
-    if (found_coin) {
-        logo::transaction([&] {
-            logo::coin += coin_find;
-            add_bounded(logo::achievement_num[coins_earned_counter], coin_find);
-            logo::achievement_set();
-        });
-    } else {
-        logo::ruby += ruby_find;
-    }
     if (!coin) return;
     engine::Vec3 at = local_of_pixels(number);
     coin->set_local_position({at.x, at.y, z});
@@ -124,11 +91,11 @@ void take_a_walk::credit_find(engine::Vec3 number, float z) {
 }
 
 engine::Routine take_a_walk::digging_ani(engine::Vec3 number) {
-    dog_num -= 1;
+    SpotStock::of(true).spend();
     write_count();
     sit.stop();
     sit = {};
-    const int amount = engine::game_random().range_int(1, 5);
+    const int amount = walk_finds::finds_of_dig(engine::game_random());
     for (int find = 0; find < amount; ++find) {
         for (int frame : {0, 1, 2, 3, 2, 3, 2, 3}) {
             show_frames(*this, dog_worn(&DogItemFrames::digging), frame, resco_sc::digging_sprite, frame);
@@ -137,8 +104,7 @@ engine::Routine take_a_walk::digging_ani(engine::Vec3 number) {
         }
         credit_find(number, 0);
     }
-    add_bounded(logo::achievement_num[digs_counter], 1);
-    logo::achievement_set();
+    walk_finds::count_dig();
     engine::Vec3 own = game_object().local_position();
     game_object().set_local_position({0, 0, own.z});
     sit = start_routine(sit_ani());
@@ -146,11 +112,11 @@ engine::Routine take_a_walk::digging_ani(engine::Vec3 number) {
 }
 
 engine::Routine take_a_walk::cat_digging_ani(engine::Vec3 number) {
-    cat_num -= 1;
+    SpotStock::of(false).spend();
     write_count();
     sit.stop();
     sit = {};
-    const int amount = engine::game_random().range_int(1, 5);
+    const int amount = walk_finds::finds_of_dig(engine::game_random());
     for (int find = 0; find < amount; ++find) {
         for (int cycle = 0; cycle < 2; ++cycle) {
             play_sound(dig_1);
@@ -162,8 +128,7 @@ engine::Routine take_a_walk::cat_digging_ani(engine::Vec3 number) {
         }
         credit_find(number, 100);
     }
-    add_bounded(logo::achievement_num[digs_counter], 1);
-    logo::achievement_set();
+    walk_finds::count_dig();
     engine::Vec3 own = game_object().local_position();
     game_object().set_local_position({0, 0, own.z});
     sit = start_routine(cat_sit_ani());

@@ -4,14 +4,7 @@
 #include "opening_walk/take_a_walk.h"
 #include "opening_walk/view/SpotCollider.h"
 #include "opening_walk/view/ViewCamera.h"
-
-namespace {
-
-constexpr float scroll_step = 12;
-constexpr float scroll_bound_x = 3500;
-constexpr float scroll_bound_y = 2529;
-
-}  // namespace
+#include "opening_walk/walk_view.h"
 
 // The scroll loop is started by the first switch only, so a second switch in one visit does not pan
 // the background twice as fast.
@@ -21,7 +14,7 @@ void take_a_walk::camera_off() {
     if (direct_group) direct_group->set_active(true);
     if (back_group) back_group->set_active(true);
     if (!direction_loop_.running()) direction_loop_ = start_routine(direction());
-    place_check(spots());
+    place_check(stock().count());
 }
 
 engine::Routine take_a_walk::shake_ani() {
@@ -56,14 +49,9 @@ void take_a_walk::off_direction(engine::GameObject& obj) {
 
 engine::Routine take_a_walk::direction() {
     for (;;) {
-        if (back_group) {
-            engine::Vec3 p = back_group->local_position();
-            if (right && p.x > -scroll_bound_x) p.x -= scroll_step;
-            if (left && p.x < scroll_bound_x) p.x += scroll_step;
-            if (up && p.y > -scroll_bound_y) p.y -= scroll_step;
-            if (down && p.y < scroll_bound_y) p.y += scroll_step;
-            back_group->set_local_position(p);
-        }
+        if (back_group)
+            back_group->set_local_position(
+                walk_view::scrolled(back_group->local_position(), right, left, up, down));
         co_await engine::next_frame();
     }
 }

@@ -2,9 +2,11 @@
 #include "minigames/frame/ResultPanel.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/File_Load.h"
 #include "core/SharedServices.h"
+#include "core/in_language.h"
 #include "core/logo.h"
 #include "core/sound_script.h"
 #include "engine/ui/Button.h"
@@ -43,22 +45,22 @@ const Place watch_place{{190, -90}, {330, 140}};
 const Place close_skip_place{{0, -240}, {300, 110}};
 
 struct Wording {
-    const char* score;
-    const char* coins;
-    const char* again;
-    const char* exit;
-    const char* skip_question;
-    const char* use_skip;
-    const char* watch;
-    const char* close;
+    std::string score, coins, again, exit, skip_question, use_skip, watch, close;
 };
 
-const Wording korean{"점수",        "코인",      "다시하기", "나가기", "광고 스킵권을 사용할까요?",
-                     "스킵권 사용", "광고 보기", "닫기"};
-const Wording english{"Score",      "Coins",    "Again", "Exit", "Use an ad-skip ticket?",
-                      "Use ticket", "Watch ad", "Close"};
-
-const Wording& wording() { return logo::language == "Korean" ? korean : english; }
+Wording wording() {
+    const auto in = [](std::string_view korean, std::string_view english) {
+        return std::string(in_language(korean, "", english));
+    };
+    return {in("점수", "Score"),
+            in("코인", "Coins"),
+            in("다시하기", "Again"),
+            in("나가기", "Exit"),
+            in("광고 스킵권을 사용할까요?", "Use an ad-skip ticket?"),
+            in("스킵권 사용", "Use ticket"),
+            in("광고 보기", "Watch ad"),
+            in("닫기", "Close")};
+}
 
 }  // namespace
 
@@ -66,7 +68,7 @@ namespace minigame_frame {
 
 ResultPanel build_frame(Kit& game_kit, GameObject& canvas) {
     Kit kit(game_kit.scene(), frame_atlas);
-    const Wording& words = wording();
+    const Wording words = wording();
     ResultPanel result;
 
     // The catalogs, for the experience table of the result's level-up.

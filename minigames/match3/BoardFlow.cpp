@@ -1,6 +1,6 @@
 // The flow of a game around the swaps: the game sequence and its time bar, the fill that starts without
-// a run and with a move, the gravity that refills emptied cells, the landing check of cascades, the
-// reshuffle of a board without a move, and the score display that counts up.
+// a run and with a move, the gravity's loop, the landing check of cascades, the reshuffle of a board
+// without a move, and the score display that counts up.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,11 +23,6 @@ using engine::seconds;
 using engine::tweens;
 
 namespace {
-
-// A tile of colours that repeats without a run of three and holds a move on every board of three rows
-// and three columns or more; the fill's last resort.
-constexpr std::array<std::array<int, 4>, 4> fallback_tile{
-    {{2, 1, 1, 3}, {2, 0, 3, 0}, {1, 2, 0, 2}, {3, 1, 2, 2}}};
 
 constexpr float start_cover_seconds = 0.75f;
 
@@ -56,7 +51,7 @@ Routine MatchContainer::timer_ani() {
 }
 
 void MatchContainer::ResetGame() {
-    curScore = 0;
+    scoring.curScore = 0;
     ResetAllBlockPosition();
     ResetAllBlockTypeRandom_R();
     ResetAllBlockItemType();
@@ -66,67 +61,41 @@ void MatchContainer::ResetGame() {
 }
 
 void MatchContainer::ResetAllBlockPosition() {
-    for (int row = 0; row < static_cast<int>(blocks.size()); ++row) {
-        for (int column = 0; column < columnSize; ++column) at(row, column).SetIndexAndPosition(row, column);
+    for (int row = 0; row < static_cast<int>(grid.blocks.size()); ++row) {
+        for (int column = 0; column < grid.columns; ++column)
+            at(row, column).SetIndexAndPosition(row, column);
     }
 }
 
 // The fill ---------------------------------------------------------------------------------------------
 
-bool MatchContainer::CheckMatchForReset(const Block& block) const {
-    const Index i = block.index();
-    const BlockType colour = block.type();
-    const bool left =
-        i.column >= 2 && at(i.row, i.column - 1).type() == colour && at(i.row, i.column - 2).type() == colour;
-    const bool above =
-        i.row >= 2 && at(i.row - 1, i.column).type() == colour && at(i.row - 2, i.column).type() == colour;
-    return left || above;
-}
-
 void MatchContainer::ResetAllBlockTypeRandom_R() {
-    if (blocks.empty()) return;
+    if (grid.blocks.empty()) return;
     for (int fill = 0; fill < max_fills; ++fill) {
-        for (auto& row : blocks) {
-            for (Block* block : row) {
-                do {
-                    block->SetRandomType();
-                } while (CheckMatchForReset(*block));
-            }
-        }
+        grid.each([this](Block& block) {
+            do {
+                block.SetRandomType();
+            } while (finder.CheckMatchForReset(block));
+        });
         if (checkMatchPossible()) return;
     }
-    fill_pattern();
-}
-
-void MatchContainer::fill_pattern() {
-    for (int row = 0; row < rowSize; ++row) {
-        for (int column = 0; column < columnSize; ++column)
-            at(row, column).SetType(static_cast<BlockType>(fallback_tile[row % 4][column % 4]));
-    }
+    grid.lay_fallback_pattern();
 }
 
 void MatchContainer::ResetAllBlockItemType() {
-    for (auto& row : blocks) {
-        for (Block* block : row) block->SetItem(ItemType::None);
-    }
+    grid.each([](Block& block) { block.SetItem(ItemType::None); });
 }
 
 void MatchContainer::ResetAllBlockState() {
-    for (auto& row : blocks) {
-        for (Block* block : row) block->SetState(Block::State::Idle);
-    }
+    grid.each([](Block& block) { block.SetState(Block::State::Idle); });
 }
 
 void MatchContainer::AllBlockOn() {
-    for (auto& row : blocks) {
-        for (Block* block : row) block->SetOn();
-    }
+    grid.each([](Block& block) { block.SetOn(); });
 }
 
 void MatchContainer::AllBlockOff() {
-    for (auto& row : blocks) {
-        for (Block* block : row) block->start_routine(block->OffAnimationProcess());
-    }
+    grid.each([](Block& block) { block.start_routine(block.OffAnimationProcess()); });
 }
 
 // Gravity ----------------------------------------------------------------------------------------------
@@ -135,42 +104,16 @@ Routine MatchContainer::UpdateBlockEmptyCheck_C() {
     for (;;) {
         // A held board keeps its emptied cells empty until the last holder lets go.
         while (mState == State::Stop) co_await seconds(0.02);
-        BlocksPositionDown();
+        grid.fall_into_empty();
         co_await engine::next_frame();
     }
 }
 
-void MatchContainer::BlocksPositionDown() {
-    for (int column = columnSize - 1; column >= 0 && !blocks.empty(); --column) {
-        std::vector<Block*> empty;
-        for (int row = 0; row < rowSize; ++row) {
-            if (at(row, column).state() == Block::State::Empty) empty.push_back(&at(row, column));
-        }
-        if (empty.empty()) continue;
-        for (size_t i = 0; i < empty.size(); ++i) {
-            empty[i]->SetPosition(-static_cast<int>(i) - 1, column);
-            empty[i]->SetRandomType();
-        }
-        for (int row = rowSize - 1; row >= 0; --row) BlockIndexDown_R(at(row, column));
-        for (int row = 0; row < rowSize; ++row) {
-            Block& block = at(row, column);
-            block.start_routine(block.Move_C({row, column}));
-        }
-    }
-}
-
-void MatchContainer::BlockIndexDown_R(Block& block) {
-    for (Index i = block.index();
-         on_board(i.row + 1, i.column) && at(i.row + 1, i.column).state() == Block::State::Empty;
-         i = block.index())
-        BlockSwap(i.row, i.column, i.row + 1, i.column);
-}
-
 void MatchContainer::FinishedMoveEvent(Block& block) {
-    SetMatchList(block);
+    finder.SetMatchList(block);
     if (--moveCount != 0) return;
-    const size_t found = matchList.size();
-    DestroyBlockList(matchList);
+    const size_t found = finder.matchList.size();
+    DestroyBlockList(finder.matchList);
     if (found > 0) {
         if (soundController) soundController->PlayBeepDown();
         return;
@@ -179,34 +122,7 @@ void MatchContainer::FinishedMoveEvent(Block& block) {
     isMatchDone = true;
 }
 
-// Possible moves ---------------------------------------------------------------------------------------
-
-bool MatchContainer::checkMatchPossible() const {
-    for (int row = 0; row < static_cast<int>(blocks.size()); ++row) {
-        for (int column = 0; column < columnSize; ++column) {
-            if (isMatchPossible(row, column, at(row, column).type())) return true;
-        }
-    }
-    return false;
-}
-
-bool MatchContainer::isMatchPossible(int row, int column, BlockType type) const {
-    const bool up = possible_at(row - 1, column, -1, 0, type);
-    const bool down = possible_at(row + 1, column, 1, 0, type);
-    const bool left = possible_at(row, column - 1, 0, -1, type);
-    const bool right = possible_at(row, column + 1, 0, 1, type);
-    return up || down || left || right;
-}
-
-// A block of colour `type` moved onto (row, column) along (d_row, d_column): a run beyond it, or one
-// across it.
-bool MatchContainer::possible_at(int row, int column, int d_row, int d_column, BlockType type) const {
-    if (!on_board(row, column)) return false;
-    const int beyond = count_run(row, column, d_row, d_column, type);
-    const int across =
-        count_run(row, column, d_column, d_row, type) + count_run(row, column, -d_column, -d_row, type);
-    return beyond + 1 >= Constants::minimumMatch || across + 1 >= Constants::minimumMatch;
-}
+// The reshuffle ----------------------------------------------------------------------------------------
 
 Routine MatchContainer::ResetAllBlockCannotMatch_C() {
     mState = State::Stop;

@@ -28,10 +28,10 @@ void MatchContainer::start() {
     Block::mContainer = this;
     isMatchDone = true;
     if (no_touch_win) no_touch_win->set_active(false);
-    const engine::Vec2 size = game_object().size();
-    revisePosition = {-size.x * 0.5f, size.y * 0.5f};
-    sidePad = blockSize * 0.5 + (size.x - (rowSize * blockSize + (rowSize - 1) * blockSpacing)) * 0.5;
-    blockBeta = blockSize + blockSpacing;
+    grid.rows = rowSize;
+    grid.columns = columnSize;
+    grid.lay_out(game_object().size(), blockSize, blockSpacing);
+    finder.useItems = useItems;
     InitBlocks();
     if (time_fill) time_fill->fill_amount = 1;
     start_routine(timer_ani());
@@ -51,8 +51,8 @@ void MatchContainer::InitBlocks() {
         engine::log("error: match-3 board has no block template");
         return;
     }
-    blocks.assign(static_cast<size_t>(rowSize),
-                  std::vector<Block*>(static_cast<size_t>(columnSize), nullptr));
+    grid.blocks.assign(static_cast<size_t>(rowSize),
+                       std::vector<Block*>(static_cast<size_t>(columnSize), nullptr));
     engine::Engine& engine = engine::current_engine();
     for (int row = 0; row < rowSize; ++row) {
         for (int column = 0; column < columnSize; ++column) {
@@ -63,86 +63,33 @@ void MatchContainer::InitBlocks() {
             cell.set_local_scale(1);
             Block* block = cell.get_component<Block>();
             block->SetIndex(row, column);
-            blocks[static_cast<size_t>(row)][static_cast<size_t>(column)] = block;
+            grid.blocks[static_cast<size_t>(row)][static_cast<size_t>(column)] = block;
         }
     }
-}
-
-Vec3 MatchContainer::IndexToPosition(Index index) const {
-    return {revisePosition.x + static_cast<float>(std::trunc(sidePad + blockBeta * index.column)),
-            revisePosition.y - static_cast<float>(std::trunc(sidePad + blockBeta * index.row)), 0};
-}
-
-Vec3 MatchContainer::IndexRowToPosition(int row) const {
-    return {0, static_cast<float>(revisePosition.y - (sidePad + blockBeta * row)), 0};
-}
-
-Vec3 MatchContainer::IndexColumnToPosition(int column) const {
-    return {static_cast<float>(revisePosition.x + (sidePad + blockBeta * column)), game_object().size().y / 2,
-            0};
-}
-
-bool MatchContainer::on_board(int row, int column) const {
-    return row >= 0 && row < rowSize && column >= 0 && column < columnSize && !blocks.empty();
-}
-
-void MatchContainer::BlockSwap(int aRow, int aColumn, int bRow, int bColumn) {
-    Block*& a = blocks[static_cast<size_t>(aRow)][static_cast<size_t>(aColumn)];
-    Block*& b = blocks[static_cast<size_t>(bRow)][static_cast<size_t>(bColumn)];
-    std::swap(a, b);
-    a->SetIndex(aRow, aColumn);
-    b->SetIndex(bRow, bColumn);
-}
-
-bool MatchContainer::CheckDragAble() const {
-    for (const auto& row : blocks) {
-        for (const Block* block : row) {
-            if (block->state() != Block::State::Idle) return false;
-        }
-    }
-    return true;
 }
 
 // Drag input -------------------------------------------------------------------------------------------
 
 void MatchContainer::on_begin_drag(engine::PointerEventData& event) {
     if (!event.hit || event.hit->tag() != "Block") return;
-    Block* block = event.hit->get_component<Block>();
-    firstBlock = block && block->state() == Block::State::Action ? nullptr : block;
+    drag.begin(event.hit->get_component<Block>());
 }
 
 void MatchContainer::on_drag(engine::PointerEventData& event) {
-    if (!firstBlock) return;
-    engine::Vec2 way = event.delta;
-    const float length = way.length();
-    way = length <= 0.00001f ? engine::Vec2{} : way * (1 / length);
-    if (secondBlock) return;
-    const Index at = firstBlock->index();
-    const float s = dragSensitive;
-    if (way.y > s && at.row - 1 >= 0)
-        secondBlock = &this->at(at.row - 1, at.column);
-    else if (way.y < -s && at.row + 1 < rowSize)
-        secondBlock = &this->at(at.row + 1, at.column);
-    else if (way.x < -s && at.column - 1 >= 0)
-        secondBlock = &this->at(at.row, at.column - 1);
-    else if (way.x > s && at.column + 1 < columnSize)
-        secondBlock = &this->at(at.row, at.column + 1);
-    if (secondBlock) DragComplete();
+    if (drag.pick(event.delta, grid, dragSensitive)) DragComplete();
 }
 
 void MatchContainer::on_end_drag(engine::PointerEventData&) {
     DragComplete();
     // A pair refused while the board was held goes with its drag: kept, its second block would be
     // paired with wherever the next drag begins, which need not be its neighbour.
-    firstBlock = nullptr;
-    secondBlock = nullptr;
+    drag.clear();
 }
 
 void MatchContainer::DragComplete() {
     if (mState == State::Stop) return;
-    start_routine(DragComplete_C(firstBlock, secondBlock));
-    firstBlock = nullptr;
-    secondBlock = nullptr;
+    start_routine(DragComplete_C(drag.firstBlock, drag.secondBlock));
+    drag.clear();
 }
 
 void MatchContainer::ContainerOn() {
@@ -164,10 +111,8 @@ void MatchContainer::ContainerStop(bool stopCondition) {
 // The swap ---------------------------------------------------------------------------------------------
 
 void MatchContainer::combo_step() {
-    comboCheckTime = 0;
-    comboCheck = true;
     isMatchDone = false;
-    SetCombo(combo + 1);
+    SetCombo(scoring.next_combo());
 }
 
 Routine MatchContainer::DragComplete_C(Block* first, Block* second) {
@@ -175,9 +120,9 @@ Routine MatchContainer::DragComplete_C(Block* first, Block* second) {
     Block& a = *first;
     Block& b = *second;
     co_await BlockSwap_C(a, b);
-    const bool c = isMatch(a);
-    const bool d = isMatch(b);
-    const ItemCombineType e = isMatch_ItemCombine(a, b);
+    const bool c = finder.isMatch(a);
+    const bool d = finder.isMatch(b);
+    const ItemCombineType e = MatchFinder::isMatch_ItemCombine(a, b);
     if (e != ItemCombineType::None) {
         combo_step();
         a.SetState(Block::State::Action);
@@ -190,7 +135,7 @@ Routine MatchContainer::DragComplete_C(Block* first, Block* second) {
         }
     } else if (c || d) {
         combo_step();
-        DestroyBlockList(matchList);
+        DestroyBlockList(finder.matchList);
         if (soundController) soundController->PlayBeepDown();
     } else {
         co_await BlockSwap_C(a, b);
@@ -209,9 +154,7 @@ Routine MatchContainer::BlockSwap_C(Block& a, Block& b) {
     co_await seconds(Constants::swapDuration);
     a.game_object().set_local_position(pb);
     b.game_object().set_local_position(pa);
-    const Index ia = a.index();
-    const Index ib = b.index();
-    BlockSwap(ia.row, ia.column, ib.row, ib.column);
+    grid.swap(a.index(), b.index());
     a.SetState(Block::State::Idle);
     b.SetState(Block::State::Idle);
 }
@@ -236,16 +179,10 @@ void MatchContainer::game_over() {
 }
 
 void MatchContainer::update() {
-    if (comboCheck && isMatchDone) {
-        comboCheckTime += engine::current_engine().clock().delta_time();
-        if (combo != 0 && comboCheckTime > Constants::comboCheckMaxTime) {
-            SetCombo(0);
-            comboCheck = false;
-        }
-    }
-    if (preScore != curScore && !isScoreChange && scoreLabel) {
-        start_routine(ScoreChange_C(preScore, curScore));
-        preScore = curScore;
+    if (scoring.lapses(engine::current_engine().clock().delta_time(), isMatchDone)) SetCombo(0);
+    if (scoring.preScore != scoring.curScore && !isScoreChange && scoreLabel) {
+        start_routine(ScoreChange_C(scoring.preScore, scoring.curScore));
+        scoring.preScore = scoring.curScore;
     }
 }
 

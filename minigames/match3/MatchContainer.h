@@ -17,6 +17,11 @@
 // remain; a whole fill without a possible move is drawn again, at most max_fills times, after which the
 // board is laid out as a fixed pattern that holds a move. A board needs three rows and three columns:
 // a smaller one is refused at set-up (an error line in the log, no blocks).
+//
+// The board is the scene's face: the fields its builder sets, the operations its blocks call, the drag
+// handlers and the routines of the game, the swaps, the item combinations and the cascades. Each rule
+// is an object it owns: the cells and their gravity (BoardGrid), the search for runs, items, areas and
+// moves (MatchFinder), the points and the combo (Scoring) and the pair a drag picks (DragPair).
 #include <functional>
 #include <vector>
 
@@ -27,7 +32,11 @@
 #include "engine/object/Component.h"
 #include "minigames/frame/ResultPanel.h"
 #include "minigames/match3/Block.h"
+#include "minigames/match3/BoardGrid.h"
+#include "minigames/match3/DragPair.h"
+#include "minigames/match3/MatchFinder.h"
 #include "minigames/match3/MatchKit.h"
+#include "minigames/match3/Scoring.h"
 
 namespace engine {
 class GameObject;
@@ -71,27 +80,19 @@ class MatchContainer : public engine::Component,
     SoundController* soundController = nullptr;
     float dragSensitive = 0.5f;
 
-    // The grid: blocks[row][column].
-    std::vector<std::vector<Block*>> blocks;
     State mState = State::Off;
-    std::vector<Block*> matchList;
-    engine::Vec2 revisePosition;
-    double sidePad = 0;
-    int blockBeta = 0;
-    Block* firstBlock = nullptr;
-    Block* secondBlock = nullptr;
-    int preScore = 0;
-    int curScore = 0;
-    int combo = 0;
-    float comboCheckTime = 0;
-    bool comboCheck = false;
     bool isMatchDone = true;
     int containerStopCount = 0;
-    std::vector<Block*> checkList;
-    ItemType settedItemType = ItemType::None;
+    // Blocks falling now; the landing of the last one checks the board.
+    int moveCount = 0;
+    // The score shown as it counts up, and whether it is counting.
     float resValue = 0;
     bool isScoreChange = false;
-    int moveCount = 0;
+
+    BoardGrid grid;
+    MatchFinder finder{grid};
+    Scoring scoring;
+    DragPair drag;
 
     void start() override;
     void update() override;
@@ -99,14 +100,9 @@ class MatchContainer : public engine::Component,
 
     // Set-up and geometry ------------------------------------------------------------------------
     void InitBlocks();
-    engine::Vec3 IndexToPosition(Index index) const;
-    engine::Vec3 IndexRowToPosition(int row) const;
-    engine::Vec3 IndexColumnToPosition(int column) const;
-    bool on_board(int row, int column) const;
-    Block& at(int row, int column) const { return *blocks[row][column]; }
-    // Exchanges two grid entries and writes each block's new index; nothing moves on screen.
-    void BlockSwap(int aRow, int aColumn, int bRow, int bColumn);
-    bool CheckDragAble() const;
+    engine::Vec3 IndexToPosition(Index index) const { return grid.position(index); }
+    Block& at(int row, int column) const { return grid.at(row, column); }
+    bool CheckDragAble() const { return grid.all_idle(); }
 
     // Drag input and the swap ---------------------------------------------------------------------
     void on_begin_drag(engine::PointerEventData& event) override;
@@ -117,22 +113,22 @@ class MatchContainer : public engine::Component,
     // true holds the board (one more holder, Stop); false lets one holder go (On after the last).
     void ContainerStop(bool stopCondition);
 
-    // Matches and items ---------------------------------------------------------------------------
-    bool isMatch(Block& block);
-    void SetMatchList(Block& block);
-    MatchType GetMatchType(int row, int column) const;
-    ItemCombineType isMatch_ItemCombine(const Block& a, const Block& b) const;
+    // Matches and items, as the blocks ask for them ----------------------------------------------------
+    MatchType GetMatchType(int row, int column) const { return finder.GetMatchType(row, column); }
     // Destroy on every entry in order, then the list is emptied.
     void DestroyBlockList(std::vector<Block*>& list);
-    std::vector<Block*> GetBlocksHorizontal(const Block& block, int size = 1) const;
-    std::vector<Block*> GetBlocksVertical(const Block& block, int size = 1) const;
-    std::vector<Block*> GetBlocksVerticalAndHorizontal(const Block& block) const;
-    std::vector<Block*> GetBlocksBox(const Block& block, int size) const;
-    std::vector<Block*> GetBlocksUltimate(BlockType type) const;
-    void AddScore(int basePoint);
+    std::vector<Block*> GetBlocksHorizontal(const Block& block, int size = 1) const {
+        return finder.GetBlocksHorizontal(block, size);
+    }
+    std::vector<Block*> GetBlocksVertical(const Block& block, int size = 1) const {
+        return finder.GetBlocksVertical(block, size);
+    }
+    std::vector<Block*> GetBlocksBox(const Block& block, int size) const {
+        return finder.GetBlocksBox(block, size);
+    }
+    std::vector<Block*> GetBlocksUltimate(BlockType type) const { return finder.GetBlocksUltimate(type); }
+    void AddScore(int basePoint) { scoring.AddScore(basePoint); }
     void SetCombo(int value);
-    // The combination's sequence, run by the swap.
-    engine::Routine combination(ItemCombineType kind, Block& a, Block& b);
 
     // Effects of the items, at their cells.
     void EffectItemHorizontal(Index index, int rows = 1);
@@ -141,19 +137,12 @@ class MatchContainer : public engine::Component,
     void EffectItemUltimate(Index index, double activeTime);
     void EffectItemUltimateLine(Index from, Index to);
 
-    // Flow: fill, gravity, landing, reshuffle, score display -----------------------------------------
+    // Flow: fill, landing, reshuffle ---------------------------------------------------------------------
     void ResetGame();
     void ResetAllBlockPosition();
     void ResetAllBlockTypeRandom_R();
-    bool CheckMatchForReset(const Block& block) const;
-    void ResetAllBlockItemType();
-    void ResetAllBlockState();
-    void AllBlockOn();
-    void AllBlockOff();
-    void BlocksPositionDown();
     void FinishedMoveEvent(Block& block);
-    bool checkMatchPossible() const;
-    bool isMatchPossible(int row, int column, BlockType type) const;
+    bool checkMatchPossible() const { return finder.checkMatchPossible(); }
     // Whether the fill rules accept this size of board.
     static bool holds_a_move(int rows, int columns) { return rows >= 3 && columns >= 3; }
 
@@ -164,19 +153,16 @@ class MatchContainer : public engine::Component,
     engine::Routine UpdateBlockEmptyCheck_C();
     engine::Routine ResetAllBlockCannotMatch_C();
     engine::Routine ScoreChange_C(int preValue, int currentValue);
+    // The combination's sequence, run by the swap.
+    engine::Routine combination(ItemCombineType kind, Block& a, Block& b);
     engine::Routine ultimate_sweep(Block& item_block, BlockType colour, bool boxes);
     engine::Routine ultimate_all(Block& a);
     engine::Routine ultimate_colour(Block& item_block, BlockType colour);
     void combo_step();
-    void SetMatchList_R(Block& block);
-    void give_item(Block& block, MatchType match);
-    int count_run(int row, int column, int d_row, int d_column) const;
-    int count_run(int row, int column, int d_row, int d_column, BlockType type) const;
-    bool possible_at(int row, int column, int d_row, int d_column, BlockType type) const;
-    // `size` whole rows (or columns) from `first` on, those on the board, each in reading order.
-    std::vector<Block*> whole_lines(int first, int size, bool rows) const;
-    void fill_pattern();
-    void BlockIndexDown_R(Block& block);
+    void ResetAllBlockItemType();
+    void ResetAllBlockState();
+    void AllBlockOn();
+    void AllBlockOff();
     void game_over();
 };
 

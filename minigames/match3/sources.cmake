@@ -2,11 +2,15 @@ set(game_sources
   BeamLine.cpp
   Block.cpp
   BoardFlow.cpp
+  BoardGrid.cpp
+  DragPair.cpp
   EffectPool.cpp
+  ItemSequences.cpp
   MatchContainer.cpp
-  MatchSearch.cpp
+  MatchFinder.cpp
   MatchThreeScene.cpp
   OffTimer.cpp
+  Scoring.cpp
   SoundController.cpp
   StarGenerator.cpp
   StepCount.cpp)

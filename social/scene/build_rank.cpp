@@ -1,8 +1,9 @@
 // The ranking window: its two board views of seven row slots each, the tabs, the arrows, the help panels.
 #include <string>
+#include <string_view>
 
 #include "core/SceneKit.h"
-#include "core/logo.h"
+#include "core/in_language.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,19 +18,19 @@ namespace palette = scene_kit::palette;
 
 // The window's own words: Korean, Japanese, otherwise English.
 struct Words {
-    const char *title, *deco, *race, *deco_help, *race_help;
+    std::string title, deco, race, deco_help, race_help;
 };
-const Words& words() {
-    static const Words korean{"랭킹", "꾸미기", "레이스", "꾸미기 점수: 방의 가구와 아이들 등급의 가치예요.",
-                              "레이스: 이번 달에 이긴 레이스 수예요."};
-    static const Words japanese{"ランキング", "デコ", "レース",
-                                "デコスコア: お部屋の家具とペットのグレードの価値です。",
-                                "レース: 今月勝ったレースの数です。"};
-    static const Words english{"Ranking", "Decoration", "Race",
-                               "Decoration: the worth of everything in your room and your pets' grades.",
-                               "Race: the races you won this month."};
-    const std::string language = logo::language;
-    return language == "Korean" ? korean : language == "Japanese" ? japanese : english;
+Words words() {
+    const auto in = [](std::string_view korean, std::string_view japanese, std::string_view english) {
+        return std::string(in_language(korean, japanese, english));
+    };
+    return {in("랭킹", "ランキング", "Ranking"), in("꾸미기", "デコ", "Decoration"),
+            in("레이스", "レース", "Race"),
+            in("꾸미기 점수: 방의 가구와 아이들 등급의 가치예요.",
+               "デコスコア: お部屋の家具とペットのグレードの価値です。",
+               "Decoration: the worth of everything in your room and your pets' grades."),
+            in("레이스: 이번 달에 이긴 레이스 수예요.", "レース: 今月勝ったレースの数です。",
+               "Race: the races you won this month.")};
 }
 
 // Layout.

@@ -243,17 +243,17 @@ TEST_F(MatchThree, ARunClearsExactlyItsCellsScoresByTheComboAndLeavesTheItemOfIt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lay(c.layout);
-        board->combo = c.combo_before;
-        const int before = board->curScore;
+        board->scoring.combo = c.combo_before;
+        const int before = board->scoring.curScore;
         const Block& dragged = cell(c.drag.row, c.drag.column);
         EXPECT_EQ(cleared_by(c.drag), c.cleared);
-        EXPECT_EQ(board->curScore - before, c.points);
-        EXPECT_EQ(board->combo, c.combo_before + 1);
+        EXPECT_EQ(board->scoring.curScore - before, c.points);
+        EXPECT_EQ(board->scoring.combo, c.combo_before + 1);
         EXPECT_EQ(dragged.item(), c.item);
         // Settled, the combo lapses after its window.
         settle();
         seconds(1.4);
-        EXPECT_EQ(board->combo, 0);
+        EXPECT_EQ(board->scoring.combo, 0);
     }
 }
 
@@ -366,8 +366,8 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
         SCOPED_TRACE(c.what);
         const Cells expected = c.cleared(*this);
         lay(c.layout);
-        board->combo = 0;
-        const int before = board->curScore;
+        board->scoring.combo = 0;
+        const int before = board->scoring.curScore;
         if (c.rows_drawn) {
             // Every plain green block but the swapped line; green lies in every row.
             const size_t plain = of_colour(c.layout, 'G').size() - 1;
@@ -375,7 +375,7 @@ TEST_F(MatchThree, EachItemAndEachCombinationClearsItsCells) {
         }
         EXPECT_EQ(cleared_by(c.drag), expected);
         if (c.points >= 0) {
-            EXPECT_EQ(board->curScore - before, c.points);
+            EXPECT_EQ(board->scoring.curScore - before, c.points);
         }
         settle();
     }
@@ -401,8 +401,8 @@ TEST_F(MatchThree, ASwapThatMakesNothingSwapsBackAndADragOffTheBoardSelectsNothi
         std::vector<Block*> before;
         for (int r = 0; r < 7; ++r)
             for (int col = 0; col < 7; ++col) before.push_back(&cell(r, col));
-        const int score = board->curScore;
-        const int combo = board->combo;
+        const int score = board->scoring.curScore;
+        const int combo = board->scoring.combo;
         const engine::Vec2 from = cell(c.row, c.column).game_object().world_center();
         engine.input().press(from);
         engine.step();
@@ -419,8 +419,8 @@ TEST_F(MatchThree, ASwapThatMakesNothingSwapsBackAndADragOffTheBoardSelectsNothi
             }
         }
         EXPECT_EQ(in_state(Block::State::Idle).size(), 49u);
-        EXPECT_EQ(board->curScore, score);
-        EXPECT_EQ(board->combo, combo);
+        EXPECT_EQ(board->scoring.curScore, score);
+        EXPECT_EQ(board->scoring.combo, combo);
     }
 }
 
@@ -531,7 +531,7 @@ TEST_F(MatchThree, TheShownScorePaysThroughTheFrameWithTheLevelBonus) {
         logo::level = c.level;
         const int money = logo::coin;
         const int best = logo::game_matching;
-        board->curScore = c.score;
+        board->scoring.curScore = c.score;
         seconds(90);
         ASSERT_TRUE(is_shown("game_over_panel"));
         EXPECT_EQ(text("gameOverScoreText"), std::to_string(c.score));
@@ -548,7 +548,7 @@ TEST_F(MatchThree, TheShownScorePaysThroughTheFrameWithTheLevelBonus) {
 TEST_F(MatchThree, PointsThatArriveAsTheTimeRunsOutPayAsFarAsTheDisplayHasCounted) {
     const engine::Image& bar = *engine.find("time_fill")->get_component<engine::Image>();
     while (bar.fill_amount > 0) frames(1);
-    board->curScore += 100000;
+    board->scoring.curScore += 100000;
     seconds(1);
     ASSERT_TRUE(is_shown("game_over_panel"));
     const int paid = std::stoi(text("gameOverScoreText"));
