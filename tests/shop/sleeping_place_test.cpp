@@ -12,7 +12,9 @@ namespace {
 
 struct Box {
     engine::Vec2 lo, hi;
-    bool overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+    bool overlaps(const Box& o) const {
+        return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+    }
 };
 
 Box box_of(const engine::GameObject& o) {
