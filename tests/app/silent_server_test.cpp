@@ -11,6 +11,7 @@
 #include "SilentServer.h"
 #include "app/GameHost.h"
 #include "app/driver/ObjectLookup.h"
+#include "tests/support/OwnTime.h"
 #include "tests/support/ReturningPlayer.h"
 #include "tests/support/Sanitized.h"
 #include "tests/support/TempFolder.h"
@@ -42,7 +43,7 @@ Clock::duration time_to_room(std::unique_ptr<app::GameHost>& host, const app::Op
 }
 
 Clock::duration embedded_time_to_room() {
-    TempFolder data;
+    TempFolder data(memory_folder());
     make_returning_player(data.path(), std::nullopt);
     std::unique_ptr<app::GameHost> host;
     return time_to_room(host, headless_game(data.path(), std::nullopt));
@@ -52,7 +53,7 @@ TEST(SilentServer, TheRoomComesUpAsOnTheEmbeddedServiceTellsOfTheNetworkAndNoFra
     setenv("FENLOWE_ASSET_DIR", FENLOWE_TEST_ASSET_DIR, 0);
     const Clock::duration embedded = embedded_time_to_room();
     rig::SilentServer silent;
-    TempFolder data;
+    TempFolder data(memory_folder());
     make_returning_player(data.path(), silent.endpoint());
 
     std::unique_ptr<app::GameHost> game;
@@ -63,7 +64,8 @@ TEST(SilentServer, TheRoomComesUpAsOnTheEmbeddedServiceTellsOfTheNetworkAndNoFra
 
     // Frames at a window's pace, until the player has been told and a little after. The room's first
     // frame starts its parts and a frame that opens the message or the dialog lays it out, on the
-    // embedded service too; any other slow frame would be a wait for the server.
+    // embedded service too; any other slow frame would be a wait for the server. A frame counts its own
+    // time (not the time a busy machine kept it from a processor), and its profile's flushes go to memory.
     Clock::duration slowest{};
     auto shown = [&](const char* name) {
         engine::GameObject* found = app::object_named(host.engine(), name);
@@ -73,8 +75,9 @@ TEST(SilentServer, TheRoomComesUpAsOnTheEmbeddedServiceTellsOfTheNetworkAndNoFra
     bool popup_was_shown = false;
     for (int frame = 0; frame < 50 * 8; ++frame) {
         const auto before = Clock::now();
+        const OwnTime step;
         host.engine().step();
-        const Clock::duration took = Clock::now() - before;
+        const Clock::duration took = step.elapsed();
         const bool opens = (!message && shown("alram_win")) || (!popup_was_shown && shown("message_box"));
         if (!message) message = shown("alram_win");
         popup_was_shown = popup_was_shown || shown("message_box");

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder for one test, removed with everything in it when the
-// test ends.
+// A fresh folder under the system's temporary folder (or another) for one test, removed with everything in
+// it when the test ends.
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -9,9 +9,9 @@
 
 class TempFolder {
   public:
-    TempFolder() {
+    explicit TempFolder(const std::filesystem::path& under = std::filesystem::temp_directory_path()) {
         std::string name = "fenlowe-test-XXXXXX";
-        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+        std::string pattern = (under / name).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
     }
@@ -28,3 +28,11 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
+
+// Where a folder's files stay in memory (Linux's /dev/shm), else the temporary folder: for a test that
+// times frames, whose own flushes to a disk other work keeps busy are not what it measures.
+inline std::filesystem::path memory_folder() {
+    std::error_code absent;
+    return std::filesystem::is_directory("/dev/shm", absent) ? std::filesystem::path("/dev/shm")
+                                                             : std::filesystem::temp_directory_path();
+}

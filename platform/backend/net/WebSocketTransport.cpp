@@ -110,8 +110,11 @@ struct WebSocketTransport::Line {
         std::unique_lock held(inbox_mutex);
         return arrived.wait_for(held, longest, [this] { return !inbox.empty(); });
     }
+    // The game's thread never waits for the line's, which may be kept from a processor while it hands
+    // something in: what is being handed in is then taken at the next drain.
     std::vector<Arrival> take_inbox() {
-        std::lock_guard held(inbox_mutex);
+        std::unique_lock held(inbox_mutex, std::try_to_lock);
+        if (!held.owns_lock()) return {};
         return std::exchange(inbox, {});
     }
     void send(int64_t id, std::function<wire::Bytes()> encode, Answer answer) {
@@ -278,13 +281,15 @@ struct WebSocketTransport::Line {
         });
         open = writing = false;
         tried = true;
-        auto lost_calls = std::exchange(awaiting, {});
-        for (auto& call : std::exchange(unsent, {})) lost_calls.push_back(std::move(call));
-        for (auto& call : lost_calls) call.answer(std::nullopt);
+        // The outage is told before the calls it leaves unanswered, so that no drain hands those over
+        // while the game still takes the line for open.
         if (!lost_reported) {
             lost_reported = true;
             deliver({0, {}, line_state("lost")});
         }
+        auto lost_calls = std::exchange(awaiting, {});
+        for (auto& call : std::exchange(unsent, {})) lost_calls.push_back(std::move(call));
+        for (auto& call : lost_calls) call.answer(std::nullopt);
         if (stopping) return;
         // Given several servers, the next one is tried: the one lost may be gone for good.
         server = given.at(++address);

@@ -5,12 +5,14 @@
 //
 // The line opens as the transport is made. Calls queue and go out in order once it is open; their
 // answers and the server's pushed events wait in an inbox that drain() empties, in arrival order, on
-// the thread that calls it. A call goes unanswered (answered=false) when the line is lost before its
+// the thread that calls it (never waiting for the line's thread: what that one is handing in just then
+// waits for the next drain). A call goes unanswered (answered=false) when the line is lost before its
 // answer, when it is made while the line is down, or when no answer came within answer_timeout: the
 // line is then closed, since a server that stops answering is as good as gone. A lost line is opened
 // again after a back-off that doubles from first_retry up to last_retry, on the next server given when
 // several are (Endpoint.h), so a game whose server dies goes on with another of its group. The first loss of
-// an outage pushes {"line", {"state": "lost"}}, and the line's return {"line", {"state": "back"}}.
+// an outage pushes {"line", {"state": "lost"}}, before the calls it leaves unanswered, and the line's
+// return {"line", {"state": "back"}}.
 #include <chrono>
 #include <functional>
 #include <map>

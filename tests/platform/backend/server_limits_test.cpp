@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BackendFixture.h"
@@ -15,7 +16,6 @@
 #include "platform/backend/net/Server.h"
 #include "platform/backend/net/ServerGate.h"
 #include "platform/backend/net/WebSocketTransport.h"
-#include "tests/support/Sanitized.h"
 #include "tests/support/TempFolder.h"
 
 namespace backend::testing {
@@ -137,13 +137,24 @@ TEST_F(ServerLimitsTest, EachLineAttackIsClosedWhileAPlayerBesideItPlaysOn) {
          [&] {
              RawLine& line = raw_line(4096);
              ASSERT_TRUE(line.upgrade());
+             // A small call first, read: the token is the line's before any page is asked for.
+             line.send_frame(wire::encode(
+                 wire::call_frame(1, Request{"get_user_info", nlohmann::json::object(), hoarder_token})));
+             ASSERT_TRUE(line.next_frame(milliseconds(5000)));
              const Request page{"get_rows",
                                 {{"table", "rank_Info"}, {"limit", 100}, {"where", nlohmann::json::array()}},
                                 hoarder_token};
-             for (int64_t id = 1; id <= 3; ++id) line.send_frame(wire::encode(wire::call_frame(id, page)));
-             // Time for the server to make its pages and find them unread (a sanitized build makes them
-             // several times slower); reading before that would take them.
-             std::this_thread::sleep_for(milliseconds(sanitized_build ? 8000 : 1500));
+             for (int64_t id = 2; id <= 4; ++id) line.send_frame(wire::encode(wire::call_frame(id, page)));
+             // Until the server has made a page and given up on the unread line, which lets go of the
+             // token for any other line; reading before that would take the pages, however long a busy
+             // machine takes to make them.
+             const ConnectionId another = service_.connect();
+             auto held = service_.lease_store();
+             const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             while (!service_.sessions().claim(another, hoarder_token) &&
+                    std::chrono::steady_clock::now() < give_up)
+                 std::this_thread::sleep_for(milliseconds(5));
+             EXPECT_LT(std::chrono::steady_clock::now(), give_up) << "the server never gave up on the line";
              // What the line still holds is what the kernel's buffers took before the server gave up.
              EXPECT_TRUE(line.closed_within(milliseconds(5000)));
              EXPECT_LT(line.bytes_heard(), 100u * 240 * 1024);

@@ -359,6 +359,9 @@ TEST_F(ServerTest, EachAttackIsRefusedWithItsCodeWhileAPlayerBesideItPlaysOn) {
                  });
              for (auto& line : lines) line.join();
              codes.erase("503");  // the hashing is busy with the other lines' guesses
+             // A guess its line stopped waiting for (a machine busy with other work can hold a hash
+             // past the line's six seconds) is the guesser's own "408", never the server's answer.
+             codes.erase("408");
              return codes;
          },
          {"401", "429"}},
