@@ -2,9 +2,9 @@
 # Builds the fuzz targets (clang 16, libFuzzer), replays every input kept under fuzz/regressions/TARGET/,
 # then fuzzes each target. By default (the test command) each target runs a fixed number of inputs from
 # a fixed seed (its count below, about 20 s on this project's machines; FUZZ_RUNS scales every count by a
-# factor), so two runs from a clean clone execute the same inputs and agree; scripts/fuzz-long.sh sets
-# FUZZ_SECONDS instead and fuzzes that long from a random seed, to find new faults. A crash fails the
-# run and names the file that holds its input: copy that file into
+# factor), so two runs, of one clone or of two at any paths, execute the same inputs and agree;
+# scripts/fuzz-long.sh sets FUZZ_SECONDS instead and fuzzes that long from a random seed, to find new
+# faults. A crash fails the run and names the file that holds its input: copy that file into
 # fuzz/regressions/TARGET/ to keep it as a test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,13 +38,31 @@ if [ -z "${FUZZ_SECONDS:-}" ]; then
     echo "fuzz: address randomisation cannot be turned off here, so this pass may not repeat exactly"
   fi
 fi
+# The sanitizers keep each source file's path in the program (as the name of its globals' module, and
+# in their reports), so a clone at a path of another length shifts the read-only data and every
+# address after it, and the same seed fuzzes other inputs again. The build reaches this clone through
+# a link whose path has one length for every clone: in a folder of this user's own (another user could
+# not put a link of theirs there), named after the user and the clone so that clones never share one.
+clone=$(pwd -P)
+home_of_link="/tmp/fenlowe-fuzz-$(printf '%s:%s' "$(id -u)" "$clone" | sha1sum | cut -c1-16)"
+mkdir -p -m 700 "$home_of_link"
+if [ -L "$home_of_link" ] || [ ! -O "$home_of_link" ]; then
+  echo "fuzz: $home_of_link is not a folder of this user's own; remove it and run again"
+  exit 1
+fi
+ln -sfn "$clone" "$home_of_link/source"
+cd "$home_of_link/source"
+# A build folder made through another path (before the link, or a clone moved) is made again.
+if [ -f build-fuzz/CMakeCache.txt ] && ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz
+fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 # The store target writes and syncs a database each run: in memory that costs no disk time.
 temporary=/tmp
 if [ -w /dev/shm ]; then temporary=/dev/shm; fi
-# A target runs in the repository's root, is named and given every path relative to it, and sees only
-# this environment, whatever the shell that started the pass holds. The kernel puts the environment's
+# A target runs in the repository's root, reached through the link, is named and given every path
+# relative to it, and sees only this environment, whatever the shell that started the pass holds. The kernel puts the environment's
 # and the arguments' strings at the top of the stack, so their length moves every stack address below
 # them, even with randomisation off: an absolute path there (the clone's own, in PWD or the asset
 # folder) made a clone at a longer path fuzz other inputs from the same seed.

@@ -106,7 +106,15 @@ class TwoGames {
           bori_(start(bori.served, bori.script, "bori", Told::by_option, bori.way)),
           nabi_(start(nabi.served, nabi.script, "nabi", Told::by_option, nabi.way)) {}
 
-    bool racing() const { return both_racing(bori_on_, "bori", nabi_on_, "nabi"); }
+    // Once both games race, kills `server` outright: the time by which each race must have ended, or
+    // nothing where they never raced.
+    std::optional<std::chrono::steady_clock::time_point> kill_mid_race(ServedBackend& server) const {
+        const bool racing = both_racing(bori_on_, "bori", nabi_on_, "nabi");
+        EXPECT_TRUE(racing) << "the two games never raced";
+        if (!racing) return std::nullopt;
+        server.kill_hard();
+        return std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    }
     // Both scripts, with the expectations they hold, end in success.
     void expect_both_pass() const {
         EXPECT_EQ(finish(bori_), 0) << printed_by(bori_on_, "bori");
@@ -175,13 +183,9 @@ TEST_P(ServedGames, ARaceWhoseServerIsKilledEndsInBothGamesAndTheRoomPublishedMe
     using std::chrono::steady_clock;
     ASSERT_EQ(served.tool("board deco_score_board Ranking deco", printed), 0) << printed;
     const TwoGames games({served, "race_outage_bori.script"}, {served, "race_outage_nabi.script"});
-    const bool racing = games.racing();
-    EXPECT_TRUE(racing);
-    if (racing) {
-        served.kill_hard();
-        const auto ended_by = steady_clock::now() + seconds(15);
-        EXPECT_TRUE(printed_by_then(served, "bori", "message 10", ended_by)) << printed_by(served, "bori");
-        EXPECT_TRUE(printed_by_then(served, "nabi", "message 10", ended_by)) << printed_by(served, "nabi");
+    if (const auto ended_by = games.kill_mid_race(served)) {
+        EXPECT_TRUE(printed_by_then(served, "bori", "message 10", *ended_by)) << printed_by(served, "bori");
+        EXPECT_TRUE(printed_by_then(served, "nabi", "message 10", *ended_by)) << printed_by(served, "nabi");
         // Bori's room goes up while the server is down; then the server comes back on its port.
         EXPECT_TRUE(printed_by_then(served, "bori", "deco upload 180", steady_clock::now() + seconds(30)));
         EXPECT_TRUE(served.restart());
@@ -282,18 +286,12 @@ TEST_F(GroupGames, TwoGamesOnTwoServersRaceEachOtherThroughASlowNetworkAndAgreeO
 // loss, and its line goes on with the other server; Nabi's server sees Bori's gone and Nabi wins, as
 // against a player who left. The win is counted once on the store both servers share.
 TEST_F(GroupGames, ARaceWhoseOneServerIsKilledEndsForBothAndTheGameOnItGoesOnWithTheOther) {
-    using std::chrono::seconds;
-    using std::chrono::steady_clock;
     ASSERT_EQ(second.tool("board deco_score_board Ranking deco", printed), 0) << printed;
     const TwoGames games({first, "race_group_outage_bori.script", servers(first.endpoint, second)},
                          {second, "race_group_outage_nabi.script", servers(second.endpoint, first)});
-    const bool racing = games.racing();
-    EXPECT_TRUE(racing);
-    if (racing) {
-        first.kill_hard();
-        const auto ended_by = steady_clock::now() + seconds(15);
-        EXPECT_TRUE(printed_by_then(first, "bori", "message 10", ended_by)) << printed_by(first, "bori");
-        EXPECT_TRUE(printed_by_then(second, "nabi", "offline_otheruser", ended_by))
+    if (const auto ended_by = games.kill_mid_race(first)) {
+        EXPECT_TRUE(printed_by_then(first, "bori", "message 10", *ended_by)) << printed_by(first, "bori");
+        EXPECT_TRUE(printed_by_then(second, "nabi", "offline_otheruser", *ended_by))
             << printed_by(second, "nabi");
     }
     games.expect_both_pass();
