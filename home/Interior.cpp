@@ -10,6 +10,7 @@
 #include "home/RoomPets.h"
 #include "home/menu.h"
 #include "pets/Pet.h"
+#include "pets/PetPlace.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ void Interior::place_pets_on_anchors() {
         GameObject* pet = kind == PetKind::dog ? dog : Cat;
         int anchor = anchor_of(kind, room_pets::status(kind));
         if (!pet || anchor < 0 || !Obj_act[static_cast<size_t>(anchor)]) continue;
-        pet->set_position(Obj_act[static_cast<size_t>(anchor)]->position());
+        stand_pet_at(*pet, Obj_act[static_cast<size_t>(anchor)]->position());
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "pets/PetMessage.h"
 #include "pets/PetNeeds.h"
+#include "pets/PetPlace.h"
 #include "pets/PetRoom.h"
 
 using engine::GameObject;
@@ -239,7 +240,7 @@ PetFigure Pet::figure() const {
 }
 
 void Pet::place_at(GameObject* anchor) {
-    if (anchor) game_object().set_position(anchor->position());
+    if (anchor) stand_pet_at(game_object(), anchor->position());
 }
 
 void Pet::place_behind(GameObject* object) {

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
+#include "pets/PetPlace.h"
 
 namespace room_look {
 
@@ -13,8 +14,14 @@ void show_picture(engine::Image* image, const std::vector<engine::Sprite>& pictu
 
 void place_cushion(engine::GameObject* holder, float height, engine::GameObject* pet, bool asleep) {
     if (!holder) return;
-    holder->set_local_position({0, height, 100});
-    if (pet && asleep) pet->set_position(holder->position());
+    // The height is measured from the middle of the cushion's picture, whatever point of it stands on
+    // the floor (a cat tower stands on its foot).
+    float middle = 0;
+    if (const engine::GameObject* cushion = holder->parent()) {
+        middle = (cushion->rect_min().y + cushion->rect_max().y) / 2;
+    }
+    holder->set_local_position({0, middle + height, 100});
+    if (pet && asleep) stand_pet_at(*pet, holder->position());
 }
 
 }  // namespace room_look

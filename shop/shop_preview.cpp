@@ -27,14 +27,15 @@ void shop::see_btn(int num) {
         if (inter_tamp == "bowl") {
             for (engine::Image* image : bowl) show_picture(image, bowl_sp, num);
         } else if (inter_tamp == "cousion" && num >= 0 && i < File_Load::cousion_position.size()) {
+            // The picture first: the sleeping place's height is measured on it.
             if (cat_pet) {
+                show_picture(cat_cousion, cat_cousion_sp, num);
                 place_cushion(cat_cousion_space, File_Load::cat_cousion_position[i], star_cat,
                               std::string(cat::cat_status) == "sleep");
-                show_picture(cat_cousion, cat_cousion_sp, num);
             } else {
+                show_picture(cousion, cousion_sp, num);
                 place_cushion(cousion_space, File_Load::cousion_position[i], star,
                               std::string(Dog::dog_status) == "sleep");
-                show_picture(cousion, cousion_sp, num);
             }
         } else if (inter_tamp == "toy") {
             temp_num = num / 2;

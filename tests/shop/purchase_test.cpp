@@ -245,7 +245,11 @@ TEST_F(PurchaseTest, APreviewShowsTheItemAndLeavingItPutsTheRoomBack) {
     EXPECT_TRUE(is_shown("see_win"));
     EXPECT_EQ(shown("cusion")->get_component<engine::Image>()->sprite.name(), "cousion_3");
     const engine::Vec3 anchor = shown("dog_sleep_space")->position();
-    EXPECT_EQ(shown("star")->position(), anchor) << "the sleeping dog lies on the previewed cushion";
+    // The sleeping dog lies on the previewed cushion (brought in from the screen's edge).
+    const engine::GameObject& picture = *shown("cusion");
+    EXPECT_EQ(shown("star")->position().y, anchor.y);
+    EXPECT_GT(shown("star")->position().x, picture.world_transform().apply(picture.rect_min()).x);
+    EXPECT_LE(shown("star")->position().x, anchor.x);
     EXPECT_EQ(shown("dog_sleep_space")->local_position().y, F::cousion_position[3]);
     press("see_exit");
     EXPECT_TRUE(is_shown("shop_win"));
