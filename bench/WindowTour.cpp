@@ -18,6 +18,7 @@
 #include "RoomSetup.h"
 #include "core/SceneIndex.h"
 #include "core/loading.h"
+#include "engine/core/FrameCosts.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/WindowRenderer.h"
 
@@ -87,15 +88,49 @@ WindowFigures run_bare() {
     return figures;
 }
 
+// Where one frame's time went: the game thread's parts as the engine counts them (FrameCosts.h), and
+// the loop's own steps around them.
+struct FrameTimes {
+    double total = 0, events = 0, step = 0, draw_list = 0, paint = 0;
+    engine::FrameCosts costs;
+};
+
+std::string describe(const FrameTimes& t) {
+    using engine::FrameCost;
+    auto cost = [&](FrameCost c) { return t.costs.ms(c); };
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "%.1f ms: events %.1f, step %.1f (scene change %.1f, starts %.1f, prefs commit %.1f), "
+                  "draw list %.1f, draw %.1f (textures %.1f, text %.1f), present %.1f",
+                  t.total, t.events, t.step, cost(FrameCost::scene_change), cost(FrameCost::starts),
+                  cost(FrameCost::prefs_commit), t.draw_list, t.paint - cost(FrameCost::present),
+                  cost(FrameCost::textures), cost(FrameCost::text), cost(FrameCost::present));
+    return text;
+}
+
 struct GameWindow {
     engine::WindowRenderer window{engine::WindowOptions{"Fenlowe", 540, 960, false}};
     std::unique_ptr<app::GameHost> host;
 
-    void frame() {
+    FrameTimes frame() {
+        FrameTimes times;
+        engine::frame_costs().clear();
         engine::Engine& engine = host->engine();
+        const auto start = Clock::now();
         window.pump_events(engine);
+        times.events = ms_since(start);
+        const auto step = Clock::now();
         engine.step();
-        window.present(engine::build_draw_list(engine));
+        times.step = ms_since(step);
+        const auto listing = Clock::now();
+        const engine::DrawList list = engine::build_draw_list(engine);
+        times.draw_list = ms_since(listing);
+        const auto paint = Clock::now();
+        window.present(list);
+        times.paint = ms_since(paint);
+        times.total = ms_since(start);
+        times.costs = engine::frame_costs();
+        return times;
     }
 };
 
@@ -147,9 +182,23 @@ void tap(engine::Engine& engine, engine::Vec2 at, int frame) {
     }
 }
 
+// A frame of the tour, with where it was.
+struct TourFrame {
+    const char* stop;
+    int frame;  // counted from the stop's first
+    FrameTimes times;
+};
+
+std::string describe(const TourFrame& f) {
+    return std::string(f.stop) + ", frame " + std::to_string(f.frame) + ", " + describe(f.times);
+}
+
 // Every stop played a while: the games tapped in the middle twice a second, so that they start and play.
+// The slowest frames are named on the bench's standard error with where their time went.
 WindowFigures run_tour(const std::string& folder) {
+    constexpr size_t slowest_kept = 8;
     WindowFigures figures;
+    std::vector<TourFrame> slowest;
     GameWindow game;
     game.host = RoomSetup::start_in(folder, "home", game.window.pixel_width(), game.window.pixel_height());
     game.frame();
@@ -165,16 +214,21 @@ WindowFigures run_tour(const std::string& folder) {
             } else if (plays && i % 25 < 2) {
                 tap(engine, {0, 0}, i % 25);
             }
-            const auto before = Clock::now();
-            game.frame();
-            const double ms = ms_since(before);
-            count_frame(figures, ms, stop.name);
-            count_frame(here, ms, stop.name);
+            const TourFrame frame{stop.name, i, game.frame()};
+            count_frame(figures, frame.times.total, stop.name);
+            count_frame(here, frame.times.total, stop.name);
+            slowest.push_back(frame);
+            std::sort(slowest.begin(), slowest.end(),
+                      [](const TourFrame& a, const TourFrame& b) { return a.times.total > b.times.total; });
+            if (slowest.size() > slowest_kept) slowest.pop_back();
         }
         // Each stop on the bench's standard error, to show where the slow frames were.
         std::fprintf(stderr, "  %-16s slowest frame %7.1f ms, %4d of %d over 20 ms, resident %.0f MB\n",
                      stop.name, here.worst_frame_ms, here.slow_frames, here.frames, resident_mb());
     }
+    std::fprintf(stderr, "  the slowest frames:\n");
+    for (const TourFrame& frame : slowest) std::fprintf(stderr, "    %s\n", describe(frame).c_str());
+    if (!slowest.empty()) figures.worst_where = describe(slowest.front());
     figures.resident_mb = resident_mb();
     return figures;
 }

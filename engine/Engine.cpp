@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/files/DataFolder.h"
 #include "engine/ui/EventSystem.h"
 
@@ -84,12 +85,15 @@ void Engine::guarded(std::string_view what, F&& call) {
 namespace {
 
 // A scene's going and its objects' waking, or its starts, write many stored values: as one commit of the
-// profile's store they keep the frame off the disk's syncs, and a kill finds all of them or none. A
-// commit the disk refuses comes back as its message, a fault of the frame as a refused write was.
+// profile's store a kill finds all of them or none. What they write alone (the scene the player is in,
+// an alarm's state, the kind of ad shown) a later start writes again, so the commit leaves its sync to
+// the store's syncing thread and the frame never waits for the disk; a purchase, reward or result made
+// there, a transaction of its own, still syncs before the frame goes on. A commit the disk refuses
+// comes back as its message, a fault of the frame as a refused write was.
 template <class Work>
 std::optional<std::string> in_one_commit(Work&& work) {
     try {
-        ::engine::prefs().transaction(std::forward<Work>(work));
+        ::engine::prefs().transaction(std::forward<Work>(work), PreferenceStore::CommitSync::soon_after);
     } catch (const PreferenceStoreError& refused) {
         return refused.what();
     }
@@ -175,6 +179,7 @@ void Engine::run_updates() {
         std::erase_if(components_, [](const Attached& a) { return !a.component; });
     }
     auto refused = in_one_commit([&] {
+        const TimedCost timed(FrameCost::starts);
         run_pass(
             candidates_.starting(), before,
             [](const Component& c) { return c.awoken_ && !c.started_ && c.is_active_and_enabled(); },
@@ -421,6 +426,7 @@ void Engine::dont_destroy_on_load(GameObject& object) {
 // Scenes --------------------------------------------------------------------
 
 void Engine::open_scene_now(int build_index) {
+    const TimedCost timed(FrameCost::scene_change);
     if (auto refused = in_one_commit([&] { replace_active_scene(build_index); }))
         report_fault("scene change failed: " + *refused);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/prefs/KillSafeCommits.h"
 
 namespace engine {
@@ -129,6 +130,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, std::string_
 PreferenceStore::~PreferenceStore() { close(); }
 
 void PreferenceStore::close() {
+    log_syncer_.reset();  // what it was asked to sync reaches the disk first
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
     sqlite3_close(db_);
@@ -158,6 +160,7 @@ void PreferenceStore::open(const std::filesystem::path& file) {
         "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     delete_ = prepare("DELETE FROM entries WHERE key = ?1");
+    log_syncer_.emplace(sqlite3_filename_wal(sqlite3_db_filename(db_, "main")));
 }
 
 void PreferenceStore::load() {
@@ -278,6 +281,7 @@ void PreferenceStore::write_to_file(std::span<const PrefEntry> entries) {
         if (step != SQLITE_DONE) refuse("cannot write " + entry.key);
     }
     if (!alone) return;
+    const TimedCost timed(FrameCost::prefs_commit);
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         rollback_and_fail("cannot commit");
     committed();
@@ -310,23 +314,39 @@ void PreferenceStore::delete_all() {
     changed();
 }
 
-void PreferenceStore::begin_transaction() {
+void PreferenceStore::begin_transaction(CommitSync sync) {
     if (db_) {
         // The sync level cannot change inside a transaction: it is chosen as the transaction begins,
-        // though the file sees the transaction only at its first write.
-        exec(sync_for_next_commit());
+        // though the file sees the transaction only at its first write. A commit synced after it
+        // returns needs only the log from SQLite.
+        exec(sync == CommitSync::soon_after ? "PRAGMA synchronous=NORMAL" : sync_for_next_commit());
     }
+    commit_sync_ = sync;
+    sync_before_return_ = false;
     before_transaction_.clear();
     transaction_depth_ = 1;
+}
+
+void PreferenceStore::joined() {
+    if (kill_safe_scopes == 0) sync_before_return_ = true;
 }
 
 void PreferenceStore::commit_transaction() {
     // A refused commit leaves the file's transaction open, for the rollback.
     const bool wrote = begun_in_file(db_);
+    const TimedCost timed(FrameCost::prefs_commit);
     if (wrote && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) fail("cannot commit");
     transaction_depth_ = 0;
     before_transaction_.clear();
-    if (wrote) committed();
+    if (!wrote) return;
+    if (commit_sync_ == CommitSync::soon_after && log_syncer_) {
+        if (sync_before_return_) {
+            log_syncer_->sync_now();
+        } else {
+            log_syncer_->ask();
+        }
+    }
+    committed();
 }
 
 void PreferenceStore::rollback_transaction() {

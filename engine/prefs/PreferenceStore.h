@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "engine/files/DatabaseRecovery.h"
+#include "engine/prefs/LogSyncer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -95,14 +96,29 @@ class PreferenceStore {
     void delete_key(std::string_view key);
     void delete_all();
 
+    // When a transaction's commit reaches the disk.
+    enum class CommitSync {
+        // Before the transaction returns (unless a KillSafeCommits scope lets it stop at the log).
+        before_return,
+        // In the log when it returns, so a killed game keeps it, and on the disk a moment later, synced
+        // on a thread of the store's own: for work that must not hold a frame for the disk (a scene's
+        // change, a frame's starts). A transaction begun inside it outside a KillSafeCommits scope (a
+        // purchase, a reward, a result: the game's own changes of several values) makes the commit sync
+        // before it returns again.
+        soon_after,
+    };
+
     // Runs work as one transaction: every write and delete inside it reaches the file in one commit
     // when it returns, and none of them, in the file or in memory, when it throws. Reads inside it see
     // its own writes. A transaction begun inside another joins the outer one. One that writes nothing
     // makes no commit.
     template <class Work>
-    auto transaction(Work&& work) {
-        if (transaction_depth_ > 0) return work();
-        begin_transaction();
+    auto transaction(Work&& work, CommitSync sync = CommitSync::before_return) {
+        if (transaction_depth_ > 0) {
+            joined();
+            return work();
+        }
+        begin_transaction(sync);
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
@@ -131,7 +147,8 @@ class PreferenceStore {
     [[noreturn]] void fail(std::string_view what);
     [[noreturn]] void rollback_and_fail(std::string_view what);
     void write_to_file(std::span<const PrefEntry> entries);
-    void begin_transaction();
+    void begin_transaction(CommitSync sync);
+    void joined();
     void commit_transaction();
     void rollback_transaction();
     void committed();
@@ -143,10 +160,13 @@ class PreferenceStore {
     // Each key the running transaction changed, as it was when the transaction began (nothing: missing).
     std::map<std::string, std::optional<PrefValue>, std::less<>> before_transaction_;
     int transaction_depth_ = 0;
+    CommitSync commit_sync_ = CommitSync::before_return;  // the running transaction's
+    bool sync_before_return_ = false;                     // asked by a transaction joined inside it
     uint64_t revision_;
     std::function<void()> commit_hook_;
     std::optional<DatabaseRecovery> recovery_;
     CheckpointKeeper checkpoints_;
+    std::optional<LogSyncer> log_syncer_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

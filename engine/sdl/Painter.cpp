@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/render/CoverMap.h"
 #include "engine/render/TextPlacement.h"
 #include "engine/sdl/TriangleFill.h"
@@ -383,7 +384,10 @@ void Painter::draw_text(const DrawCommand& c, const CanvasView& view) {
     float k = view.scale() * sy;  // text pixels per object unit
     if (std::lround(c.font_size * k) < 1) return;
     TextRequest request = text_request(c, k);
-    const TextBlock& block = text_.block(request);
+    const TextBlock& block = [&]() -> const TextBlock& {
+        const TimedCost timed(FrameCost::text);
+        return text_.block(request);
+    }();
     const Vec2 box{block.box_width / k, block.box_height / k};
     const Vec2 corner_at = aligned_block_corner(c.rect_min, c.rect_max, c.alignment, box);
     const float left = corner_at.x, top = corner_at.y;

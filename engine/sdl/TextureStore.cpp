@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -120,6 +121,7 @@ void TextureStore::ask_for(const std::vector<const SpriteData*>& sprites) {
 void TextureStore::keep_finished(bool wait_for_all) {
     std::vector<RegionDecoder::Job> finished = decoder_.take_finished(wait_for_all);
     if (finished.empty()) return;
+    const TimedCost timed(FrameCost::textures);
     for (RegionDecoder::Job& job : finished) {
         for (size_t i = 0; i < job.asks.size(); ++i)
             keep(job.sheet, job.asks[i], job.detail, job.cuts[i], job.error);
@@ -151,6 +153,7 @@ void TextureStore::keep(const std::string& sheet, const RegionDecoder::Ask& ask,
 }
 
 void TextureStore::release_unused_for(uint64_t frames) {
+    const TimedCost timed(FrameCost::textures);
     bool released = false;
     for (auto it = regions_.begin(); it != regions_.end();) {
         if (it->second.last_frame + frames >= frame_) {

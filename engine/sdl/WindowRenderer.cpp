@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/core/FrameCosts.h"
 #include "engine/sdl/OffscreenRenderer.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/WindowInput.h"
@@ -121,6 +122,7 @@ WindowArea WindowRenderer::text_entry_area() const {
 void WindowRenderer::present(const DrawList& list) {
     impl_->last_frame = list;
     impl_->painter->paint(list, pixel_width(), pixel_height());
+    const TimedCost timed(FrameCost::present);
     SDL_RenderPresent(impl_->renderer);
 }
 

@@ -1,5 +1,5 @@
 // A scene's start writes many stored values; each part of it (the change of scene with its objects'
-// waking, then their starts) reaches the disk in one commit, so the frame waits for one sync at most.
+// waking, then their starts) reaches the disk in one commit, whose sync the store's syncing thread does.
 #include <gtest/gtest.h>
 
 #include "app/GameHost.h"

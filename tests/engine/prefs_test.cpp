@@ -272,23 +272,45 @@ TEST(PreferenceStoreTransaction, AnExceptionRollsBackTheFileAndTheMemory) {
 }
 
 // A game killed in the middle of a transaction (a scene start writing its values) finds none of it at the
-// next start; killed just after it returned, all of it.
+// next start; killed just after it returned, all of it, whether its commit synced before it returned or
+// left the sync to the store's syncing thread, with a transaction of its own inside it or not.
 TEST(PreferenceStoreTransaction, AKillFindsAllOfItOrNone) {
+    using Sync = PreferenceStore::CommitSync;
     constexpr int32_t values = 200;
-    for (bool killed_inside : {true, false}) {
-        SCOPED_TRACE(killed_inside ? "killed inside" : "killed after");
+    struct Case {
+        Sync sync;
+        bool inner_transaction;
+        bool killed_inside;
+    };
+    for (const Case& c : {Case{Sync::before_return, false, true}, Case{Sync::before_return, false, false},
+                          Case{Sync::soon_after, false, true}, Case{Sync::soon_after, false, false},
+                          Case{Sync::soon_after, true, true}, Case{Sync::soon_after, true, false}}) {
+        const bool killed_inside = c.killed_inside;
+        SCOPED_TRACE(std::string(killed_inside ? "killed inside" : "killed after") +
+                     (c.sync == Sync::soon_after ? ", synced soon after" : "") +
+                     (c.inner_transaction ? ", a transaction inside" : ""));
         TempFolder folder;
         auto file = folder / PreferenceStore::file_name;
         ForkedWriter writer([&](int ready) {
             PreferenceStore store(file);
             store.set_int("before", 1);
             const char mark = 'k';
-            store.transaction([&] {
+            auto write_values = [&] {
                 for (int32_t i = 0; i < values; ++i) {
                     store.set_int("v" + std::to_string(i), i);
                     if (killed_inside && i == values / 2 && write(ready, &mark, 1) == 1) pause();
                 }
-            });
+            };
+            store.transaction(
+                [&] {
+                    if (c.inner_transaction) {
+                        store.transaction(write_values);
+                    } else {
+                        write_values();
+                    }
+                },
+                c.sync);
+            // The store stays open: a sync still to come must not be what keeps the values.
             if (write(ready, &mark, 1) == 1) pause();
             _exit(2);
         });
