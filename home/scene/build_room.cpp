@@ -75,6 +75,7 @@ const Place walls[] = {
     {{0, 380}, {1080, 80}}, {{0, -520}, {1080, 80}}, {{-590, -70}, {80, 900}}, {{590, -70}, {80, 900}}};
 
 const Vec2 pet_size{300, 300};
+const Vec2 day_counter_at{0, -170};
 // The food heaped in the bowl, on the bowl's rim.
 const Place bowl_food_place{{0, 30}, {97, 25}};
 
@@ -106,10 +107,13 @@ void build_pet(HomeBuild& b, Pet& pet, const std::string& name, const std::strin
     pet.dirty_effect =
         &kit.picture(name + "_dirty_effect", &root, {{0, 150}, {160, 70}}, "dirty_effect", false)
              .game_object();
-    pet.date = &kit.text(name + "_date", &root, {{0, 190}, {200, 50}}, "", 32);
+    // The day counter stands under the pet's feet: above its picture it floated over the cat up on its
+    // tower and, for the cat there, over the room's buttons.
+    pet.date = &kit.text(name + "_date", &root, {day_counter_at, {200, 50}}, "", 32);
     // The coin beside the day counter, shown until the household reaches level 15.
-    pet.coin_adopt =
-        &kit.picture(name + "_coin_adopt", &root, {{-95, 190}, {40, 40}}, "coin_icon").game_object();
+    pet.coin_adopt = &kit.picture(name + "_coin_adopt", &root,
+                                  {{day_counter_at.x - 95, day_counter_at.y}, {40, 40}}, "coin_icon")
+                          .game_object();
     pet.biscuit = &kit.sprite_picture(name + "_biscuit", &root, {{0, 0}, {70, 70}}, {}, false).game_object();
     pet.start = &kit.object(name + "_biscuit_start", &root, {{-240, 260}});
     pet.end = &kit.object(name + "_biscuit_end", &root, {{0, 40}});
