@@ -10,26 +10,18 @@
 #include "platform/backend/Client.h"
 #include "race/race_controller.h"
 
-namespace {
-
-std::string words(std::string_view korean, std::string_view english) {
-    return std::string(in_language(korean, "", english));
-}
-
-}  // namespace
-
 void race_controller::join_Match() { link_.join_match_making(); }
 
 void race_controller::OnJoinMatchMakingServer(int code) {
     if (!race::MatchLink::service()) return;
     if (!link_.match_making_joined(code)) {
         engine::log("서버접속실패");
-        firs_txt->text =
-            words("서버접속실패 다시 접속해주세요.", "Server failed connection Please try again.");
+        firs_txt->text = std::string(
+            in_language("서버접속실패 다시 접속해주세요.", "", "Server failed connection Please try again."));
         retry([this] { join_Match(); });
         return;
     }
-    firs_txt->text = words("유저 찾는중...", "Looking for Users");
+    firs_txt->text = std::string(in_language("유저 찾는중...", "", "Looking for Users"));
     engine::log("서버접속중");
 }
 
@@ -52,7 +44,7 @@ void race_controller::OnMatchMakingResponse(int code, const std::string& address
     if (!race::MatchLink::service()) return;
     switch (code) {
         case 0:
-            firs_txt->text = words("유저 찾는중...", "Looking for Users");
+            firs_txt->text = std::string(in_language("유저 찾는중...", "", "Looking for Users"));
             if (link_.join_in_game_server(address, port, token)) engine::log("성공");
             break;
         case 1:
@@ -92,7 +84,7 @@ void race_controller::ProcessMatchInGameSessionList(
 
 void race_controller::OnMatchInGameAccess(int64_t session, const std::string& nickname, int64_t own) {
     if (!dog()) back_btn->set_active(false);
-    firs_txt->text = words("유저 입장", "user entry");
+    firs_txt->text = std::string(in_language("유저 입장", "", "user entry"));
     link_.add_player(session, nickname, own);
 }
 

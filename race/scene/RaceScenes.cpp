@@ -5,7 +5,6 @@
 #include "core/SceneKit.h"
 #include "core/SharedServices.h"
 #include "core/in_language.h"
-#include "core/logo.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -82,10 +81,6 @@ const Place ad_skip_place{{0, 0}, {760, 520}};
 
 const char* const emoticon_names[] = {"smaile", "heart", "merong", "upset", "sad", "hi"};
 
-std::string korean_or(const char* korean, const char* english, const std::string& language) {
-    return std::string(for_language(language, korean, "", english));
-}
-
 engine::Image& item_layer(Kit& kit, const std::string& name, engine::GameObject* body) {
     engine::Image& layer = kit.sprite_picture(name, body, {{0, 0}, {10, 10}}, {}, false);
     layer.raycast_target = false;
@@ -129,7 +124,7 @@ void build_common(Kit& kit, engine::GameObject& canvas, race_controller& race, c
     race.firs_win = &cover.game_object();
     kit.picture("start_card", race.firs_win, start_card_place);
     race.firs_txt = &kit.text("firs_txt", race.firs_win, start_text_place,
-                              korean_or("유저 찾는중...", "Looking for Users", logo::language), 64);
+                              std::string(in_language("유저 찾는중...", "", "Looking for Users")), 64);
     // Over the card, so that a player can leave while waiting.
     race.back_btn = &kit.button(
                             "back_btn", &canvas, back_place, [&race](engine::GameObject&) { race.leave(); },
@@ -161,19 +156,19 @@ void build_result(Kit& kit, engine::GameObject& canvas, race_controller& race) {
     race.btn_txt = &kit.text("btn_txt", race.video, {{0, 0}, {400, 160}}, "", 34);
     kit.button(
         "exit", card, exit_place, [&race](engine::GameObject&) { race.leave(); },
-        korean_or("나가기", "Exit", logo::language), palette::mint);
+        std::string(in_language("나가기", "", "Exit")), palette::mint);
     race.coin_plus_layer = &kit.object("coin_plus", &canvas);
 
     race.ad_skip_win = &kit.window("ad_skip_win", &canvas, ad_skip_place).game_object();
     kit.text("ad_skip_text", race.ad_skip_win, {{0, 140}, {700, 160}},
-             korean_or("광고 스킵권을 사용할까요?", "Use an ad-skip ticket?", logo::language), 44);
+             std::string(in_language("광고 스킵권을 사용할까요?", "", "Use an ad-skip ticket?")), 44);
     kit.button(
         "use_ad_skip", race.ad_skip_win, {{-230, -120}, {200, 120}},
-        [&race](engine::GameObject&) { race.use_ad_skip(); }, korean_or("사용", "Use", logo::language),
+        [&race](engine::GameObject&) { race.use_ad_skip(); }, std::string(in_language("사용", "", "Use")),
         palette::mint);
     kit.button(
         "show_ad", race.ad_skip_win, {{0, -120}, {200, 120}},
-        [&race](engine::GameObject&) { race.show_ad(); }, korean_or("광고", "Watch", logo::language),
+        [&race](engine::GameObject&) { race.show_ad(); }, std::string(in_language("광고", "", "Watch")),
         palette::sky);
     kit.button(
         "close_ad_skip", race.ad_skip_win, {{230, -120}, {200, 120}},
